@@ -134,9 +134,9 @@ private Q_SLOTS:
         const QString log = readLog(*env);
         QVERIFY(log.contains(QStringLiteral("INFO : tst_projectdb 2026-12-11 14:05:00 Síťová verze\n")));
         QVERIFY(log.contains(QStringLiteral("INFO : tst_projectdb 2026-12-11 14:05:00 Database: 127.0.0.1/1:/srv/zuno/oddil.fdb, User: pokladnik\n")));
-        // The password only ever at DEBUG.
-        QVERIFY(log.contains(QStringLiteral("DEBUG: tst_projectdb 2026-12-11 14:05:00 Password: tajne\n")));
-        QCOMPARE(log.count(QStringLiteral("tajne")), 1);
+        // That a password is set, never the password itself, at any level.
+        QVERIFY(log.contains(QStringLiteral("DEBUG: tst_projectdb 2026-12-11 14:05:00 Password: set\n")));
+        QCOMPARE(log.count(QStringLiteral("tajne")), 0);
     }
 
     void databaseHeldByAnotherProcess()

@@ -7,6 +7,9 @@
 #include "db/uProjectDB.h"
 
 #include <QFile>
+
+#include <cmath>
+#include <limits>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
@@ -74,7 +77,10 @@ private Q_SLOTS:
         QTest::newRow("date") << "N" << QVariantList{DateToSQL(QDate(2009, 3, 25)), QDate(2009, 3, 25)} << "" << false
                               << "execute procedure N('03/25/2009', '03/25/2009')";
         QTest::newRow("date and time") << "N" << QVariantList{DateTimeToSQL(QDateTime(QDate(2009, 3, 25), QTime(14, 5)))}
-                                       << "" << false << "execute procedure N('03/25/2009 14:05')";
+                                       << "" << false << "execute procedure N('03/25/2009 14:05:00')";
+        QTest::newRow("date and time keep seconds")
+            << "N" << QVariantList{QDateTime(QDate(2009, 3, 25), QTime(14, 5, 6)), QDateTime(QDate(2009, 3, 25), QTime(14, 5, 6, 789))}
+            << "" << false << "execute procedure N('03/25/2009 14:05:06', '03/25/2009 14:05:06.789')";
         QTest::newRow("large integer") << "N" << QVariantList{qlonglong(1234567890123LL)} << "" << false
                                        << "execute procedure N(1234567890123)";
     }
@@ -296,8 +302,64 @@ private Q_SLOTS:
     void activeListRefusesOddNames()
     {
         QVERIFY_THROWS_EXCEPTION(TTalbreckException, xActiveList(QStringLiteral("X; drop table Y")));
+        QVERIFY_THROWS_EXCEPTION(TTalbreckException, xActiveList(QStringLiteral("TEST_CISELNIK\n")));
         QVERIFY(IsPlainIdentifier(QStringLiteral("CL_Kategorie")));
-        QVERIFY(!IsPlainIdentifier(QString()));
+        for (const QString& odd : {QString(), QStringLiteral("CL_Kategorie\n"), QStringLiteral("CL\nKategorie"),
+                                   QStringLiteral("Kategorie "), QStringLiteral("Čísla"), QStringLiteral("A-B")})
+            QVERIFY2(!IsPlainIdentifier(odd), qPrintable(odd));
+    }
+
+    // Values that have no literal are refused with a message, never written as "nan" or ''.
+    void valuesWithoutLiteralAreRefused_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("reason"); // part of the description
+        QTest::newRow("not a number") << QVariant(std::nan("")) << "není konečné";
+        QTest::newRow("infinity") << QVariant(std::numeric_limits<double>::infinity()) << "není konečné";
+        QTest::newRow("invalid date") << QVariant(QDate(2009, 2, 30)) << "Datum není platné.";
+        QTest::newRow("null date") << QVariant(QDate()) << "Datum není platné.";
+        QTest::newRow("invalid date and time") << QVariant(QDateTime()) << "Datum a čas nejsou platné.";
+        QTest::newRow("Cyrillic letter") << QVariant(QStringLiteral("Novák ы")) << "znak „ы“ (U+044B)";
+        QTest::newRow("emoji") << QVariant(QStringLiteral("ok \U0001F600")) << "znak „\U0001F600“ (U+1F600)";
+    }
+
+    void valuesWithoutLiteralAreRefused()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, reason);
+        try {
+            xProcCall(QStringLiteral("TEST_ECHO"), {QStringLiteral("a"), 1, 2, value, 0});
+            QFAIL("the value must be refused");
+        } catch (const TTalbreckException& e) {
+            QVERIFY2(e.Description().startsWith(QStringLiteral("Argument č. 4 procedury TEST_ECHO: ")), qPrintable(e.Text()));
+            QVERIFY2(e.Text().contains(reason), qPrintable(e.Text()));
+        }
+        // A statement written by hand is refused the same way, and nothing is stored.
+        if (value.metaType().id() == QMetaType::QString) {
+            QVERIFY_THROWS_EXCEPTION(TTalbreckException,
+                                     xSQLOpen(QStringLiteral("insert into TEST_RADKY (ID, DisplayName) values (1, '")
+                                                  + value.toString() + QStringLiteral("')"),
+                                              false));
+            QCOMPARE(QueryInt(QStringLiteral("select count(*) from TEST_RADKY")), 0);
+        }
+        // Every Czech letter and the euro sign pass.
+        auto q = xProcCall(QStringLiteral("TEST_ECHO"), {QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy €"), 1, 2, Null, 0}, {}, true);
+        QVERIFY(q->Fetch());
+        QCOMPARE(q->GetText(QStringLiteral("T_OUT")), QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy €"));
+    }
+
+    // The answer about the server's version is read within its bounds, whatever its counts claim.
+    void serverVersionStaysInItsBuffer()
+    {
+        QVERIFY(project->Database->ServerVersion().contains(QLatin1String("Firebird")));
+        const unsigned char good[] = {103, 9, 0, 2, 3, 'a', 'b', 'c', 3, 'd', 'e', 'f'};
+        QCOMPARE(ParseServerVersionInfo(good, sizeof good), QStringLiteral("abc def"));
+        // Claims 200 texts and a text longer than the answer: only what lies inside is read.
+        const unsigned char lying[] = {103, 200, 0, 200, 3, 'a', 'b', 'c', 250, 'x'};
+        QCOMPARE(ParseServerVersionInfo(lying, sizeof lying), QStringLiteral("abc"));
+        const unsigned char cut[] = {103, 9, 0, 2, 3, 'a', 'b', 'c', 3, 'd'}; // cut short by the buffer's size
+        QCOMPARE(ParseServerVersionInfo(cut, sizeof cut), QStringLiteral("abc"));
+        QCOMPARE(ParseServerVersionInfo(cut, 2), QString());
     }
 };
 

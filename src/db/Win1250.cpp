@@ -73,4 +73,35 @@ QByteArray encode(const QString& text)
     return out;
 }
 
+qsizetype firstUnencodable(const QString& text)
+{
+    const Table* t = nullptr;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t c = text[k].unicode();
+        if (c < 128)
+            continue;
+        if (!t)
+            t = &table();
+        if (!t->fromUnicode.contains(c))
+            return k;
+    }
+    return -1;
+}
+
+QString describeCharacter(const QString& text, qsizetype at)
+{
+    if (at < 0 || at >= text.size())
+        return QString();
+    char32_t code = text[at].unicode();
+    qsizetype len = 1;
+    if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+        code = QChar::surrogateToUcs4(text[at], text[at + 1]);
+        len = 2;
+    }
+    const QString shown = QChar::isPrint(code) ? text.mid(at, len) : QString();
+    return (shown.isEmpty() ? QString() : QStringLiteral("„") + shown + QStringLiteral("“ "))
+        + QStringLiteral("(U+") + QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, QLatin1Char('0'))
+        + QLatin1Char(')');
+}
+
 } // namespace Win1250

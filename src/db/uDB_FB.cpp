@@ -10,11 +10,13 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QRegularExpression>
 
 #include <ibase.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <exception>
 
 namespace {
 
@@ -54,6 +56,31 @@ constexpr unsigned kCharsetOctets = 1;
 
 QDate engineDate(ISC_DATE d) { return QDate::fromJulianDay(d + kEngineDateToJulian); }
 QTime engineTime(ISC_TIME t) { return QTime::fromMSecsSinceStartOfDay(static_cast<int>(t / 10)); }
+
+// Every transaction of the program: read committed, writing, no waiting for locks.
+const unsigned char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
+
+void rollbackQuietly(Firebird::ITransaction* tra) noexcept
+{
+    try {
+        fb::Status st;
+        tra->rollback(&st);
+    } catch (...) {
+        tra->release();
+    }
+}
+
+// The statement as bytes of the connection's code page; a character the code
+// page lacks is refused rather than stored as "?".
+QByteArray encodeStatement(const QString& sql)
+{
+    const qsizetype bad = Win1250::firstUnencodable(sql);
+    if (bad >= 0)
+        throw TTalbreckException(QStringLiteral("Text obsahuje znak ") + Win1250::describeCharacter(sql, bad)
+                                     + QStringLiteral(", který databáze neumí uložit."),
+                                 sql);
+    return Win1250::encode(sql);
+}
 
 [[noreturn]] void raiseEngineError(const fb::Error& err, const QString& sql)
 {
@@ -108,6 +135,13 @@ void TSQLDB::release(bool commit) noexcept
         }
         m_stmt = nullptr;
     }
+    if (m_scope) {
+        // The scope's transaction: the scope commits or rolls it back.
+        auto& list = m_scope->m_cursors;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        m_scope = nullptr;
+        m_tra = nullptr;
+    }
     if (m_tra) {
         bool done = false;
         if (commit) {
@@ -119,14 +153,8 @@ void TSQLDB::release(bool commit) noexcept
                 WriteLog(QStringLiteral("Commit failed"), LogLevel::Error, fb::Describe(e).text);
             }
         }
-        if (!done) {
-            try {
-                fb::Status st;
-                m_tra->rollback(&st);
-            } catch (...) {
-                m_tra->release();
-            }
-        }
+        if (!done)
+            rollbackQuietly(m_tra);
         m_tra = nullptr;
     }
     m_onRow = false;
@@ -136,6 +164,10 @@ void TSQLDB::Commit()
 {
     if (!m_tra)
         return;
+    if (m_scope) {
+        release(false);
+        return;
+    }
     try {
         fb::Status st;
         if (m_rs) {
@@ -203,11 +235,15 @@ void TSQLDB::Open(const QString& sql, bool asSelect)
     }
 
     try {
+        const QByteArray text = encodeStatement(sql);
         fb::Status st;
-        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                            isc_tpb_rec_version, isc_tpb_nowait};
-        m_tra = m_db->Attachment()->startTransaction(&st, sizeof tpb, tpb);
-        const QByteArray text = Win1250::encode(sql);
+        if (TTransactionScope* scope = m_db->Scope(); scope && scope->m_tra) {
+            m_scope = scope;
+            m_tra = scope->m_tra;
+            scope->m_cursors.push_back(this);
+        } else {
+            m_tra = m_db->Attachment()->startTransaction(&st, sizeof kTpb, kTpb);
+        }
         m_stmt = m_db->Attachment()->prepare(&st, m_tra, static_cast<unsigned>(text.size()), text.constData(), 3,
                                              Firebird::IStatement::PREPARE_PREFETCH_METADATA);
         Firebird::IMessageMetadata* out = m_stmt->getOutputMetadata(&st);
@@ -514,6 +550,98 @@ QDate TSQLDB::GetDate(const QString& column) const
     return GetDateTime(column).date();
 }
 
+// ---------------------------------------------------------------- transaction scope
+
+TTransactionScope::TTransactionScope(TDatabase* db)
+    : m_db(db ? db : DefaultDatabase())
+    , m_uncaught(std::uncaught_exceptions())
+{
+    if (!m_db || !m_db->Connected())
+        throw TTalbreckException(QStringLiteral("Transakci nelze zahájit."), QStringLiteral("Aplikace není připojena k databázi."));
+    if (m_db->m_scope)
+        throw TTalbreckException(QStringLiteral("Transakci nelze zahájit."),
+                                 QStringLiteral("Na tomto spojení už jedna transakce běží; transakce nelze vnořovat."));
+    try {
+        fb::Status st;
+        m_tra = m_db->Attachment()->startTransaction(&st, sizeof kTpb, kTpb);
+    } catch (const Firebird::FbException& e) {
+        throw TTalbreckException(QStringLiteral("Transakci nelze zahájit."), fb::Describe(e).text);
+    }
+    m_db->m_scope = this;
+}
+
+TTransactionScope::~TTransactionScope()
+{
+    if (!m_tra) {
+        finish();
+        return;
+    }
+    if (std::uncaught_exceptions() > m_uncaught) {
+        Rollback();
+        return;
+    }
+    try {
+        Commit();
+    } catch (const TTalbreckException& e) {
+        WriteLog(QStringLiteral("Commit failed"), LogLevel::Error, e.Text());
+    }
+}
+
+void TTransactionScope::closeCursors() noexcept
+{
+    const std::vector<TSQLDB*> open = m_cursors;
+    for (TSQLDB* q : open)
+        q->release(false);
+    m_cursors.clear();
+}
+
+void TTransactionScope::finish() noexcept
+{
+    if (m_db && m_db->m_scope == this)
+        m_db->m_scope = nullptr;
+}
+
+void TTransactionScope::Commit()
+{
+    if (!m_tra) {
+        if (m_lost)
+            throw TTalbreckException(QStringLiteral("Změny nebyly uloženy."),
+                                     QStringLiteral("Spojení s databází bylo během transakce uzavřeno."));
+        return;
+    }
+    closeCursors();
+    Firebird::ITransaction* tra = m_tra;
+    m_tra = nullptr;
+    finish();
+    try {
+        fb::Status st;
+        tra->commit(&st);
+    } catch (const Firebird::FbException& e) {
+        const QString text = fb::Describe(e).text;
+        rollbackQuietly(tra);
+        m_lost = true;
+        throw TTalbreckException(QStringLiteral("Změny nebyly uloženy."), text);
+    }
+}
+
+void TTransactionScope::Rollback() noexcept
+{
+    if (m_tra) {
+        closeCursors();
+        rollbackQuietly(m_tra);
+        m_tra = nullptr;
+    }
+    finish();
+}
+
+void TTransactionScope::abandon() noexcept
+{
+    if (m_tra)
+        m_lost = true;
+    Rollback();
+    m_db = nullptr;
+}
+
 // ---------------------------------------------------------------- routines
 
 TSQLDBPtr xSQLOpen(const QString& sql, bool keepOpen, TDatabase* db)
@@ -533,7 +661,14 @@ QString DateToSQL(const QDate& d)
 
 QString DateTimeToSQL(const QDateTime& d)
 {
-    return d.toString(QStringLiteral("MM/dd/yyyy HH:mm"));
+    return d.toString(d.time().msec() != 0 ? QStringLiteral("MM/dd/yyyy HH:mm:ss.zzz") : QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+}
+
+QString SqlQuoted(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
 
 QString SqlLiteral(const QVariant& value)
@@ -554,16 +689,30 @@ QString SqlLiteral(const QVariant& value)
     case QMetaType::LongLong:
     case QMetaType::ULongLong: return value.toString();
     case QMetaType::Double:
-    case QMetaType::Float: return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char(','), QLatin1Char('.'));
-    case QMetaType::QDate: return QLatin1Char('\'') + DateToSQL(value.toDate()) + QLatin1Char('\'');
-    case QMetaType::QDateTime: return QLatin1Char('\'') + DateTimeToSQL(value.toDateTime()) + QLatin1Char('\'');
+    case QMetaType::Float:
+        if (!std::isfinite(value.toDouble()))
+            throw TTalbreckException(QStringLiteral("Hodnotu nelze zapsat do databáze."),
+                                     QStringLiteral("Číslo \"") + QString::number(value.toDouble()) + QStringLiteral("\" není konečné."));
+        return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char(','), QLatin1Char('.'));
+    case QMetaType::QDate:
+        if (!value.toDate().isValid())
+            throw TTalbreckException(QStringLiteral("Hodnotu nelze zapsat do databáze."), QStringLiteral("Datum není platné."));
+        return QLatin1Char('\'') + DateToSQL(value.toDate()) + QLatin1Char('\'');
+    case QMetaType::QDateTime:
+        if (!value.toDateTime().isValid())
+            throw TTalbreckException(QStringLiteral("Hodnotu nelze zapsat do databáze."), QStringLiteral("Datum a čas nejsou platné."));
+        return QLatin1Char('\'') + DateTimeToSQL(value.toDateTime()) + QLatin1Char('\'');
     default: break;
     }
     if (value.metaType() == QMetaType::fromType<Money>())
         return value.value<Money>().toSqlLiteral();
-    QString text = value.toString();
-    text.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    const QString text = value.toString();
+    const qsizetype bad = Win1250::firstUnencodable(text);
+    if (bad >= 0)
+        throw TTalbreckException(QStringLiteral("Text obsahuje znak ") + Win1250::describeCharacter(text, bad)
+                                     + QStringLiteral(", který databáze neumí uložit."),
+                                 text);
+    return SqlQuoted(text);
 }
 
 QString xProcText(const QString& name, const QVariantList& values, const QString& tail, bool asSelect)
@@ -574,7 +723,13 @@ QString xProcText(const QString& name, const QVariantList& values, const QString
         for (qsizetype i = 0; i < values.size(); ++i) {
             if (i > 0)
                 sql += QStringLiteral(", ");
-            sql += SqlLiteral(values[i]);
+            try {
+                sql += SqlLiteral(values[i]);
+            } catch (const TTalbreckException& e) {
+                // The message names the argument and the procedure.
+                throw TTalbreckException(e.Message(), QStringLiteral("Argument č. %1 procedury %2: ").arg(i + 1).arg(name)
+                                                          + e.Description());
+            }
         }
         sql += QLatin1Char(')');
     }
@@ -595,8 +750,14 @@ TSQLDBPtr xProcOpen(const QString& name, bool asSelect)
 
 bool IsPlainIdentifier(const QString& name)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]+$"));
-    return re.match(name).hasMatch();
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_'))
+            return false;
+    }
+    return true;
 }
 
 TSQLDBPtr xActiveList(const QString& table)

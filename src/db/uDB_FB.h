@@ -13,6 +13,7 @@
 #include <vector>
 
 class TDatabase;
+class TTransactionScope;
 namespace Firebird {
 class IMessageMetadata;
 class IResultSet;
@@ -44,7 +45,10 @@ private:
 };
 
 // One statement with a transaction of its own, committed when the cursor is
-// freed (or at once for an executed statement through xSQLOpen). Open()
+// freed (or at once for an executed statement through xSQLOpen). Under a
+// TTransactionScope on its connection the statement joins the scope's
+// transaction instead, and freeing or committing the cursor only ends the
+// statement: the scope decides what is stored. Open()
 // fetches the first row already; Fetch() then stands on it first:
 //
 //   auto q = xProcCall("CL_Clen_ALL", {...}, {}, true);
@@ -115,8 +119,10 @@ private:
     bool readScaled(int index, qint64& value, int& scale) const;
     QVariant blobValue(const Column& c, const unsigned char* data) const;
     void release(bool commit) noexcept;
+    friend class TTransactionScope;
 
     TDatabase* m_db;
+    TTransactionScope* m_scope = nullptr; // the scope whose transaction m_tra is
     Firebird::ITransaction* m_tra = nullptr;
     Firebird::IStatement* m_stmt = nullptr;
     Firebird::IResultSet* m_rs = nullptr;
@@ -127,6 +133,57 @@ private:
 
 using TSQLDBPtr = std::unique_ptr<TSQLDB>;
 
+// One transaction for every statement on a connection while the scope lives:
+// xProcCall, xProcOpen, xSQLOpen and TSQLDB cursors made on that connection
+// all join it. It is committed when the scope ends normally and rolled back
+// when an exception leaves it; outside a scope every statement commits on
+// its own as before.
+//
+//   {
+//       TTransactionScope tx;
+//       xProcCall("pd_doklad_new", {...});
+//       xProcCall("pd_radek_new", {...});
+//       tx.Commit(); // optional: reports a failure at commit as an exception
+//   }
+//
+// - Scopes do not nest: opening a second scope on a connection that has one
+//   raises TTalbreckException and leaves the first untouched.
+// - A failed statement raises as always; the engine undoes that statement
+//   alone. Letting the exception leave the scope rolls back everything;
+//   catching it inside the scope keeps the earlier statements for the commit.
+// - A cursor still open when the scope ends is closed first: its Fetch()
+//   gives false afterwards and freeing it stores or undoes nothing more.
+// - Commit() raises TTalbreckException when the engine refuses the commit
+//   (everything is rolled back then), or when the transaction is gone because
+//   the connection was closed inside the scope. The destructor can only log a
+//   failed commit. After Commit() or Rollback() statements commit on their own again.
+class TTransactionScope
+{
+public:
+    explicit TTransactionScope(TDatabase* db = nullptr);
+    ~TTransactionScope();
+    TTransactionScope(const TTransactionScope&) = delete;
+    TTransactionScope& operator=(const TTransactionScope&) = delete;
+
+    void Commit();
+    void Rollback() noexcept;
+    bool Active() const { return m_tra != nullptr; }
+
+private:
+    friend class TSQLDB;
+    friend class TDatabase;
+    void closeCursors() noexcept;
+    void finish() noexcept;
+    // The connection is closing: the transaction is rolled back and the scope ends.
+    void abandon() noexcept;
+
+    TDatabase* m_db;
+    Firebird::ITransaction* m_tra = nullptr;
+    std::vector<TSQLDB*> m_cursors;
+    int m_uncaught;
+    bool m_lost = false;
+};
+
 // Runs an SQL text. With keepOpen the open cursor is returned (the caller
 // frees it, which commits); without, the statement is executed and committed
 // at once and nothing is returned.
@@ -136,18 +193,24 @@ TSQLDBPtr xSQLOpen(const QString& sql, bool keepOpen, TDatabase* db = nullptr);
 // booleans 1/0, Null as null, numbers with a decimal point, dates as
 // month/day/year, texts in apostrophes with apostrophes doubled.
 QString xProcText(const QString& name, const QVariantList& values = {}, const QString& tail = {}, bool asSelect = false);
-// The literal of one argument value.
+// The literal of one argument value. Raises TTalbreckException for a number
+// that is not finite, an invalid date or date-time, and a text holding a
+// character the database's code page cannot store.
 QString SqlLiteral(const QVariant& value);
+// A text in apostrophes with apostrophes doubled: the one quoting of the
+// program (SqlLiteral, the extraction and the database builder use it).
+QString SqlQuoted(const QString& text);
 TSQLDBPtr xProcCall(const QString& name, const QVariantList& values = {}, const QString& tail = {}, bool asSelect = false);
 TSQLDBPtr xProcOpen(const QString& name, bool asSelect);
 // Active rows of a code-list table, ordered by DisplayName. The table name must be a plain identifier.
 TSQLDBPtr xActiveList(const QString& table);
 
 QString DateToSQL(const QDate& d);           // 03/25/2009
-QString DateTimeToSQL(const QDateTime& d);   // 03/25/2009 14:05
+QString DateTimeToSQL(const QDateTime& d);   // 03/25/2009 14:05:06 (.789 when it has milliseconds)
 
-// True for a plain identifier ([A-Za-z0-9_]+), the only names taken from data
-// that may be written into a statement.
+// True for a plain identifier ([A-Za-z0-9_]+ and nothing else, not even a
+// line break at the end), the only names taken from data that may be written
+// into a statement.
 bool IsPlainIdentifier(const QString& name);
 
 // Shows the procedure's message: severity 2 as information, 3 as a warning,

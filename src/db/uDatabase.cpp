@@ -2,10 +2,12 @@
 
 #include "core/uException.h"
 #include "db/FbClient.h"
+#include "db/uDB_FB.h"
 #include "db/Win1250.h"
 
 #include <ibase.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -86,6 +88,10 @@ void TDatabase::CreateDatabase(const QString& createStatement)
 
 void TDatabase::Disconnect() noexcept
 {
+    // A scope still open loses its transaction: it is rolled back, and the
+    // scope's Commit() reports that nothing was stored.
+    if (m_scope)
+        m_scope->abandon();
     if (!m_attachment)
         return;
     try {
@@ -98,26 +104,35 @@ void TDatabase::Disconnect() noexcept
     m_attachment = nullptr;
 }
 
+QString ParseServerVersionInfo(const unsigned char* buffer, size_t size)
+{
+    // isc_info_firebird_version, a 2-byte length, a count, then length-prefixed texts.
+    if (size < 4 || buffer[0] != isc_info_firebird_version)
+        return QString();
+    const size_t clusterLength = static_cast<size_t>(buffer[1]) | (static_cast<size_t>(buffer[2]) << 8);
+    const size_t end = std::min(size, 3 + clusterLength);
+    size_t at = 3;
+    if (at >= end)
+        return QString();
+    const int count = buffer[at++];
+    QStringList parts;
+    for (int i = 0; i < count && at < end; ++i) {
+        const size_t len = buffer[at++];
+        if (len > end - at)
+            break;
+        parts << QString::fromLatin1(reinterpret_cast<const char*>(buffer + at), static_cast<qsizetype>(len));
+        at += len;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
 QString TDatabase::ServerVersion()
 {
     if (!m_attachment)
         return QString();
-    QString version;
     const unsigned char items[] = {isc_info_firebird_version, isc_info_end};
     unsigned char buffer[512] = {};
     fb::Status status;
     m_attachment->getInfo(&status, sizeof items, items, sizeof buffer, buffer);
-    // isc_info_firebird_version: count, then length-prefixed texts.
-    if (buffer[0] == isc_info_firebird_version) {
-        const unsigned char* p = buffer + 3;
-        const int count = *p++;
-        QStringList parts;
-        for (int i = 0; i < count && p < buffer + sizeof buffer; ++i) {
-            const int len = *p++;
-            parts << QString::fromLatin1(reinterpret_cast<const char*>(p), len);
-            p += len;
-        }
-        version = parts.join(QLatin1Char(' '));
-    }
-    return version;
+    return ParseServerVersionInfo(buffer, sizeof buffer);
 }

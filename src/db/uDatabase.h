@@ -4,6 +4,7 @@
 #include <QStringList>
 
 namespace Firebird { class IAttachment; }
+class TTransactionScope;
 
 // One connection to a database: its name (a file for the embedded engine,
 // "host:/path" for a server) and its parameters as "name=value" lines
@@ -27,13 +28,21 @@ public:
     Firebird::IAttachment* Attachment() const { return m_attachment; }
     // The server's version text.
     QString ServerVersion();
+    // The scope whose transaction every statement on this connection joins, or null.
+    TTransactionScope* Scope() const { return m_scope; }
 
     // Creates a new database with a CREATE DATABASE statement and stays connected to it.
     void CreateDatabase(const QString& createStatement);
 
 private:
+    friend class TTransactionScope;
     Firebird::IAttachment* m_attachment = nullptr;
+    TTransactionScope* m_scope = nullptr;
 };
+
+// The version texts of an isc_info_firebird_version answer, joined by spaces;
+// nothing outside the `size` bytes is read.
+QString ParseServerVersionInfo(const unsigned char* buffer, size_t size);
 
 // The connection every query uses when it is not given one.
 TDatabase* DefaultDatabase();

@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kCharsetOctets = 1;
 
-QString quoted(const QString& text)
-{
-    QString s = text;
-    s.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + s + QLatin1Char('\'');
-}
-
 void checkTableName(const QString& table)
 {
     if (!IsPlainIdentifier(table))
@@ -50,10 +43,10 @@ QString blobLiteral(const QString& text)
 {
     constexpr qsizetype kPiece = 30000; // characters, one byte each in the connection's code page
     if (text.size() <= kPiece)
-        return quoted(text);
-    QString s = QStringLiteral("cast(") + quoted(text.left(kPiece)) + QStringLiteral(" as blob sub_type text)");
+        return SqlQuoted(text);
+    QString s = QStringLiteral("cast(") + SqlQuoted(text.left(kPiece)) + QStringLiteral(" as blob sub_type text)");
     for (qsizetype at = kPiece; at < text.size(); at += kPiece)
-        s += QStringLiteral(" || ") + quoted(text.mid(at, kPiece));
+        s += QStringLiteral(" || ") + SqlQuoted(text.mid(at, kPiece));
     return s;
 }
 
@@ -105,7 +98,7 @@ QString TableDDL(const QString& table, const QString& asTable)
                           "b.rdb$field_sub_type, b.rdb$segment_length, b.rdb$field_type, b.rdb$dimensions "
                           "from rdb$relation_fields a, rdb$fields b where a.rdb$field_source = b.rdb$field_name "
                           "and a.rdb$relation_name = ")
-               + quoted(table) + QStringLiteral(" order by a.rdb$field_position asc;"),
+               + SqlQuoted(table) + QStringLiteral(" order by a.rdb$field_position asc;"),
            true);
 
     QString text = QStringLiteral("create table ") + target + QStringLiteral("(\r\n");
@@ -179,7 +172,7 @@ QString valueLiteral(const TSQLDB& q, int i, bool scaledText, const QString& tab
                 --n;
             s.truncate(n);
         }
-        return quoted(s);
+        return SqlQuoted(s);
     }
     case SQL_SHORT:
     case SQL_LONG:
@@ -224,7 +217,7 @@ QStringList TableInserts(const QString& table, const QString& asTable)
         auto m = xSQLOpen(QStringLiteral("select a.rdb$field_name, b.rdb$field_type, b.rdb$field_scale, "
                                          "b.rdb$computed_source from rdb$relation_fields a, rdb$fields b "
                                          "where a.rdb$relation_name = ")
-                              + quoted(table)
+                              + SqlQuoted(table)
                               + QStringLiteral(" and a.rdb$field_source = b.rdb$field_name order by a.rdb$field_position"),
                           true);
         while (m->Fetch()) {

@@ -80,7 +80,8 @@ TProjectDB::TProjectDB(const QString& appName, bool logging, bool makeDefault, c
         Embedded = false;
         WriteLog(QStringLiteral("Síťová verze"), LogLevel::Info);
         WriteLog(QStringLiteral("Database: ") + database + QStringLiteral(", User: ") + user, LogLevel::Info);
-        WriteLog(QStringLiteral("Password: ") + password, LogLevel::Debug);
+        // Never the password itself, at any level.
+        WriteLog(password.isEmpty() ? QStringLiteral("Password: empty") : QStringLiteral("Password: set"), LogLevel::Debug);
         Database->DatabaseName = database;
         Database->Params << QStringLiteral("user_name=") + user << QStringLiteral("password=") + password;
         addRole();

@@ -58,4 +58,11 @@ BEGIN
   SUSPEND;
 END^
 
+/* Stores one row of TEST_RADKY, for calls that must succeed together. */
+CREATE OR ALTER PROCEDURE TEST_RADEK_NEW (ID INTEGER, DisplayName VARCHAR(60))
+AS
+BEGIN
+  INSERT INTO TEST_RADKY (ID, DisplayName) VALUES (:ID, :DisplayName);
+END^
+
 SET TERM ; ^

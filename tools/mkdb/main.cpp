@@ -8,6 +8,7 @@
 #include "core/uException.h"
 #include "core/uSystem.h"
 #include "db/FbClient.h"
+#include "db/uDB_FB.h"
 #include "db/uDB_Script.h"
 #include "db/uDatabase.h"
 
@@ -37,10 +38,8 @@ int main(int argc, char** argv)
     }
     try {
         TDatabase db;
-        QString path = temp;
-        path.replace(QLatin1Char('\''), QStringLiteral("''"));
-        db.CreateDatabase(QStringLiteral("create database '") + path
-                          + QStringLiteral("' user 'SYSDBA' password 'masterkey' page_size 16384 "
+        db.CreateDatabase(QStringLiteral("create database ") + SqlQuoted(temp)
+                          + QStringLiteral(" user 'SYSDBA' password 'masterkey' page_size 16384 "
                                            "default character set WIN1250 collation PXW_CSY"));
         // Run the scripts over a connection in the database's character set,
         // so that the texts inside procedure bodies are stored as WIN1250.
