@@ -222,6 +222,58 @@ private Q_SLOTS:
         QCOMPARE(engine.PageCount(), 1);
     }
 
+    // A template cannot take the program with it: code that closes the
+    // function its block is compiled into, an endless loop in a page band,
+    // endless allocation, endless output, one huge text and a slow layout
+    // each end with the template's error, and the engine works on.
+    void limits_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("block closes its function") << "<p>a</p>\n<% }); while (true) {} (function () { %>\n<p>b</p>"
+                                                   << "" << "blok skriptu uzavírá závorku, kterou neotevřel";
+        QTest::newRow("endless loop in a band") << "<%@ footer %><% while (page > 0) {} %><%@ end %><p>tělo</p>"
+                                                << "time" << "skript běžel příliš dlouho a byl zastaven";
+        QTest::newRow("allocation loop") << "<% var a = []; while (true) a.push(new Array(100000).fill(a.length)); %>"
+                                         << "memory" << "skript potřeboval příliš mnoho paměti a byl zastaven";
+        QTest::newRow("endless output") << "<% for (;;) { %><p>řádek</p><% } %>" << "html" << "sestava je příliš velká";
+        QTest::newRow("one huge text") << "<p>a</p>\n<%= \"x\".repeat(1e8) %>" << "" << "sestava je příliš velká";
+        QTest::newRow("slow layout") << QString::fromUtf8(kMasterDetail) << "layout"
+                                     << "příprava sestavy trvala příliš dlouho a byla zastavena";
+    }
+
+    void limits()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, limit);
+        QFETCH(QString, message);
+        if (limit == QLatin1String("time"))
+            engine.ScriptTimeLimit = 1;
+        else if (limit == QLatin1String("memory"))
+            engine.ScriptMemoryLimit = 64 * 1024 * 1024;
+        else if (limit == QLatin1String("html"))
+            engine.HtmlSizeLimit = 100000;
+        else if (limit == QLatin1String("layout"))
+            engine.LayoutTimeLimit = 0;
+        try {
+            prepare(source);
+            QFAIL("the template was not stopped");
+        } catch (const TReportScriptError& e) {
+            QVERIFY2(e.ScriptMessage().startsWith(message), qPrintable(e.Text()));
+        }
+        QCOMPARE(engine.PageCount(), 0);
+        QVERIFY(!engine.Running());
+        const TReportEngine defaults;
+        engine.ScriptTimeLimit = defaults.ScriptTimeLimit;
+        engine.ScriptMemoryLimit = defaults.ScriptMemoryLimit;
+        engine.HtmlSizeLimit = defaults.HtmlSizeLimit;
+        engine.LayoutTimeLimit = defaults.LayoutTimeLimit;
+        prepare(QString::fromUtf8(kMasterDetail));
+        QVERIFY(engine.PageCount() >= 3);
+        QVERIFY(engine.PageText(0).contains(QStringLiteral("Skupina Žáci")));
+    }
+
     // Pictures come from the data folder only: not from beside it, not by "..".
     void pictures_data()
     {
@@ -304,6 +356,35 @@ private Q_SLOTS:
         QVERIFY(QString::fromUtf8(html.readAll()).contains(QStringLiteral("Skupina Dospělí")));
 
         QVERIFY_THROWS_EXCEPTION(TTalbreckException, engine.ExportCsv(dir + QStringLiteral("chybi/r.csv")));
+    }
+
+    // A text that a spreadsheet would run as a formula gets an apostrophe in
+    // front; amounts, numbers and a text that is just a number stay as they are.
+    void csvFormulas()
+    {
+        auto t = std::make_unique<TReportMemTable>(QStringLiteral("dsRadky"),
+                                                   QStringList{QStringLiteral("TEXT"), QStringLiteral("CASTKA"), QStringLiteral("POCET")});
+        const QStringList texts{QStringLiteral("=HYPERLINK(\"http://x\")"), QStringLiteral("+420 123"), QStringLiteral("-2+3"),
+                                QStringLiteral("@SUM(A1:A2)"), QStringLiteral("\tx"), QStringLiteral("-12,50"), QStringLiteral("Novák")};
+        for (const QString& text : texts)
+            t->AppendRow({text, QVariant::fromValue(Money::fromUnits(-125000)), -5});
+        data.clear();
+        data.push_back(std::move(t));
+        prepare(QStringLiteral("<p>csv</p>"));
+        const QString file = env->dataDir() + QStringLiteral("f.csv");
+        engine.ExportCsv(file);
+        QFile csv(file);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList expected{QStringLiteral("TEXT;CASTKA;POCET"),
+                                   QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\";-12,50;-5"),
+                                   QStringLiteral("+420 123;-12,50;-5"),
+                                   QStringLiteral("'-2+3;-12,50;-5"),
+                                   QStringLiteral("'@SUM(A1:A2);-12,50;-5"),
+                                   QStringLiteral("'\tx;-12,50;-5"),
+                                   QStringLiteral("-12,50;-12,50;-5"),
+                                   QStringLiteral("Novák;-12,50;-5")};
+        QCOMPARE(lines, expected);
     }
 };
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 class QPainter;
-class QJSEngine;
+class TReportScript;
 class QTextDocument;
 
 // A script error of a template: the script's own message and the line of
@@ -102,19 +102,22 @@ public:
     void ExportCsv(const QString& file) const;
     void ExportXlsx(const QString& file) const;
 
-    // Seconds a template's script may run before it is stopped.
+    // The limits of one template, each stopping it with a TReportScriptError:
+    // seconds one run of its script may take; how much the program may grow
+    // while the script runs; characters of HTML a part of it may write; and
+    // seconds for the whole preparation, the layout of the pages included
+    // (looked at between the steps of the layout).
     int ScriptTimeLimit = 60;
+    qint64 ScriptMemoryLimit = qint64(512) * 1024 * 1024;
+    qint64 HtmlSizeLimit = 16 * 1024 * 1024;
+    int LayoutTimeLimit = 120;
 
 Q_SIGNALS:
     void Started();
     void Finished();
 
 private:
-    struct Compiled;
     void prepare(bool openDataSets);
-    void setUpScript();
-    Compiled compile(const QString& source);
-    QString run(const Compiled& section, int page, int pages);
     std::unique_ptr<QTextDocument> makeDocument(const QString& html, qreal width) const;
     void resetPages();
 
@@ -133,7 +136,7 @@ private:
     int m_pages = 0;
     bool m_running = false;
 
-    std::unique_ptr<QJSEngine> m_js;
+    std::unique_ptr<TReportScript> m_script;
 };
 
 // The text of a value as reports show it: Money "1 234,50", dates

@@ -1,6 +1,7 @@
 #include "reports/uWorkbook.h"
 
 #include "core/uException.h"
+#include "reports/uReportText.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -36,19 +37,6 @@ int columnOfReference(QStringView ref)
             return 0;
     }
     return column;
-}
-
-// A number as the user sees it without a format: whole numbers without a
-// decimal part, others with up to fifteen significant digits and a comma.
-QString numberText(double value)
-{
-    if (!std::isfinite(value))
-        return {};
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<qint64>(value));
-    QString text = QString::number(value, 'g', 15);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
 }
 
 QString dateText(const QDate& date, double dayFraction)
@@ -332,7 +320,7 @@ struct TWorkbook::Impl
             const double days = std::floor(value);
             return dateText(base.addDays(static_cast<qint64>(days)), value - days);
         }
-        return numberText(value);
+        return DecimalCommaText(value);
     }
 
     TWorkbookSheet xlsxSheet(const QString& name) const
@@ -482,7 +470,7 @@ struct TWorkbook::Impl
                 if (type == QLatin1String("float") || type == QLatin1String("percentage") || type == QLatin1String("currency")) {
                     bool ok = false;
                     const double v = attr("office:value").toDouble(&ok);
-                    text = ok ? numberText(v) : QString();
+                    text = ok ? DecimalCommaText(v) : QString();
                     xml.skipCurrentElement();
                 } else if (type == QLatin1String("date")) {
                     text = isoDateText(attr("office:date-value").toString());
