@@ -183,6 +183,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        TUpgrader::StepHook() = nullptr;
         app.reset();
         env.reset();
         SetLevel(LogLevel::Debug, false);
@@ -317,20 +318,91 @@ private Q_SLOTS:
         QCOMPARE(tmpFiles(), QStringList());
     }
 
-    void declinedRestoreKeepsTheOldFile()
+    // The new database is built beside the old one: a failure, whatever the
+    // user answers, leaves the old database whole and in place, and nothing of
+    // the conversion is opened at the next start.
+    void declinedRestoreLeavesTheOldDatabaseInPlace()
     {
         openOlder();
         const auto before = members();
         appendFile(data(QStringLiteral("upgrade/06-05.sql")), "\nINSERT INTO NEEXISTUJE VALUES (1);\n");
         answer({TMsgResult::Yes, TMsgResult::No});
         QCOMPARE(CheckVersion(app.get(), true), int(mrOK));
-        // The half-converted database is in place and connected; the old one lies beside it, whole.
-        QCOMPARE(app->GetDbVersion(), (TVersion {6, 0}));
-        TDatabase old;
-        old.DatabaseName = data(QStringLiteral("oddil 5.0.fdb"));
-        old.Params = app->Database->Params;
-        old.Connect();
-        QCOMPARE(members(&old), before);
+        QCOMPARE(app->GetDbVersion(), (TVersion {5, 0}));
+        QCOMPARE(members(), before);
+        QCOMPARE(oldSetting(QStringLiteral("DB_PuvodniVerze")), QStringLiteral("<none>"));
+        QCOMPARE(tmpFiles(), QStringList());
+        QVERIFY(!QFile::exists(TUpgrader::MarkerFile(app.get())));
+
+        // The next start finds the old version and asks as usual.
+        app.reset();
+        Dialogs::takeShown();
+        open();
+        QVERIFY_THROWS_EXCEPTION(TAppTerminate, CheckVersion(app.get(), true)); // the safe answer ends
+        const auto shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("Aplikace nalezla starou verzi databáze")));
+    }
+
+    // The process dies between two steps of the conversion; the next start
+    // offers to finish or to roll back, and either way every record is there.
+    void interruptedConversionLosesNothing_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("finish");
+        for (const char* step : {"copy", "extract", "rows", "script", "swap", "swapped"}) {
+            QTest::addRow("%s, finished", step) << QString::fromLatin1(step) << true;
+            QTest::addRow("%s, rolled back", step) << QString::fromLatin1(step) << false;
+        }
+    }
+
+    void interruptedConversionLosesNothing()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, finish);
+        openOlder();
+        const auto before = members();
+        TUpgrader::StepHook() = [step](const QString& now) {
+            if (now == step)
+                throw TUpgradeKilled {};
+        };
+        answer({TMsgResult::Yes});
+        QVERIFY_THROWS_EXCEPTION(TUpgradeKilled, CheckVersion(app.get(), true));
+        TUpgrader::StepHook() = nullptr;
+        QVERIFY(QFile::exists(TUpgrader::MarkerFile(app.get())));
+
+        // The next start.
+        app.reset();
+        Dialogs::takeShown();
+        open();
+        // finish or roll back; after rolling back the usual question about the old version: end
+        answer({finish ? TMsgResult::Yes : TMsgResult::No, TMsgResult::Cancel});
+        bool ended = false;
+        try {
+            CheckVersion(app.get(), true);
+        } catch (const TAppTerminate&) {
+            ended = true;
+        }
+        const auto shown = Dialogs::takeShown();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown[0].kind, TMsgKind::Warning);
+        QVERIFY2(shown[0].text.startsWith(QStringLiteral("Aktualizace databáze na verzi 6.0 byla přerušena (verze původní "
+                                                         "databáze: 5.0).")),
+                 qPrintable(shown[0].text));
+        QCOMPARE(ended, !finish);
+        if (finish) {
+            QCOMPARE(app->GetDbVersion(), (TVersion {6, 0}));
+            QCOMPARE(members().mid(0, before.size()), before);
+            QCOMPARE(setting(QStringLiteral("DB_PuvodniVerze")), QStringLiteral("5.0"));
+            QVERIFY(QFile::exists(data(QStringLiteral("oddil 5.0.fdb"))));
+        } else {
+            QCOMPARE(app->GetDbVersion(), (TVersion {5, 0}));
+            QCOMPARE(members(), before);
+            // The before script changed only the copy being converted.
+            QCOMPARE(oldSetting(QStringLiteral("DB_PuvodniVerze")), QStringLiteral("<none>"));
+        }
+        QCOMPARE(tmpFiles(), QStringList());
+        QVERIFY(!QFile::exists(TUpgrader::MarkerFile(app.get())));
     }
 
     void failedBackup_data()

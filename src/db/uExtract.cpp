@@ -75,22 +75,22 @@ QString TypeToSQL(int type, int length, int scale, int subType)
     }
 }
 
-QString CollationName(int charset, int collation)
+QString CollationName(int charset, int collation, TDatabase* db)
 {
     auto q = xSQLOpen(QStringLiteral("select rdb$collation_name from rdb$collations where rdb$character_set_id=")
                           + QString::number(charset) + QStringLiteral(" and rdb$collation_id=") + QString::number(collation),
-                      true);
+                      true, db);
     if (!q->Fetch())
         return QString();
     const QString name = q->GetText(0).trimmed();
     return name.compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0 ? QString() : name;
 }
 
-QString TableDDL(const QString& table, const QString& asTable)
+QString TableDDL(const QString& table, const QString& asTable, TDatabase* db)
 {
     checkTableName(table);
     const QString target = asTable.isEmpty() ? table : asTable;
-    TSQLDB q;
+    TSQLDB q(db);
     q.FetchBlobs = true;
     q.Open(QStringLiteral("select a.rdb$field_name, a.rdb$null_flag as tnull_flag, b.rdb$null_flag as fnull_flag, "
                           "a.rdb$field_source, a.rdb$default_source, b.rdb$character_set_id, b.rdb$collation_id as fcollate, "
@@ -139,7 +139,7 @@ QString TableDDL(const QString& table, const QString& asTable)
         // sorting of the database); reading that as collation 0 would change it.
         if (!q.IsNull(QStringLiteral("tcollate"))) {
             const QString collation = CollationName(static_cast<int>(q.GetInteger(QStringLiteral("rdb$character_set_id"))),
-                                                    static_cast<int>(q.GetInteger(QStringLiteral("tcollate"))));
+                                                    static_cast<int>(q.GetInteger(QStringLiteral("tcollate"))), db);
             if (!collation.isEmpty())
                 text += QStringLiteral(" collate ") + collation;
         }
@@ -201,7 +201,7 @@ QString valueLiteral(const TSQLDB& q, int i, bool scaledText, const QString& tab
 
 } // namespace
 
-QStringList TableInserts(const QString& table, const QString& asTable)
+QStringList TableInserts(const QString& table, const QString& asTable, TDatabase* db)
 {
     checkTableName(table);
     const QString target = asTable.isEmpty() ? table : asTable;
@@ -219,7 +219,7 @@ QStringList TableInserts(const QString& table, const QString& asTable)
                                          "where a.rdb$relation_name = ")
                               + SqlQuoted(table)
                               + QStringLiteral(" and a.rdb$field_source = b.rdb$field_name order by a.rdb$field_position"),
-                          true);
+                          true, db);
         while (m->Fetch()) {
             if (!m->IsNull(QStringLiteral("rdb$computed_source")))
                 continue;
@@ -243,7 +243,7 @@ QStringList TableInserts(const QString& table, const QString& asTable)
     const QString head =
         QStringLiteral("insert into ") + target + QLatin1Char('(') + names.join(QStringLiteral(", ")) + QStringLiteral(") values (");
 
-    TSQLDB q;
+    TSQLDB q(db);
     q.FetchBlobs = true;
     q.Open(QStringLiteral("select ") + select.join(QStringLiteral(", ")) + QStringLiteral(" from ") + table, true);
     QStringList result;
@@ -257,4 +257,15 @@ QStringList TableInserts(const QString& table, const QString& asTable)
         result << statement;
     }
     return result;
+}
+
+QStringList UserTables(TDatabase* db)
+{
+    QStringList tables;
+    auto q = xSQLOpen(QStringLiteral("select rdb$relation_name from rdb$relations where coalesce(rdb$system_flag, 0) = 0 "
+                                     "and rdb$view_blr is null order by rdb$relation_name"),
+                      true, db);
+    while (q->Fetch())
+        tables << q->GetText(0).trimmed();
+    return tables;
 }

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+class TDatabase;
+
 // Table definitions and rows as SQL texts, read from the system tables and
-// the rows of the default connection. The full conversion of an older
+// the rows of a connection (the default one when none is given). The full conversion of an older
 // database copies each of its tables into a work table of the new one with
 // these texts, so nothing may be lost on the way: time stamps keep their
 // time, scaled numbers their decimals, texts their apostrophes, blanks and
@@ -16,7 +18,7 @@
 QString TypeToSQL(int type, int length, int scale, int subType = 0);
 
 // The name of a collation, or empty when there is none or it is NONE.
-QString CollationName(int charset, int collation);
+QString CollationName(int charset, int collation, TDatabase* db = nullptr);
 
 // The CREATE TABLE text of `table`, one column a line:
 //   create table T(
@@ -26,7 +28,7 @@ QString CollationName(int charset, int collation);
 // conversion); references "T." inside computed columns follow it.
 // Throws TTalbreckException for a name that is not a plain identifier, a
 // table without columns or a column whose type has no text.
-QString TableDDL(const QString& table, const QString& asTable = {});
+QString TableDDL(const QString& table, const QString& asTable = {}, TDatabase* db = nullptr);
 
 // One INSERT per row of `table`, in the order the rows are read, writing
 // into `asTable` when given. Computed columns are left out. Values are
@@ -34,4 +36,7 @@ QString TableDDL(const QString& table, const QString& asTable = {});
 // doubled, dates '03/25/2009', time stamps '03/25/2009 14:05:33.000'.
 // Throws TTalbreckException when a row holds binary data (a binary blob),
 // which the texts cannot carry.
-QStringList TableInserts(const QString& table, const QString& asTable = {});
+QStringList TableInserts(const QString& table, const QString& asTable = {}, TDatabase* db = nullptr);
+
+// The user tables of a connection (no system tables, no views), by name.
+QStringList UserTables(TDatabase* db = nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/uSystem.h"
+#include "dbmaint/uUpgrade.h"
 #include "ui/SForm.h"
 
 #include <memory>
@@ -8,15 +8,8 @@
 class TProjectDB;
 namespace Ui { class TfrmUpgrade; }
 
-// What the upgrade window does: convert the data of an older major version
-// into the empty database of the program's version, bring the procedures of
-// an older minor version up to date, or put the empty database in place.
-enum TUpgradeMode : int { umNothing = 0, umConversion = 1, umProcedures = 2, umEmpty = 3 };
-
-// "Aktualizace databáze": brings the database to the program's schema
-// version (SchemaVersion of the application object), each step a line of
-// its log. It backs the database up first; when a step fails it offers the
-// database from before, and it never leaves the program without a connection.
+// "Aktualizace databáze": shows the work of a TUpgrader (the conversion,
+// the procedures or the empty database), each step a line of its log.
 class TfrmUpgrade : public TSForm
 {
     Q_OBJECT
@@ -32,23 +25,15 @@ public:
 
 private:
     void progress(const QString& line);
-    bool makeBackup();
-    void convert(const TVersion& old);
-    void runProcedures();
-    void openNewDatabase(const TVersion& old);
-    void putBackOld();
-    void resetGenerators();
-    void failed(const QString& errorText);
-    void ensureConnected();
 
     std::unique_ptr<Ui::TfrmUpgrade> ui;
-    TProjectDB* m_app;
+    TUpgrader m_upgrader;
     TUpgradeMode m_mode;
-    QString m_backup; // the backup made first; empty when there is none
-    QString m_kept;   // the previous database file while it lies beside the new one
 };
 
-// The version check at start. Compares the database's version with the
+// The version check at start. An upgrade that was interrupted is offered to
+// be finished or rolled back first (TUpgrader::ResumeInterrupted). Compares
+// the database's version with the
 // program's; a newer database, an older one or one of a test build is put
 // to the user, and the upgrade window runs in the mode chosen. Returns the
 // window's modal result (mrOK), or 0 when nothing was done. Throws
