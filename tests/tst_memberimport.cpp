@@ -221,6 +221,47 @@ private Q_SLOTS:
         QCOMPARE(book.Sheet(QStringLiteral("Jiný")).Cell(1, 1), QStringLiteral("x"));
     }
 
+    // A small .ods may promise billions of cells or gigabytes of text through
+    // its repeat counts: the sheet is refused with a message, never spread out.
+    void repeatedOdsContent_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a filled cell over every row and column")
+            << QByteArray("<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell table:number-columns-repeated=\"16384\" "
+                          "office:value-type=\"string\"><text:p>x</text:p></table:table-cell></table:table-row>")
+            << "List \"List\" sešitu má příliš mnoho vyplněných buněk (nejvýše 2000000).";
+        QTest::newRow("spaces beyond what a cell holds")
+            << "<table:table-row><table:table-cell><text:p>a" + QByteArray("<text:s text:c=\"1000000000\"/>").repeated(40)
+                   + "</text:p></table:table-cell></table:table-row>"
+            << "Buňka na řádku 1 listu \"List\" je delší než 32767 znaků.";
+        QTest::newRow("long text repeated")
+            << QByteArray("<table:table-row table:number-rows-repeated=\"300\"><table:table-cell table:number-columns-repeated=\"100\">"
+                          "<text:p>a<text:s text:c=\"30000\"/></text:p></table:table-cell></table:table-row>")
+            << "List \"List\" sešitu obsahuje příliš mnoho textu (nejvýše 67108864 znaků).";
+    }
+
+    void repeatedOdsContent()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(QString, message);
+        const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ office:version="1.2"><office:body><office:spreadsheet><table:table table:name="List">)"
+                               + rows + "</table:table></office:spreadsheet></office:body></office:document-content>";
+        zipFile zip = zipOpen64(QFile::encodeName(file("opakovani.ods")).constData(), 0);
+        QVERIFY(zip);
+        addZipEntry(zip, "mimetype", "application/vnd.oasis.opendocument.spreadsheet", true);
+        addZipEntry(zip, "content.xml", xml, false);
+        QCOMPARE(zipClose(zip, nullptr), ZIP_OK);
+
+        TWorkbook book(file("opakovani.ods"));
+        const QString text = exceptionText([&] { book.Sheet(QStringLiteral("List")); });
+        QVERIFY2(text.startsWith(message), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("importujte jej znovu")), qPrintable(text));
+    }
+
     // Files that are no workbook the program reads get a message saying what to do.
     void unreadableFiles_data()
     {

@@ -127,6 +127,45 @@ QString richText(QXmlStreamReader& xml)
     return text;
 }
 
+// What one sheet may hold: its filled cells and their text, repeats
+// counted; a sheet beyond it is refused before it is spread out.
+class SheetBudget
+{
+public:
+    explicit SheetBudget(const QString& sheet) : m_sheet(sheet) {}
+
+    void Take(qint64 cells, qint64 characters)
+    {
+        m_cells += cells;
+        m_characters += characters;
+        if (m_cells > TWorkbook::MaxCells)
+            fail(QStringLiteral("List \"%1\" sešitu má příliš mnoho vyplněných buněk (nejvýše %2).")
+                     .arg(m_sheet)
+                     .arg(TWorkbook::MaxCells),
+                 kTrimAdvice);
+        if (m_characters > TWorkbook::MaxSheetText)
+            fail(QStringLiteral("List \"%1\" sešitu obsahuje příliš mnoho textu (nejvýše %2 znaků).")
+                     .arg(m_sheet)
+                     .arg(TWorkbook::MaxSheetText),
+                 kTrimAdvice);
+    }
+
+    void CheckCellText(qsizetype length, int row) const
+    {
+        if (length > TWorkbook::MaxCellText)
+            fail(QStringLiteral("Buňka na řádku %1 listu \"%2\" je delší než %3 znaků.").arg(row).arg(m_sheet).arg(TWorkbook::MaxCellText),
+                 QStringLiteral("Sešit je nejspíš poškozený. Zkraťte text buňky, uložte sešit a importujte jej znovu."));
+    }
+
+private:
+    static inline const QString kTrimAdvice = QStringLiteral(
+        "Sešit je poškozený, nebo je v něm řádek či buňka s obsahem opakovaná až do konce listu. "
+        "Smažte řádky a sloupce za daty, uložte sešit a importujte jej znovu.");
+    QString m_sheet;
+    qint64 m_cells = 0;
+    qint64 m_characters = 0;
+};
+
 } // namespace
 
 void TWorkbookSheet::SetCell(int row, int column, const QString& text)
@@ -329,6 +368,7 @@ struct TWorkbook::Impl
         if (!data)
             fail(QStringLiteral("List \"%1\" sešitu nelze přečíst.").arg(name));
         TWorkbookSheet sheet;
+        SheetBudget budget(name);
         QXmlStreamReader xml(*data);
         int row = 0;
         int column = 0;
@@ -381,6 +421,10 @@ struct TWorkbook::Impl
                 } else if (type != QLatin1String("inlineStr") && haveValue) {
                     text = xlsxNumber(value, style);
                 }
+                if (!text.isEmpty()) {
+                    budget.CheckCellText(text.size(), row);
+                    budget.Take(1, text.size());
+                }
                 sheet.SetCell(row, column, text);
             }
         }
@@ -391,12 +435,13 @@ struct TWorkbook::Impl
 
     // The text of an OpenDocument cell's paragraphs: spaces (text:s),
     // tabs and line breaks as written; paragraphs on lines of their own.
-    static QString odsCellText(QXmlStreamReader& xml)
+    static QString odsCellText(QXmlStreamReader& xml, const SheetBudget& budget, int row)
     {
         QString text;
         int paragraphs = 0;
         int depth = 1;
         while (!xml.atEnd() && depth > 0) {
+            budget.CheckCellText(text.size(), row);
             xml.readNext();
             if (xml.isStartElement()) {
                 ++depth;
@@ -408,7 +453,8 @@ struct TWorkbook::Impl
                     const int count = xml.attributes().hasAttribute(QLatin1String("text:c"))
                                           ? xml.attributes().value(QLatin1String("text:c")).toInt()
                                           : 1;
-                    text += QString(std::clamp(count, 1, 1000), QLatin1Char(' '));
+                    // Never more spaces than a cell may hold, whatever the count says.
+                    text += QString(std::clamp(count, 1, TWorkbook::MaxCellText + 1), QLatin1Char(' '));
                 } else if (n == QLatin1String("tab")) {
                     text += QLatin1Char('\t');
                 } else if (n == QLatin1String("line-break")) {
@@ -423,12 +469,14 @@ struct TWorkbook::Impl
                 text += xml.text();
             }
         }
+        budget.CheckCellText(text.size(), row);
         return text;
     }
 
     TWorkbookSheet odsSheet(const QString& name) const
     {
         TWorkbookSheet sheet;
+        SheetBudget budget(name);
         QXmlStreamReader xml(odsContent);
         bool inSheet = false;
         int row = 0;
@@ -457,6 +505,12 @@ struct TWorkbook::Impl
             } else if (xml.isEndElement() && n == QLatin1String("table-row")) {
                 // A repeated row is stored once per repeat only when it holds anything.
                 const int repeats = rowCells.isEmpty() ? 1 : std::min(rowRepeat, MaxRows - row);
+                if (!rowCells.isEmpty()) {
+                    qint64 characters = 0;
+                    for (const auto& cell : std::as_const(rowCells))
+                        characters += cell.second.size();
+                    budget.Take(qint64(rowCells.size()) * repeats, characters * repeats);
+                }
                 for (int i = 0; i < repeats; ++i)
                     for (const auto& [c, t] : rowCells)
                         sheet.SetCell(row + 1 + i, c, t);
@@ -479,11 +533,14 @@ struct TWorkbook::Impl
                     text = attr("office:boolean-value") == QLatin1String("true") ? QStringLiteral("1") : QStringLiteral("0");
                     xml.skipCurrentElement();
                 } else {
-                    text = odsCellText(xml);
+                    text = odsCellText(xml, budget, row + 1);
                 }
-                if (!text.isEmpty())
-                    for (int i = 0; i < repeat && column + 1 + i <= MaxColumns; ++i)
+                if (!text.isEmpty()) {
+                    // At most the columns of one row; the row's repeats are counted when it ends.
+                    const int spread = std::min(repeat, MaxColumns - column);
+                    for (int i = 0; i < spread; ++i)
                         rowCells.append({column + 1 + i, text});
+                }
                 column = std::min(column + repeat, MaxColumns);
             }
         }

@@ -45,10 +45,17 @@ public:
     TWorkbookSheet Sheet(const QString& name) const;
 
     // Limits that keep a damaged or hostile file from taking the machine:
-    // the largest part of the file unpacked, and the furthest cell read.
+    // the largest part of the file unpacked, and the furthest cell read;
+    // the filled cells of one sheet (a repeated row or cell counts once per
+    // repeat; empty repeats are skipped, never expanded), the text of one
+    // cell, and the text of one sheet with every repeat. A sheet beyond them
+    // is refused with a message saying what to do.
     static constexpr qint64 MaxPartSize = 256 * 1024 * 1024;
     static constexpr int MaxRows = 1048576;
     static constexpr int MaxColumns = 16384;
+    static constexpr qint64 MaxCells = 2000000;
+    static constexpr int MaxCellText = 32767;
+    static constexpr qint64 MaxSheetText = 64 * 1024 * 1024;
 
 private:
     struct Impl;
