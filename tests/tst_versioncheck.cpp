@@ -38,11 +38,11 @@ private:
     QTcpServer m_server;
 };
 
-QByteArray answer(const QString& version, const char* extra = "")
+QByteArray answer(const QString& version, const char* extra = "", const QString& download = QStringLiteral("http://127.0.0.1/zuno.deb"))
 {
     return QStringLiteral("<?xml version=\"1.0\"?><zuno><verze>%1</verze><datum>1.12.2026</datum>"
-                          "<download>http://127.0.0.1/zuno.deb</download>%2</zuno>")
-        .arg(version, QString::fromUtf8(extra))
+                          "<download>%3</download>%2</zuno>")
+        .arg(version, QString::fromUtf8(extra), download.toHtmlEscaped())
         .toUtf8();
 }
 
@@ -125,6 +125,52 @@ private Q_SLOTS:
             QCOMPARE(e.Message(), message);
         }
         QVERIFY(opened.isEmpty());
+    }
+
+    // The desktop is handed a web address only, whatever else the server sends.
+    void downloadAddress_data()
+    {
+        QTest::addColumn<QString>("download");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("https") << "https://zuno.example.org/zuno.deb" << true;
+        QTest::newRow("http in capitals") << "HTTP://127.0.0.1/zuno.deb" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("network share") << "smb://server/zuno.exe" << false;
+        QTest::newRow("no scheme") << "zuno.deb" << false;
+        QTest::newRow("no host") << "https:///zuno.deb" << false;
+    }
+
+    void downloadAddress()
+    {
+        QFETCH(QString, download);
+        QFETCH(bool, offered);
+        CannedServer server(200, "OK", answer(QStringLiteral("99.0.0.0"), "", download));
+        Dialogs::setNextAnswer(TMsgResult::Yes);
+        CheckVersionOnline(server.base());
+        const auto shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        if (offered) {
+            QCOMPARE(shown[0].kind, TMsgKind::Confirmation);
+            QCOMPARE(opened, QStringList{QUrl(download).toString()});
+        } else {
+            QCOMPARE(shown[0].kind, TMsgKind::Error);
+            QCOMPARE(shown[0].text, QStringLiteral("Na internetu je nová verze 99.0.0.0, ale server neposlal webovou adresu, odkud ji stáhnout."));
+            QVERIFY(opened.isEmpty());
+        }
+    }
+
+    // A reply longer than the service's answer can be is not read to its end.
+    void longReply()
+    {
+        QByteArray body = answer(VersionText());
+        body.insert(body.indexOf("<zuno>"), "<!--" + QByteArray(200 * 1024, ' ') + "-->");
+        CannedServer server(200, "OK", body);
+        CheckVersionOnline(server.base());
+        const auto shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, TMsgKind::Error);
+        QCOMPARE(shown[0].text, QStringLiteral("Chyba při načítání verze ZUNO z internetu: odpověď serveru je delší než 64 kB."));
     }
 
     void httpError()

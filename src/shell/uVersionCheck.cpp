@@ -22,6 +22,8 @@ namespace {
 
 const QString kDefaultServer = QStringLiteral("https://zuno.example.org");
 constexpr int kTimeoutMs = 30000;
+// The service answers with a few lines of XML; anything longer is not its answer.
+constexpr qint64 kMaxReplyBytes = 64 * 1024;
 
 // The text of the one element `name`; raises when it is missing or repeated.
 QString singleTag(const QDomDocument& doc, const QString& name)
@@ -76,9 +78,31 @@ void CheckVersionOnline(const QString& serverBase)
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The reply is read as it comes and given up as soon as it is too long,
+    // whether or not the server said its length beforehand.
+    QByteArray body;
+    bool tooLong = false;
+    auto take = [&] {
+        body += reply->read(kMaxReplyBytes + 1 - body.size());
+        if (body.size() > kMaxReplyBytes || reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxReplyBytes) {
+            tooLong = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+        if (!tooLong)
+            take();
+    });
     timeout.start(kTimeoutMs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     reply->deleteLater();
+    if (!tooLong && reply->bytesAvailable() > 0)
+        take();
+    if (tooLong) {
+        ShowError(QStringLiteral("Chyba při načítání verze ZUNO z internetu: odpověď serveru je delší než %1 kB.")
+                      .arg(kMaxReplyBytes / 1024));
+        return;
+    }
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 200) {
@@ -95,7 +119,7 @@ void CheckVersionOnline(const QString& serverBase)
     QString parseError;
     int line = 0;
     int column = 0;
-    if (!doc.setContent(reply->readAll(), &parseError, &line, &column))
+    if (!doc.setContent(body, &parseError, &line, &column))
         throw TTalbreckException(QStringLiteral("Chyba při načítání informací o aktuální verzi aplikace."),
                                  parseError + QStringLiteral(" (řádek %1, sloupec %2)").arg(line).arg(column));
     const QString version = singleTag(doc, QStringLiteral("verze"));
@@ -103,9 +127,18 @@ void CheckVersionOnline(const QString& serverBase)
     const QString download = singleTag(doc, QStringLiteral("download"));
 
     if (version != VersionText()) {
+        // The address goes to the desktop, which would open any kind of it:
+        // only a web address is offered.
+        const QUrl link(download.trimmed(), QUrl::StrictMode);
+        if (!link.isValid() || link.host().isEmpty()
+            || (link.scheme() != QLatin1String("https") && link.scheme() != QLatin1String("http"))) {
+            ShowError(QStringLiteral("Na internetu je nová verze ") + version
+                      + QStringLiteral(", ale server neposlal webovou adresu, odkud ji stáhnout."));
+            return;
+        }
         if (Confirm(QStringLiteral("Na internetu je připravena ke stažení nová verze ") + version + QStringLiteral(" ze dne ") + date
                     + QStringLiteral(".\r\n\r\nChcete tuto novou verzi stáhnout ?")))
-            ShellOpen(download);
+            ShellOpen(link.toString());
     } else {
         ShowInfo(QStringLiteral("Používáte poslední verzi aplikace."));
     }
