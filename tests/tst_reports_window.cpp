@@ -270,6 +270,31 @@ private Q_SLOTS:
         QCOMPARE(child<TSListViewDB>("lstFormular")->Count(), 2);
     }
 
+    // A copy never takes the place of another template: a second copy and a
+    // template brought in from elsewhere under a name the folder has get names of their own.
+    void copiesKeepOtherTemplates()
+    {
+        print(5);
+        select(QStringLiteral("ukazka_seznam.zrs"));
+        const QString original = ReadText(reportDir() + QStringLiteral("ukazka_seznam.zrs"));
+        child<QAction>("actKopie")->trigger();
+        writeFile(reportDir() + QStringLiteral("ukazka_seznam_copy.zrs"), QStringLiteral("<p>upravená kopie</p>"));
+        select(QStringLiteral("ukazka_seznam.zrs"));
+        child<QAction>("actKopie")->trigger();
+        QCOMPARE(ReadText(reportDir() + QStringLiteral("ukazka_seznam_copy.zrs")), QStringLiteral("<p>upravená kopie</p>"));
+        QCOMPARE(ReadText(reportDir() + QStringLiteral("ukazka_seznam_copy_2.zrs")), original);
+        QCOMPARE(w->SelectedReport(), reportId(QStringLiteral("ukazka_seznam_copy_2.zrs")));
+
+        const QString outside = env->programDir() + QStringLiteral("jinde/ukazka_seznam.zrs");
+        writeFile(outside, QStringLiteral("<p>odjinud</p>"));
+        Dialogs::setNextFileName(outside);
+        child<QAction>("actNova")->trigger();
+        QCOMPARE(ReadText(reportDir() + QStringLiteral("ukazka_seznam.zrs")), original);
+        QCOMPARE(ReadText(reportDir() + QStringLiteral("ukazka_seznam_2.zrs")), QStringLiteral("<p>odjinud</p>"));
+        QCOMPARE(w->SelectedReport(), reportId(QStringLiteral("ukazka_seznam_2.zrs")));
+        QCOMPARE(w->Engine()->PageText(0), QStringLiteral("odjinud"));
+    }
+
     // A missing template or a script error is shown; the window and its list stay usable.
     void brokenTemplates()
     {

@@ -37,6 +37,17 @@ bool debugMode()
     return Project() && RegReadBool(Project()->RegKey, QStringLiteral("debug"), false);
 }
 
+// A name for a file that goes into the report folder beside the others:
+// "name.zrs" when no file has it, else "name_2.zrs", "name_3.zrs" … A copy
+// never takes the place of a template already there.
+QString freeFileName(const QString& dir, const QString& base, const QString& suffix)
+{
+    QString name = base + QLatin1Char('.') + suffix;
+    for (int n = 2; QFileInfo::exists(dir + name); ++n)
+        name = QStringLiteral("%1_%2.%3").arg(base).arg(n).arg(suffix);
+    return name;
+}
+
 } // namespace
 
 TfrmFormDB::TfrmFormDB(QWidget* parent)
@@ -295,11 +306,13 @@ QString TfrmFormDB::chooseTemplateFile()
     if (chosen.isEmpty())
         return {};
     const QFileInfo info(chosen);
-    const QString name = info.fileName();
-    const QString target = dir + name;
+    QString name = info.fileName();
+    QString target = dir + name;
     if (info.exists()) {
         if (info.canonicalPath() != QFileInfo(dir).canonicalFilePath()) {
-            QFile::remove(target);
+            // A template from elsewhere is copied in under a name no template has.
+            name = freeFileName(dir, info.completeBaseName(), info.suffix().isEmpty() ? kSuffix : info.suffix());
+            target = dir + name;
             if (!QFile::copy(chosen, target)) {
                 ShowError(QStringLiteral("Soubor nelze zkopírovat do složky sestav: ") + QDir::toNativeSeparators(target));
                 return {};
@@ -384,9 +397,8 @@ void TfrmFormDB::CopyReport()
     q.reset();
 
     const QFileInfo info(file);
-    const QString copy = info.completeBaseName() + QStringLiteral("_copy.") + (info.suffix().isEmpty() ? kSuffix : info.suffix());
     const QString dir = reportDir();
-    QFile::remove(dir + copy);
+    const QString copy = freeFileName(dir, info.completeBaseName() + QStringLiteral("_copy"), info.suffix().isEmpty() ? kSuffix : info.suffix());
     if (!QFile::copy(dir + file, dir + copy)) {
         // No record without its file.
         ShowError(QStringLiteral("Soubor sestavy nelze zkopírovat: ") + QDir::toNativeSeparators(dir + file));
