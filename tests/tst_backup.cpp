@@ -186,6 +186,90 @@ private Q_SLOTS:
         QCOMPARE(markerRows(), 1);
     }
 
+    // A backup of a newer program, or one whose database is damaged, is refused
+    // before anything is replaced: the current data stay, connected.
+    void unusableRestoreKeepsTheCurrentData_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("newer schema version") << "newer";
+        QTest::newRow("damaged database") << "damaged";
+    }
+
+    void unusableRestoreKeepsTheCurrentData()
+    {
+        QFETCH(QString, kind);
+        env->copyTemplate();
+        auto app = std::make_unique<TProjectZUNO>();
+        const QString live = app->DatabaseFile();
+        QFile::setPermissions(live, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        auto setVersion = [](int major) {
+            xSQLOpen(QStringLiteral("create or alter procedure OD_VERZE returns (Verze integer, Podverze integer) as begin "
+                                    "Verze = %1; Podverze = 0; suspend; end")
+                         .arg(major),
+                     false);
+        };
+        const QString backup = env->dataDir() + QStringLiteral("zaloha/jina.sbk");
+        if (kind == QLatin1String("newer")) {
+            setVersion(7);
+            QVERIFY(app->Backup(QString(), QStringLiteral("jina.sbk"), true));
+            setVersion(6);
+        } else {
+            QDir().mkpath(env->dataDir() + QStringLiteral("zaloha"));
+            QByteArray damaged = ReadBytes(live);
+            damaged.replace(0, 4096, QByteArray(4096, '\xff')); // the header page is gone
+            WriteBytes(backup, entry("", "oddil.fdb", damaged));
+        }
+        xSQLOpen(QStringLiteral("insert into TEST_RADKY (ID) values (1)"), false);
+        xSQLOpen(QStringLiteral("insert into TEST_RADKY (ID) values (2)"), false);
+        Dialogs::takeShown();
+        try {
+            app->Restore(backup, false, true);
+            QFAIL("the backup must be refused");
+        } catch (const TTalbreckException& e) {
+            if (kind == QLatin1String("newer"))
+                QVERIFY2(e.Description().contains(QStringLiteral("novější verze programu")), qPrintable(e.Text()));
+        }
+        QCOMPARE(Dialogs::takeShown().size(), 0); // no question about an empty database
+        QCOMPARE(markerRows(), 2);
+        QCOMPARE(app->GetDbVersion(), (TVersion {6, 0}));
+        QCOMPARE(QFile::permissions(live) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(QDir(env->dataDir()).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
+    }
+
+    // Backups and the folders made for them are private; a restored database keeps
+    // the permissions of the one it replaces; a file left by an earlier restore stays.
+    void permissionsAndLeftovers()
+    {
+        env->copyTemplate();
+        auto app = std::make_unique<TProjectZUNO>();
+        const QString live = app->DatabaseFile();
+        const QString folder = env->dataDir() + QStringLiteral("nove/zalohy");
+        QVERIFY(app->Backup(folder, QStringLiteral("a.sbk"), true));
+        const auto privateFile = QFile::ReadOwner | QFile::WriteOwner;
+        const auto privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QCOMPARE(QFile::permissions(folder + QStringLiteral("/a.sbk")) & 0x7077, privateFile);
+        QCOMPARE(QFile::permissions(folder) & 0x7077, privateFolder);
+        QCOMPARE(QFile::permissions(env->dataDir() + QStringLiteral("nove")) & 0x7077, privateFolder);
+
+        const QString leftover = env->dataDir() + QStringLiteral("oddil.pred-obnovou.tmp");
+        WriteBytes(leftover, "data of an earlier restore");
+        const auto shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup;
+        QFile::setPermissions(live, shared);
+        xSQLOpen(QStringLiteral("insert into TEST_RADKY (ID) values (1)"), false);
+        app->Restore(folder + QStringLiteral("/a.sbk"), true, false);
+        QCOMPARE(markerRows(), 0);
+        QCOMPARE(QFile::permissions(live) & 0x7077, shared);
+        const QStringList kept = QDir(env->dataDir()).entryList({QStringLiteral("oddil pred obnovou *.fdb")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(ReadBytes(env->dataDir() + kept[0]), QByteArray("data of an earlier restore"));
+
+        // A name that is a path is refused.
+        Dialogs::takeShown();
+        QVERIFY(!app->Backup(folder, QStringLiteral("../mimo.sbk"), true));
+        QVERIFY(!QFile::exists(env->dataDir() + QStringLiteral("nove/mimo.sbk")));
+        QCOMPARE(Dialogs::takeShown().size(), 1);
+    }
+
     void automaticBackupAtClose_data()
     {
         QTest::addColumn<QString>("interval");

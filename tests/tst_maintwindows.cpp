@@ -66,6 +66,32 @@ private Q_SLOTS:
         window.MakeBackup();
         QCOMPARE(window.Backups(), QStringList{QStringLiteral("pred akci.sbk")});
 
+        // A backup of the same name is replaced only after a question; a name with a path is refused.
+        const QByteArray first = ReadBytes(folder + QStringLiteral("/pred akci.sbk"));
+        xSQLOpen(QStringLiteral("insert into OD_Nastaveni (ID, Hodnota) values ('X_ZNACKA', 'po první záloze')"), false);
+        Dialogs::takeShown();
+        Dialogs::setNextInput(QStringLiteral("pred akci"));
+        Dialogs::setNextAnswer(TMsgResult::No);
+        window.MakeBackup();
+        auto asked = Dialogs::takeShown();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].text, QStringLiteral("Záloha \"pred akci.sbk\" již existuje. Chcete ji přepsat ?"));
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/pred akci.sbk")), first);
+        Dialogs::setNextInput(QStringLiteral("pred akci"));
+        Dialogs::setNextAnswer(TMsgResult::Yes);
+        window.MakeBackup();
+        Dialogs::takeShown();
+        QVERIFY(ReadBytes(folder + QStringLiteral("/pred akci.sbk")) != first);
+        for (const QString& bad : {QStringLiteral("../venku"), QStringLiteral("a/b"), QStringLiteral("..")}) {
+            Dialogs::setNextInput(bad);
+            window.MakeBackup();
+            asked = Dialogs::takeShown();
+            QCOMPARE(asked.size(), 1);
+            QVERIFY2(asked[0].text.contains(QStringLiteral("nesmí obsahovat")), qPrintable(asked[0].text));
+        }
+        QCOMPARE(window.Backups(), QStringList{QStringLiteral("pred akci.sbk")});
+        QVERIFY(!QFile::exists(env->dataDir() + QStringLiteral("venku.sbk")));
+
         // Renaming keeps the extension and stays in the folder.
         QVERIFY(window.SelectBackup(QStringLiteral("pred akci.sbk")));
         Dialogs::setNextInput(QStringLiteral("po akci"));

@@ -83,7 +83,8 @@ void Write(const QString& target, const QString& source, const QString& entryNam
         throw TTalbreckException(QStringLiteral("Databáze je větší než 2 GB a do zálohy ji nelze uložit."), source);
 
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    // A backup holds the club's personal data: readable by the owner only.
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         throw TTalbreckException(QStringLiteral("Soubor \"") + target + QStringLiteral("\" nelze vytvořit."), out.errorString());
 
     const QByteArray name = entryName.toUtf8();
@@ -188,7 +189,7 @@ void Extract(const QString& backup, const QString& entryName, const QString& tar
                                  QStringLiteral("Chybí soubor \"") + entryName + QStringLiteral("\"."));
 
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         throw TTalbreckException(QStringLiteral("Soubor \"") + target + QStringLiteral("\" nelze vytvořit."), out.errorString());
     z_stream z {};
     if (inflateInit(&z) != Z_OK)

@@ -17,7 +17,7 @@ using Progress = std::function<void(qint64 done, qint64 total)>;
 
 // Writes `target` with one entry named `entryName` holding the file `source`.
 // The file is written under a temporary name and moved into place only when
-// complete. Throws TTalbreckException (nothing is left behind).
+// complete, readable and writable by the owner only. Throws TTalbreckException (nothing is left behind).
 void Write(const QString& target, const QString& source, const QString& entryName, const Progress& progress = {});
 
 struct Entry
@@ -35,7 +35,7 @@ QList<Entry> List(const QString& backup);
 // into `target`, checking the sizes, the zlib stream and its checksum. An
 // entry with a folder or a path in its name is never used as a path. Throws
 // TTalbreckException when the backup is damaged or has no such entry; a
-// partly written target is removed.
+// partly written target is removed. The target is readable by the owner only.
 void Extract(const QString& backup, const QString& entryName, const QString& target, const Progress& progress = {});
 
 } // namespace BackupFile

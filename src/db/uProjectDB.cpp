@@ -11,6 +11,7 @@
 #include "db/uDatabase.h"
 #include "db/uDB_FB.h"
 #include "db/uDB_Script.h"
+#include "db/uFileSwap.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +186,12 @@ bool TProjectDB::Backup(const QString& folderArg, const QString& nameArg, bool s
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     WriteLog(QStringLiteral("Záloha databáze."), LogLevel::Debug, folder + name);
+    // A backup's name is a file name, never a path.
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."))) {
+        ShowError(QStringLiteral("Při vytváření zálohy nastala chyba. \r\n\r\nPopis: Jméno zálohy \"") + name
+                  + QStringLiteral("\" nesmí obsahovat \"/\", \"\\\" ani \"..\"."));
+        return false;
+    }
     if (!Embedded) {
         ShowError(QStringLiteral("Při vytváření zálohy nastala chyba. \r\n\r\nPopis: ") + kServerBackup);
         return false;
@@ -192,7 +199,8 @@ bool TProjectDB::Backup(const QString& folderArg, const QString& nameArg, bool s
     bool ok = true;
     Disconnect();
     try {
-        QDir().mkpath(folder);
+        if (!FileSwap::MakePrivatePath(folder))
+            throw TTalbreckException(QStringLiteral("Adresář \"") + folder + QStringLiteral("\" nelze vytvořit."));
         BackupFile::Write(folder + name, DatabaseFile(), BackupEntryName(), progress);
     } catch (const TTalbreckException& e) {
         ok = false;
@@ -211,35 +219,75 @@ void TProjectDB::Restore(const QString& file, bool silent, bool checkVersion)
     if (!Embedded)
         throw TTalbreckException(QStringLiteral("Data nelze obnovit ze zálohy."), kServerBackup);
 
-    // Unpack and check the backup while the live database is untouched.
     const QString live = DatabaseFile();
     const QString unpacked = DataDir + DbName + QStringLiteral(".obnova.tmp");
     const QString aside = DataDir + DbName + QStringLiteral(".pred-obnovou.tmp");
-    BackupFile::Extract(file, BackupEntryName(), unpacked, RestoreProgress);
+    const QString unchanged = QStringLiteral("Data nelze obnovit ze zálohy; současná data zůstala beze změny.");
 
-    Disconnect();
-    QFile::remove(aside);
-    if (!QFile::rename(live, aside)) {
-        QFile::remove(unpacked);
-        Connect();
-        throw TTalbreckException(QStringLiteral("Data nelze obnovit ze zálohy."),
-                                 QStringLiteral("Soubor \"") + live + QStringLiteral("\" nelze přejmenovat."));
+    // A file left by an earlier restore that was cut short may hold the only
+    // copy of the data of before: it is kept under a name of its own unless
+    // it is the live database itself under a second name.
+    if (QFileInfo::exists(aside)) {
+        if (FileSwap::SameFile(aside, live)) {
+            QFile::remove(aside);
+        } else {
+            const QString keep = FileSwap::FreeName(DataDir + DbName + QStringLiteral(" pred obnovou ") + BackupStamp()
+                                                    + QStringLiteral(".fdb"));
+            if (!QFile::rename(aside, keep))
+                throw TTalbreckException(unchanged, QStringLiteral("Soubor \"") + aside + QStringLiteral("\" nelze přejmenovat."));
+            WriteLog(QStringLiteral("Soubor z dřívější obnovy byl ponechán."), LogLevel::Warn, keep);
+        }
     }
-    auto putBack = [&] {
-        QFile::remove(live);
-        QFile::rename(aside, live);
+    QFile::remove(unpacked); // only ever a copy of a backup
+
+    // Unpack and check the backup while the live database is untouched: it
+    // must open and be of a version this program can work with.
+    BackupFile::Extract(file, BackupEntryName(), unpacked, RestoreProgress);
+    try {
+        TDatabase probe;
+        probe.DatabaseName = unpacked;
+        probe.Params = Database->Params;
+        try {
+            probe.Connect();
+        } catch (const Firebird::FbException& e) {
+            throw TTalbreckException(QStringLiteral("Databázi ze zálohy nelze otevřít; data zůstala beze změny."),
+                                     fb::Describe(e).text);
+        }
+        TVersion v;
+        {
+            auto q = xSQLOpen(QStringLiteral("select * from od_verze"), true, &probe);
+            if (q->Fetch()) {
+                v.Verze = static_cast<int>(q->GetInteger(QStringLiteral("Verze")));
+                v.Podverze = static_cast<int>(q->GetInteger(QStringLiteral("Podverze")));
+            }
+        }
+        if (SchemaVersion.Verze > 0 && v > SchemaVersion)
+            throw TTalbreckException(unchanged, QStringLiteral("Záloha je z novější verze programu (verze databáze ")
+                                                    + VersionToText(v) + QStringLiteral(", program pracuje s verzí ")
+                                                    + VersionToText(SchemaVersion) + QStringLiteral(")."));
+    } catch (...) {
+        QFile::remove(unpacked);
+        throw;
+    }
+
+    // The live file keeps a second name until the restored one is open; the
+    // restored one takes the live name in one step and the live file's permissions.
+    Disconnect();
+    try {
+        FileSwap::Replace(live, unpacked, aside);
+    } catch (...) {
         QFile::remove(unpacked);
         Connect();
-    };
-    if (!QFile::rename(unpacked, live)) {
-        putBack();
-        throw TTalbreckException(QStringLiteral("Data nelze obnovit ze zálohy."),
-                                 QStringLiteral("Soubor \"") + unpacked + QStringLiteral("\" nelze přejmenovat."));
+        throw;
     }
     try {
         Connect();
+        GetDbVersion();
     } catch (const TTalbreckException& e) {
-        putBack();
+        Disconnect();
+        if (!FileSwap::PutBack(aside, live))
+            WriteLog(QStringLiteral("Původní databázi nelze vrátit na místo."), LogLevel::Error, aside);
+        Connect();
         throw TTalbreckException(QStringLiteral("Databázi ze zálohy nelze otevřít; data zůstala beze změny."), e.Text());
     }
     QFile::remove(aside);

@@ -26,13 +26,18 @@ public:
 
     // Packs the database file into folder + name (empty: the default folder,
     // the time stamp + ".sbk") with the connection closed, and reconnects.
+    // A name with "/", "\" or ".." is refused. Folders it creates and the
+    // backup are readable by the owner only.
     // A failure is shown in an error box and gives false; unless silent, a
     // success is announced.
     bool Backup(const QString& folder = {}, const QString& name = {}, bool silent = false,
                 const std::function<void(qint64, qint64)>& progress = {});
     // Replaces the database by the one in the backup. The backup is unpacked
-    // and checked beside the live file first; the live file is put aside and
-    // comes back, connected, when anything fails. Raises TTalbreckException.
+    // beside the live file and must open and be no newer than SchemaVersion
+    // before anything is replaced; the restored file then takes the live
+    // name (and its permissions) in one step, while the live file keeps a
+    // second name until the restored one is open; the live file comes back,
+    // connected, when anything fails. Raises TTalbreckException.
     virtual void Restore(const QString& file, bool silent, bool checkVersion);
     // The folder for backups, with a trailing slash: the registry value
     // "bk_adresar" or the data folder's "zaloha".

@@ -4,12 +4,14 @@
 #include "core/uDialogs.h"
 #include "core/uException.h"
 #include "core/uRegistry.h"
+#include "db/uFileSwap.h"
 #include "db/uProjectDB.h"
 #include "resources/Images.h"
 #include "ui/fInputBox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QMenu>
@@ -86,7 +88,7 @@ TfrmZaloha::TfrmZaloha(TProjectDB* app, QWidget* parent)
     connect(del, &QAction::triggered, this, &TfrmZaloha::DeleteSelected);
 
     const QString folder = withoutSlash(m_app->DefaultBackupFolder());
-    QDir().mkpath(folder);
+    FileSwap::MakePrivatePath(folder);
     ui->lblAdresar->setText(folder);
     if (!SelectFolder(folder))
         SelectFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -156,6 +158,15 @@ void TfrmZaloha::MakeBackup()
 {
     const auto name = xInputBox(this, QStringLiteral("Záloha"), QStringLiteral("Zadejte jméno zálohy:"), TProjectDB::BackupStamp());
     if (!name)
+        return;
+    // A name, never a path; the backup itself refuses one too.
+    if (name->contains(QLatin1Char('/')) || name->contains(QLatin1Char('\\')) || name->contains(QLatin1String(".."))) {
+        ShowError(QStringLiteral("Jméno zálohy \"") + *name + QStringLiteral("\" nesmí obsahovat \"/\", \"\\\" ani \"..\"."));
+        return;
+    }
+    // Another backup of the same name is replaced only when the user says so.
+    if (QFileInfo::exists(SelectedFolder() + QLatin1Char('/') + *name + kExtension)
+        && !Confirm(QStringLiteral("Záloha \"") + *name + kExtension + QStringLiteral("\" již existuje. Chcete ji přepsat ?")))
         return;
     QProgressDialog progress(QStringLiteral("Zálohuji data ..."), QString(), 0, 100, this);
     progress.setWindowModality(Qt::WindowModal);
