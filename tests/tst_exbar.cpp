@@ -1,7 +1,7 @@
 #include "TestEnv.h"
 
-#include "core/ExBar.h"
-#include "core/Navigation.h"
+#include "ui/ExBar.h"
+#include "shell/uNavigation.h"
 #include "core/uRegistry.h"
 #include "resources/Images.h"
 
@@ -18,9 +18,10 @@ namespace {
 const QString kRegKey = QStringLiteral("Software\\Talbreck\\ZUNO");
 
 // The bar's group of a navigation item: the balance group stands third.
-int barGroup(TNavGroup g)
+int barGroup(const char16_t* group)
 {
-    return g == TNavGroup::Moduly ? 0 : g == TNavGroup::Ucetnictvi ? 1 : 3;
+    const QString g = QString::fromUtf16(group);
+    return g == QLatin1String("moduly") ? 0 : g == QLatin1String("ucetnictvi") ? 1 : 3;
 }
 
 void fill(TExBar& bar)
@@ -31,9 +32,10 @@ void fill(TExBar& bar)
     bar.addGroup(QStringLiteral("Účetnictví"), QStringLiteral("ucetnictvi"));
     bar.addGroup(QStringLiteral("Účetnictví zůstatek"), QStringLiteral("ucetnictvi_stav"));
     bar.addGroup(QStringLiteral("Cestovní náhrady"), QStringLiteral("cestaky"));
-    for (const TNavItem& it : NavigationItems) {
+    for (int page = 0; page < int(PlannedNavigation.size()); ++page) {
+        const TPlannedPage& it = PlannedNavigation[page];
         const QString caption = QString::fromUtf16(it.caption);
-        bar.addItem(barGroup(it.group), caption, QStringLiteral("Otevře: ") + caption, OutlookIcon(it.icon), it.page);
+        bar.addItem(barGroup(it.group), caption, QStringLiteral("Otevře: ") + caption, OutlookIcon(it.icon), page);
     }
     bar.addText(2, QStringLiteral("Aktuální rok: 2026"));
     bar.addText(2, QStringLiteral("Pokladna: 1 200,00 Kč"));
@@ -45,7 +47,7 @@ QList<QPair<int, int>> navPositions()
 {
     QList<QPair<int, int>> out;
     int counts[4] = {};
-    for (const TNavItem& it : NavigationItems)
+    for (const TPlannedPage& it : PlannedNavigation)
         out.append({barGroup(it.group), counts[barGroup(it.group)]++});
     return out;
 }
@@ -205,12 +207,12 @@ void TestExBar::clickingAnItemEmitsItsPage()
     const auto positions = navPositions();
     for (int i = 0; i < int(positions.size()); ++i) {
         const QRect r = bar.itemRect(positions[i].first, positions[i].second);
-        QVERIFY2(r.isValid() && bar.rect().contains(r), qPrintable(QString::fromUtf16(NavigationItems[i].caption)));
+        QVERIFY2(r.isValid() && bar.rect().contains(r), qPrintable(QString::fromUtf16(PlannedNavigation[i].caption)));
         QTest::mouseMove(&bar, r.center());
         QCOMPARE(bar.cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(&bar, Qt::LeftButton, {}, r.center());
         QCOMPARE(spy.size(), i + 1);
-        QCOMPARE(spy.last().at(0).toInt(), NavigationItems[i].page);
+        QCOMPARE(spy.last().at(0).toInt(), i);
     }
 }
 
@@ -361,7 +363,7 @@ void TestExBar::captionsOffKeepToolTips()
     const auto positions = navPositions();
     for (int i = 0; i < int(positions.size()); ++i) {
         const QRect r = bar.itemRect(positions[i].first, positions[i].second);
-        QCOMPARE(bar.toolTipAt(r.center()), QStringLiteral("Otevře: ") + QString::fromUtf16(NavigationItems[i].caption));
+        QCOMPARE(bar.toolTipAt(r.center()), QStringLiteral("Otevře: ") + QString::fromUtf16(PlannedNavigation[i].caption));
     }
     // Through the real tool tip event, and the icons still answer clicks.
     const QPoint p = bar.itemRect(1, 1).center();

@@ -1,17 +1,18 @@
 #include "TestEnv.h"
 
-#include "core/ExBar.h"
+#include "ui/ExBar.h"
 #include "core/uDialogs.h"
 #include "core/uLog.h"
 #include "core/uRegistry.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "db/uDatabase.h"
-#include "members/fImportExcel.h"
 #include "shell/fAbout.h"
 #include "shell/fMain.h"
 #include "shell/uProjectZUNO.h"
 #include "shell/uStartup.h"
+#include "ui/SForm.h"
+#include "ui/uModules.h"
 
 #include <QAction>
 #include <QDir>
@@ -174,12 +175,12 @@ private Q_SLOTS:
             QCOMPARE(w->Bar()->itemCount(w->GroupUcetnictvi()), 7);
             QCOMPARE(w->Bar()->textCount(w->GroupZustatek()), 1);
             QCOMPARE(w->Bar()->text(w->GroupZustatek(), 0), QStringLiteral("Není založen žádný rok."));
-            w->ShowPage(13);
+            w->ShowPage(QStringLiteral("dotace"));
             QCOMPARE(w->Bar()->highlighted(), w->GroupUcetnictvi());
         }
         if (ce == 1)
             QCOMPARE(w->Bar()->itemCount(w->GroupCestaky()), 4);
-        w->ShowPage(1);
+        w->ShowPage(QStringLiteral("clenove"));
         QCOMPARE(w->Bar()->highlighted(), w->GroupModuly());
     }
 
@@ -276,9 +277,8 @@ private Q_SLOTS:
         presetSettings(*env, {});
         QCOMPARE(ZunoMain({QStringLiteral("zuno")}, false), 0);
         QVERIFY(action("mnuImport")->isEnabled());
-        const auto saved = TfrmImportExcel::Opener;
         int result = mrCancel;
-        TfrmImportExcel::Opener = [&result](QWidget*) { return result; };
+        Modules().Provide<int(QWidget*)>(QStringLiteral("ImportMembers"), QStringLiteral("members"), [&result](QWidget*) { return result; });
         // Cancelled: nothing shown, no page opened.
         action("mnuImport")->trigger();
         QCOMPARE(Dialogs::takeShown().size(), 0);
@@ -286,7 +286,6 @@ private Q_SLOTS:
         // Every row stored: the member list, then the message.
         result = mrOK;
         action("mnuImport")->trigger();
-        TfrmImportExcel::Opener = saved;
         const auto shown = Dialogs::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].kind, TMsgKind::Information);

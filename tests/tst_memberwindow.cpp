@@ -3,8 +3,8 @@
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
+#include "ui/uModules.h"
 #include "members/fClen.h"
-#include "members/uMembersHost.h"
 #include "reports/uPrint.h"
 #include "ui/SComboBox.h"
 #include "ui/SListViewDB.h"
@@ -168,7 +168,9 @@ private Q_SLOTS:
         env = std::make_unique<TestEnv>();
         project = env->openProject();
         settings = {{QStringLiteral("CL_Fotka"), 1}, {QStringLiteral("OD_EvidovatKCT"), 1}};
-        MembersHost::Setting = [this](const QString& key) { return settings.value(key, QString()); };
+        TModuleHost host;
+        host.setting = [this](const QString& key) { return settings.value(key, QString()); };
+        Modules().SetHost(host);
         QDir().mkpath(env->dataDir() + QStringLiteral("fotky"));
         WriteImage(env->dataDir() + QStringLiteral("fotky/unknown.jpg"), Qt::gray);
         Dialogs::takeShown();
@@ -176,7 +178,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        MembersHost::Setting = {};
+        Modules().Clear();
         project.reset();
         env.reset();
     }
@@ -504,7 +506,7 @@ private Q_SLOTS:
         const int id = saveFullPerson();
         QString group;
         QStringList names;
-        SetPrintHandler([&](QWidget* owner, TReportDataList dataSets, const QString& reportName) {
+        Modules().Provide<TPrintService>(QStringLiteral("Print"), QString(), [&](QWidget* owner, TReportDataList dataSets, const QString& reportName) {
             group = reportName.isEmpty() ? owner->objectName() : reportName;
             for (const auto& set : dataSets)
                 names << set->Name();
@@ -515,7 +517,7 @@ private Q_SLOTS:
         edit(w, "txtPrezdivka", QStringLiteral("Tištěný"));
         w.show();
         child<QPushButton>(w, "cmdTisk")->click();
-        SetPrintHandler({});
+        Modules().Withdraw(QStringLiteral("Print"));
         QCOMPARE(group, QStringLiteral("frmClen"));
         QCOMPARE(names, QStringList({QStringLiteral("dsClenove"), QStringLiteral("dsAkce"), QStringLiteral("dsVlastnosti"), QStringLiteral("dsRodice"),
                                     QStringLiteral("dsSloupce"), QStringLiteral("dsFotka")}));
@@ -601,13 +603,13 @@ private Q_SLOTS:
         QCOMPARE(list->Caption(0), QStringLiteral("Tábor 1"));
         edit(w, "txtPrijmeni", QStringLiteral("Neuložený"));
         qint64 opened = 0;
-        MembersHost::OpenEvent = [&](QWidget*, qint64 eventId) {
+        Modules().Provide<void(QWidget*, qint64)>(QStringLiteral("OpenEvent"), QString(), [&](QWidget*, qint64 eventId) {
             opened = eventId;
             fakeEvents(2); // the person was added to another event meanwhile
-        };
+        });
         child<QTabWidget>(w, "tabMain")->setCurrentWidget(child<QWidget>(w, "tabAkce"));
         Q_EMIT list->DblSelectItem(0);
-        MembersHost::OpenEvent = {};
+        Modules().Withdraw(QStringLiteral("OpenEvent"));
         QCOMPARE(opened, qint64(101));
         QCOMPARE(list->Count(), 2);
         QCOMPARE(text(w, "txtPrijmeni"), QStringLiteral("Neuložený"));

@@ -2,8 +2,8 @@
 
 #include "core/uDialogs.h"
 #include "core/uException.h"
-#include "core/uGUI.h"
-#include "core/uLocalize.h"
+#include "ui/uGUI.h"
+#include "ui/uLocalize.h"
 #include "core/uLog.h"
 #include "core/uProject.h"
 #include "core/uRegistry.h"

@@ -1,11 +1,5 @@
 #include "core/uDialogs.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
-
 #include <cstdio>
 #include <deque>
 
@@ -18,6 +12,7 @@ struct SeamState
     std::deque<QString> fileNames;
     std::deque<std::optional<QString>> inputs;
     QList<Dialogs::Shown> shown;
+    Dialogs::TPresenter presenter;
 };
 
 SeamState& seam()
@@ -43,41 +38,14 @@ TMsgResult safeDefault(TMsgButtons buttons)
     return TMsgResult::Cancel;
 }
 
-TMsgResult showBox(const QString& text, TMsgKind kind, TMsgButtons buttons)
-{
-    const TMsgCaptions& c = captions();
-    QMessageBox box(QApplication::activeWindow());
-    box.setText(text);
-    switch (kind) {
-    case TMsgKind::Information: box.setIcon(QMessageBox::Information); box.setWindowTitle(c.information); break;
-    case TMsgKind::Warning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(c.warning); break;
-    case TMsgKind::Error: box.setIcon(QMessageBox::Critical); box.setWindowTitle(c.error); break;
-    case TMsgKind::Confirmation: box.setIcon(QMessageBox::Question); box.setWindowTitle(c.confirmation); break;
-    }
-    auto add = [&box](QMessageBox::StandardButton b, const QString& caption) { box.addButton(b)->setText(caption); };
-    switch (buttons) {
-    case TMsgButtons::Ok: add(QMessageBox::Ok, c.ok); break;
-    case TMsgButtons::YesNo: add(QMessageBox::Yes, c.yes); add(QMessageBox::No, c.no); break;
-    case TMsgButtons::YesNoCancel:
-        add(QMessageBox::Yes, c.yes); add(QMessageBox::No, c.no); add(QMessageBox::Cancel, c.cancel); break;
-    case TMsgButtons::OkCancel: add(QMessageBox::Ok, c.ok); add(QMessageBox::Cancel, c.cancel); break;
-    }
-    switch (box.exec()) {
-    case QMessageBox::Ok: return TMsgResult::Ok;
-    case QMessageBox::Yes: return TMsgResult::Yes;
-    case QMessageBox::No: return TMsgResult::No;
-    default: return buttons == TMsgButtons::Ok ? TMsgResult::Ok : safeDefault(buttons);
-    }
-}
-
 } // namespace
 
 TMsgResult MessageDlg(const QString& text, TMsgKind kind, TMsgButtons buttons)
 {
     SeamState& s = seam();
     if (!s.testMode) {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            return showBox(text, kind, buttons);
+        if (s.presenter.message)
+            return s.presenter.message(text, kind, buttons);
         // A command-line tool has no windows: the message goes to the error output.
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return safeDefault(buttons);
@@ -113,34 +81,32 @@ std::optional<QString> takeFileName()
     return name;
 }
 
+QString fileDialog(Dialogs::TFileDialog kind, QWidget* parent, const QString& title, const QString& dir, const QString& filter,
+                   const QString& defaultSuffix)
+{
+    if (auto queued = takeFileName())
+        return *queued;
+    const SeamState& s = seam();
+    if (!s.presenter.file)
+        return QString();
+    return s.presenter.file(kind, parent, title, dir, filter, defaultSuffix);
+}
+
 } // namespace
 
 QString OpenFileDialog(QWidget* parent, const QString& title, const QString& dir, const QString& filter, const QString& defaultSuffix)
 {
-    if (auto queued = takeFileName())
-        return *queued;
-    QFileDialog dlg(parent, title, dir, filter);
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    dlg.setFileMode(QFileDialog::ExistingFile);
-    dlg.setDefaultSuffix(defaultSuffix);
-    return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().constFirst() : QString();
+    return fileDialog(Dialogs::TFileDialog::Open, parent, title, dir, filter, defaultSuffix);
 }
 
 QString SaveFileDialog(QWidget* parent, const QString& title, const QString& dir, const QString& filter, const QString& defaultSuffix)
 {
-    if (auto queued = takeFileName())
-        return *queued;
-    QFileDialog dlg(parent, title, dir, filter);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(defaultSuffix);
-    return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().constFirst() : QString();
+    return fileDialog(Dialogs::TFileDialog::Save, parent, title, dir, filter, defaultSuffix);
 }
 
 QString FolderDialog(QWidget* parent, const QString& title, const QString& dir)
 {
-    if (auto queued = takeFileName())
-        return *queued;
-    return QFileDialog::getExistingDirectory(parent, title, dir);
+    return fileDialog(Dialogs::TFileDialog::Folder, parent, title, dir, QString(), QString());
 }
 
 std::optional<QString> TextInputDialog(QWidget* parent, const QString& title, const QString& label, const QString& value)
@@ -156,19 +122,14 @@ std::optional<QString> TextInputDialog(QWidget* parent, const QString& title, co
             return std::nullopt;
         return text;
     }
-    QInputDialog dlg(parent);
-    dlg.setWindowTitle(title);
-    dlg.setLabelText(label);
-    dlg.setTextValue(value);
-    dlg.setOkButtonText(captions().ok);
-    dlg.setCancelButtonText(captions().cancel);
-    if (dlg.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dlg.textValue();
+    if (s.presenter.input)
+        return s.presenter.input(parent, title, label, value);
+    return std::nullopt;
 }
 
 namespace Dialogs {
 
+void setPresenter(TPresenter presenter) { seam().presenter = std::move(presenter); }
 void setTestMode(bool on) { seam().testMode = on; }
 bool testMode() { return seam().testMode; }
 void setNextAnswer(TMsgResult answer) { seam().answers.push_back(answer); }

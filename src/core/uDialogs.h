@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -44,6 +45,21 @@ QString FolderDialog(QWidget* parent, const QString& title, const QString& dir);
 std::optional<QString> TextInputDialog(QWidget* parent, const QString& title, const QString& label, const QString& value);
 
 namespace Dialogs {
+
+// What shows the boxes on the screen. The program with windows installs
+// one (InstallWidgetDialogs of the ui library); without it a message goes to
+// the error output and is answered with its safe default, and file and input
+// dialogs answer "cancelled".
+enum class TFileDialog { Open, Save, Folder };
+struct TPresenter
+{
+    std::function<TMsgResult(const QString& text, TMsgKind kind, TMsgButtons buttons)> message;
+    std::function<QString(TFileDialog kind, QWidget* parent, const QString& title, const QString& dir, const QString& filter,
+                          const QString& defaultSuffix)>
+        file;
+    std::function<std::optional<QString>(QWidget* parent, const QString& title, const QString& label, const QString& value)> input;
+};
+void setPresenter(TPresenter presenter);
 
 struct Shown
 {

@@ -2,7 +2,6 @@
 
 #include "core/uDialogs.h"
 #include "core/uException.h"
-#include "core/uLocalize.h"
 #include "core/uLog.h"
 #include "core/uRegistry.h"
 #include "core/uSystem.h"
@@ -92,12 +91,6 @@ void TProject::ShowHelp(const QString& topic) const
         return;
     const QString page = HelpFile + (topic.isEmpty() ? QStringLiteral("index.html") : topic);
     QDesktopServices::openUrl(QUrl::fromLocalFile(page));
-}
-
-void TProject::ApplyLocale(QWidget* window) const
-{
-    if (Locale)
-        ApplyLocaleDocument(*Locale, window);
 }
 
 QString TProject::Language() const

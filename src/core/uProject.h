@@ -4,7 +4,6 @@
 #include <QString>
 #include <memory>
 
-class QWidget;
 
 // The root of the application object: the program's folders, its registry
 // key, the log, the locale and help. Exactly one exists per process; every
@@ -23,8 +22,6 @@ public:
     // viewer; without a topic the help's first page. Nothing happens when the
     // program has no help folder.
     void ShowHelp(const QString& topic = {}) const;
-    // Copies the texts of the locale file into the window; nothing without a locale file.
-    void ApplyLocale(QWidget* window) const;
     // The registry value "language", "cz" by default.
     QString Language() const;
     void SetHelpFile(const QString& path);

@@ -1,7 +1,7 @@
 #include "db/uDB_FB.h"
 
 #include "core/uDialogs.h"
-#include "core/uGUI.h"
+#include "core/uWaitCursor.h"
 #include "core/uLog.h"
 #include "db/FbClient.h"
 #include "db/uDatabase.h"

@@ -3,7 +3,7 @@
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "core/uException.h"
-#include "core/uGUI.h"
+#include "core/uWaitCursor.h"
 #include "core/uLog.h"
 #include "core/uRegistry.h"
 #include "db/FbClient.h"

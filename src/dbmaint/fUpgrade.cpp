@@ -3,7 +3,7 @@
 
 #include "core/uDialogs.h"
 #include "core/uException.h"
-#include "core/uGUI.h"
+#include "ui/uGUI.h"
 #include "core/uLog.h"
 #include "db/uProjectDB.h"
 

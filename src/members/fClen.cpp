@@ -7,11 +7,11 @@
 #include "db/uColl.h"
 #include "db/uDB_FB.h"
 #include "members/uFotka.h"
-#include "members/uMembersHost.h"
 #include "members/uClenRodice.h"
 #include "members/uRodneCislo.h"
 #include "reports/uPrint.h"
 #include "resources/Images.h"
+#include "ui/uModules.h"
 #include "ui/uDB_GUI.h"
 
 #include <QAction>
@@ -47,9 +47,12 @@ TfrmClen::TfrmClen(QWidget* parent)
                              {QStringLiteral("Datum od"), 80, QStringLiteral("Datum_Od"), TSColumnKind::Date}});
     ui->lstAkce->OnRowResult = [](TSListItem& item, const TSQLDB&) { item.SetImageIndex(4); };
     connect(ui->lstAkce, &TSListView::DblSelectItem, this, [this](int row) {
-        if (!MembersHost::OpenEvent)
+        const auto openEvent = Modules().Find<void(QWidget*, qint64)>(QStringLiteral("OpenEvent"));
+        if (!openEvent) {
+            ShowInfo(TModuleUnavailable(QStringLiteral("OpenEvent")).Text());
             return;
-        MembersHost::OpenEvent(this, ui->lstAkce->ID(row));
+        }
+        openEvent(this, ui->lstAkce->ID(row));
         loadEvents(); // only the events: the person's unsaved edits stay
     });
 
@@ -109,13 +112,13 @@ void TfrmClen::Prepare(int id)
 
 void TfrmClen::applySettings()
 {
-    const QVariant fotka = MembersHost::SettingValue(QStringLiteral("CL_Fotka"));
+    const QVariant fotka = Modules().Setting(QStringLiteral("CL_Fotka"));
     const bool photo = !fotka.toString().isEmpty() && !VarEquals(fotka, 0);
     ui->panFotka->setVisible(photo);
     ui->panFotka->setFixedWidth(270); // leaves the page control room for all its tabs
     resize(photo ? 747 : 440, height());
 
-    const bool kct = VarEquals(MembersHost::SettingValue(QStringLiteral("OD_EvidovatKCT")), 1);
+    const bool kct = VarEquals(Modules().Setting(QStringLiteral("OD_EvidovatKCT")), 1);
     ui->lblCislo->setText(kct ? QStringLiteral("Číslo člena KČT:") : QStringLiteral("Číslo člena:"));
     ui->lblOdbor->setVisible(kct);
     ui->chkEurobeds->setVisible(kct);

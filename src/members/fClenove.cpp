@@ -5,6 +5,7 @@
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "reports/uPrint.h"
+#include "ui/uModules.h"
 #include "reports/uReportData.h"
 #include "resources/Images.h"
 #include "ui/SListViewDB.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QRadioButton>
 
-std::function<int(QWidget*, qint64&)> TfrmClenove::MemberWindow;
 
 namespace {
 
@@ -138,9 +138,7 @@ void TfrmClenove::DefaultFilter()
 
 int TfrmClenove::OpenDetail(qint64& id)
 {
-    if (!MemberWindow)
-        return mrCancel;
-    return MemberWindow(this, id);
+    return Modules().Call<int(QWidget*, qint64&)>(QStringLiteral("OpenMember"), this, id);
 }
 
 void TfrmClenove::DeleteRecord(qint64 id)

@@ -2,7 +2,6 @@
 
 #include "ui/SFormList.h"
 
-#include <functional>
 #include <memory>
 
 namespace Ui { class TfrmClenoveFiltr; }
@@ -19,10 +18,6 @@ public:
 
     // Refreshes the filter choices and the caption of the user column, then searches.
     void Open();
-
-    // Opens a person in the member window (0 = new); the member window sets
-    // it. Returns the modal result, `id` the person saved.
-    static std::function<int(QWidget* parent, qint64& id)> MemberWindow;
 
 protected:
     QString SearchSQL() override;

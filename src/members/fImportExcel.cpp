@@ -4,7 +4,7 @@
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "core/uException.h"
-#include "core/uGUI.h"
+#include "ui/uGUI.h"
 #include "core/uLog.h"
 #include "core/uProject.h"
 #include "members/uImportClenu.h"
@@ -129,8 +129,3 @@ void TfrmImportExcel::failed(const QString& text)
     WriteLog(QStringLiteral("Import z Excelu: ") + text, LogLevel::Warn);
     ShowError(text);
 }
-
-std::function<int(QWidget*)> TfrmImportExcel::Opener = [](QWidget* parent) {
-    TfrmImportExcel window(parent);
-    return window.ShowModal();
-};

@@ -37,10 +37,6 @@ public:
 
     const QList<QStringList>& Rows() const { return m_rows; }
 
-    // How the main window opens the import: modally, mrOK after every row
-    // was stored. Tests put their own in its place.
-    static std::function<int(QWidget* parent)> Opener;
-
 private:
     void showRows();
     void failed(const QString& text);

@@ -2,7 +2,7 @@
 #include "ui_fFormDB.h"
 
 #include "core/uDialogs.h"
-#include "core/uGUI.h"
+#include "ui/uGUI.h"
 #include "core/uProject.h"
 #include "core/uRegistry.h"
 #include "db/uDB_FB.h"

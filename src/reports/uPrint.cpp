@@ -1,21 +1,11 @@
 #include "reports/uPrint.h"
 
-namespace {
-TPrintHandler& handler()
-{
-    static TPrintHandler h;
-    return h;
-}
-} // namespace
-
-void SetPrintHandler(TPrintHandler h)
-{
-    handler() = std::move(h);
-}
+#include "ui/uModules.h"
 
 int PrintFromWindow(QWidget* owner, TReportDataList dataSets, const QString& reportName)
 {
-    if (!handler())
+    const auto print = Modules().Find<TPrintService>(QStringLiteral("Print"));
+    if (!print)
         return 0;
-    return handler()(owner, std::move(dataSets), reportName);
+    return print(owner, std::move(dataSets), reportName);
 }

@@ -1,5 +1,6 @@
 #include "shell/fChyba.h"
 #include "ui_fChyba.h"
+#include "ui/uLocalize.h"
 
 #include "core/uDialogs.h"
 #include "core/uProject.h"
@@ -19,7 +20,7 @@ TfrmChyba::TfrmChyba(const QString& text, QWidget* parent)
     ui->memChyba->setPlainText(text);
     connect(ui->cmdNahlasitChybu, &QPushButton::clicked, this, &TfrmChyba::report);
     if (Project())
-        Project()->ApplyLocale(this);
+        ApplyProjectLocale(this);
 }
 
 TfrmChyba::~TfrmChyba() = default;

@@ -1,5 +1,6 @@
 #include "shell/fChybaHlaseni.h"
 #include "ui_fChybaHlaseni.h"
+#include "ui/uLocalize.h"
 
 #include "core/uClock.h"
 #include "core/uDialogs.h"
@@ -65,7 +66,7 @@ TfrmChybaHlaseni::TfrmChybaHlaseni(const QString& errorText, const QString& scre
     connect(ui->cmdSoubory, &QPushButton::clicked, this, &TfrmChybaHlaseni::ShowFiles);
     connect(ui->lblScreenShot, &QLabel::linkActivated, this, [](const QString& link) { ShellOpen(link); });
     if (Project())
-        Project()->ApplyLocale(this);
+        ApplyProjectLocale(this);
 }
 
 TfrmChybaHlaseni::~TfrmChybaHlaseni() = default;

@@ -1,8 +1,6 @@
 #include "shell/fMain.h"
 #include "ui_fMain.h"
 
-#include "core/ExBar.h"
-#include "core/Navigation.h"
 #include "core/uDialogs.h"
 #include "core/uException.h"
 #include "core/uLog.h"
@@ -11,13 +9,14 @@
 #include "db/uDB_Script.h"
 #include "dbmaint/fUpgrade.h"
 #include "dbmaint/fZaloha.h"
-#include "members/fImportExcel.h"
 #include "resources/Images.h"
 #include "shell/fAbout.h"
 #include "shell/uApplication.h"
-#include "shell/uPages.h"
+#include "shell/uNavigation.h"
 #include "shell/uProjectZUNO.h"
 #include "shell/uVersionCheck.h"
+#include "ui/ExBar.h"
+#include "ui/uModules.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -56,7 +55,10 @@ TfrmMain::TfrmMain(TProjectZUNO* app, QWidget* parent)
     ui->Splitter1->insertWidget(0, m_bar);
     ui->Splitter1->setStretchFactor(0, 0);
     ui->Splitter1->setStretchFactor(1, 1);
-    connect(m_bar, &TExBar::itemClicked, this, [this](int page) { Guarded([this, page] { ShowPage(page); }); });
+    connect(m_bar, &TExBar::itemClicked, this, [this](int item) {
+        if (item >= 0 && item < m_items.size())
+            Guarded([this, name = m_items[item].name] { ShowPage(name); });
+    });
     connect(ui->Splitter1, &QSplitter::splitterMoved, this, [this] { m_bar->setBarWidth(ui->Splitter1->sizes().value(0)); });
 
     connectActions();
@@ -80,14 +82,25 @@ QMdiArea* TfrmMain::WorkArea() const
 
 void TfrmMain::connectActions()
 {
-    const std::pair<QAction*, int> pageActions[] = {
-        {ui->mnuInfo, 0},     {ui->mnuClenove, 1}, {ui->mnuUcet, 2},      {ui->mnuUcetPU, 7},   {ui->mnuMajetek, 3},
-        {ui->mnuAkce, 4},     {ui->mnuKalendar, 5}, {ui->mnuFormulare, 6}, {ui->mnuDenik, 7},    {ui->mnuPokladna, 8},
-        {ui->mnuBanka, 9},    {ui->mnuFaP, 10},    {ui->mnuFaV, 11},      {ui->mnuIntDoklad, 12}, {ui->mnuDotace, 13},
-    };
-    for (const auto& [action, page] : pageActions) {
-        const int p = page;
-        connect(action, &QAction::triggered, this, [this, p] { Guarded([this, p] { ShowPage(p); }); });
+    // The pages of the navigation, served by the modules, open from the menu too.
+    m_items = NavigationItems(Modules());
+    for (const TNavItem& item : std::as_const(m_items)) {
+        for (const QString& name : item.menuActions) {
+            auto* action = findChild<QAction*>(name);
+            if (!action)
+                continue;
+            connect(action, &QAction::triggered, this, [this, page = item.name] { Guarded([this, page] { ShowPage(page); }); });
+        }
+    }
+    // The entries the modules serve.
+    for (const TModule& module : Modules().Modules()) {
+        for (const TMenuCommand& command : module.commands) {
+            auto* action = findChild<QAction*>(command.action);
+            if (!action)
+                continue;
+            connect(action, &QAction::triggered, this, [run = command.run] { Guarded(run); });
+            m_moduleActions.append({action, module.name});
+        }
     }
     connect(ui->mnuKonec, &QAction::triggered, this, &QWidget::close);
     connect(ui->mnuSQLSkript, &QAction::triggered, this, [this] { Guarded([this] { runSqlScript(); }); });
@@ -118,7 +131,7 @@ void TfrmMain::connectActions()
     connect(ui->mnuZalohaDat, &QAction::triggered, this, [this] {
         Guarded([this] {
             if (ShowBackupWindow(m_app, this) == mrOK)
-                ShowPage(0);
+                ShowPage(QStringLiteral("info"));
         });
     });
 
@@ -126,24 +139,19 @@ void TfrmMain::connectActions()
         Guarded([this] {
             if (DeleteAllData(m_app) == mrOK) {
                 m_app->LoadSettings(true);
-                ShowPage(0);
+                ShowPage(QStringLiteral("info"));
             }
         });
     });
 
-    connect(ui->mnuImport, &QAction::triggered, this, [this] {
-        Guarded([this] {
-            if (TfrmImportExcel::Opener(this) == mrOK) {
-                ShowPage(1);
-                ShowInfo(QStringLiteral("Import členů proběhl bez chyb."));
-            }
-        });
-    });
-
-    for (QAction* a : {ui->mnuObecne, ui->mnuOficiality,
-                       ui->mnuNastaveniJU, ui->mnuPenezniDenik, ui->mnuNastaveniPU, ui->mnuAdresar, ui->mnuUctovaOsnova,
-                       ui->mnuPredkontace, ui->mnuPocatek, ui->mnuZaverka, ui->mnuTiskoveSestavy, ui->mnuStavPU})
-        a->setEnabled(false);
+    // An entry that no module serves (its module is not built yet) waits, disabled.
+    for (const char16_t* name : PlannedMenuCommands) {
+        auto* action = findChild<QAction*>(QString::fromUtf16(name));
+        const bool served = std::any_of(m_moduleActions.cbegin(), m_moduleActions.cend(),
+                                        [action](const auto& served) { return served.first == action; });
+        if (action && !served)
+            action->setEnabled(false);
+    }
 }
 
 void TfrmMain::Initialise(const QStringList& arguments)
@@ -195,13 +203,14 @@ void TfrmMain::applySettings()
     for (QAction* a : {ui->mnuUcetPU, ui->mnuDenik, ui->mnuPokladna, ui->mnuBanka, ui->mnuFaP, ui->mnuFaV, ui->mnuIntDoklad,
                        ui->mnuDotace})
         a->setVisible(pu);
-    const std::pair<QAction*, int> pageActions[] = {
-        {ui->mnuInfo, 0},  {ui->mnuClenove, 1}, {ui->mnuUcet, 2},   {ui->mnuUcetPU, 7},   {ui->mnuMajetek, 3},
-        {ui->mnuAkce, 4},  {ui->mnuKalendar, 5}, {ui->mnuFormulare, 6}, {ui->mnuDenik, 7}, {ui->mnuPokladna, 8},
-        {ui->mnuBanka, 9}, {ui->mnuFaP, 10},    {ui->mnuFaV, 11},   {ui->mnuIntDoklad, 12}, {ui->mnuDotace, 13},
-    };
-    for (const auto& [action, page] : pageActions)
-        action->setEnabled(PageAvailable(page));
+    for (const TNavItem& item : std::as_const(m_items)) {
+        const bool served = Modules().Page(item.name) != nullptr;
+        for (const QString& name : item.menuActions)
+            if (auto* action = findChild<QAction*>(name))
+                action->setEnabled(served);
+    }
+    for (const auto& [action, module] : std::as_const(m_moduleActions))
+        action->setEnabled(Modules().ModuleOn(module));
     if (m_shownOnce)
         buildBar();
 }
@@ -210,7 +219,6 @@ void TfrmMain::buildBar()
 {
     const bool pu = m_app->ModulePU();
     const bool ce = m_app->ModuleCE();
-    const bool ju = m_app->ModuleJU();
     m_bar->beginUpdate();
     // Keep what the user opened or closed since start when the bar is rebuilt.
     if (m_bar->groupCount() > 0)
@@ -220,17 +228,13 @@ void TfrmMain::buildBar()
     m_grpUcetnictvi = pu ? m_bar->addGroup(QStringLiteral("Účetnictví"), QStringLiteral("ucetnictvi")) : -1;
     m_grpZustatek = pu ? m_bar->addGroup(QStringLiteral("Účetnictví zůstatek"), QStringLiteral("ucetnictvi_stav")) : -1;
     m_grpCestaky = ce ? m_bar->addGroup(QStringLiteral("Cestovní náhrady"), QStringLiteral("cestaky")) : -1;
-    for (const TNavItem& item : NavigationItems) {
-        if (item.page == 2 && !ju)
+    for (int i = 0; i < m_items.size(); ++i) {
+        const TNavItem& item = m_items[i];
+        const int group = groupIndex(item.group);
+        if (group < 0 || !Modules().SwitchOn(item.when))
             continue;
-        const int group = item.group == TNavGroup::Moduly       ? m_grpModuly
-                        : item.group == TNavGroup::Ucetnictvi ? m_grpUcetnictvi
-                                                              : m_grpCestaky;
-        if (group < 0)
-            continue;
-        const QString caption = QString::fromUtf16(item.caption);
-        m_bar->addItem(group, caption, caption, OutlookIcon(item.icon), item.page);
-        m_bar->setPageEnabled(item.page, PageAvailable(item.page));
+        m_bar->addItem(group, item.caption, item.caption, OutlookIcon(item.icon), i);
+        m_bar->setPageEnabled(i, Modules().Page(item.name) != nullptr);
     }
     m_bar->loadState(m_app->RegKey, m_app->DataDir);
     ui->Splitter1->setSizes({m_bar->barWidth(), std::max(100, width() - m_bar->barWidth())});
@@ -259,21 +263,29 @@ void TfrmMain::fillBalances()
     m_bar->endUpdate();
 }
 
-int TfrmMain::GroupOfPage(int page) const
+int TfrmMain::groupIndex(const QString& group) const
 {
-    if (page >= 0 && page <= 6)
+    if (group == QLatin1String("moduly"))
         return m_grpModuly;
-    if (page >= 7 && page <= 13)
+    if (group == QLatin1String("ucetnictvi"))
         return m_grpUcetnictvi;
-    if (page >= 14 && page <= 17)
+    if (group == QLatin1String("cestaky"))
         return m_grpCestaky;
     return -1;
 }
 
-void TfrmMain::ShowPage(int page)
+int TfrmMain::GroupOfPage(const QString& page) const
+{
+    for (const TNavItem& item : m_items)
+        if (item.name == page)
+            return groupIndex(item.group);
+    return -1;
+}
+
+void TfrmMain::ShowPage(const QString& page)
 {
     m_bar->setHighlighted(GroupOfPage(page));
-    OpenPage(page);
+    Modules().OpenPage(page);
     fillBalances();
 }
 
@@ -285,7 +297,7 @@ void TfrmMain::showEvent(QShowEvent* event)
     m_shownOnce = true;
     Guarded([this] {
         buildBar();
-        ShowPage(0);
+        ShowPage(QStringLiteral("info"));
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include "shell/uNavigation.h"
+
 #include <memory>
 
 class QMdiArea;
@@ -22,7 +24,7 @@ public:
     // settings, caption, backups named on the command line, test-build warning.
     void Initialise(const QStringList& arguments);
     // Highlights the page's group, opens its window and refreshes the balances.
-    void ShowPage(int page);
+    void ShowPage(const QString& page);
     // Shows the window maximised or normal as the settings ask.
     void ShowAsConfigured();
 
@@ -34,7 +36,7 @@ public:
     int GroupZustatek() const { return m_grpZustatek; }
     int GroupCestaky() const { return m_grpCestaky; }
     // The group a page belongs to; -1 for none.
-    int GroupOfPage(int page) const;
+    int GroupOfPage(const QString& page) const;
 
     // Called by the "Hlášení o chybě ..." entry with the screenshot's path,
     // once the error report window exists.
@@ -53,6 +55,7 @@ private:
     void fillBalances();
     void runSqlScript();
     void showAbout();
+    int groupIndex(const QString& group) const;
 
     std::unique_ptr<Ui::TfrmMain> ui;
     TProjectZUNO* m_app;
@@ -64,4 +67,6 @@ private:
     bool m_maximised = false;
     bool m_shownOnce = false;
     QString m_caption;
+    QList<TNavItem> m_items;                         // the bar's pages; an item's number is its index
+    QList<std::pair<QAction*, QString>> m_moduleActions; // menu entries served by a module, with the module
 };

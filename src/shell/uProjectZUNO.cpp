@@ -1,6 +1,7 @@
 #include "shell/uProjectZUNO.h"
 
 #include "reports/uPrint.h"
+#include "ui/uModules.h"
 
 #include "core/uClock.h"
 #include "core/uDialogs.h"
@@ -26,14 +27,15 @@ TProjectZUNO::TProjectZUNO()
     , Settings(std::make_unique<TColl>())
 {
     SchemaVersion = {6, 0}; // the schema this program works with
-    SetPrintHandler([this](QWidget* owner, TReportDataList dataSets, const QString& reportName) {
-        return PrintReport(owner, std::move(dataSets), {}, reportName);
-    });
+    Modules().Provide<TPrintService>(QStringLiteral("Print"), QString(),
+                                     [this](QWidget* owner, TReportDataList dataSets, const QString& reportName) {
+                                         return PrintReport(owner, std::move(dataSets), {}, reportName);
+                                     });
 }
 
 TProjectZUNO::~TProjectZUNO()
 {
-    SetPrintHandler({});
+    Modules().Withdraw(QStringLiteral("Print"));
 }
 
 bool TProjectZUNO::CheckVersion(bool upgradable)

@@ -4,16 +4,15 @@
 #include "core/uException.h"
 #include "core/uLog.h"
 #include "core/uSystem.h"
-#include "members/fClen.h"
-#include "members/fClenove.h"
-#include "members/uMembersHost.h"
 #include "shell/fChyba.h"
 #include "shell/fChybaHlaseni.h"
 #include "shell/fMain.h"
 #include "shell/fSplash.h"
 #include "shell/uApplication.h"
-#include "shell/uPages.h"
+#include "shell/uModuleList.h"
 #include "shell/uProjectZUNO.h"
+#include "ui/uModules.h"
+#include "ui/uWidgetDialogs.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -33,24 +32,34 @@ void ZunoShutdown()
     g_app.reset();
 }
 
-void RegisterModulePages()
+void RegisterModules()
 {
-    ClearPages();
-    MembersHost::Setting = [](const QString& key) { return App() ? App()->Settings->GetValue(key) : QVariant(); };
-    TfrmClenove::MemberWindow = [](QWidget*, qint64& id) {
-        TfrmClen* member = KeptWindow<TfrmClen>([] { return new TfrmClen(MainWindow()); });
-        const int result = member->ShowDetail(static_cast<int>(id));
-        id = member->ID;
-        return result;
+    TModules& modules = Modules();
+    modules.Clear();
+    TModuleHost host;
+    host.mainWindow = []() -> QWidget* { return MainWindow(); };
+    host.workArea = []() -> QMdiArea* { return MainWindow() ? MainWindow()->WorkArea() : nullptr; };
+    host.setting = [](const QString& key) { return App() ? App()->Settings->GetValue(key) : QVariant(); };
+    host.switchOn = [](TModuleSwitch s) {
+        const TProjectZUNO* app = App();
+        if (!app)
+            return true;
+        switch (s) {
+        case TModuleSwitch::JU: return app->ModuleJU();
+        case TModuleSwitch::PU: return app->ModulePU();
+        case TModuleSwitch::CE: return app->ModuleCE();
+        case TModuleSwitch::Always: break;
+        }
+        return true;
     };
-    RegisterPage(1, [] {
-        TfrmMain* main = MainWindow();
-        auto* list = KeptWindow<TfrmClenove>([main] { return new TfrmClenove(main); });
-        QMdiSubWindow* sub = list->ShowInMdi(main->WorkArea());
-        sub->showMaximized();
-        QApplication::processEvents();
-        list->Open();
-    });
+    host.showPage = [](const QString& page) {
+        if (MainWindow())
+            MainWindow()->ShowPage(page);
+        else
+            Modules().OpenPage(page);
+    };
+    modules.SetHost(std::move(host));
+    RegisterAllModules(modules);
 }
 
 int ZunoMain(const QStringList& arguments, bool runLoop)
@@ -58,6 +67,7 @@ int ZunoMain(const QStringList& arguments, bool runLoop)
     QApplication::setApplicationName(QStringLiteral("ZUNO"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZUNO"));
     InstallQtTranslations();
+    InstallWidgetDialogs();
 
     auto splash = std::make_unique<TfrmSplash>(VersionText());
     if (!Dialogs::testMode()) {
@@ -85,7 +95,7 @@ int ZunoMain(const QStringList& arguments, bool runLoop)
 
     bool quit = false;
     QObject::connect(g_app.get(), &TProjectZUNO::QuitRequested, [&quit] { quit = true; });
-    RegisterModulePages();
+    RegisterModules();
     g_main = std::make_unique<TfrmMain>(g_app.get());
     try {
         g_main->Initialise(arguments.mid(1));

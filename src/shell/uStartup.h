@@ -11,8 +11,9 @@ class TProjectZUNO;
 // shown (tests, start-up measurements). Returns the process exit code.
 int ZunoMain(const QStringList& arguments, bool runLoop);
 
-// Tells the main window which module opens each navigation page.
-void RegisterModulePages();
+// Registers the program's modules afresh and lends them the running
+// program: the main window, its work area, the settings and their switches.
+void RegisterModules();
 
 // The objects of the running program (null when not running).
 TProjectZUNO* RunningApp();

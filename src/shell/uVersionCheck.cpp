@@ -2,7 +2,7 @@
 
 #include "core/uDialogs.h"
 #include "core/uException.h"
-#include "core/uGUI.h"
+#include "ui/uGUI.h"
 #include "core/uLog.h"
 #include "core/uProject.h"
 #include "core/uRegistry.h"

@@ -1,4 +1,5 @@
 #include "ui/SForm.h"
+#include "ui/uLocalize.h"
 
 #include "core/uProject.h"
 #include "core/uRegistry.h"
@@ -57,7 +58,7 @@ void TSForm::Help()
 void TSForm::Created()
 {
     if (Project())
-        Project()->ApplyLocale(this);
+        ApplyProjectLocale(this);
 }
 
 void TSForm::ensureCreated()

@@ -1,7 +1,7 @@
 #include "ui/SFormDetail.h"
 
 #include "core/uDialogs.h"
-#include "core/uGUI.h"
+#include "ui/uGUI.h"
 
 #include <QAbstractButton>
 #include <QAction>

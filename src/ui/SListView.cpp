@@ -1,6 +1,6 @@
 #include "ui/SListView.h"
 
-#include "core/uGUI.h"
+#include "ui/uGUI.h"
 #include "core/uProject.h"
 #include "core/uRegistry.h"
 

@@ -2,8 +2,8 @@
 // of every icon with its index or name. With --shots <folder> it writes
 // screenshots of the bar's states and of the icons instead of opening a window.
 
-#include "core/ExBar.h"
-#include "core/Navigation.h"
+#include "ui/ExBar.h"
+#include "shell/uNavigation.h"
 #include "resources/Images.h"
 
 #include <QApplication>
@@ -25,9 +25,10 @@
 namespace {
 
 // The bar's group of a navigation item: the balance group stands third.
-int barGroup(TNavGroup g)
+int barGroup(const char16_t* group)
 {
-    return g == TNavGroup::Moduly ? 0 : g == TNavGroup::Ucetnictvi ? 1 : 3;
+    const QString g = QString::fromUtf16(group);
+    return g == QLatin1String("moduly") ? 0 : g == QLatin1String("ucetnictvi") ? 1 : 3;
 }
 
 void fillBar(TExBar* bar)
@@ -38,9 +39,10 @@ void fillBar(TExBar* bar)
     bar->addGroup(QStringLiteral("Účetnictví"), QStringLiteral("ucetnictvi"));
     bar->addGroup(QStringLiteral("Účetnictví zůstatek"), QStringLiteral("ucetnictvi_stav"));
     bar->addGroup(QStringLiteral("Cestovní náhrady"), QStringLiteral("cestaky"));
-    for (const TNavItem& it : NavigationItems) {
+    for (int page = 0; page < int(PlannedNavigation.size()); ++page) {
+        const TPlannedPage& it = PlannedNavigation[page];
         const QString caption = QString::fromUtf16(it.caption);
-        bar->addItem(barGroup(it.group), caption, caption, OutlookIcon(it.icon), it.page);
+        bar->addItem(barGroup(it.group), caption, caption, OutlookIcon(it.icon), page);
     }
     const QColor text = bar->palette().color(QPalette::ButtonText);
     bar->addText(2, QStringLiteral("Aktuální rok: 2026"), text);

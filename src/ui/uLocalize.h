@@ -15,3 +15,7 @@ class QWidget;
 // "Caption" is the window title or the control's text, "Hint" its tool tip;
 // any other attribute names a Qt property. What cannot be set is skipped.
 void ApplyLocaleDocument(const QDomDocument& locale, QWidget* window);
+
+// The locale file of the running program applied to the window; nothing
+// without a program or a locale file.
+void ApplyProjectLocale(QWidget* window);

@@ -1,4 +1,6 @@
-#include "core/uLocalize.h"
+#include "ui/uLocalize.h"
+
+#include "core/uProject.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -107,4 +109,10 @@ void ApplyLocaleDocument(const QDomDocument& locale, QWidget* window)
             applyColumns(control, childValues(c));
         }
     }
+}
+
+void ApplyProjectLocale(QWidget* window)
+{
+    if (Project() && Project()->Locale)
+        ApplyLocaleDocument(*Project()->Locale, window);
 }

@@ -1,4 +1,4 @@
-#include "core/uGUI.h"
+#include "ui/uGUI.h"
 
 #include "core/uRegistry.h"
 
@@ -78,17 +78,4 @@ void SaveColumnWidths(const QWidget* window, QAbstractItemView* list, const QStr
     auto reg = RegOpen(key);
     for (int i = 0; i < header->count(); ++i)
         reg->setValue(valueName(window, list, i), header->sectionSize(i));
-}
-
-TWaitCursor::TWaitCursor()
-    : m_on(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-{
-    if (m_on)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-TWaitCursor::~TWaitCursor()
-{
-    if (m_on)
-        QGuiApplication::restoreOverrideCursor();
 }

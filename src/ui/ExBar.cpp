@@ -1,4 +1,4 @@
-#include "core/ExBar.h"
+#include "ui/ExBar.h"
 
 #include "core/uRegistry.h"
 

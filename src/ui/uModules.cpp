@@ -1,0 +1,136 @@
+#include "ui/uModules.h"
+
+#include "db/uColl.h"
+
+namespace {
+
+QString moduleOfService(const QString& service)
+{
+    // The user sees what is missing, not the service's inner name.
+    static const std::map<QString, QString> known{
+        {QStringLiteral("OpenMember"), QStringLiteral("Členové")},
+        {QStringLiteral("OpenEvent"), QStringLiteral("Akce")},
+        {QStringLiteral("OpenJournalDocument"), QStringLiteral("Účetnictví")},
+        {QStringLiteral("CreateFirstTaxYear"), QStringLiteral("Daňová evidence")},
+        {QStringLiteral("CreateFirstBookkeepingYear"), QStringLiteral("Účetnictví")},
+        {QStringLiteral("Print"), QStringLiteral("Tiskové sestavy")},
+    };
+    const auto it = known.find(service);
+    return it != known.end() ? it->second : service;
+}
+
+} // namespace
+
+TModuleUnavailable::TModuleUnavailable(const QString& service)
+    : TTalbreckException(QStringLiteral("Modul \"") + moduleOfService(service)
+                         + QStringLiteral("\" není v této verzi k dispozici nebo je vypnutý v nastavení."))
+    , m_service(service)
+{
+}
+
+TModules& TModules::Instance()
+{
+    static TModules registry;
+    return registry;
+}
+
+void TModules::Register(TModule module)
+{
+    for (TModule& m : m_modules) {
+        if (m.name == module.name) {
+            m = std::move(module);
+            return;
+        }
+    }
+    m_modules.append(std::move(module));
+}
+
+void TModules::Clear()
+{
+    m_modules.clear();
+    m_services.clear();
+    m_host = {};
+}
+
+const TModule* TModules::module(const QString& name) const
+{
+    for (const TModule& m : m_modules)
+        if (m.name == name)
+            return &m;
+    return nullptr;
+}
+
+bool TModules::ModuleOn(const QString& name) const
+{
+    const TModule* m = module(name);
+    return m && SwitchOn(m->when);
+}
+
+bool TModules::Available(const QString& name) const
+{
+    const auto it = m_services.find(name);
+    return it != m_services.end() && (it->second.module.isEmpty() || ModuleOn(it->second.module));
+}
+
+QWidget* TModules::MainWindow() const
+{
+    return m_host.mainWindow ? m_host.mainWindow() : nullptr;
+}
+
+QMdiArea* TModules::WorkArea() const
+{
+    return m_host.workArea ? m_host.workArea() : nullptr;
+}
+
+QVariant TModules::Setting(const QString& key) const
+{
+    if (m_host.setting)
+        return m_host.setting(key);
+    TColl settings;
+    settings.Load();
+    return settings.GetValue(key);
+}
+
+bool TModules::SwitchOn(TModuleSwitch s) const
+{
+    if (s == TModuleSwitch::Always || !m_host.switchOn)
+        return true;
+    return m_host.switchOn(s);
+}
+
+const TNavPage* TModules::Page(const QString& name) const
+{
+    for (const TModule& m : m_modules) {
+        if (!SwitchOn(m.when))
+            continue;
+        for (const TNavPage& p : m.pages)
+            if (p.name == name)
+                return &p;
+    }
+    return nullptr;
+}
+
+bool TModules::OpenPage(const QString& name) const
+{
+    const TNavPage* page = Page(name);
+    if (!page || !page->open)
+        return false;
+    page->open();
+    return true;
+}
+
+void TModules::ShowPage(const QString& name) const
+{
+    if (m_host.showPage)
+        m_host.showPage(name);
+    else
+        OpenPage(name);
+}
+
+QList<TReportGroup> TModules::ReportGroups() const
+{
+    QList<TReportGroup> groups;
+    for (const TModule& m : m_modules)
+        groups += m.reportGroups;
+    return groups;
+}

@@ -1,0 +1,103 @@
+#include "ui/uWidgetDialogs.h"
+
+#include "core/uDialogs.h"
+#include "core/uWaitCursor.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+TMsgResult showBox(const QString& text, TMsgKind kind, TMsgButtons buttons)
+{
+    const TMsgCaptions& c = MsgCaptions();
+    QMessageBox box(QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    switch (kind) {
+    case TMsgKind::Information: box.setIcon(QMessageBox::Information); box.setWindowTitle(c.information); break;
+    case TMsgKind::Warning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(c.warning); break;
+    case TMsgKind::Error: box.setIcon(QMessageBox::Critical); box.setWindowTitle(c.error); break;
+    case TMsgKind::Confirmation: box.setIcon(QMessageBox::Question); box.setWindowTitle(c.confirmation); break;
+    }
+    auto add = [&box](QMessageBox::StandardButton b, const QString& caption) { box.addButton(b)->setText(caption); };
+    switch (buttons) {
+    case TMsgButtons::Ok: add(QMessageBox::Ok, c.ok); break;
+    case TMsgButtons::YesNo: add(QMessageBox::Yes, c.yes); add(QMessageBox::No, c.no); break;
+    case TMsgButtons::YesNoCancel:
+        add(QMessageBox::Yes, c.yes); add(QMessageBox::No, c.no); add(QMessageBox::Cancel, c.cancel); break;
+    case TMsgButtons::OkCancel: add(QMessageBox::Ok, c.ok); add(QMessageBox::Cancel, c.cancel); break;
+    }
+    // A box closed without a button (Escape, the window's close, the end of
+    // the program) counts as its safe answer.
+    switch (box.exec()) {
+    case QMessageBox::Ok: return TMsgResult::Ok;
+    case QMessageBox::Yes: return TMsgResult::Yes;
+    case QMessageBox::No: return TMsgResult::No;
+    default:
+        switch (buttons) {
+        case TMsgButtons::Ok: return TMsgResult::Ok;
+        case TMsgButtons::YesNo: return TMsgResult::No;
+        default: return TMsgResult::Cancel;
+        }
+    }
+}
+
+QString showFileDialog(Dialogs::TFileDialog kind, QWidget* parent, const QString& title, const QString& dir, const QString& filter,
+                       const QString& defaultSuffix)
+{
+    if (kind == Dialogs::TFileDialog::Folder)
+        return QFileDialog::getExistingDirectory(parent, title, dir);
+    QFileDialog dlg(parent, title, dir, filter);
+    dlg.setAcceptMode(kind == Dialogs::TFileDialog::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (kind == Dialogs::TFileDialog::Open)
+        dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setDefaultSuffix(defaultSuffix);
+    return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().constFirst() : QString();
+}
+
+std::optional<QString> showInput(QWidget* parent, const QString& title, const QString& label, const QString& value)
+{
+    QInputDialog dlg(parent);
+    dlg.setWindowTitle(title);
+    dlg.setLabelText(label);
+    dlg.setTextValue(value);
+    dlg.setOkButtonText(MsgCaptions().ok);
+    dlg.setCancelButtonText(MsgCaptions().cancel);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.textValue();
+}
+
+} // namespace
+
+void InstallWidgetDialogs()
+{
+    Dialogs::setPresenter({showBox, showFileDialog, showInput});
+    TWaitCursor::SetIndicator([](bool busy) {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return;
+        if (busy)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
+}
+
+void RejectOpenModals()
+{
+    // The innermost first: closing an outer dialog while an inner one runs its
+    // own event loop would leave the inner one waiting.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog || !dialog->isVisible())
+            break;
+        dialog->reject();
+        if (QApplication::activeModalWidget() == modal)
+            break;
+    }
+}
