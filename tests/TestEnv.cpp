@@ -6,6 +6,7 @@
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
+#include "ui/uModules.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@ TestEnv::TestEnv()
     SetLevel(LogLevel::Debug, false);
     ResetLogFailureFlags();
     RegisterMoneyMetaType();
+    Modules().Clear();
 }
 
 TestEnv::~TestEnv()
@@ -39,6 +41,31 @@ TestEnv::~TestEnv()
     SetExeDirForTesting(QString());
     Clock::setFixed(QDateTime());
     Dialogs::reset();
+    Modules().Clear();
+}
+
+DbTestCase::DbTestCase(Open how)
+    : m_how(how)
+{
+}
+
+DbTestCase::~DbTestCase() = default;
+
+void DbTestCase::init()
+{
+    env = std::make_unique<TestEnv>();
+    if (m_how == Open::Project)
+        project = env->openProject();
+    else
+        env->copyTemplate();
+    setUp();
+}
+
+void DbTestCase::cleanup()
+{
+    tearDown();
+    project.reset();
+    env.reset();
 }
 
 QString TestEnv::programDir() const

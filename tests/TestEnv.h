@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -27,6 +28,40 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// The base of every test that works on a database. Before each test: a
+// private world (TestEnv: program folder, registry, clock pinned, dialogs in
+// test mode with no answers queued; CTest runs every test under
+// LC_ALL=C.UTF-8) and a fresh copy of the template database, opened with
+// the embedded engine (`project`); then the test's own setUp(). After each test: tearDown(), then the database is
+// detached, the module registry emptied and the world removed. A derived test
+// declares no init()/cleanup() of its own.
+//
+// With TemplateOnly the template is only copied into the data folder: the
+// test opens it itself (as the running program, TProjectZUNO).
+class DbTestCase : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Open { Project, TemplateOnly };
+    explicit DbTestCase(Open how = Open::Project);
+    ~DbTestCase() override;
+
+protected:
+    virtual void setUp() {}
+    virtual void tearDown() {}
+
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<TProjectDB> project;
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+private:
+    Open m_how;
 };
 
 // Small helpers the tests share.

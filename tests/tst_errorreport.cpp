@@ -16,22 +16,25 @@
 #include <QImage>
 #include <QTest>
 
-class TestErrorReport : public QObject
+class TestErrorReport : public DbTestCase
 {
     Q_OBJECT
 
+public:
+    TestErrorReport()
+        : DbTestCase(Open::TemplateOnly)
+    {
+    }
+
 private:
-    std::unique_ptr<TestEnv> env;
     std::unique_ptr<TProjectZUNO> app;
     QList<TMailMessage> sent;
     int mailResult = 0;
     QString screenshot;
 
-private Q_SLOTS:
-    void init()
+protected:
+    void setUp() override
     {
-        env = std::make_unique<TestEnv>();
-        env->copyTemplate();
         app = std::make_unique<TProjectZUNO>();
         app->LoadSettings(true);
         sent.clear();
@@ -48,15 +51,15 @@ private Q_SLOTS:
         Dialogs::takeShown();
     }
 
-    void cleanup()
+    void tearDown() override
     {
         SetMailSender({});
         SetShellOpenHandler({});
         SetErrorPresenter({});
         app.reset();
-        env.reset();
     }
 
+private Q_SLOTS:
     void unhandledErrorIsLoggedAndShown()
     {
         SetErrorPresenter([](const QString& text, const QString&) { TfrmChyba::Present(text); });

@@ -42,31 +42,17 @@ QStringList copyTable(const QString& table, const QString& copy)
 
 } // namespace
 
-class TestExtract : public QObject
+class TestExtract : public DbTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<TProjectDB> app;
 
 private Q_SLOTS:
     void initTestCase()
     {
         // Decimal commas everywhere the program could pick them up.
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    }
-
-    void init()
-    {
-        env = std::make_unique<TestEnv>();
-        app = env->openProject();
-    }
-
-    void cleanup()
-    {
-        app.reset();
-        env.reset();
     }
 
     void typeTexts_data()

@@ -131,27 +131,13 @@ public Q_SLOTS:
     void open(const QUrl& url) { urls << url; }
 };
 
-class TestFormBase : public QObject
+class TestFormBase : public DbTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<TProjectDB> project;
 
 private Q_SLOTS:
-    void init()
-    {
-        env = std::make_unique<TestEnv>();
-        project = env->openProject();
-    }
-
-    void cleanup()
-    {
-        project.reset();
-        env.reset();
-    }
-
     void placementRoundTrip()
     {
         auto f = newForm();

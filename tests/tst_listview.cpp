@@ -65,13 +65,11 @@ QStringList callLog()
 
 } // namespace
 
-class TestListView : public QObject
+class TestListView : public DbTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<TProjectDB> project;
     std::unique_ptr<QDialog> window;
     TSListViewDB* list = nullptr;
 
@@ -98,21 +96,18 @@ private:
 
     void clickHeader(int column) { Q_EMIT list->horizontalHeader()->sectionClicked(column); }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void setUp() override
     {
-        env = std::make_unique<TestEnv>();
-        project = env->openProject();
         makeList();
     }
 
-    void cleanup()
+    void tearDown() override
     {
         window.reset();
-        project.reset();
-        env.reset();
     }
 
+private Q_SLOTS:
     void sortsCzech()
     {
         list->OpenSQL(kPeople);

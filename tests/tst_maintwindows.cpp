@@ -12,30 +12,33 @@
 #include <QFile>
 #include <QTest>
 
-class TestMaintWindows : public QObject
+class TestMaintWindows : public DbTestCase
 {
     Q_OBJECT
 
+public:
+    TestMaintWindows()
+        : DbTestCase(Open::TemplateOnly)
+    {
+    }
+
 private:
-    std::unique_ptr<TestEnv> env;
     std::unique_ptr<TProjectZUNO> app;
 
-private Q_SLOTS:
-    void init()
+protected:
+    void setUp() override
     {
-        env = std::make_unique<TestEnv>();
-        env->copyTemplate();
         app = std::make_unique<TProjectZUNO>();
         app->LoadSettings(true);
         Dialogs::takeShown();
     }
 
-    void cleanup()
+    void tearDown() override
     {
         app.reset();
-        env.reset();
     }
 
+private Q_SLOTS:
     void undelete()
     {
         TfrmUndelete window;

@@ -38,31 +38,22 @@ QStringList names(const TfrmClenove& window)
 
 } // namespace
 
-class TestMemberList : public QObject
+class TestMemberList : public DbTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<TProjectDB> project;
 
-private Q_SLOTS:
-    void init()
+protected:
+    void setUp() override
     {
-        env = std::make_unique<TestEnv>();
-        project = env->openProject();
         addPerson(QStringLiteral("Horák"), QStringLiteral("Jan"), QStringLiteral("855212/0005"), true);
         addPerson(QStringLiteral("Chalupa"), QStringLiteral("Petr"), QStringLiteral("900101/0007"), true);
         addPerson(QStringLiteral("Cibulka"), QStringLiteral("Ota"), QStringLiteral("150505/0008"), false);
         addPerson(QStringLiteral("O'Neil"), QStringLiteral("Šárka"), QStringLiteral("900101/0007"), true);
     }
 
-    void cleanup()
-    {
-        project.reset();
-        env.reset();
-    }
-
+private Q_SLOTS:
     void filtersAndCzechOrder()
     {
         TfrmClenove window;

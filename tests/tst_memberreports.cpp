@@ -44,12 +44,17 @@ void addParent(qint64 id, const QString& name, const QString& kind, bool primary
 
 } // namespace
 
-class TestMemberReports : public QObject
+class TestMemberReports : public DbTestCase
 {
     Q_OBJECT
 
+public:
+    TestMemberReports()
+        : DbTestCase(Open::TemplateOnly)
+    {
+    }
+
 private:
-    std::unique_ptr<TestEnv> env;
     std::unique_ptr<TProjectZUNO> app;
     qint64 zaneta = 0;
 
@@ -65,11 +70,9 @@ private:
         return text;
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void setUp() override
     {
-        env = std::make_unique<TestEnv>();
-        env->copyTemplate();
         const QString reports = env->dataDir() + QStringLiteral("report/");
         QDir().mkpath(reports);
         for (const QString& f : QDir(QStringLiteral(ZUNO_REPORT_SOURCE)).entryList({QStringLiteral("cl_*.zrs")}))
@@ -88,13 +91,13 @@ private Q_SLOTS:
         Dialogs::takeShown();
     }
 
-    void cleanup()
+    void tearDown() override
     {
         app->ReportWindow()->Finish();
         app.reset();
-        env.reset();
     }
 
+private Q_SLOTS:
     // The member window prints its card with the person's stored record.
     void memberCard()
     {

@@ -87,27 +87,13 @@ QVariantList sheetRow(const QString& prijmeni, const QString& rc, const QVariant
 
 } // namespace
 
-class TestMembersDb : public QObject
+class TestMembersDb : public DbTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<TProjectDB> project;
 
 private Q_SLOTS:
-    void init()
-    {
-        env = std::make_unique<TestEnv>();
-        project = env->openProject();
-    }
-
-    void cleanup()
-    {
-        project.reset();
-        env.reset();
-    }
-
     void birthNumber_data()
     {
         QTest::addColumn<QString>("rc");

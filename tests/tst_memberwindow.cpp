@@ -45,13 +45,11 @@ void WriteImage(const QString& path, Qt::GlobalColor color)
 
 } // namespace
 
-class TestMemberWindow : public QObject
+class TestMemberWindow : public DbTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<TProjectDB> project;
     QMap<QString, QVariant> settings;
 
     template <class T> static T* child(QWidget& w, const char* name)
@@ -162,11 +160,9 @@ private:
                  false);
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void setUp() override
     {
-        env = std::make_unique<TestEnv>();
-        project = env->openProject();
         settings = {{QStringLiteral("CL_Fotka"), 1}, {QStringLiteral("OD_EvidovatKCT"), 1}};
         TModuleHost host;
         host.setting = [this](const QString& key) { return settings.value(key, QString()); };
@@ -176,13 +172,12 @@ private Q_SLOTS:
         Dialogs::takeShown();
     }
 
-    void cleanup()
+    void tearDown() override
     {
         Modules().Clear();
-        project.reset();
-        env.reset();
     }
 
+private Q_SLOTS:
     void savedPersonReadsBackEqual()
     {
         const int id = saveFullPerson();

@@ -61,13 +61,11 @@ public Q_SLOTS:
     void open(const QUrl& url) { urls << url; }
 };
 
-class TestPickers : public QObject
+class TestPickers : public DbTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<TProjectDB> project;
 
     // Each edit case runs under a point-decimal and a comma-decimal system locale.
     static void addLocales()
@@ -75,20 +73,13 @@ private:
         QTest::addColumn<QLocale>("locale");
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void tearDown() override
     {
-        env = std::make_unique<TestEnv>();
-        project = env->openProject();
-    }
-
-    void cleanup()
-    {
-        project.reset();
-        env.reset();
         QLocale::setDefault(QLocale::c());
     }
 
+private Q_SLOTS:
     void tableShowsActiveRowsInCzechOrder()
     {
         TSComboBox combo;

@@ -73,13 +73,11 @@ QString readZipEntry(const QString& zip, const QString& entry)
 
 } // namespace
 
-class TestReports : public QObject
+class TestReports : public DbTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<TProjectDB> project;
     TReportDataList data;
     TReportEngine engine;
 
@@ -93,11 +91,9 @@ private:
         engine.Prepare();
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void setUp() override
     {
-        env = std::make_unique<TestEnv>();
-        project = env->openProject();
         // 90 rows in three groups: 1 234,50 each, dated 11.12.2026; one name with an apostrophe and markup.
         xSQLOpen(QStringLiteral("execute block as declare i integer = 1; begin "
                                 "while (i <= 90) do begin "
@@ -118,15 +114,14 @@ private Q_SLOTS:
         engine.ScriptTimeLimit = 60;
     }
 
-    void cleanup()
+    void tearDown() override
     {
         engine.Clear();
         engine.SetDataSets({});
         data.clear();
-        project.reset();
-        env.reset();
     }
 
+private Q_SLOTS:
     void masterDetailPages()
     {
         prepare(QString::fromUtf8(kMasterDetail));

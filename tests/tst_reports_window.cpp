@@ -59,12 +59,17 @@ void writeFile(const QString& path, const QString& text)
 
 } // namespace
 
-class TestReportsWindow : public QObject
+class TestReportsWindow : public DbTestCase
 {
     Q_OBJECT
 
+public:
+    TestReportsWindow()
+        : DbTestCase(Open::TemplateOnly)
+    {
+    }
+
 private:
-    std::unique_ptr<TestEnv> env;
     std::unique_ptr<TProjectZUNO> app;
     QWidget owner;
     TfrmFormDB* w = nullptr;
@@ -87,11 +92,9 @@ private:
         QVERIFY(w->SelectReport(reportId(file)));
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void setUp() override
     {
-        env = std::make_unique<TestEnv>();
-        env->copyTemplate();
         QDir().mkpath(reportDir());
         for (const QString& f : QDir(QStringLiteral(ZUNO_REPORT_SOURCE)).entryList({QStringLiteral("*.zrs")}))
             QFile::copy(QStringLiteral(ZUNO_REPORT_SOURCE "/") + f, reportDir() + f);
@@ -101,15 +104,15 @@ private Q_SLOTS:
         Dialogs::takeShown();
     }
 
-    void cleanup()
+    void tearDown() override
     {
         if (w)
             w->Finish();
         w = nullptr;
         app.reset();
-        env.reset();
     }
 
+private Q_SLOTS:
     void printsTheGroup()
     {
         print();

@@ -16,13 +16,11 @@
 
 Q_DECLARE_METATYPE(TMsgKind)
 
-class TestSqlQuery : public QObject
+class TestSqlQuery : public DbTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<TProjectDB> project;
 
     // Transactions of this connection besides the one asking.
     static qint64 otherTransactions()
@@ -35,20 +33,13 @@ private:
         return q->GetInteger(QStringLiteral("N"));
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void tearDown() override
     {
-        env = std::make_unique<TestEnv>();
-        project = env->openProject();
-    }
-
-    void cleanup()
-    {
-        project.reset();
-        env.reset();
         QLocale::setDefault(QLocale::c());
     }
 
+private Q_SLOTS:
     void literals_data()
     {
         QTest::addColumn<QString>("name");

@@ -23,13 +23,11 @@ qint64 rowsSeenBy(TDatabase* db)
 
 } // namespace
 
-class TestTransaction : public QObject
+class TestTransaction : public DbTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<TProjectDB> project;
     std::unique_ptr<TDatabase> other; // a second connection: sees only what was committed
 
     // Transactions of the program's connection besides the one asking.
@@ -39,24 +37,21 @@ private:
                                        "and mon$transaction_id <> current_transaction"));
     }
 
-private Q_SLOTS:
-    void init()
+protected:
+    void setUp() override
     {
-        env = std::make_unique<TestEnv>();
-        project = env->openProject();
         other = std::make_unique<TDatabase>();
         other->DatabaseName = project->Database->DatabaseName;
         other->Params = project->Database->Params;
         other->Connect();
     }
 
-    void cleanup()
+    void tearDown() override
     {
         other.reset();
-        project.reset();
-        env.reset();
     }
 
+private Q_SLOTS:
     void failingCallUndoesTheEarlierOnes()
     {
         try {
