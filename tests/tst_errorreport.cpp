@@ -3,6 +3,7 @@
 #include "core/uDialogs.h"
 #include "core/uException.h"
 #include "core/uLog.h"
+#include "core/uSystem.h"
 #include "db/uBackupFile.h"
 #include "shell/fChyba.h"
 #include "shell/fChybaHlaseni.h"
@@ -13,6 +14,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QImage>
 #include <QTest>
 
@@ -74,33 +77,97 @@ private Q_SLOTS:
 
     void reportFromAnError()
     {
-        TfrmChybaHlaseni report(QStringLiteral("Chyba při zpracování SQL"), screenshot);
+        // What users typed reaches the log through an error; the report carries neither.
+        const QString error = QStringLiteral("Chyba při zpracování SQL: execute procedure cl_clen_edit(12, 'Nováková')");
+        WriteLog(error, LogLevel::Error, QStringLiteral("conversion error from string \"Nováková\""));
+        TfrmChybaHlaseni report(error, screenshot);
         report.Prepare();
         const QString folder = report.WorkFolder();
         QCOMPARE(QFile::permissions(folder) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), QFile::Permissions());
-        for (const char* file : {"screenshot.png", "log.zlib", "chyba.sbk", "e-mail.txt"})
+        for (const char* file : {"screenshot.png", "log.zlib", "e-mail.txt"})
             QVERIFY2(QFile::exists(folder + QLatin1Char('/') + QLatin1String(file)), file);
-        // The packed log is the log, in the backup container.
+        // The data go along only when the user ticks them.
+        QVERIFY(!report.findChild<QCheckBox*>(QStringLiteral("chkDB"))->isChecked());
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/chyba.sbk")));
+        // The packed log is the end of the log, in the backup container, its values masked.
         BackupFile::Extract(folder + QStringLiteral("/log.zlib"), QStringLiteral("ZUNO.log"), folder + QStringLiteral("/log.txt"));
-        QVERIFY(ReadText(folder + QStringLiteral("/log.txt")).contains(QStringLiteral("Logfile is opened.")));
+        const QString log = ReadText(folder + QStringLiteral("/log.txt"));
+        QVERIFY(log.contains(QStringLiteral("Logfile is opened.")));
+        QVERIFY2(log.contains(QStringLiteral("cl_clen_edit(12, '…') (conversion error from string \"…\")")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("Nováková")));
 
         const QStringList lines = ReadText(folder + QStringLiteral("/e-mail.txt")).split(QLatin1Char('\n'));
         QCOMPARE(lines[0], QStringLiteral("Datum: 11.12.2026"));
         QCOMPARE(lines[5], QStringLiteral("Verze DB: 6.0"));
         QCOMPARE(lines[9], QStringLiteral("Popis:"));
         QVERIFY(lines.contains(QStringLiteral("Chyba:")));
-        QVERIFY(lines.contains(QStringLiteral("Chyba při zpracování SQL")));
+        QVERIFY(lines.contains(QStringLiteral("Chyba při zpracování SQL: execute procedure cl_clen_edit(12, '…')")));
         QVERIFY(lines.filter(QStringLiteral("Paměť: ")).constFirst().endsWith(QStringLiteral(" MB")));
 
-        // Unticked before sending: prepared, but not attached.
-        report.findChild<QCheckBox*>(QStringLiteral("chkDB"))->setChecked(false);
         QVERIFY(report.Send());
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].subject, QStringLiteral("ZUNO - Hlášení o chybě"));
         QCOMPARE(sent[0].to, SupportAddress());
-        QCOMPARE(sent[0].attachments, QStringList({screenshot, folder + QStringLiteral("/log.zlib")}));
-        QVERIFY(QFile::exists(folder + QStringLiteral("/chyba.sbk")));
+        // The screenshot goes from the report's own folder.
+        QCOMPARE(sent[0].attachments, QStringList({folder + QStringLiteral("/screenshot.png"), folder + QStringLiteral("/log.zlib")}));
+        QVERIFY(!sent[0].body.contains(QStringLiteral("Nováková")));
         QDir(folder).removeRecursively();
+    }
+
+    void databaseOnlyWhenTicked()
+    {
+        const QString error = QStringLiteral("Chyba při zpracování SQL: execute procedure cl_clen_edit(12, 'Nováková')");
+        TfrmChybaHlaseni report(error, screenshot);
+        report.Prepare();
+        const QString copy = report.WorkFolder() + QStringLiteral("/chyba.sbk");
+        report.findChild<QCheckBox*>(QStringLiteral("chkDB"))->setChecked(true);
+        // Sent: the backup and the error as it is go along, and the backup is removed then.
+        QTest::mouseClick(report.findChild<QPushButton*>(QStringLiteral("cmdOdeslat")), Qt::LeftButton);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent[0].attachments.contains(copy));
+        QVERIFY(sent[0].body.contains(error));
+        QCOMPARE(report.result(), int(QDialog::Accepted));
+        QVERIFY(!QFile::exists(copy));
+        QDir(report.WorkFolder()).removeRecursively();
+
+        // Discarded after the files were shown: the backup is removed too.
+        TfrmChybaHlaseni discarded(error, screenshot);
+        discarded.Prepare();
+        discarded.findChild<QCheckBox*>(QStringLiteral("chkDB"))->setChecked(true);
+        discarded.ShowFiles();
+        const QString copy2 = discarded.WorkFolder() + QStringLiteral("/chyba.sbk");
+        QVERIFY(QFile::exists(copy2));
+        QTest::mouseClick(discarded.findChild<QPushButton*>(QStringLiteral("cmdStorno")), Qt::LeftButton);
+        QCOMPARE(discarded.result(), int(QDialog::Rejected));
+        QVERIFY(!QFile::exists(copy2));
+        QDir(discarded.WorkFolder()).removeRecursively();
+    }
+
+    void screenshotInAPrivateFolderOfItsOwn()
+    {
+        // Two reports in one second (the clock stands still in tests).
+        const QString first = TakeScreenshot();
+        const QString second = TakeScreenshot();
+        QVERIFY(!first.isEmpty());
+        QVERIFY(first != second);
+        const QString folder = QFileInfo(first).absolutePath();
+        QVERIFY(folder != QFileInfo(QDir::tempPath()).absoluteFilePath());
+        QCOMPARE(QFile::permissions(folder) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QFile::permissions(first) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        QVERIFY(!QFile::exists(QDir::tempPath() + QStringLiteral("/screenshot.png")));
+
+        // The report takes over the screenshot's folder; another gets a folder of its own.
+        TfrmChybaHlaseni report(QString(), first);
+        report.Prepare();
+        QCOMPARE(report.WorkFolder(), folder);
+        QCOMPARE(report.Screenshot(), first);
+        TfrmChybaHlaseni other(QString(), screenshot);
+        other.Prepare();
+        QVERIFY(other.WorkFolder() != folder);
+        QVERIFY(QFile::exists(other.Screenshot()));
+        for (const QString& f : {folder, QFileInfo(second).absolutePath(), other.WorkFolder()})
+            QDir(f).removeRecursively();
     }
 
     void reportFromTheMenu()

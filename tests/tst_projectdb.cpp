@@ -6,6 +6,7 @@
 #include "core/uRegistry.h"
 #include "db/FbClient.h"
 #include "db/uDatabase.h"
+#include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
 
 #include <QCoreApplication>
@@ -160,6 +161,28 @@ private Q_SLOTS:
         // Once the other process is gone, the program opens the file.
         auto project = construct();
         QVERIFY(project->Database->Connected());
+    }
+
+    void logsKeepNoValues()
+    {
+        // With debugging on, both logs show each statement without what users typed.
+        RegWrite(kKey, QStringLiteral("debug"), true);
+        auto project = env->openProject();
+        xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("zkouska"), QStringLiteral("Nováková, Lipová 5")});
+        try {
+            xSQLOpen(QStringLiteral("select * from CL_Clen_ALL('Nováková') where x = 'Lipová'"), true);
+        } catch (const TTalbreckException&) {
+        }
+        project.reset();
+        const QString log = readLog(*env);
+        const QString sql = ReadText(env->dataDir() + QStringLiteral("SQL.log"));
+        QVERIFY2(log.contains(QStringLiteral("execute procedure od_nastaveni_upd('…', '…')")), qPrintable(log));
+        QVERIFY2(sql.contains(QStringLiteral("execute procedure od_nastaveni_upd('…', '…');\n")), qPrintable(sql));
+        QVERIFY(sql.contains(QStringLiteral("select * from CL_Clen_ALL('…') where x = '…';\n")));
+        for (const QString& text : {log, sql}) {
+            QVERIFY(!text.contains(QStringLiteral("Nováková")));
+            QVERIFY(!text.contains(QStringLiteral("Lipová")));
+        }
     }
 
     void reconnect()

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -43,7 +45,11 @@ private:
 
 private Q_SLOTS:
     void init() { env = std::make_unique<TestEnv>(); }
-    void cleanup() { env.reset(); }
+    void cleanup()
+    {
+        SetLogRotation();
+        env.reset();
+    }
 
     void logLines()
     {
@@ -77,6 +83,106 @@ private Q_SLOTS:
         SetLevel(LogLevel::Debug, true);
         WriteSqlLog(QStringLiteral("select 2 from rdb$database"));
         QCOMPARE(fileLines(path), QStringList{QStringLiteral("select 2 from rdb$database;")});
+    }
+
+    void sqlLogMasksTextLiterals_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("names and dates") << QStringLiteral("execute procedure cl_clen_edit(12, 'Nováková', '03/25/2009', null, 1.5, '')")
+                                         << QStringLiteral("execute procedure cl_clen_edit(12, '…', '…', null, 1.5, '')");
+        QTest::newRow("doubled apostrophe") << QStringLiteral("select * from CL_Clen_ALL('O''Brien', 'x''', '''')")
+                                            << QStringLiteral("select * from CL_Clen_ALL('…', '…', '…')");
+        QTest::newRow("open literal") << QStringLiteral("select 'Nováková, Lipová 5") << QStringLiteral("select '…'");
+        QTest::newRow("no literal") << QStringLiteral("select * from TEST_ROWS(2)") << QStringLiteral("select * from TEST_ROWS(2)");
+    }
+
+    void sqlLogMasksTextLiterals()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, logged);
+        const QString path = env->dataDir() + QStringLiteral("SQL.log");
+        SetSqlLog(path);
+        SetLevel(LogLevel::Debug, true);
+        WriteSqlLog(sql);
+        QCOMPARE(fileLines(path), QStringList{logged + QLatin1Char(';')});
+    }
+
+    void errorTextsLoseTheirValues()
+    {
+        // The engine quotes a refused value in double quotes; identifiers stay.
+        QCOMPARE(MaskPersonalText(QStringLiteral("Chyba při zpracování SQL: select * from CL_Clen_ALL('Novák')\r\n"
+                                                 "conversion error from string \"Novák 12\"\r\n"
+                                                 "validation error for column \"CL_CLEN\".\"PRIJMENI\", value \"Novák\"")),
+                 QStringLiteral("Chyba při zpracování SQL: select * from CL_Clen_ALL('…')\r\n"
+                                "conversion error from string \"…\"\r\n"
+                                "validation error for column \"CL_CLEN\".\"PRIJMENI\", value \"…\""));
+    }
+
+    void logsAreTheOwnersOnly()
+    {
+        constexpr auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        const QString log = env->dataDir() + QStringLiteral("ZUNO.log");
+        const QString sql = env->dataDir() + QStringLiteral("SQL.log");
+        // One written by an older version, readable by everybody.
+        QFile old(log);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QVERIFY(old.setPermissions(old.permissions() | QFile::ReadGroup | QFile::ReadOther));
+        OpenLog(log);
+        SetSqlLog(sql);
+        SetLevel(LogLevel::Debug, true);
+        WriteSqlLog(QStringLiteral("select 1 from rdb$database"));
+        for (const QString& path : {log, sql}) {
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+            QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
+        }
+    }
+
+    void logsRotate_data()
+    {
+        QTest::addColumn<bool>("sql");
+        QTest::newRow("log") << false;
+        QTest::newRow("SQL log") << true;
+    }
+
+    void logsRotate()
+    {
+        QFETCH(bool, sql);
+        const QString path = env->dataDir() + (sql ? QStringLiteral("SQL.log") : QStringLiteral("ZUNO.log"));
+        SetLogRotation(300, 3);
+        SetLevel(LogLevel::Debug, true);
+        if (sql)
+            SetSqlLog(path);
+        else
+            OpenLog(path);
+        for (int i = 1; i <= 60; ++i) {
+            const QString text = QStringLiteral("select %1 from rdb$database").arg(i);
+            if (sql)
+                WriteSqlLog(text);
+            else
+                WriteLog(text, LogLevel::Info);
+        }
+        SetLogRotation();
+        CloseLog();
+        CloseSqlLog();
+
+        QVERIFY(!QFile::exists(path + QStringLiteral(".4")));
+        // Oldest first, the lines follow one another without a gap up to the last.
+        static const QRegularExpression number(QStringLiteral("select (\\d+) from"));
+        QList<int> numbers;
+        for (const QString& file : {path + QStringLiteral(".3"), path + QStringLiteral(".2"), path + QStringLiteral(".1"), path}) {
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            QVERIFY(QFileInfo(file).size() <= 300);
+            QCOMPARE(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+            for (const QString& line : fileLines(file))
+                if (const auto m = number.match(line); m.hasMatch())
+                    numbers << m.captured(1).toInt();
+        }
+        QVERIFY(numbers.size() > 10);
+        QCOMPARE(numbers.last(), 60);
+        for (qsizetype i = 1; i < numbers.size(); ++i)
+            QCOMPARE(numbers[i], numbers[i - 1] + 1);
     }
 
     void logFailureReportedOnce()

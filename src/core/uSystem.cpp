@@ -1,17 +1,22 @@
 #include "core/uSystem.h"
 
 #include "core/Version.h"
+#include "core/uClock.h"
 #include "core/uException.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QUrl>
+
+#include <unistd.h>
 
 namespace {
 QString g_exeDirOverride;
@@ -121,12 +126,46 @@ bool ShellOpen(const QString& fileOrUrl)
     return QDesktopServices::openUrl(url);
 }
 
+namespace {
+const QString kReportPrefix = QStringLiteral("ZUNO-hlaseni-");
+constexpr QFile::Permissions kOthers =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+} // namespace
+
+QString MakeReportFolder()
+{
+    // The random part keeps two reports of one second apart; the folder is
+    // created 0700 in one step, so nobody else can look in or put a file there.
+    QTemporaryDir dir(QDir::tempPath() + QLatin1Char('/') + kReportPrefix
+                      + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral("-XXXXXX"));
+    if (!dir.isValid())
+        return QString();
+    dir.setAutoRemove(false);
+    return dir.path();
+}
+
+bool IsReportFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && !info.isSymLink() && info.fileName().startsWith(kReportPrefix)
+        && QFileInfo(info.absolutePath()).canonicalFilePath() == QFileInfo(QDir::tempPath()).canonicalFilePath()
+        && info.ownerId() == ::getuid() && (info.permissions() & kOthers) == 0;
+}
+
 QString TakeScreenshot()
 {
-    const QString path = QDir::tempPath() + QStringLiteral("/screenshot.png");
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return QString();
     const QPixmap shot = screen->grabWindow(0);
-    return shot.save(path, "PNG") ? path : QString();
+    const QString folder = MakeReportFolder();
+    if (folder.isEmpty())
+        return QString();
+    const QString path = folder + QStringLiteral("/screenshot.png");
+    if (!shot.save(path, "PNG")) {
+        QDir(folder).removeRecursively();
+        return QString();
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
 }

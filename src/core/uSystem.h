@@ -47,5 +47,12 @@ QDate DayNumberToDate(int dayNumber);
 bool ShellOpen(const QString& fileOrUrl);
 // Tests catch what would be opened; an empty handler restores the desktop's.
 void SetShellOpenHandler(std::function<bool(const QString&)> handler);
-// The whole screen as "screenshot.png" in the temporary folder; returns its path.
+// A new folder for one error report in the temporary folder, readable by its
+// owner only (0700), under a name no other report has even in the same
+// second ("ZUNO-hlaseni-<time>-<random>"). Empty when it cannot be made.
+QString MakeReportFolder();
+// True for a folder made by MakeReportFolder: a report may take it over.
+bool IsReportFolder(const QString& folder);
+// The whole screen as "screenshot.png" (0600) in a new report folder; returns
+// its path, empty when there is no screen or the file cannot be written.
 QString TakeScreenshot();

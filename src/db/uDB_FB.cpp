@@ -224,7 +224,9 @@ void TSQLDB::Open(const QString& sql, bool asSelect)
     auto logStatement = [this](bool completed) {
         if (!LevelOn(LogLevel::Debug))
             return;
-        WriteLog(completed ? SQL + QStringLiteral(" (") + elapsedText(Elapsed) + QLatin1Char(')') : SQL, LogLevel::Debug);
+        // The statement's shape only: the values in it may be personal.
+        const QString shape = MaskSqlLiterals(SQL);
+        WriteLog(completed ? shape + QStringLiteral(" (") + elapsedText(Elapsed) + QLatin1Char(')') : shape, LogLevel::Debug);
         WriteSqlLog(SQL, LogLevel::Debug);
     };
 

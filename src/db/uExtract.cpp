@@ -253,7 +253,7 @@ QStringList TableInserts(const QString& table, const QString& asTable, TDatabase
         for (int i = 0; i < columns.size(); ++i)
             values << valueLiteral(q, i, columns[i].scaled, table);
         const QString statement = head + values.join(QStringLiteral(", ")) + QStringLiteral(");");
-        WriteLog(statement, LogLevel::Debug);
+        WriteLog(MaskSqlLiterals(statement), LogLevel::Debug);
         result << statement;
     }
     return result;

@@ -9,6 +9,7 @@
 #include "core/uSystem.h"
 #include "db/uBackupFile.h"
 #include "db/uDB_FB.h"
+#include "db/uFileSwap.h"
 #include "shell/uMail.h"
 #include "shell/uProjectZUNO.h"
 
@@ -37,6 +38,25 @@ QString procValue(const QString& file, const QString& name)
     return QString();
 }
 
+// The end of the log, from a whole line on, every line masked.
+QString logTail(const QString& path, qint64 maxBytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const qint64 start = qMax<qint64>(0, f.size() - maxBytes);
+    f.seek(start);
+    QByteArray bytes = f.readAll();
+    if (start > 0) {
+        const qsizetype eol = bytes.indexOf('\n');
+        bytes = eol < 0 ? QByteArray() : bytes.mid(eol + 1);
+    }
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = MaskPersonalText(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString megabytes(const QString& kilobytesText)
 {
     const qint64 kb = kilobytesText.split(QLatin1Char(' ')).value(0).toLongLong();
@@ -57,7 +77,8 @@ TfrmChybaHlaseni::TfrmChybaHlaseni(const QString& errorText, const QString& scre
     ui->chkScreenShot->setChecked(haveShot);
     ui->chkScreenShot->setEnabled(haveShot);
     ui->chkLog->setChecked(true);
-    ui->chkDB->setChecked(true);
+    // The data of the club's members leave the computer only when the user says so.
+    ui->chkDB->setChecked(false);
     ui->mmoPopis->setPlainText(QStringLiteral("Zde doplňte dodatečné informace o chybě (nejlépe postup, jak\nchybu vyvolat)"));
     connect(ui->cmdOdeslat, &QPushButton::clicked, this, [this] {
         if (Send())
@@ -69,30 +90,74 @@ TfrmChybaHlaseni::TfrmChybaHlaseni(const QString& errorText, const QString& scre
         ApplyProjectLocale(this);
 }
 
-TfrmChybaHlaseni::~TfrmChybaHlaseni() = default;
+TfrmChybaHlaseni::~TfrmChybaHlaseni()
+{
+    removeDatabaseCopy();
+}
+
+void TfrmChybaHlaseni::done(int result)
+{
+    // Sent or discarded: the copy of the data does not stay behind.
+    removeDatabaseCopy();
+    QDialog::done(result);
+}
 
 void TfrmChybaHlaseni::Prepare()
 {
-    m_workFolder = QDir::tempPath() + QLatin1Char('/') + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    // The folder holds a copy of the club's data: only its owner may read it.
-    if (!QDir().mkdir(m_workFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        throw TTalbreckException(QStringLiteral("Adresář \"") + m_workFolder + QStringLiteral("\" nelze založit."));
+    const QFileInfo shot(m_screenshot);
+    if (!m_screenshot.isEmpty() && IsReportFolder(shot.absolutePath()))
+        m_workFolder = shot.absolutePath();
+    else
+        m_workFolder = MakeReportFolder();
+    if (m_workFolder.isEmpty())
+        throw TTalbreckException(QStringLiteral("Adresář pro hlášení o chybě nelze založit v \"") + QDir::tempPath()
+                                 + QStringLiteral("\"."));
 
-    if (ui->chkScreenShot->isChecked()) {
+    if (!m_screenshot.isEmpty()) {
         const QString copy = m_workFolder + QStringLiteral("/screenshot.png");
-        QFile::copy(m_screenshot, copy);
+        if (QFileInfo(copy) != shot)
+            FileSwap::PrivateCopy(m_screenshot, copy);
+        m_shot = copy;
         ui->lblScreenShot->setText(QStringLiteral("<a href=\"%1\">screenshot.png</a>").arg(QUrl::fromLocalFile(copy).toString()));
         ui->lblScreenShot->setToolTip(copy);
     }
     TProjectZUNO* app = App();
     if (ui->chkLog->isChecked() && app) {
         const QString log = app->DataDir + app->AppName + QStringLiteral(".log");
-        if (QFile::exists(log))
-            BackupFile::Write(m_workFolder + QStringLiteral("/log.zlib"), log, QFileInfo(log).fileName());
+        if (QFile::exists(log)) {
+            // Only the end of the log, without the values users typed.
+            const QString name = QFileInfo(log).fileName();
+            const QString plain = m_workFolder + QLatin1Char('/') + name;
+            QFile f(plain);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner)
+                || f.write(logTail(log, kLogTailBytes).toUtf8()) < 0)
+                throw TTalbreckException(QStringLiteral("Soubor \"") + plain + QStringLiteral("\" nelze zapsat."), f.errorString());
+            f.close();
+            BackupFile::Write(m_workFolder + QStringLiteral("/log.zlib"), plain, name);
+            QFile::remove(plain);
+        }
     }
-    if (ui->chkDB->isChecked() && app)
-        app->Backup(m_workFolder, QStringLiteral("chyba.sbk"), true);
     BuildText();
+}
+
+QString TfrmChybaHlaseni::databaseCopy() const
+{
+    return m_workFolder.isEmpty() ? QString() : m_workFolder + QStringLiteral("/chyba.sbk");
+}
+
+void TfrmChybaHlaseni::prepareDatabase()
+{
+    TProjectZUNO* app = App();
+    if (!app || m_workFolder.isEmpty() || !ui->chkDB->isChecked() || QFile::exists(databaseCopy()))
+        return;
+    app->Backup(m_workFolder, QStringLiteral("chyba.sbk"), true);
+}
+
+void TfrmChybaHlaseni::removeDatabaseCopy()
+{
+    const QString copy = databaseCopy();
+    if (!copy.isEmpty() && QFile::exists(copy) && !QFile::remove(copy))
+        WriteLog(QStringLiteral("Kopii databáze z hlášení o chybě nelze smazat."), LogLevel::Warn, copy);
 }
 
 QString TfrmChybaHlaseni::BuildText()
@@ -127,8 +192,10 @@ QString TfrmChybaHlaseni::BuildText()
           << QStringLiteral("Swap: ") + megabytes(procValue(QStringLiteral("/proc/meminfo"), QStringLiteral("SwapTotal")))
                  + QStringLiteral(" MB")
           << QString();
+    // The error may quote what the user typed; it goes as it is only along
+    // with the data themselves.
     if (!m_errorText.isEmpty())
-        lines << QStringLiteral("Chyba:") << m_errorText << QString();
+        lines << QStringLiteral("Chyba:") << (ui->chkDB->isChecked() ? m_errorText : MaskPersonalText(m_errorText)) << QString();
     const QString text = lines.join(QLatin1Char('\n'));
     ui->mmoMail->setPlainText(text);
     if (!m_workFolder.isEmpty()) {
@@ -145,12 +212,16 @@ bool TfrmChybaHlaseni::Send()
     mail.to = SupportAddress();
     mail.subject = QStringLiteral("ZUNO - Hlášení o chybě");
     mail.body = BuildText();
-    if (ui->chkScreenShot->isChecked() && !m_screenshot.isEmpty())
-        mail.attachments << m_screenshot;
+    if (ui->chkDB->isChecked())
+        prepareDatabase();
+    else
+        removeDatabaseCopy();
+    if (ui->chkScreenShot->isChecked() && !m_shot.isEmpty())
+        mail.attachments << m_shot;
     if (ui->chkLog->isChecked() && QFile::exists(m_workFolder + QStringLiteral("/log.zlib")))
         mail.attachments << m_workFolder + QStringLiteral("/log.zlib");
-    if (ui->chkDB->isChecked() && QFile::exists(m_workFolder + QStringLiteral("/chyba.sbk")))
-        mail.attachments << m_workFolder + QStringLiteral("/chyba.sbk");
+    if (ui->chkDB->isChecked() && QFile::exists(databaseCopy()))
+        mail.attachments << databaseCopy();
     QString error;
     if (SendMail(mail, &error) == 0)
         return true;
@@ -164,6 +235,7 @@ bool TfrmChybaHlaseni::Send()
 void TfrmChybaHlaseni::ShowFiles()
 {
     BuildText();
+    prepareDatabase();
     ShellOpen(QUrl::fromLocalFile(m_workFolder).toString());
 }
 
