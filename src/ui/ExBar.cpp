@@ -1,8 +1,5 @@
 #include "ui/ExBar.h"
 
-#include "core/uRegistry.h"
-
-#include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -29,7 +26,6 @@ constexpr int kRadius = 6;
 constexpr int kHeaderTextLeft = 10;
 constexpr int kChevronSpace = 22;
 constexpr int kMinimumWrapWidth = 100; // narrower text lines are cut short
-constexpr int kMaximumWidth = 1000;
 constexpr qreal kAnimationStep = 0.25; // of a group's height per timer tick
 
 QColor mix(const QColor& a, const QColor& b, qreal t)
@@ -80,59 +76,36 @@ TExBar::~TExBar() = default;
 
 int TExBar::addGroup(const QString& caption, const QString& key)
 {
-    Group g;
-    g.caption = caption;
-    g.key = key;
-    m_groups.append(g);
+    const int group = m_model.addGroup(caption, key);
+    m_views.append(GroupView{});
     changed();
-    return int(m_groups.size()) - 1;
+    return group;
 }
 
 int TExBar::addItem(int group, const QString& caption, const QString& hint, const QIcon& icon, int page)
 {
-    if (!validGroup(group))
-        return -1;
-    Entry e;
-    e.caption = caption;
-    e.hint = hint;
-    e.icon = icon;
-    e.page = page;
-    m_groups[group].entries.append(e);
-    changed();
-    return itemCount(group) - 1;
+    const int item = m_model.addItem(group, caption, hint, icon, page);
+    if (item >= 0)
+        changed();
+    return item;
 }
 
 void TExBar::addText(int group, const QString& text, const QColor& color)
 {
-    if (!validGroup(group))
-        return;
-    Entry e;
-    e.isItem = false;
-    e.caption = text;
-    e.color = color;
-    m_groups[group].entries.append(e);
-    changed();
+    if (m_model.addText(group, text, color))
+        changed();
 }
 
 void TExBar::clearTexts(int group)
 {
     if (!validGroup(group))
         return;
-    // Remember the item under the mouse and the current one by their item
-    // numbers: removing text lines shifts the entries after them.
-    auto itemNumber = [this](const Spot& s) {
-        if (!s.isValid() || s.entry < 0 || s.group >= int(m_groups.size()) || s.entry >= int(m_groups[s.group].entries.size()))
-            return -1;
-        int n = 0;
-        for (int i = 0; i < s.entry; ++i)
-            n += m_groups[s.group].entries[i].isItem ? 1 : 0;
-        return m_groups[s.group].entries[s.entry].isItem ? n : -1;
-    };
-    const int current = m_current.group == group ? itemNumber(m_current) : -1;
-    auto& entries = m_groups[group].entries;
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.isItem; }), entries.end());
+    // Remember the current item by its item number: removing text lines
+    // shifts the entries after it.
+    const int current = m_current.group == group ? m_model.itemOfEntry(group, m_current.entry) : -1;
+    m_model.clearTexts(group);
     if (m_current.group == group)
-        m_current.entry = current >= 0 ? entryOfItem(group, current) : -1;
+        m_current.entry = current >= 0 ? m_model.entryOfItem(group, current) : -1;
     if (m_hover.group == group)
         m_hover = {};
     if (m_pressed.group == group)
@@ -142,8 +115,8 @@ void TExBar::clearTexts(int group)
 
 void TExBar::clear()
 {
-    m_groups.clear();
-    m_highlighted = -1;
+    m_model.clear();
+    m_views.clear();
     m_hover = m_pressed = m_current = {};
     m_timer->stop();
     changed();
@@ -164,101 +137,65 @@ void TExBar::endUpdate()
 
 // ---------------------------------------------------------------- queries
 
-bool TExBar::validGroup(int group) const
-{
-    return group >= 0 && group < int(m_groups.size());
-}
-
-int TExBar::entryOfItem(int group, int item) const
-{
-    if (!validGroup(group) || item < 0)
-        return -1;
-    const auto& entries = m_groups[group].entries;
-    for (int i = 0, n = 0; i < int(entries.size()); ++i)
-        if (entries[i].isItem && n++ == item)
-            return i;
-    return -1;
-}
-
 int TExBar::groupCount() const
 {
-    return int(m_groups.size());
+    return m_model.groupCount();
 }
 
 int TExBar::itemCount(int group) const
 {
-    if (!validGroup(group))
-        return 0;
-    const auto& entries = m_groups[group].entries;
-    return int(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.isItem; }));
+    return m_model.itemCount(group);
 }
 
 int TExBar::textCount(int group) const
 {
-    if (!validGroup(group))
-        return 0;
-    return int(m_groups[group].entries.size()) - itemCount(group);
+    return m_model.textCount(group);
 }
 
 QString TExBar::groupCaption(int group) const
 {
-    return validGroup(group) ? m_groups[group].caption : QString();
+    return m_model.groupCaption(group);
 }
 
 QString TExBar::groupKey(int group) const
 {
-    return validGroup(group) ? m_groups[group].key : QString();
+    return m_model.groupKey(group);
 }
 
 QString TExBar::text(int group, int line) const
 {
-    if (!validGroup(group))
-        return {};
-    int n = 0;
-    for (const Entry& e : m_groups[group].entries)
-        if (!e.isItem && n++ == line)
-            return e.caption;
-    return {};
+    return m_model.text(group, line);
 }
 
 // ---------------------------------------------------------------- state
 
 void TExBar::setPageEnabled(int page, bool enabled)
 {
-    for (Group& g : m_groups)
-        for (Entry& e : g.entries)
-            if (e.isItem && e.page == page)
-                e.enabled = enabled;
+    m_model.setPageEnabled(page, enabled);
     changed();
 }
 
 bool TExBar::isPageEnabled(int page) const
 {
-    for (const Group& g : m_groups)
-        for (const Entry& e : g.entries)
-            if (e.isItem && e.page == page)
-                return e.enabled;
-    return false;
+    return m_model.isPageEnabled(page);
 }
 
 void TExBar::setHighlighted(int group)
 {
-    m_highlighted = validGroup(group) ? group : -1;
+    m_model.setHighlighted(group);
     changed();
 }
 
 int TExBar::highlighted() const
 {
-    return m_highlighted;
+    return m_model.highlighted();
 }
 
 void TExBar::setExpanded(int group, bool expanded)
 {
-    if (!validGroup(group))
+    if (!m_model.setExpanded(group, expanded))
         return;
-    Group& g = m_groups[group];
-    g.expanded = expanded;
-    g.open = expanded ? 1.0 : 0.0;
+    m_views[group].open = expanded ? 1.0 : 0.0;
     if (!expanded && m_current.group == group)
         m_current.entry = -1;
     changed();
@@ -266,20 +203,20 @@ void TExBar::setExpanded(int group, bool expanded)
 
 bool TExBar::isExpanded(int group) const
 {
-    return validGroup(group) && m_groups[group].expanded;
+    return m_model.isExpanded(group);
 }
 
 void TExBar::toggleGroup(int group)
 {
     if (!validGroup(group))
         return;
-    if (!m_animated) {
-        setExpanded(group, !m_groups[group].expanded);
+    const bool expanded = !m_model.isExpanded(group);
+    if (!m_model.isAnimated()) {
+        setExpanded(group, expanded);
         return;
     }
-    Group& g = m_groups[group];
-    g.expanded = !g.expanded;
-    if (!g.expanded && m_current.group == group)
+    m_model.setExpanded(group, expanded);
+    if (!expanded && m_current.group == group)
         m_current.entry = -1;
     if (!m_timer->isActive())
         m_timer->start();
@@ -289,12 +226,14 @@ void TExBar::toggleGroup(int group)
 void TExBar::animateStep()
 {
     bool moving = false;
-    for (Group& g : m_groups) {
-        const qreal target = g.expanded ? 1.0 : 0.0;
-        if (g.open == target)
+    for (int gi = 0; gi < int(m_views.size()); ++gi) {
+        GroupView& v = m_views[gi];
+        const bool expanded = m_model.isExpanded(gi);
+        const qreal target = expanded ? 1.0 : 0.0;
+        if (v.open == target)
             continue;
-        g.open = g.expanded ? std::min(1.0, g.open + kAnimationStep) : std::max(0.0, g.open - kAnimationStep);
-        moving = moving || g.open != target;
+        v.open = expanded ? std::min(1.0, v.open + kAnimationStep) : std::max(0.0, v.open - kAnimationStep);
+        moving = moving || v.open != target;
     }
     if (!moving)
         m_timer->stop();
@@ -303,30 +242,30 @@ void TExBar::animateStep()
 
 void TExBar::setAnimated(bool animated)
 {
-    m_animated = animated;
+    m_model.setAnimated(animated);
     if (!animated) {
         // Whatever is moving arrives at once.
         m_timer->stop();
-        for (Group& g : m_groups)
-            g.open = g.expanded ? 1.0 : 0.0;
+        for (int gi = 0; gi < int(m_views.size()); ++gi)
+            m_views[gi].open = m_model.isExpanded(gi) ? 1.0 : 0.0;
         changed();
     }
 }
 
 bool TExBar::isAnimated() const
 {
-    return m_animated;
+    return m_model.isAnimated();
 }
 
 void TExBar::setShowCaptions(bool show)
 {
-    m_showCaptions = show;
+    m_model.setShowCaptions(show);
     changed();
 }
 
 bool TExBar::showCaptions() const
 {
-    return m_showCaptions;
+    return m_model.showCaptions();
 }
 
 void TExBar::setBackground(const QPixmap& picture)
@@ -342,58 +281,41 @@ QPixmap TExBar::background() const
 
 void TExBar::setBarWidth(int width)
 {
-    m_barWidth = std::clamp(width, int(MinimumWidth), kMaximumWidth);
+    m_model.setBarWidth(width);
     updateGeometry();
-    resize(m_barWidth, height());
+    resize(m_model.barWidth(), height());
 }
 
 int TExBar::barWidth() const
 {
-    return m_barWidth;
+    return m_model.barWidth();
 }
 
 // ---------------------------------------------------------------- registry
 
 QString TExBar::skinFile(const QString& dataDir, const QString& name)
 {
-    // The name comes from the registry: a path in it would reach outside the skin folder.
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")
-        || name == QLatin1String("."))
-        return {};
-    QString folder = dataDir;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    for (const char* ext : {".bmp", ".BMP", ".png", ".PNG"}) {
-        const QString path = folder + QStringLiteral("skin/") + name + QLatin1String(ext);
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return {};
+    return TExBarModel::skinFile(dataDir, name);
 }
 
 void TExBar::loadState(const QString& regKey, const QString& dataDir)
 {
-    const QString key = regKey + QStringLiteral("\\ExBar");
     beginUpdate();
-    for (int i = 0; i < int(m_groups.size()); ++i)
-        if (!m_groups[i].key.isEmpty())
-            setExpanded(i, RegReadBool(key, m_groups[i].key, true));
-    setBarWidth(RegReadInt(key, QStringLiteral("width"), DefaultWidth));
-    setAnimated(RegReadBool(key, QStringLiteral("animace"), true));
-    setShowCaptions(RegReadBool(key, QStringLiteral("popisky"), true));
+    const QString skin = m_model.loadState(regKey, dataDir);
+    for (int gi = 0; gi < groupCount(); ++gi)
+        if (!m_model.groupKey(gi).isEmpty())
+            setExpanded(gi, m_model.isExpanded(gi));
+    setBarWidth(m_model.barWidth());
+    setAnimated(m_model.isAnimated());
+    setShowCaptions(m_model.showCaptions());
     // A missing or unreadable picture means no background.
-    const QString skin = skinFile(dataDir, RegReadString(key, QStringLiteral("skin"), QString()));
     setBackground(skin.isEmpty() ? QPixmap() : QPixmap(skin));
     endUpdate();
 }
 
 void TExBar::saveState(const QString& regKey) const
 {
-    const QString key = regKey + QStringLiteral("\\ExBar");
-    for (const Group& g : m_groups)
-        if (!g.key.isEmpty())
-            RegWrite(key, g.key, g.expanded);
-    RegWrite(key, QStringLiteral("width"), m_barWidth);
+    m_model.saveState(regKey);
 }
 
 // ---------------------------------------------------------------- layout
@@ -442,37 +364,41 @@ int TExBar::layoutGroups(int width)
     const int textWidth = w - 2 * kTextIndent;
 
     int y = kMargin;
-    for (Group& g : m_groups) {
+    for (int gi = 0; gi < int(m_views.size()); ++gi) {
+        const auto& entries = m_model.group(gi).entries;
+        GroupView& g = m_views[gi];
         g.header = QRect(x, y, w, headerHeight);
         y += headerHeight;
         g.bodyTop = y;
+        g.entries.resize(entries.size());
         int by = y + kBodyPad;
-        for (Entry& e : g.entries) {
+        for (int i = 0; i < int(entries.size()); ++i) {
+            const TExBarModel::Entry& e = entries[i];
             if (e.isItem) {
                 int h = kRowHeight;
-                if (m_showCaptions)
+                if (m_model.showCaptions())
                     h = std::max(h, wrappedHeight(fm, captionWidth, e.caption) + 10);
-                e.rect = QRect(x + kItemInset, by, itemWidth, h);
+                g.entries[i] = QRect(x + kItemInset, by, itemWidth, h);
                 by += h + kItemGap;
             } else {
                 // A narrow bar cuts text lines short instead of breaking them
                 // into a column of syllables; the tool tip has the whole line.
                 const int h = (textWidth < kMinimumWrapWidth ? fm.height() : wrappedHeight(fm, textWidth, e.caption)) + 3;
-                e.rect = QRect(x + kTextIndent, by, textWidth, h);
+                g.entries[i] = QRect(x + kTextIndent, by, textWidth, h);
                 by += h;
             }
         }
-        g.bodyFull = g.entries.isEmpty() ? 0 : by - y + kBodyPad;
+        g.bodyFull = entries.isEmpty() ? 0 : by - y + kBodyPad;
         g.bodyShown = int(std::lround(g.bodyFull * g.open));
         y += g.bodyShown + kGroupGap;
     }
-    return m_groups.isEmpty() ? 0 : y - kGroupGap + kMargin;
+    return m_views.isEmpty() ? 0 : y - kGroupGap + kMargin;
 }
 
 QSize TExBar::sizeHint() const
 {
     ensureLayout();
-    return {m_barWidth, std::max(200, m_contentHeight)};
+    return {m_model.barWidth(), std::max(200, m_contentHeight)};
 }
 
 QSize TExBar::minimumSizeHint() const
@@ -486,17 +412,16 @@ QRect TExBar::headerRect(int group) const
         return {};
     ensureLayout();
     const int sy = m_scroll->isHidden() ? 0 : m_scroll->value();
-    return m_groups[group].header.translated(0, -sy);
+    return m_views[group].header.translated(0, -sy);
 }
 
 QRect TExBar::itemRect(int group, int item) const
 {
-    const int entry = entryOfItem(group, item);
+    const int entry = m_model.entryOfItem(group, item);
     if (entry < 0)
         return {};
     ensureLayout();
-    const Group& g = m_groups[group];
-    if (!g.expanded || g.open < 1.0)
+    if (!m_model.isExpanded(group) || m_views[group].open < 1.0)
         return {};
     return spotRect({group, entry});
 }
@@ -506,12 +431,12 @@ QRect TExBar::spotRect(const Spot& s) const
     if (!validGroup(s.group))
         return {};
     const int sy = m_scroll->isHidden() ? 0 : m_scroll->value();
-    const Group& g = m_groups[s.group];
+    const GroupView& g = m_views[s.group];
     if (s.entry < 0)
         return g.header.translated(0, -sy);
     if (s.entry >= int(g.entries.size()))
         return {};
-    return g.entries[s.entry].rect.translated(0, -sy);
+    return g.entries[s.entry].translated(0, -sy);
 }
 
 TExBar::Spot TExBar::spotAt(const QPoint& pos) const
@@ -520,15 +445,15 @@ TExBar::Spot TExBar::spotAt(const QPoint& pos) const
     if (!m_scroll->isHidden() && pos.x() >= m_scroll->x())
         return {};
     const QPoint cp = pos + QPoint(0, m_scroll->isHidden() ? 0 : m_scroll->value());
-    for (int gi = 0; gi < int(m_groups.size()); ++gi) {
-        const Group& g = m_groups[gi];
+    for (int gi = 0; gi < int(m_views.size()); ++gi) {
+        const GroupView& g = m_views[gi];
         if (g.header.contains(cp))
             return {gi, -1};
         const QRect body(g.header.left(), g.bodyTop, g.header.width(), g.bodyShown);
         if (!body.contains(cp))
             continue;
         for (int i = 0; i < int(g.entries.size()); ++i)
-            if (g.entries[i].rect.contains(cp))
+            if (g.entries[i].contains(cp))
                 return {gi, i};
     }
     return {};
@@ -538,10 +463,7 @@ bool TExBar::isActive(const Spot& s) const
 {
     if (!validGroup(s.group))
         return false;
-    if (s.entry < 0)
-        return true;
-    const auto& entries = m_groups[s.group].entries;
-    return s.entry < int(entries.size()) && entries[s.entry].isItem && entries[s.entry].enabled;
+    return s.entry < 0 || m_model.isActiveItem(s.group, s.entry);
 }
 
 // ---------------------------------------------------------------- interaction
@@ -549,11 +471,11 @@ bool TExBar::isActive(const Spot& s) const
 QList<TExBar::Spot> TExBar::focusChain() const
 {
     QList<Spot> chain;
-    for (int gi = 0; gi < int(m_groups.size()); ++gi) {
+    for (int gi = 0; gi < m_model.groupCount(); ++gi) {
         chain.append({gi, -1});
-        if (!m_groups[gi].expanded)
+        if (!m_model.isExpanded(gi))
             continue;
-        for (int i = 0; i < int(m_groups[gi].entries.size()); ++i)
+        for (int i = 0; i < int(m_model.group(gi).entries.size()); ++i)
             if (isActive({gi, i}))
                 chain.append({gi, i});
     }
@@ -582,7 +504,7 @@ void TExBar::activate(const Spot& s)
         toggleGroup(s.group);
         return;
     }
-    const int page = m_groups[s.group].entries[s.entry].page;
+    const int page = m_model.group(s.group).entries[s.entry].page;
     Q_EMIT itemClicked(page); // last: a slot may rebuild the bar
 }
 
@@ -615,16 +537,18 @@ QString TExBar::toolTipAt(const QPoint& pos) const
     const Spot s = spotAt(pos);
     if (!s.isValid())
         return {};
-    const Group& g = m_groups[s.group];
+    const TExBarModel::Group& g = m_model.group(s.group);
+    const GroupView& v = m_views[s.group];
     if (s.entry < 0) {
         // Only a header whose caption does not fit.
         const QFontMetrics fm(boldFont(font()));
-        return fm.horizontalAdvance(g.caption) > g.header.width() - kHeaderTextLeft - kChevronSpace ? g.caption : QString();
+        return fm.horizontalAdvance(g.caption) > v.header.width() - kHeaderTextLeft - kChevronSpace ? g.caption : QString();
     }
-    const Entry& e = g.entries[s.entry];
+    const TExBarModel::Entry& e = g.entries[s.entry];
     if (e.isItem)
         return e.hint.isEmpty() ? e.caption : e.hint;
-    return e.rect.width() < kMinimumWrapWidth && fontMetrics().horizontalAdvance(e.caption) > e.rect.width() ? e.caption : QString();
+    const QRect& r = v.entries[s.entry];
+    return r.width() < kMinimumWrapWidth && fontMetrics().horizontalAdvance(e.caption) > r.width() ? e.caption : QString();
 }
 
 void TExBar::mouseMoveEvent(QMouseEvent* e)
@@ -717,7 +641,7 @@ void TExBar::keyPressEvent(QKeyEvent* e)
         if (index < 0)
             index = 0;
         const int group = chain[index].group;
-        if (m_groups[group].expanded == (e->key() == Qt::Key_Left))
+        if (m_model.isExpanded(group) == (e->key() == Qt::Key_Left))
             toggleGroup(group);
         index = int(chain.indexOf(Spot{group, -1}));
         break;
@@ -740,7 +664,7 @@ void TExBar::keyPressEvent(QKeyEvent* e)
 
 void TExBar::focusInEvent(QFocusEvent* e)
 {
-    if (!validGroup(m_current.group) && !m_groups.isEmpty())
+    if (!validGroup(m_current.group) && m_model.groupCount() > 0)
         m_current = {0, -1};
     if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
         m_keyboardFocus = true;
@@ -757,7 +681,7 @@ void TExBar::focusOutEvent(QFocusEvent* e)
 void TExBar::resizeEvent(QResizeEvent* e)
 {
     if (isVisible())
-        m_barWidth = std::clamp(width(), int(MinimumWidth), kMaximumWidth);
+        m_model.setBarWidth(width());
     m_dirty = true;
     if (m_updateLock == 0)
         doLayout();
@@ -787,13 +711,14 @@ void TExBar::paintEvent(QPaintEvent* e)
 
     p.translate(0, -sy);
     const QRect clip = e->rect().translated(0, sy);
-    for (int g = 0; g < int(m_groups.size()); ++g)
+    for (int g = 0; g < int(m_views.size()); ++g)
         paintGroup(p, g, clip);
 }
 
 void TExBar::paintGroup(QPainter& p, int gi, const QRect& clip)
 {
-    const Group& g = m_groups[gi];
+    const GroupView& g = m_views[gi];
+    const auto& entries = m_model.group(gi).entries;
     const QRect card(g.header.left(), g.header.top(), g.header.width(), g.header.height() + g.bodyShown);
     if (!card.intersects(clip))
         return;
@@ -810,7 +735,7 @@ void TExBar::paintGroup(QPainter& p, int gi, const QRect& clip)
     }
 
     // The header band.
-    const bool highlighted = gi == m_highlighted;
+    const bool highlighted = gi == m_model.highlighted();
     const bool hovered = m_hover == Spot{gi, -1};
     QColor band = highlighted ? pal.color(QPalette::Highlight) : mix(pal.color(QPalette::Button), pal.color(QPalette::Highlight), 0.16);
     if (hovered)
@@ -828,7 +753,7 @@ void TExBar::paintGroup(QPainter& p, int gi, const QRect& clip)
     p.setPen(bandText);
     const QRect captionRect = g.header.adjusted(kHeaderTextLeft, 0, -kChevronSpace, 0);
     p.drawText(captionRect, Qt::AlignVCenter | Qt::AlignLeft,
-               QFontMetrics(headerFont).elidedText(g.caption, Qt::ElideRight, captionRect.width()));
+               QFontMetrics(headerFont).elidedText(m_model.group(gi).caption, Qt::ElideRight, captionRect.width()));
 
     // The chevron points down when the group is open, right when it is closed,
     // and turns in between while the group moves.
@@ -854,16 +779,18 @@ void TExBar::paintGroup(QPainter& p, int gi, const QRect& clip)
     p.setClipRect(QRect(card.left(), g.bodyTop, card.width(), g.bodyShown).intersected(clip));
     p.setFont(font());
     const QColor highlight = pal.color(QPalette::Highlight);
-    for (int i = 0; i < int(g.entries.size()); ++i) {
-        const Entry& e = g.entries[i];
-        if (!e.rect.intersects(clip))
+    const bool showCaptions = m_model.showCaptions();
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const TExBarModel::Entry& e = entries[i];
+        const QRect& rect = g.entries[i];
+        if (!rect.intersects(clip))
             continue;
         if (!e.isItem) {
             p.setPen(e.color.isValid() ? e.color : pal.color(QPalette::ButtonText));
-            if (e.rect.width() < kMinimumWrapWidth)
-                p.drawText(e.rect, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(e.caption, Qt::ElideRight, e.rect.width()));
+            if (rect.width() < kMinimumWrapWidth)
+                p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(e.caption, Qt::ElideRight, rect.width()));
             else
-                p.drawText(e.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, e.caption);
+                p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, e.caption);
             continue;
         }
         const Spot s{gi, i};
@@ -871,18 +798,18 @@ void TExBar::paintGroup(QPainter& p, int gi, const QRect& clip)
         if (e.enabled && (m_hover == s || pressed)) {
             p.setPen(QPen(withAlpha(highlight, 130), 1));
             p.setBrush(withAlpha(highlight, pressed ? 90 : 40));
-            p.drawRoundedRect(QRectF(e.rect).adjusted(0.5, 0.5, -0.5, -0.5), kRadius - 1, kRadius - 1);
+            p.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), kRadius - 1, kRadius - 1);
         }
         if (hasFocus() && m_keyboardFocus && m_current == s) {
             p.setPen(QPen(highlight, 1.5, Qt::DotLine));
             p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(QRectF(e.rect).adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
+            p.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
         }
-        const int iconLeft = m_showCaptions ? e.rect.left() + kIconLeft : e.rect.center().x() - kIconSize / 2 + 1;
-        const QRect iconRect(iconLeft, e.rect.center().y() - kIconSize / 2 + 1, kIconSize, kIconSize);
+        const int iconLeft = showCaptions ? rect.left() + kIconLeft : rect.center().x() - kIconSize / 2 + 1;
+        const QRect iconRect(iconLeft, rect.center().y() - kIconSize / 2 + 1, kIconSize, kIconSize);
         e.icon.paint(&p, iconRect, Qt::AlignCenter, e.enabled ? QIcon::Normal : QIcon::Disabled);
-        if (m_showCaptions) {
-            const QRect text(e.rect.left() + kCaptionLeft, e.rect.top(), e.rect.width() - kCaptionLeft - kCaptionRight, e.rect.height());
+        if (showCaptions) {
+            const QRect text(rect.left() + kCaptionLeft, rect.top(), rect.width() - kCaptionLeft - kCaptionRight, rect.height());
             p.setPen(pal.color(e.enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text));
             p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, e.caption);
         }

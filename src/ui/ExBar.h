@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ExBarModel.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QList>
@@ -19,16 +21,18 @@ class QTimer;
 // walk over headers and items, Enter/Space activates, Left/Right close and
 // open the current group, Home/End jump to the ends.
 //
-// Groups and items are numbered from 0 in the order they were added; an item
-// index counts only the items of its group, not its text lines. Calls with an
-// index out of range do nothing.
+// What the bar shows (groups, items, texts, open state, the registry state)
+// is kept by its TExBarModel; this class lays it out, paints it and handles
+// the mouse and the keyboard. Groups and items are numbered from 0 in the
+// order they were added; an item index counts only the items of its group,
+// not its text lines. Calls with an index out of range do nothing.
 class TExBar : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int DefaultWidth = 170;
-    static constexpr int MinimumWidth = 56;
+    static constexpr int DefaultWidth = TExBarModel::DefaultWidth;
+    static constexpr int MinimumWidth = TExBarModel::MinimumWidth;
     static constexpr int AnimationInterval = 30; // ms per step of opening or closing
 
     explicit TExBar(QWidget* parent = nullptr);
@@ -102,6 +106,9 @@ public:
     // hint), or a header caption or a text line that is cut short.
     QString toolTipAt(const QPoint& pos) const;
 
+    // What the bar shows; change it through the bar's own calls.
+    const TExBarModel& model() const { return m_model; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -125,28 +132,15 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    struct Entry
+    // Where a group and its entries are drawn, and how far it is open.
+    struct GroupView
     {
-        bool isItem = true;
-        QString caption; // the text of a text line
-        QString hint;
-        QIcon icon;
-        int page = -1;
-        QColor color;
-        bool enabled = true;
-        QRect rect; // in content coordinates
-    };
-    struct Group
-    {
-        QString caption;
-        QString key;
-        QList<Entry> entries;
-        bool expanded = true;
         qreal open = 1.0; // 0 closed .. 1 open; between while animating
         QRect header;     // in content coordinates
         int bodyTop = 0;
         int bodyFull = 0;
         int bodyShown = 0;
+        QList<QRect> entries; // in content coordinates, one per entry of the group
     };
     // A place in the bar: a header (entry -1) or an entry of a group.
     struct Spot
@@ -157,8 +151,7 @@ private:
         bool isValid() const { return group >= 0; }
     };
 
-    bool validGroup(int group) const;
-    int entryOfItem(int group, int item) const;
+    bool validGroup(int group) const { return m_model.validGroup(group); }
     void changed();
     void ensureLayout() const;
     void doLayout();
@@ -173,12 +166,9 @@ private:
     void updateCursor();
     void paintGroup(QPainter& p, int g, const QRect& clip);
 
-    QList<Group> m_groups;
-    int m_highlighted = -1;
-    bool m_animated = true;
-    bool m_showCaptions = true;
+    TExBarModel m_model;
+    QList<GroupView> m_views; // one per group of the model
     QPixmap m_background;
-    int m_barWidth = DefaultWidth;
     int m_updateLock = 0;
     bool m_dirty = true;
     int m_contentHeight = 0;
