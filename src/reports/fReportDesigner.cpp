@@ -2,6 +2,7 @@
 #include "ui_fReportDesigner.h"
 
 #include "core/uDialogs.h"
+#include "db/uDB_FB.h"
 #include "reports/SReportPreview.h"
 
 #include <QDir>
@@ -99,9 +100,8 @@ TfrmReportDesigner::TfrmReportDesigner(TReportEngine& report, QWidget* parent)
 
     m_preview.SetDataSets(report.DataSets());
     for (auto it = variables.cbegin(); it != variables.cend(); ++it)
-        m_preview.SetVariable(it.key(), it.value().metaType().id() == QMetaType::QString
-                                            ? QLatin1Char('\'') + it.value().toString().replace(QStringLiteral("'"), QStringLiteral("''")) + QLatin1Char('\'')
-                                            : it.value().toString());
+        m_preview.SetVariable(it.key(), it.value().metaType().id() == QMetaType::QString ? SqlQuoted(it.value().toString())
+                                                                                           : it.value().toString());
     ui->prvNahled->SetEngine(&m_preview);
     ui->prvNahled->SetZoom(TReportPreview::ZoomMode::PageWidth);
 

@@ -153,10 +153,9 @@ TfrmFormDB* TProjectZUNO::ReportWindow()
 
 void TProjectZUNO::SetReportVariables(TReportEngine& engine) const
 {
-    auto quoted = [](const QString& text) { return QLatin1Char('\'') + QString(text).replace(QStringLiteral("'"), QStringLiteral("''")) + QLatin1Char('\''); };
-    engine.SetVariable(QStringLiteral("DatumTisk"), quoted(DateToText(ReportDate())));
-    engine.SetVariable(QStringLiteral("DATADIR"), quoted(DataDir));
-    engine.SetVariable(QStringLiteral("ROK"), quoted(QString::number(ReportYear())));
+    engine.SetVariable(QStringLiteral("DatumTisk"), SqlQuoted(DateToText(ReportDate())));
+    engine.SetVariable(QStringLiteral("DATADIR"), SqlQuoted(DataDir));
+    engine.SetVariable(QStringLiteral("ROK"), SqlQuoted(QString::number(ReportYear())));
 }
 
 int TProjectZUNO::PrintReport(QWidget* owner, TReportDataList dataSets, TReportVariablesCallback callback,
