@@ -128,6 +128,8 @@ private Q_SLOTS:
         QVERIFY(sent[0].body.contains(error));
         QCOMPARE(report.result(), int(QDialog::Accepted));
         QVERIFY(!QFile::exists(copy));
+        // What stays in the folder is masked all the same.
+        QVERIFY(!ReadText(report.WorkFolder() + QStringLiteral("/e-mail.txt")).contains(QStringLiteral("Nováková")));
         QDir(report.WorkFolder()).removeRecursively();
 
         // Discarded after the files were shown: the backup is removed too.

@@ -3,6 +3,7 @@
 #include "ui/uLocalize.h"
 
 #include "core/uDialogs.h"
+#include "core/uException.h"
 #include "core/uProject.h"
 #include "core/uSystem.h"
 #include "shell/fChybaHlaseni.h"
@@ -51,5 +52,10 @@ void TfrmChyba::report()
 {
     // The screenshot shows this window with its error.
     const QString shot = TakeScreenshot();
-    ShowErrorReport(m_text, shot);
+    try {
+        ShowErrorReport(m_text, shot);
+    } catch (const TTalbreckException& e) {
+        // A report that cannot be prepared must not take the error window down with it.
+        ShowError(e.Text());
+    }
 }

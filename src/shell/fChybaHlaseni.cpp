@@ -162,6 +162,20 @@ void TfrmChybaHlaseni::removeDatabaseCopy()
 
 QString TfrmChybaHlaseni::BuildText()
 {
+    // The error may quote what the user typed; it goes as it is only along
+    // with the data themselves. The copy that stays in the folder is masked.
+    const QString text = composeText(!ui->chkDB->isChecked());
+    ui->mmoMail->setPlainText(text);
+    if (!m_workFolder.isEmpty()) {
+        QFile f(m_workFolder + QStringLiteral("/e-mail.txt"));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner))
+            f.write(composeText(true).toUtf8());
+    }
+    return text;
+}
+
+QString TfrmChybaHlaseni::composeText(bool maskError) const
+{
     TProjectZUNO* app = App();
     QString name;
     QString number;
@@ -192,18 +206,9 @@ QString TfrmChybaHlaseni::BuildText()
           << QStringLiteral("Swap: ") + megabytes(procValue(QStringLiteral("/proc/meminfo"), QStringLiteral("SwapTotal")))
                  + QStringLiteral(" MB")
           << QString();
-    // The error may quote what the user typed; it goes as it is only along
-    // with the data themselves.
     if (!m_errorText.isEmpty())
-        lines << QStringLiteral("Chyba:") << (ui->chkDB->isChecked() ? m_errorText : MaskPersonalText(m_errorText)) << QString();
-    const QString text = lines.join(QLatin1Char('\n'));
-    ui->mmoMail->setPlainText(text);
-    if (!m_workFolder.isEmpty()) {
-        QFile f(m_workFolder + QStringLiteral("/e-mail.txt"));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(text.toUtf8());
-    }
-    return text;
+        lines << QStringLiteral("Chyba:") << (maskError ? MaskPersonalText(m_errorText) : m_errorText) << QString();
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool TfrmChybaHlaseni::Send()

@@ -44,6 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QString composeText(bool maskError) const;
     QString databaseCopy() const;
     // Backs the data up into the work folder when the user wants them sent.
     void prepareDatabase();
