@@ -136,7 +136,7 @@ void TProjectDB::Disconnect()
 
 TVersion TProjectDB::GetDbVersion()
 {
-    auto q = xSQLOpen(QStringLiteral("select * from od_verze"), true);
+    auto q = xSQLOpen(QStringLiteral("select * from OD_VERZE"), true);
     TVersion v;
     if (q->Fetch()) {
         v.Verze = static_cast<int>(q->GetInteger(QStringLiteral("Verze")));
@@ -255,7 +255,7 @@ void TProjectDB::Restore(const QString& file, bool silent, bool checkVersion)
         }
         TVersion v;
         {
-            auto q = xSQLOpen(QStringLiteral("select * from od_verze"), true, &probe);
+            auto q = xSQLOpen(QStringLiteral("select * from OD_VERZE"), true, &probe);
             if (q->Fetch()) {
                 v.Verze = static_cast<int>(q->GetInteger(QStringLiteral("Verze")));
                 v.Podverze = static_cast<int>(q->GetInteger(QStringLiteral("Podverze")));

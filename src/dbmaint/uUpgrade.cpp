@@ -32,7 +32,7 @@ TVersion databaseVersion(TProjectDB* app)
 
 TVersion versionOf(TDatabase& db)
 {
-    auto q = xSQLOpen(QStringLiteral("select * from od_verze"), true, &db);
+    auto q = xSQLOpen(QStringLiteral("select * from OD_VERZE"), true, &db);
     TVersion v;
     if (q->Fetch()) {
         v.Verze = static_cast<int>(q->GetInteger(QStringLiteral("Verze")));

@@ -98,7 +98,7 @@ TfrmClenove::~TfrmClenove() = default;
 
 void TfrmClenove::Open()
 {
-    xResult2Combo(ui->cmbKategorie, xProcCall(QStringLiteral("CL_Kategorie_ALL"), {Null}, {}, true), true);
+    xResult2Combo(ui->cmbKategorie, xProcCall(QStringLiteral("cl_kategorie_all"), {Null}, {}, true), true);
     // The events come with their module; until then the filter offers "vše" only.
     try {
         xTable2Combo(ui->cmbAkce, QStringLiteral("AK_Akce"), true);
