@@ -294,8 +294,18 @@ private Q_SLOTS:
         QCOMPARE(MainWindow()->WorkArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmClenove"));
     }
 
+    void endsInOrderWhenTheDesktopAsks_data()
+    {
+        QTest::addColumn<bool>("questionOpen");
+        QTest::newRow("main window open") << false;
+        // The user closed the window and the automatic backup's question
+        // waits for an answer when the desktop logs out.
+        QTest::newRow("backup question open") << true;
+    }
+
     void endsInOrderWhenTheDesktopAsks()
     {
+        QFETCH(bool, questionOpen);
         // The real program in a folder of its own: the desktop's SIGTERM at
         // log-out must close the database and end the process.
         env->copyTemplate();
@@ -305,6 +315,8 @@ private Q_SLOTS:
         QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
         penv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         penv.insert(QStringLiteral("XDG_CONFIG_HOME"), env->programDir() + QStringLiteral("config"));
+        if (questionOpen)
+            penv.insert(QStringLiteral("ZUNO_CLOSE_WHEN_SHOWN"), QStringLiteral("1"));
         zuno.setProcessEnvironment(penv);
         // A backup is due, yet nobody is there to answer the question at log-out: it is not asked.
         presetSettings(*env, {});
@@ -319,6 +331,8 @@ private Q_SLOTS:
         QCOMPARE(zuno.exitCode(), 0);
         QVERIFY(ReadText(log).contains(QStringLiteral("Aplikace byla ukončena systémem.")));
         QVERIFY(ReadText(log).contains(QStringLiteral("Logfile is closed.")));
+        // Nothing was backed up: the question ended as "No".
+        QVERIFY(!ReadText(log).contains(QStringLiteral("Automatická záloha.")));
     }
 
     void deleteAllDataFromTheMenu()

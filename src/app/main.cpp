@@ -3,6 +3,7 @@
 
 int main(int argc, char* argv[])
 {
+    BlockTerminationSignals();
     TZunoApplication app(argc, argv);
     return ZunoMain(TZunoApplication::arguments(), true);
 }

@@ -3,27 +3,32 @@
 #include "core/uDialogs.h"
 #include "core/uException.h"
 #include "core/uLog.h"
+#include "ui/uWidgetDialogs.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
-#include <fcntl.h>
+#include <pthread.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace {
 
-int g_signalPipe[2] = {-1, -1};
+int g_signalFd = -1;
 bool g_endingBySystem = false;
 
-void onTerminationSignal(int)
+sigset_t terminationSignals()
 {
-    const char byte = 1;
-    // Only an async-signal-safe write here; the event loop does the rest.
-    [[maybe_unused]] const auto written = ::write(g_signalPipe[1], &byte, 1);
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&set, sig);
+    return set;
 }
 
 std::function<void(const QString&, const QString&)>& presenter()
@@ -89,26 +94,39 @@ bool EndingBySystem()
     return g_endingBySystem;
 }
 
+void BlockTerminationSignals()
+{
+    const sigset_t set = terminationSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
 void InstallTerminationHandler()
 {
-    if (g_signalPipe[0] >= 0 || ::pipe(g_signalPipe) != 0)
+    if (g_signalFd >= 0)
         return;
-    ::fcntl(g_signalPipe[0], F_SETFD, FD_CLOEXEC);
-    ::fcntl(g_signalPipe[1], F_SETFD, FD_CLOEXEC);
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
+    // The signals stay blocked in every thread and are read from a file
+    // descriptor by the event loop: no thread of the program or of the
+    // database engine is ever interrupted by them.
+    BlockTerminationSignals();
+    const sigset_t set = terminationSignals();
+    g_signalFd = ::signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+    if (g_signalFd < 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalFd, QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-        char byte;
-        [[maybe_unused]] const auto got = ::read(g_signalPipe[0], &byte, 1);
+        signalfd_siginfo info;
+        while (::read(g_signalFd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+        }
+        if (g_endingBySystem)
+            return; // already ending
         WriteLog(QStringLiteral("Aplikace byla ukončena systémem."), LogLevel::Info);
         g_endingBySystem = true;
-        QCoreApplication::quit();
+        // Nobody answers a question any more: every open box and modal
+        // window ends as "No"/"Storno" and its own loop returns first; the
+        // main loop ends once they have all unwound.
+        RejectOpenModals();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
     });
-    struct sigaction action {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        sigaction(sig, &action, nullptr);
 }
 
 void InstallQtTranslations()

@@ -21,6 +21,10 @@ void SetErrorPresenter(std::function<void(const QString& text, const QString& de
 // outside the event loop (start-up) and for tests.
 void Guarded(const std::function<void()>& command);
 
+// Blocks the desktop's end requests (SIGTERM, SIGINT, SIGHUP) in the calling
+// thread and every thread it starts later; main() calls it first, before any
+// thread exists, so that InstallTerminationHandler can take them in order.
+void BlockTerminationSignals();
 // Ends the program in order (windows closed, database detached) when the
 // desktop asks it to stop (SIGTERM at log-out, SIGINT, SIGHUP). Called once
 // the database engine is running, since the engine sets handlers of its own

@@ -121,6 +121,9 @@ int ZunoMain(const QStringList& arguments, bool runLoop)
     // Start-up measurements end the program as soon as its window is on the screen.
     if (qEnvironmentVariableIsSet("ZUNO_EXIT_WHEN_SHOWN"))
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    // Tests of the ending close the main window as a user would.
+    if (qEnvironmentVariableIsSet("ZUNO_CLOSE_WHEN_SHOWN"))
+        QTimer::singleShot(0, g_main.get(), &QWidget::close);
     const int code = QApplication::exec();
     ZunoShutdown();
     return code;
