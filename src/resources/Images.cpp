@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <array>
+#include <memory>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires: the resource object of a
 // static library is dropped by the linker unless something refers to it.
@@ -51,23 +53,79 @@ QPixmap render(QSvgRenderer& svg, QSize size, qreal dpr)
     return pm;
 }
 
-// The icon in the resource file `path`, rendered at each of `sizes`.
+// An icon drawn from its SVG picture when it is first shown, at the size it
+// is shown in: start-up renders nothing that is not on the screen. The sizes
+// it names are those a tool bar or a list asks for; any other is drawn too.
+// A disabled icon is derived from the normal one the way Qt does it.
+class SvgIconEngine : public QIconEngine
+{
+public:
+    SvgIconEngine(const QString& path, QList<QSize> sizes)
+        : m_path(path)
+        , m_sizes(std::move(sizes))
+    {
+    }
+
+    QIconEngine* clone() const override { return new SvgIconEngine(*this); }
+    QString key() const override { return QStringLiteral("ZunoSvg"); }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return m_sizes; }
+    bool isNull() override { return !renderer().isValid(); }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (size.isEmpty())
+            return {};
+        const quint64 key = (quint64(size.width()) << 32) | quint64(size.height());
+        QPixmap normal = m_rendered.value(key);
+        if (normal.isNull()) {
+            if (!renderer().isValid())
+                return {};
+            normal = render(renderer(), size, 1.0);
+            m_rendered.insert(key, normal);
+        }
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return normal;
+        return QIcon(normal).pixmap(size, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap pm = pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state);
+        pm.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, pm);
+    }
+
+private:
+    QSvgRenderer& renderer()
+    {
+        if (!m_renderer) {
+            initIconResources();
+            m_renderer = std::make_shared<QSvgRenderer>(m_path);
+            if (!m_renderer->isValid())
+                qWarning("missing or broken picture %s", qPrintable(m_path));
+        }
+        return *m_renderer;
+    }
+
+    QString m_path;
+    QList<QSize> m_sizes;
+    std::shared_ptr<QSvgRenderer> m_renderer;
+    QHash<quint64, QPixmap> m_rendered;
+};
+
+// The icon in the resource file `path` at each of `sizes`, drawn when shown.
 QIcon loadIcon(const QString& path, std::initializer_list<int> sizes)
 {
     static QHash<QString, QIcon> cache;
     const auto it = cache.constFind(path);
     if (it != cache.constEnd())
         return *it;
-
-    initIconResources();
-    QIcon icon;
-    QSvgRenderer svg(path);
-    if (svg.isValid()) {
-        for (const int size : sizes)
-            icon.addPixmap(render(svg, QSize(size, size), 1.0));
-    } else {
-        qWarning("missing or broken picture %s", qPrintable(path));
-    }
+    QList<QSize> list;
+    for (const int size : sizes)
+        list << QSize(size, size);
+    const QIcon icon(new SvgIconEngine(path, list));
     cache.insert(path, icon);
     return icon;
 }

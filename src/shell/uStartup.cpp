@@ -118,9 +118,11 @@ int ZunoMain(const QStringList& arguments, bool runLoop)
     g_main->ShowAsConfigured();
     if (!runLoop)
         return 0;
-    // Start-up measurements end the program as soon as its window is on the screen.
+    // Start-up measurements end the program as soon as its window is on the
+    // screen, without closing it: nothing is asked (a fresh database has its
+    // automatic backup due, and nobody would answer).
     if (qEnvironmentVariableIsSet("ZUNO_EXIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     // Tests of the ending close the main window as a user would.
     if (qEnvironmentVariableIsSet("ZUNO_CLOSE_WHEN_SHOWN"))
         QTimer::singleShot(0, g_main.get(), &QWidget::close);
