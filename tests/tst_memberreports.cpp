@@ -102,7 +102,7 @@ private Q_SLOTS:
     void memberCard()
     {
         TfrmClen w;
-        w.Prepare(static_cast<int>(zaneta));
+        w.Prepare(zaneta);
         w.show();
         w.findChild<QPushButton*>(QStringLiteral("cmdTisk"))->click();
         QCOMPARE(window()->Group(), QStringLiteral("frmClen"));
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(image.save(env->dataDir() + QStringLiteral("fotky/zaneta.png")));
         xSQLOpen(QStringLiteral("update CL_CLEN set Fotka = '%1' where ID = %2").arg(stored).arg(zaneta), false);
         TfrmClen w;
-        w.Prepare(static_cast<int>(zaneta));
+        w.Prepare(zaneta);
         w.show();
         w.findChild<QPushButton*>(QStringLiteral("cmdTisk"))->click();
         render(QStringLiteral("cl_karta.zrs"));

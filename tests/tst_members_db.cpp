@@ -56,12 +56,12 @@ struct Person
     }
 };
 
-int newMember(const Person& p)
+qint64 newMember(const Person& p)
 {
     auto q = xProcCall(QStringLiteral("cl_clen_new"), p.values(), {}, true);
     if (!q->Fetch())
         throw std::runtime_error("cl_clen_new returned no row");
-    return int(q->GetInteger(QStringLiteral("ID_Clen")));
+    return q->GetInteger(QStringLiteral("ID_Clen"));
 }
 
 QStringList listNames(const QVariantList& filter)
@@ -169,7 +169,7 @@ private Q_SLOTS:
 
         Person p {QStringLiteral("Novák"), QStringLiteral("Jan")};
         p.rc = rc;
-        const int id = newMember(p);
+        const qint64 id = newMember(p);
         auto d = xProcCall(QStringLiteral("CL_Clen_DETAIL"), {id}, {}, true);
         QVERIFY(d->Fetch());
         QCOMPARE(d->GetText(QStringLiteral("RC")), stored);
@@ -199,7 +199,7 @@ private Q_SLOTS:
         p.plavec = true;
         p.vlastni = {QStringLiteral("M"), QStringLiteral("ano, 'vždy'"), QString(), QStringLiteral("řidičák B"), QStringLiteral("5")};
         p.poznamka = QStringLiteral("První řádek\r\nDruhý s 'apostrofy' a ; středníkem");
-        const int id = newMember(p);
+        const qint64 id = newMember(p);
         xProcCall(QStringLiteral("CL_Clen_Kontakt_EDIT"), {id, QStringLiteral("311 222 333"), QStringLiteral("311 444 555"),
                                                            QStringLiteral("777 888 999"), QStringLiteral("zofie@example.cz")});
         xProcCall(QStringLiteral("CL_Clen_Adresa_EDIT"), {id, QStringLiteral("bydliste"), QStringLiteral("Dlouhá"),
@@ -209,11 +209,11 @@ private Q_SLOTS:
         QVariantList otec {id, QStringLiteral("Patrik O'Brien"), QStringLiteral("602 111 222"), QStringLiteral("otec@example.cz"),
                            1, QStringLiteral("volat večer"), true};
         QVariantList matka {id, QStringLiteral("Šárka Šťastná"), QStringLiteral("603 333 444"), Null, 2, Null, false};
-        int otecId = 0;
+        qint64 otecId = 0;
         {
             auto q = xProcCall(QStringLiteral("CL_RODIC_NEW"), otec, {}, true);
             QVERIFY(q->Fetch());
-            otecId = int(q->GetInteger(QStringLiteral("ID")));
+            otecId = q->GetInteger(QStringLiteral("ID"));
             q = xProcCall(QStringLiteral("CL_RODIC_NEW"), matka, {}, true);
             QVERIFY(q->Fetch());
         }
@@ -381,7 +381,7 @@ private Q_SLOTS:
             p.kategorie = QString::fromLatin1(r.kategorie);
             if (r.woman)
                 p.prezdivka = QStringLiteral("Veverka");
-            const int id = newMember(p);
+            const qint64 id = newMember(p);
             if (r.woman)
                 xProcCall(QStringLiteral("CL_Clen_Adresa_EDIT"), {id, QStringLiteral("bydliste"), QStringLiteral("Lesní"),
                                                                   QStringLiteral("3"), QStringLiteral("602 00"), QStringLiteral("Brno")});
@@ -405,7 +405,7 @@ private Q_SLOTS:
         Person p {QStringLiteral("Šťastná"), QStringLiteral("Eva"), QStringLiteral("Veverka"), QStringLiteral("905612/3450")};
         p.prukaz = QStringLiteral("0042");
         p.vlastni[0] = QStringLiteral("M");
-        const int id = newMember(p);
+        const qint64 id = newMember(p);
         xProcCall(QStringLiteral("CL_Clen_Adresa_EDIT"), {id, QStringLiteral("bydliste"), QStringLiteral("Lesní"),
                                                           QStringLiteral("3"), QStringLiteral("602 00"), QStringLiteral("Brno")});
         auto q = xProcCall(QStringLiteral("CL_Clen_ALL"), {QString(), Null, Null, 0, 99, 1}, QStringLiteral("order by Ulice COLLATE PXW_CSY, CP"), true);
@@ -423,8 +423,8 @@ private Q_SLOTS:
 
     void deleteMember()
     {
-        const int keep = newMember(Person {QStringLiteral("Zůstává")});
-        const int id = newMember(Person {QStringLiteral("Odchází")});
+        const qint64 keep = newMember(Person {QStringLiteral("Zůstává")});
+        const qint64 id = newMember(Person {QStringLiteral("Odchází")});
         xProcCall(QStringLiteral("CL_RODIC_NEW"), {id, QStringLiteral("Otec"), Null, Null, 1, Null, true}, {}, true);
         xProcCall(QStringLiteral("CL_RODIC_NEW"), {keep, QStringLiteral("Matka"), Null, Null, 2, Null, true}, {}, true);
 

@@ -101,7 +101,7 @@ private:
         child<QCheckBox>(w, "chkRodPrimarni")->setChecked(primary);
         trigger(w, "actRodicUlozit");
     }
-    QString storedParents(int id) const
+    QString storedParents(qint64 id) const
     {
         QStringList rows;
         auto q = xSQLOpen(QStringLiteral("select DisplayName, Telefon, ID_Rodic_Typ, Primarni from CL_RODIC where ID_Clen=") + QString::number(id)
@@ -113,7 +113,7 @@ private:
     }
 
     // A person with every part filled, stored through the window; returns the ID.
-    int saveFullPerson()
+    qint64 saveFullPerson()
     {
         TfrmClen w;
         w.Prepare(0);
@@ -180,7 +180,7 @@ protected:
 private Q_SLOTS:
     void savedPersonReadsBackEqual()
     {
-        const int id = saveFullPerson();
+        const qint64 id = saveFullPerson();
         QVERIFY(id > 0);
         TfrmClen w;
         w.Prepare(id);
@@ -336,7 +336,7 @@ private Q_SLOTS:
 
     void parentsReachTheDatabaseOnlyAtSave()
     {
-        const int id = saveFullPerson();
+        const qint64 id = saveFullPerson();
         const QString before = storedParents(id);
         const QString surname = QueryText(QStringLiteral("select Prijmeni from CL_CLEN where ID=") + QString::number(id));
         const auto edits = [&](TfrmClen& w) {
@@ -384,7 +384,7 @@ private Q_SLOTS:
 
     void deletedParentKindKeepsItsValue()
     {
-        const int id = saveFullPerson();
+        const qint64 id = saveFullPerson();
         xSQLOpen(QStringLiteral("update CL_RODIC_TYP set Aktivni=0 where ID=2"), false);
         TfrmClen w;
         w.Prepare(id);
@@ -466,7 +466,7 @@ private Q_SLOTS:
         const QString shipped = env->dataDir() + QStringLiteral("fotky/unknown.jpg");
         QFile::remove(shipped);
         QVERIFY(QFile::copy(QStringLiteral(ZUNO_DEFAULT_PHOTO), shipped));
-        const int id = saveFullPerson();
+        const qint64 id = saveFullPerson();
         TfrmClen w;
         w.Prepare(id);
         w.show();
@@ -498,7 +498,7 @@ private Q_SLOTS:
 
     void printsTheCardOfTheStoredPerson()
     {
-        const int id = saveFullPerson();
+        const qint64 id = saveFullPerson();
         QString group;
         QStringList names;
         Modules().Provide<TPrintService>(QStringLiteral("Print"), QString(), [&](QWidget* owner, TReportDataList dataSets, const QString& reportName) {
@@ -588,7 +588,7 @@ private Q_SLOTS:
 
     void openingAnEventRefreshesOnlyTheEvents()
     {
-        const int id = saveFullPerson();
+        const qint64 id = saveFullPerson();
         fakeEvents(1);
         TfrmClen w;
         w.Prepare(id);
@@ -613,7 +613,7 @@ private Q_SLOTS:
 
     void deleteKeyRemovesTheSelectedParent()
     {
-        const int id = saveFullPerson();
+        const qint64 id = saveFullPerson();
         TfrmClen w;
         w.Prepare(id);
         selectParent(w, QStringLiteral("Petr Šťastný"));

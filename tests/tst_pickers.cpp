@@ -105,6 +105,7 @@ private Q_SLOTS:
         combo.AddWithID(QStringLiteral("Oddíl"), 1);
         QVERIFY(!combo.ItemData(0).isValid());
         QCOMPARE(combo.ItemData(1).toInt(), 1);
+        QCOMPARE(combo.ItemData(1).metaType(), QMetaType::fromType<qint64>()); // every record ID is a qint64
         QVERIFY(VarIsNull(combo.ItemData(-1)));
         try {
             combo.ItemData(2);
@@ -139,6 +140,7 @@ private Q_SLOTS:
         combo.SelectID(3);
         xTable2Combo(&combo, QStringLiteral("TEST_CISELNIK"), true);
         QCOMPARE(combo.SelectedID().toInt(), 3);
+        QCOMPARE(combo.SelectedID().metaType(), QMetaType::fromType<qint64>()); // from an INTEGER column
         xSQLOpen(QStringLiteral("update TEST_CISELNIK set Aktivni = 0 where ID = 3"), false);
         xTable2Combo(&combo, QStringLiteral("TEST_CISELNIK"), true);
         QCOMPARE(combo.currentIndex(), 0); // gone: the leading entry
@@ -178,6 +180,7 @@ private Q_SLOTS:
         box.SetChecked(3, true);
         QCOMPARE(box.CheckedCount(), 2);
         QCOMPARE(box.CheckedIDs().size(), 2);
+        QCOMPARE(box.CheckedIDs().at(0).metaType(), QMetaType::fromType<qint64>());
         box.DeleteItem(); // the selected one
         QCOMPARE(box.count(), 4);
         QVERIFY(!box.SelectID(2));

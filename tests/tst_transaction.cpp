@@ -9,7 +9,7 @@
 
 namespace {
 
-void newRow(int id, const QString& name)
+void newRow(qint64 id, const QString& name)
 {
     xProcCall(QStringLiteral("TEST_RADEK_NEW"), {id, name});
 }

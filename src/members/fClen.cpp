@@ -86,28 +86,13 @@ TfrmClen::TfrmClen(QWidget* parent)
 
 TfrmClen::~TfrmClen() = default;
 
-int TfrmClen::ShowDetail(int id)
-{
-    return OpenDetail(id);
-}
-
 int ShowClen(QWidget* parent, qint64& id)
 {
     TfrmClen window(parent);
-    const int result = window.ShowDetail(static_cast<int>(id));
+    const int result = window.OpenDetail(id);
     if (result == mrOK)
         id = window.ID;
     return result;
-}
-
-void TfrmClen::Prepare(int id)
-{
-    ID = id;
-    FillPickers();
-    if (id != 0)
-        LoadData();
-    else
-        ClearData();
 }
 
 void TfrmClen::applySettings()
@@ -278,7 +263,7 @@ bool TfrmClen::SaveData()
         if (ID < 1) {
             auto q = xProcCall(QStringLiteral("cl_clen_new"), values, {}, true);
             q->Fetch();
-            ID = static_cast<int>(q->GetInteger(QStringLiteral("ID_Clen")));
+            ID = q->GetInteger(QStringLiteral("ID_Clen"));
         } else {
             xProcCall(QStringLiteral("cl_clen_edit"), QVariantList{ID} + values);
         }

@@ -18,12 +18,6 @@ public:
     explicit TfrmClen(QWidget* parent = nullptr);
     ~TfrmClen() override;
 
-    // Opens the person (0 = a new one) modally: mrOK after a save.
-    int ShowDetail(int id);
-    // Fills the window for the person without showing it (what ShowDetail
-    // does before the window appears).
-    void Prepare(int id);
-
     // The photo file name that a save stores (empty: no photo).
     QString Fotka() const { return m_fotka; }
     // Takes a chosen picture into the photo folder and shows it.

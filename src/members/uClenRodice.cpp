@@ -42,7 +42,7 @@ TClenRodice::TClenRodice(Ui::TfrmClen* form, QWidget* owner)
 
 }
 
-void TClenRodice::Load(int memberId)
+void TClenRodice::Load(qint64 memberId)
 {
     m_id = memberId;
     xTable2Combo(ui->cmbRodTyp, QStringLiteral("cl_rodic_typ"), false);
@@ -52,7 +52,7 @@ void TClenRodice::Load(int memberId)
     reset();
 }
 
-void TClenRodice::Save(int memberId)
+void TClenRodice::Save(qint64 memberId)
 {
     m_id = memberId;
     TVirtualCollection* parents = ui->lstRod->Collection();
@@ -132,7 +132,7 @@ void TClenRodice::ulozit()
         return;
     r->Primarni = ui->chkRodPrimarni->isChecked();
     if (ui->cmbRodTyp->currentIndex() >= 0) {
-        r->ID_Rodic_Typ = ui->cmbRodTyp->SelectedID().toInt();
+        r->ID_Rodic_Typ = ui->cmbRodTyp->SelectedID().toLongLong();
         r->Rodic_Typ = ui->cmbRodTyp->currentText();
     }
     r->DisplayName = ui->txtRod_Jmeno->text();

@@ -18,11 +18,11 @@ public:
     TClenRodice(Ui::TfrmClen* form, QWidget* owner);
 
     // Fills the kinds and reads the person's parents (none for 0).
-    void Load(int memberId);
+    void Load(qint64 memberId);
     // Empties the fields and shows the parents again.
     void Refill();
     // Stores every change for the person: new, changed and removed parents.
-    void Save(int memberId);
+    void Save(qint64 memberId);
 
 private:
     void reset();
@@ -36,5 +36,5 @@ private:
     QAction* m_actRodicUlozit = nullptr;
     QAction* m_actRodicNovy = nullptr;
     QAction* m_actRodicSmazat = nullptr;
-    int m_id = 0;
+    qint64 m_id = 0;
 };

@@ -30,7 +30,7 @@ void openMemberList()
 int openMember(QWidget*, qint64& id)
 {
     TfrmClen* member = KeptWindow<TfrmClen>([] { return new TfrmClen(Modules().MainWindow()); });
-    const int result = member->ShowDetail(id);
+    const int result = member->OpenDetail(id);
     id = member->ID;
     return result;
 }

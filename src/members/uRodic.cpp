@@ -4,7 +4,7 @@ void TRodic::Load(const TSQLDB& row)
 {
     TVirtualObject::Load(row);
     ID_Clen = row.GetValue(QStringLiteral("ID_Clen"));
-    ID_Rodic_Typ = static_cast<int>(row.GetInteger(QStringLiteral("ID_Rodic_Typ")));
+    ID_Rodic_Typ = row.GetInteger(QStringLiteral("ID_Rodic_Typ"));
     Rodic_Typ = row.GetText(QStringLiteral("Rodic_Typ"));
     DisplayName = row.GetText(QStringLiteral("DisplayName"));
     Telefon = row.GetText(QStringLiteral("Telefon"));

@@ -8,7 +8,7 @@ class TRodic : public TVirtualObject
 {
 public:
     QVariant ID_Clen = Null;
-    int ID_Rodic_Typ = 1;
+    qint64 ID_Rodic_Typ = 1;
     QString Rodic_Typ;
     QString DisplayName;
     QString Telefon;

@@ -32,7 +32,7 @@ void TSComboBox::userChanged()
 
 void TSComboBox::AddWithID(const QString& caption, const QVariant& id)
 {
-    addItem(caption, id);
+    addItem(caption, PickerID(id));
 }
 
 QVariant TSComboBox::ItemData(int index) const

@@ -40,7 +40,7 @@ void TSFormDetail::Created()
             connect(cancel, &QAbstractButton::clicked, this, &TSFormDetail::reject);
 }
 
-int TSFormDetail::OpenDetail(int id)
+void TSFormDetail::Prepare(qint64 id)
 {
     ID = id;
     FillPickers();
@@ -48,6 +48,11 @@ int TSFormDetail::OpenDetail(int id)
         LoadData();
     else
         ClearData();
+}
+
+int TSFormDetail::OpenDetail(qint64 id)
+{
+    Prepare(id);
     return ShowModal();
 }
 

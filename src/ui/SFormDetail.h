@@ -3,8 +3,8 @@
 #include "ui/SForm.h"
 
 // The base of the modal windows that edit one record. OpenDetail(id) opens
-// the record (0 = a new one): FillPickers, then LoadData or ClearData, then
-// the window is shown modally and the result returned: mrOK after a
+// the record (0 = a new one): Prepare (FillPickers, then LoadData or
+// ClearData), then the window is shown modally and the result returned: mrOK after a
 // successful save, mrCancel otherwise. A button named "cmdUlozit" saves and
 // closes, "cmdZavrit" or "cmdStorno" cancels. Ctrl+Page Down and Ctrl+Page Up
 // turn every tab page of the window.
@@ -16,9 +16,12 @@ public:
     explicit TSFormDetail(QWidget* parent = nullptr);
 
     // The record shown; 0 while it is new. SaveData sets it for a new record.
-    int ID = 0;
+    qint64 ID = 0;
 
-    int OpenDetail(int id);
+    int OpenDetail(qint64 id);
+    // Fills the window for the record without showing it (what OpenDetail
+    // does before the window appears).
+    void Prepare(qint64 id);
 
     // Called by print commands before the report data are made: a stored
     // record is saved again; a new one is saved after the user agrees.

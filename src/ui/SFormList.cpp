@@ -120,7 +120,7 @@ int TSFormList::OpenDetail(qint64& id)
     TSFormDetail* form = DetailForm();
     if (!form)
         return mrCancel;
-    const int result = form->OpenDetail(static_cast<int>(id));
+    const int result = form->OpenDetail(id);
     id = form->ID;
     return result;
 }

@@ -14,7 +14,7 @@ QListWidgetItem* TSListBox::NewItem(const QString& caption)
 
 void TSListBox::AddWithID(const QString& caption, const QVariant& id)
 {
-    NewItem(caption)->setData(Qt::UserRole, id);
+    NewItem(caption)->setData(Qt::UserRole, PickerID(id));
 }
 
 QVariant TSListBox::ItemData(int index) const

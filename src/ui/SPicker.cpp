@@ -29,6 +29,25 @@ bool numberOf(const QVariant& v, double& out)
 
 } // namespace
 
+QVariant PickerID(const QVariant& id)
+{
+    switch (id.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return QVariant(id.toLongLong());
+    default:
+        return id;
+    }
+}
+
 bool SameID(const QVariant& a, const QVariant& b)
 {
     const bool aNull = VarIsNull(a);

@@ -6,7 +6,9 @@
 // What the fill routines need of a picker whose entries carry record IDs
 // (TSComboBox, TSListBox, TSCheckListBox). An ID is the value of the ID
 // column of the row that made the entry, or Null for an added "vše" or
-// "<žádný>" entry; entries given in a .ui file have an empty ID.
+// "<žádný>" entry; entries given in a .ui file have an empty ID. A whole
+// number is kept as qint64 whatever the column's width, like every record
+// ID of the program.
 class TSPicker
 {
 public:
@@ -30,3 +32,7 @@ public:
 // numeric text are equal when their values are; a number never equals a
 // text that is no number; two texts compare as texts.
 bool SameID(const QVariant& a, const QVariant& b);
+
+// The ID a picker keeps for a value: any integer type as qint64, anything
+// else as it is.
+QVariant PickerID(const QVariant& id);
