@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 QStringList fileLines(const QString& path)
@@ -279,6 +281,31 @@ private Q_SLOTS:
         QCOMPARE(VersionToText({6, 0}), QStringLiteral("6.0"));
         QCOMPARE(VersionText().count(QLatin1Char('.')), 3);
         QCOMPARE(FileBaseName(QStringLiteral("/a/b/oddil.FDB")), QStringLiteral("oddil"));
+    }
+
+    // The one text of a value that lists and reports show.
+    void valueTexts_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unset") << QVariant() << QString();
+        QTest::newRow("null") << QVariant::fromValue(nullptr) << QString();
+        QTest::newRow("money") << QVariant::fromValue(Money::fromUnits(12345000)) << QStringLiteral("1 234,50");
+        QTest::newRow("date") << QVariant(QDate(2009, 3, 5)) << QStringLiteral("05.03.2009");
+        QTest::newRow("date-time") << QVariant(QDateTime(QDate(2009, 3, 5), QTime(7, 4, 59))) << QStringLiteral("05.03.2009 07:04");
+        QTest::newRow("decimal") << QVariant(1.5) << QStringLiteral("1,5");
+        QTest::newRow("whole double") << QVariant(2015.0) << QStringLiteral("2015");
+        QTest::newRow("minus zero") << QVariant(-0.0) << QStringLiteral("0");
+        QTest::newRow("not a number") << QVariant(std::nan("")) << QString();
+        QTest::newRow("infinity") << QVariant(HUGE_VAL) << QString();
+        QTest::newRow("integer") << QVariant(qint64(-42)) << QStringLiteral("-42");
+        QTest::newRow("text") << QVariant(QStringLiteral("Žluťoučký")) << QStringLiteral("Žluťoučký");
+    }
+    void valueTexts()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QCOMPARE(ValueToText(value), text);
     }
 
     void applyLocale()

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cmath>
+
 #include <unistd.h>
 
 namespace {
@@ -72,6 +74,30 @@ QString DateToText(const QDate& d)
 QString DateTimeToText(const QDateTime& d)
 {
     return d.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
+QString DecimalCommaText(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0) // also -0
+        return QStringLiteral("0");
+    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString ValueToText(const QVariant& value)
+{
+    if (value.isNull() || value.metaType().id() == QMetaType::Nullptr)
+        return QString();
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return MoneyToText(value.value<Money>());
+    switch (value.metaType().id()) {
+    case QMetaType::QDate: return DateToText(value.toDate());
+    case QMetaType::QDateTime: return DateTimeToText(value.toDateTime());
+    case QMetaType::Double:
+    case QMetaType::Float: return DecimalCommaText(value.toDouble());
+    default: return value.toString();
+    }
 }
 
 QDate TextToDate(const QString& s)

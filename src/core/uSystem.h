@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -33,6 +34,13 @@ QString VersionToText(const TVersion& v);
 QString MoneyToText(const Money& value, bool withCurrency = false, bool showZero = true);
 QString DateToText(const QDate& d);          // dd.mm.yyyy
 QString DateTimeToText(const QDateTime& d);  // dd.mm.yyyy hh:nn
+// A number with up to fifteen significant digits and a decimal comma, whole
+// numbers without decimals ("2015", "1,5"); empty for NaN and infinity.
+QString DecimalCommaText(double value);
+// The text a list or a report shows for a value: empty for null, Money as
+// MoneyToText, dates and date-times as above, decimal numbers with a decimal
+// comma, anything else as QVariant gives it.
+QString ValueToText(const QVariant& value);
 // Reads "d.m.yyyy" (blanks allowed after the dots); raises TTalbreckException on anything else.
 QDate TextToDate(const QString& s);
 // Whole minutes between two moments, rounded to the nearest minute.

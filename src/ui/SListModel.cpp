@@ -63,21 +63,11 @@ void TSListModel::SetTextColor(int row, int column, const QColor& color)
 QString TSListModel::Text(int row, int column) const
 {
     const QVariant& v = m_cells[cellIndex(row, column)];
-    if (!v.isValid() || v.isNull())
-        return QString();
-    if (v.metaType() == QMetaType::fromType<Money>())
-        return MoneyToText(v.value<Money>());
-    switch (v.metaType().id()) {
-    case QMetaType::QDate: return DateToText(v.toDate());
-    case QMetaType::QDateTime: return DateTimeToText(v.toDateTime());
-    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        if (m_columns[column].kind == TSColumnKind::Money)
-            return MoneyToText(Money::fromCrowns(v.toLongLong()));
-        return v.toString();
-    default: return v.toString();
-    }
+    // Whole crowns in a money column are shown as money.
+    const int type = v.metaType().id();
+    if (m_columns[column].kind == TSColumnKind::Money && !v.isNull() && (type == QMetaType::Int || type == QMetaType::LongLong))
+        return MoneyToText(Money::fromCrowns(v.toLongLong()));
+    return ValueToText(v);
 }
 
 void TSListModel::SortByText(int column, bool ascending)
