@@ -1,4 +1,5 @@
 #include "ui/SForm.h"
+#include "ui/uGUI.h"
 #include "ui/uLocalize.h"
 
 #include "core/uProject.h"
@@ -26,13 +27,9 @@ bool resizable(const QWidget* w)
 
 TSForm::TSForm(QWidget* parent)
     : QDialog(parent)
-    , m_help(new QAction(this))
+    , m_help(NewAction(this, QStringLiteral("actHelp"), QString(), QKeySequence(Qt::Key_F1), {}, Qt::WidgetWithChildrenShortcut))
 {
-    m_help->setObjectName(QStringLiteral("actHelp"));
-    m_help->setShortcut(QKeySequence(Qt::Key_F1));
-    m_help->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_help->setEnabled(false); // without a topic F1 is left to the main window
-    addAction(m_help);
     connect(m_help, &QAction::triggered, this, &TSForm::Help);
 }
 

@@ -13,11 +13,7 @@ TSFormDetail::TSFormDetail(QWidget* parent)
     // Shortcuts, so that the key turns every page control and not only the
     // one holding the focus.
     const auto pageKey = [this](const QString& name, int key) {
-        auto* a = new QAction(this);
-        a->setObjectName(name);
-        a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(key)));
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
+        QAction* a = NewAction(this, name, QString(), QKeySequence(Qt::CTRL | Qt::Key(key)), {}, Qt::WidgetWithChildrenShortcut);
         connect(a, &QAction::triggered, this, [this, key] { turnPages(key); });
     };
     pageKey(QStringLiteral("actDalsiStranka"), Qt::Key_PageDown);

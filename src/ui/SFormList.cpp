@@ -5,26 +5,11 @@
 
 #include "core/uDialogs.h"
 #include "ui/SFormDetail.h"
+#include "ui/uGUI.h"
 
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
-
-namespace {
-
-QAction* makeAction(QWidget* owner, const char* name, const QString& text, const QKeySequence& key,
-                    Qt::ShortcutContext context, const char* icon)
-{
-    auto* a = new QAction(text, owner);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(key);
-    a->setShortcutContext(context);
-    a->setIcon(ToolIcon(QString::fromLatin1(icon)));
-    owner->addAction(a);
-    return a;
-}
-
-} // namespace
 
 TSFormList::TSFormList(QWidget* parent)
     : TSForm(parent)
@@ -37,17 +22,17 @@ TSFormList::TSFormList(QWidget* parent)
     // have them; Enter and Delete belong to the list, so that a filter field
     // keeps them for itself.
     constexpr auto inWindow = Qt::WidgetWithChildrenShortcut;
-    actNovy = makeAction(this, "actNovy", QStringLiteral("Nový"), QKeySequence(Qt::CTRL | Qt::Key_N), inWindow,
-                         "new");
-    actDetail = makeAction(list, "actDetail", QStringLiteral("Detail"), QKeySequence(Qt::Key_Return), Qt::WidgetShortcut,
-                           "detail");
+    actNovy = NewAction(this, QStringLiteral("actNovy"), QStringLiteral("Nový"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                        QStringLiteral("new"), inWindow);
+    actDetail = NewAction(list, QStringLiteral("actDetail"), QStringLiteral("Detail"), QKeySequence(Qt::Key_Return),
+                          QStringLiteral("detail"), Qt::WidgetShortcut);
     actDetail->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    actSmazat = makeAction(list, "actSmazat", QStringLiteral("Smazat"), QKeySequence(Qt::Key_Delete), Qt::WidgetShortcut,
-                           "delete");
-    actTisk = makeAction(this, "actTisk", QStringLiteral("Tisk"), QKeySequence(Qt::CTRL | Qt::Key_P), inWindow,
-                         "print");
-    actVyhledat = makeAction(this, "actVyhledat", QStringLiteral("Vyhledat"), QKeySequence(Qt::Key_F5), inWindow,
-                             "search");
+    actSmazat = NewAction(list, QStringLiteral("actSmazat"), QStringLiteral("Smazat"), QKeySequence(Qt::Key_Delete),
+                          QStringLiteral("delete"), Qt::WidgetShortcut);
+    actTisk = NewAction(this, QStringLiteral("actTisk"), QStringLiteral("Tisk"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                        QStringLiteral("print"), inWindow);
+    actVyhledat = NewAction(this, QStringLiteral("actVyhledat"), QStringLiteral("Vyhledat"), QKeySequence(Qt::Key_F5),
+                            QStringLiteral("search"), inWindow);
     actVychoziFiltr = new QAction(QStringLiteral("Výchozí filtr"), this);
     actVychoziFiltr->setObjectName(QStringLiteral("actVychoziFiltr"));
     actVychoziFiltr->setIcon(ToolIcon(QStringLiteral("default-filter")));

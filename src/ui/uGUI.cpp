@@ -1,7 +1,9 @@
 #include "ui/uGUI.h"
 
 #include "core/uRegistry.h"
+#include "resources/Images.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -78,4 +80,17 @@ void SaveColumnWidths(const QWidget* window, QAbstractItemView* list, const QStr
     auto reg = RegOpen(key);
     for (int i = 0; i < header->count(); ++i)
         reg->setValue(valueName(window, list, i), header->sectionSize(i));
+}
+
+QAction* NewAction(QWidget* owner, const QString& name, const QString& text, const QKeySequence& key, const QString& icon,
+                   Qt::ShortcutContext context)
+{
+    auto* a = new QAction(text, owner);
+    a->setObjectName(name);
+    a->setShortcut(key);
+    a->setShortcutContext(context);
+    if (!icon.isEmpty())
+        a->setIcon(ToolIcon(icon));
+    owner->addAction(a);
+    return a;
 }

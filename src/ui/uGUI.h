@@ -2,15 +2,23 @@
 
 #include "core/uWaitCursor.h"
 
+#include <QKeySequence>
 #include <QString>
 #include <Qt>
 
 class QAbstractItemView;
+class QAction;
 class QDateEdit;
 class QTabWidget;
 class QWidget;
 
 // Small helpers shared by windows.
+
+// A named command of a window: an action with its caption, object name,
+// shortcut (none when empty) and tool icon (ToolIcon's name; none when
+// empty), added to `owner` so that the shortcut works within `context`.
+QAction* NewAction(QWidget* owner, const QString& name, const QString& text, const QKeySequence& key = {},
+                   const QString& icon = {}, Qt::ShortcutContext context = Qt::WindowShortcut);
 
 // Limits a date picker to 1 January .. 31 December of `year` (0 or less: the
 // year the picker shows now); without `limit` both limits are removed.
