@@ -1,8 +1,11 @@
 # zuno_add_library(NAME SOURCES ... [DEPENDS ...])
-#   One static library per subsystem; headers are included as "folder/file.h".
+#   One shared library per subsystem, in lib/ beside bin/; headers are
+#   included as "folder/file.h". Shared, so that a library the program opens
+#   only when it is first needed (the reports) uses the same one copy of the
+#   lower layers as the program itself.
 function(zuno_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} SHARED ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   zuno_warnings(${name})
@@ -24,6 +27,9 @@ function(zuno_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE Qt6::Test zuno_testlib ${ARG_DEPENDS})
   zuno_warnings(${name})
+  # A test may print or read a workbook through the reports library, which
+  # the program opens when first needed.
+  add_dependencies(${name} zuno_reports)
   add_test(NAME ${name} COMMAND ${name})
   set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(ARG_DB)

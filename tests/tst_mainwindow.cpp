@@ -11,6 +11,7 @@
 #include "shell/fMain.h"
 #include "shell/uProjectZUNO.h"
 #include "shell/uStartup.h"
+#include "reports/uReportsLoader.h"
 #include "ui/SForm.h"
 #include "ui/uModules.h"
 
@@ -270,6 +271,23 @@ private Q_SLOTS:
         // Cancelled dialog: nothing happens.
         action("mnuSQLSkript")->trigger();
         QCOMPARE(Dialogs::takeShown().size(), 0);
+    }
+
+    // The report engine with its script engine, printing and zip code is not
+    // loaded at start; the first print opens it.
+    void reportsLoadOnFirstPrint()
+    {
+        auto mapped = [](const char* library) { return ReadText(QStringLiteral("/proc/self/maps")).contains(QLatin1String(library)); };
+        presetSettings(*env, {});
+        QCOMPARE(ZunoMain({QStringLiteral("zuno")}, false), 0);
+        QVERIFY(!ReportsLoaded());
+        QVERIFY(!mapped("libzuno_reports"));
+        QVERIFY(!mapped("libQt6Qml"));
+        RunningApp()->PrintReport(MainWindow(), {}, {}, QStringLiteral("frmClenove"));
+        QVERIFY(ReportsLoaded());
+        QVERIFY(mapped("libzuno_reports"));
+        QVERIFY(mapped("libQt6Qml"));
+        QCOMPARE(RunningApp()->ReportWindow()->objectName(), QStringLiteral("frmFormDB"));
     }
 
     void importEntry()

@@ -58,7 +58,7 @@ private:
     std::unique_ptr<TProjectZUNO> app;
     qint64 zaneta = 0;
 
-    TfrmFormDB* window() { return app->ReportWindow(); }
+    TfrmFormDB* window() { return qobject_cast<TfrmFormDB*>(app->ReportWindow()); }
     QString render(const QString& file)
     {
         const qint64 id = QueryInt(QStringLiteral("select ID from OD_Sestava where FileName = '%1'").arg(file));
@@ -93,7 +93,7 @@ protected:
 
     void tearDown() override
     {
-        app->ReportWindow()->Finish();
+        window()->Finish();
         app.reset();
     }
 

@@ -81,7 +81,7 @@ private:
     void print(int rows = 120)
     {
         app->PrintReport(&owner, sampleData(rows));
-        w = app->ReportWindow();
+        w = qobject_cast<TfrmFormDB*>(app->ReportWindow());
     }
     qint64 reportId(const QString& file)
     {
@@ -339,7 +339,7 @@ private Q_SLOTS:
         int freed = 0;
         app->PrintReport(&owner, sampleData(3), {}, {}, std::make_unique<CountedTable>(QStringLiteral("dsA"), &freed),
                          std::make_unique<CountedTable>(QStringLiteral("dsB"), &freed));
-        w = app->ReportWindow();
+        w = qobject_cast<TfrmFormDB*>(app->ReportWindow());
         QCOMPARE(int(w->DataSets().size()), 4);
         QCOMPARE(w->DataSets()[2]->ReportName(), QStringLiteral("A"));
         QCOMPARE(freed, 0);
@@ -366,7 +366,7 @@ private Q_SLOTS:
                              engine.SetVariable(QStringLiteral("ROK"), QString::number(year.year()));
                              engine.SetVariable(QStringLiteral("DatumTisk"), QStringLiteral("'dnes'"));
                          });
-        w = app->ReportWindow();
+        w = qobject_cast<TfrmFormDB*>(app->ReportWindow());
         w->SetFilter(true, QDate(2025, 1, 1), QDate(2025, 6, 30));
         years.clear();
         child<QDateEdit>("dtmRok")->setDate(QDate(2024, 1, 1));
@@ -440,7 +440,7 @@ private Q_SLOTS:
             engine.SetVariable(QStringLiteral("ROK"), QStringLiteral("2026"));
             engine.SetVariable(QStringLiteral("DatumTisk"), QStringLiteral("'dnes'"));
         });
-        w = app->ReportWindow();
+        w = qobject_cast<TfrmFormDB*>(app->ReportWindow());
         w->SetFilter(true, QDate(2025, 1, 1), QDate(2025, 1, 1));
         const qint64 first = w->SelectedReport();
         const qint64 other = reportId(QStringLiteral("ukazka_seznam.zrs"));

@@ -3,7 +3,7 @@
 #include "core/uException.h"
 #include "db/uDB_FB.h"
 #include "members/uRodneCislo.h"
-#include "reports/uWorkbook.h"
+#include "reports/uReportsLoader.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -65,11 +65,9 @@ bool IsYes(const QString& text)
 
 void ReadImportSheet(const QString& fileName, QList<QStringList>& rows)
 {
-    std::unique_ptr<TWorkbook> book;
     TWorkbookSheet sheet;
     try {
-        book = std::make_unique<TWorkbook>(fileName);
-        sheet = book->Sheet(kSheet);
+        sheet = ReportsApi().readWorkbookSheet(fileName, kSheet);
     } catch (const TTalbreckException& e) {
         throw TTalbreckException(QStringLiteral("Chyba při otevírání souboru pro import."),
                                  e.Description().isEmpty() ? e.Message() : e.Message() + QLatin1Char('\n') + e.Description());

@@ -11,11 +11,6 @@ namespace Ui {
 class TfrmFormDB;
 }
 
-// Sets the report variables (and may rebuild the data sets) before every
-// run, with the year and date of the filter panel.
-using TReportVariablesCallback =
-    std::function<void(TReportEngine& engine, TReportDataList& dataSets, const QDate& year, const QDate& date)>;
-
 // Opens a template designer on the engine's template file; true when the
 // template was saved. The report window prepares the report again after it.
 using TReportDesignerOpener = std::function<bool(QWidget* parent, TReportEngine& engine)>;

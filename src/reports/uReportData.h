@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,3 +68,11 @@ using TReportDataList = std::vector<TReportDataPtr>;
 
 // A named report data set over an SQL text; it is opened when the report is prepared.
 TReportDataPtr xReportDataSet(const QString& name, const QString& sql);
+
+class TReportEngine;
+class QDate;
+
+// Sets the report variables (and may rebuild the data sets) before every
+// run, with the year and date of the filter panel.
+using TReportVariablesCallback =
+    std::function<void(TReportEngine& engine, TReportDataList& dataSets, const QDate& year, const QDate& date)>;

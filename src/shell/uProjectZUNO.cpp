@@ -36,6 +36,8 @@ TProjectZUNO::TProjectZUNO()
 TProjectZUNO::~TProjectZUNO()
 {
     Modules().Withdraw(QStringLiteral("Print"));
+    if (ReportsLoaded())
+        ReportsApi().releaseReportWindow();
 }
 
 bool TProjectZUNO::CheckVersion(bool upgradable)
@@ -144,18 +146,16 @@ void TProjectZUNO::AutoBackupPrompt()
     xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("DB_ZalohaDatum"), today});
 }
 
-TfrmFormDB* TProjectZUNO::ReportWindow()
+QWidget* TProjectZUNO::ReportWindow()
 {
-    if (!m_reportWindow)
-        m_reportWindow = std::make_unique<TfrmFormDB>();
-    return m_reportWindow.get();
+    return ReportsApi().reportWindow();
 }
 
-void TProjectZUNO::SetReportVariables(TReportEngine& engine) const
+TReportVariables TProjectZUNO::ReportVariables() const
 {
-    engine.SetVariable(QStringLiteral("DatumTisk"), SqlQuoted(DateToText(ReportDate())));
-    engine.SetVariable(QStringLiteral("DATADIR"), SqlQuoted(DataDir));
-    engine.SetVariable(QStringLiteral("ROK"), SqlQuoted(QString::number(ReportYear())));
+    return {{QStringLiteral("DatumTisk"), SqlQuoted(DateToText(ReportDate()))},
+            {QStringLiteral("DATADIR"), SqlQuoted(DataDir)},
+            {QStringLiteral("ROK"), SqlQuoted(QString::number(ReportYear()))}};
 }
 
 int TProjectZUNO::PrintReport(QWidget* owner, TReportDataList dataSets, TReportVariablesCallback callback,
@@ -163,7 +163,6 @@ int TProjectZUNO::PrintReport(QWidget* owner, TReportDataList dataSets, TReportV
 {
     dataSets.push_back(xReportDataSet(QStringLiteral("dsOficiality"), xProcText(QStringLiteral("OD_Oficiality_ALL"), {}, {}, true)));
     const QString group = reportName.isEmpty() && owner ? owner->objectName() : reportName;
-    if (!callback)
-        callback = [this](TReportEngine& engine, TReportDataList&, const QDate&, const QDate&) { SetReportVariables(engine); };
-    return ReportWindow()->ShowForGroup(group, std::move(dataSets), std::move(callback), std::move(tableA), std::move(tableB));
+    return ReportsApi().showReportWindow(owner, group, std::move(dataSets), ReportVariables(), std::move(callback), std::move(tableA),
+                                         std::move(tableB));
 }

@@ -1,0 +1,63 @@
+// The entry of the reports library: what the program calls once it has
+// opened the library (see uReportsLoader.h).
+
+#include "reports/fFormDB.h"
+#include "reports/uReportEngine.h"
+#include "reports/uReportsLoader.h"
+#include "reports/uWorkbook.h"
+
+#include <QtGlobal>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TfrmFormDB>& keptWindow()
+{
+    static std::unique_ptr<TfrmFormDB> window;
+    return window;
+}
+
+TfrmFormDB* reportWindow()
+{
+    if (!keptWindow())
+        keptWindow() = std::make_unique<TfrmFormDB>();
+    return keptWindow().get();
+}
+
+int showReportWindow(QWidget* owner, const QString& group, TReportDataList dataSets, const TReportVariables& variables,
+                     TReportVariablesCallback callback, TReportDataPtr tableA, TReportDataPtr tableB)
+{
+    Q_UNUSED(owner);
+    auto run = [variables, callback = std::move(callback)](TReportEngine& engine, TReportDataList& sets, const QDate& year,
+                                                          const QDate& date) {
+        for (const auto& [name, value] : variables)
+            engine.SetVariable(name, value);
+        if (callback)
+            callback(engine, sets, year, date);
+    };
+    return reportWindow()->ShowForGroup(group, std::move(dataSets), std::move(run), std::move(tableA), std::move(tableB));
+}
+
+void releaseReportWindow()
+{
+    if (keptWindow())
+        keptWindow()->Finish();
+    keptWindow().reset();
+}
+
+TWorkbookSheet readWorkbookSheet(const QString& fileName, const QString& sheet)
+{
+    const TWorkbook book(fileName);
+    return book.Sheet(sheet);
+}
+
+const TReportsApi kApi{showReportWindow, [] { return static_cast<QWidget*>(reportWindow()); }, releaseReportWindow,
+                       readWorkbookSheet};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT const TReportsApi* zuno_reports_api()
+{
+    return &kApi;
+}
