@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run test build bench fuzz deps configure clean
+.PHONY: run test build bench fuzz check-asan deps configure clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +24,21 @@ bench: deps
 	@cmake --build $(BUILD)-bench --target benchmarks
 	@cd $(BUILD)-bench && for b in bench/bench_*; do [ -x $$b ] && [ -f $$b ] && ./$$b; done; true
 
+# The suite built with AddressSanitizer and UndefinedBehaviorSanitizer in
+# $(BUILD)-asan, the tools that build the databases included. The embedded
+# engine's own leaks would be suppressed by tests/lsan.supp, nothing of ours.
+# intercept_tls_get_addr=0: the leak checker misreads the thread-local blocks
+# of libraries loaded at run time (the engine, Qt's plugins) and crashes on
+# the bogus range; without it those blocks are simply not scanned.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0:strict_string_checks=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+check-asan: deps
+	@cmake -S . -B $(BUILD)-asan -G Ninja -DZUNO_SANITIZE=ON $(CMAKE_FLAGS)
+	@$(SANITIZER_ENV) cmake --build $(BUILD)-asan
+	@cd $(BUILD)-asan && $(SANITIZER_ENV) ctest --output-on-failure -j2
+
 # Fuzz targets (libFuzzer, clang, sanitizers) in $(BUILD)-fuzz, not part of
 # `make test`. Each runs FUZZ_TIME seconds, one after the other; a finding is
 # left in $(BUILD)-fuzz as crash-*, leak-* or timeout-* file.
@@ -38,4 +53,4 @@ fuzz: deps
 	  ./$$f -max_total_time=$(FUZZ_TIME) -timeout=10 corpus/$$f $(CURDIR)/fuzz/corpus/$$f || exit 1; done
 
 clean:
-	@rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
+	@rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-asan

@@ -1,3 +1,11 @@
+# ZUNO_SANITIZE: every target of the tree (libraries, tools, tests) is built
+# with AddressSanitizer and UndefinedBehaviorSanitizer; undefined behaviour
+# ends the program, so a test that meets it fails. `make check-asan`.
+if(ZUNO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # zuno_add_library(NAME SOURCES ... [DEPENDS ...])
 #   One shared library per subsystem, in lib/ beside bin/; headers are
 #   included as "folder/file.h". Shared, so that a library the program opens
