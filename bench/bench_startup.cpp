@@ -35,6 +35,16 @@ void BM_Startup_Zuno(benchmark::State& state)
         runOnce(state, QStringLiteral(ZUNO_BIN_DIR "/zuno"), {});
 }
 
+// Another build of the program (ZUNO_BENCH_OTHER=path/to/zuno, with its own
+// data folder beside it), measured in the same run: an earlier version
+// against this one.
+void BM_Startup_Other(benchmark::State& state)
+{
+    const QString program = qEnvironmentVariable("ZUNO_BENCH_OTHER");
+    for (auto _ : state)
+        runOnce(state, program, {});
+}
+
 } // namespace
 
 BENCHMARK(BM_Startup_Floor)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
@@ -42,5 +52,9 @@ BENCHMARK(BM_Startup_Zuno)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseReal
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, {{"BM_Startup_Zuno/min_time:3.000/real_time", "BM_Startup_Floor/min_time:3.000/real_time"}});
+    if (qEnvironmentVariableIsSet("ZUNO_BENCH_OTHER"))
+        benchmark::RegisterBenchmark("BM_Startup_Other", BM_Startup_Other)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+    return RunBenchmarks(argc, argv,
+                         {{"BM_Startup_Zuno/min_time:3.000/real_time", "BM_Startup_Floor/min_time:3.000/real_time"},
+                          {"BM_Startup_Other/min_time:3.000/real_time", "BM_Startup_Floor/min_time:3.000/real_time"}});
 }
