@@ -8,6 +8,7 @@
 #include "ui/SFormList.h"
 #include "ui/SListViewDB.h"
 #include "ui/STitle.h"
+#include "ui/uWidgetDialogs.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -138,6 +140,30 @@ class TestFormBase : public DbTestCase
 private:
 
 private Q_SLOTS:
+    // The boxes on the screen: text from the user's data (a name with markup)
+    // is shown as it is written, never read as rich text; Escape or the end
+    // of the program answers a question with its safe "No".
+    void messageBoxesShowPlainText()
+    {
+        InstallWidgetDialogs();
+        Dialogs::setTestMode(false);
+        Qt::TextFormat format = Qt::RichText;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            format = box->textFormat();
+            shown = box->text();
+            RejectOpenModals();
+        });
+        const TMsgResult answer = MessageDlg(QStringLiteral("<b>Novák</b> & <i>syn</i>"), TMsgKind::Confirmation, TMsgButtons::YesNo);
+        Dialogs::setTestMode(true);
+        Dialogs::setPresenter({});
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, QStringLiteral("<b>Novák</b> & <i>syn</i>"));
+        QCOMPARE(answer, TMsgResult::No);
+    }
+
     void placementRoundTrip()
     {
         auto f = newForm();
