@@ -8,6 +8,7 @@
 #include "db/uProjectDB.h"
 #include "resources/Images.h"
 #include "ui/fInputBox.h"
+#include "ui/uGUI.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,10 +82,8 @@ TfrmZaloha::TfrmZaloha(TProjectDB* app, QWidget* parent)
     connect(ui->cmdZavrit, &QPushButton::clicked, this, &QDialog::reject);
 
     // The Delete key on the list deletes the backup.
-    auto* del = new QAction(this);
-    del->setShortcut(QKeySequence::Delete);
-    del->setShortcutContext(Qt::WidgetShortcut);
-    ui->lstZaloha->addAction(del);
+    QAction* del = NewAction(ui->lstZaloha, QStringLiteral("actSmazatZalohu"), QString(), QKeySequence::Delete, {},
+                             Qt::WidgetShortcut);
     connect(del, &QAction::triggered, this, &TfrmZaloha::DeleteSelected);
 
     const QString folder = withoutSlash(m_app->DefaultBackupFolder());

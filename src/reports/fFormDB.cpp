@@ -63,18 +63,13 @@ TfrmFormDB::TfrmFormDB(QWidget* parent)
     LeftPanel()->layout()->addWidget(panel);
     ui->panFiltr->hide();
 
-    m_actNova = new QAction(ToolIcon(QStringLiteral("new")), QStringLiteral("&Nová"), this);
-    m_actNova->setObjectName(QStringLiteral("actNova"));
-    m_actNova->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_actNova = NewAction(this, QStringLiteral("actNova"), QStringLiteral("&Nová"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                          QStringLiteral("new"));
     m_actNova->setToolTip(QStringLiteral("Nová sestava"));
-    addAction(m_actNova);
-    m_actSmazat = new QAction(ToolIcon(QStringLiteral("delete")), QStringLiteral("&Smazat"), this);
-    m_actSmazat->setObjectName(QStringLiteral("actSmazat"));
+    // Deleting and copying belong to the list of templates.
+    m_actSmazat = NewAction(ui->lstFormular, QStringLiteral("actSmazat"), QStringLiteral("&Smazat"), {}, QStringLiteral("delete"));
     m_actSmazat->setToolTip(QStringLiteral("Smazat sestavu"));
-    m_actKopie = new QAction(ToolIcon(QStringLiteral("copy")), QStringLiteral("Kopie"), this);
-    m_actKopie->setObjectName(QStringLiteral("actKopie"));
-    ui->lstFormular->addAction(m_actSmazat);
-    ui->lstFormular->addAction(m_actKopie);
+    m_actKopie = NewAction(ui->lstFormular, QStringLiteral("actKopie"), QStringLiteral("Kopie"), {}, QStringLiteral("copy"));
     connect(m_actNova, &QAction::triggered, this, &TfrmFormDB::NewReport);
     connect(m_actSmazat, &QAction::triggered, this, &TfrmFormDB::DeleteReport);
     connect(m_actKopie, &QAction::triggered, this, &TfrmFormDB::CopyReport);

@@ -6,6 +6,7 @@
 #include "core/uProject.h"
 #include "reports/SReportPreview.h"
 #include "resources/Images.h"
+#include "ui/uGUI.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -53,11 +54,7 @@ TfrmFormTemplate::TfrmFormTemplate(QWidget* parent)
     ui->layPreview->insertWidget(0, m_toolBar);
 
     auto action = [this](const char* name, const QString& text, const QString& icon, const QKeySequence& key = {}) {
-        auto* a = new QAction(ToolIcon(icon), text, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(key);
-        addAction(a);
-        return a;
+        return NewAction(this, QString::fromLatin1(name), text, key, icon);
     };
     QAction* print = action("actTisk", QStringLiteral("Tisk sestavy"), QStringLiteral("print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(print, &QAction::triggered, this, &TfrmFormTemplate::PrintPrepared);
