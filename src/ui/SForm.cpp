@@ -36,7 +36,9 @@ TSForm::TSForm(QWidget* parent)
 TSForm::~TSForm()
 {
     // A window in an MDI area has stored its placement when it was hidden.
-    if (m_placed && !m_sub && isVisible())
+    // isNull() and not a cast: the sub-window may be halfway through its own
+    // destruction here (it deletes this window as its child).
+    if (m_placed && m_sub.isNull() && isVisible())
         StorePlacement();
 }
 
