@@ -1,5 +1,7 @@
 #include "TestEnv.h"
 
+#include "ui/uModules.h"
+
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "core/uSystem.h"
@@ -122,7 +124,10 @@ private Q_SLOTS:
         int quits = 0;
         connect(app.get(), &TProjectZUNO::QuitRequested, this, [&quits] { ++quits; });
         int yearWindows = 0;
-        app->NewYearPU = [&yearWindows] { ++yearWindows; return false; };
+        Modules().Provide<bool()>(QStringLiteral("CreateFirstBookkeepingYear"), QString(), [&yearWindows] {
+            ++yearWindows;
+            return false;
+        });
         xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("PU"), 1});
         Dialogs::takeShown();
 

@@ -78,17 +78,21 @@ void TProjectZUNO::LoadSettings(bool atStart)
     // First run: a module switched on without a year. A cancelled year window
     // ends the program only at start; later the module stays on and the year
     // can be created whenever the user wishes.
-    auto firstRun = [this, atStart](bool on, const QVariant& year, const QString& text, const std::function<bool()>& window) {
+    // The year windows are services of the tax records ("CreateFirstTaxYear")
+    // and of the bookkeeping ("CreateFirstBookkeepingYear"): true when a year
+    // was created. Without the module nothing more is offered.
+    auto firstRun = [this, atStart](bool on, const QVariant& year, const QString& text, const QString& service) {
         if (!on || !VarIsNull(year))
             return;
         ShowInfo(text);
+        const auto window = Modules().Find<bool()>(service);
         if (window && !window() && atStart)
             Q_EMIT QuitRequested();
     };
     firstRun(ModuleJU(), RokPD, QStringLiteral("V daňové evidenci není založen rok. Pravděpodobně spouštíte aplikaci poprvé."),
-             NewYearJU);
+             QStringLiteral("CreateFirstTaxYear"));
     firstRun(ModulePU(), RokPU, QStringLiteral("V účetnictví není založen rok. Pravděpodobně spouštíte aplikaci poprvé."),
-             NewYearPU);
+             QStringLiteral("CreateFirstBookkeepingYear"));
 }
 
 void TProjectZUNO::SaveSettings()

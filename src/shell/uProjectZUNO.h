@@ -49,10 +49,6 @@ public:
     bool ModulePU() const { return Settings->Is(QStringLiteral("PU"), 1); }
     bool ModuleCE() const { return Settings->Is(QStringLiteral("CE"), 1); }
 
-    // The new-year windows of the tax records and the bookkeeping, set by
-    // those modules; true when a year was created.
-    std::function<bool()> NewYearJU;
-    std::function<bool()> NewYearPU;
 
     QVariant RokPU;
     QVariant RokPD;
