@@ -1,0 +1,84 @@
+#include "core/uBankAccount.h"
+
+#include <QTest>
+
+// Account numbers as users type them into the contact, organisation and
+// bank book windows: split into their parts, then checked.
+class TestBankAccount : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void splitAndCheck_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("bankCode");
+        QTest::addColumn<QString>("message"); // empty: the account passes
+
+        const QString digitsOnlyPrefix = QStringLiteral("Předčíslí čísla účtu \"%1\" může obsahovat pouze číslice.");
+        const QString badPrefix = QStringLiteral("Předčíslí čísla účtu \"%1\" je neplatné.");
+        const QString digitsOnlyNumber = QStringLiteral("Základ čísla účtu \"%1\" může obsahovat pouze číslice.");
+        const QString badNumber = QStringLiteral("Základ čísla účtu \"%1\" je neplatný.");
+
+        // Weighted sums: 000019 -> 11, 2000145399 -> 121, 670100 -> 99,
+        // 2201234566 -> 132, 1001234567 -> 121, 0160987123 -> 242.
+        QTest::newRow("prefix, number and code") << "19-2000145399/0800" << "19" << "2000145399" << "0800" << "";
+        QTest::newRow("without prefix") << "2000145399/0800" << "" << "2000145399" << "0800" << "";
+        QTest::newRow("six-digit prefix") << "670100-2201234566/6210" << "670100" << "2201234566" << "6210" << "";
+        QTest::newRow("nine-digit number") << "160987123/0300" << "" << "160987123" << "0300" << "";
+        QTest::newRow("without code") << "35-1001234567" << "35" << "1001234567" << "" << "";
+        QTest::newRow("both parts sum to 11") << "19-19" << "19" << "19" << "" << "";
+        QTest::newRow("blanks around the parts") << " 19 - 2000145399 / 0800 " << "19" << "2000145399" << "0800" << "";
+        QTest::newRow("empty") << "" << "" << "" << "" << "";
+        QTest::newRow("blanks only") << "   " << "" << "" << "" << "";
+        QTest::newRow("code only") << "/0800" << "" << "" << "0800" << "";
+
+        QTest::newRow("number one digit off") << "19-2000145398/0800" << "19" << "2000145398" << "0800"
+                                              << badNumber.arg(QStringLiteral("2000145398"));
+        QTest::newRow("six-digit prefix, number one digit off") << "670100-2201234567/6210" << "670100" << "2201234567" << "6210"
+                                                                << badNumber.arg(QStringLiteral("2201234567"));
+        QTest::newRow("short number padded") << "19-18" << "19" << "18" << "" << badNumber.arg(QStringLiteral("0000000018"));
+        QTest::newRow("prefix one digit off") << "18-2000145399/0800" << "18" << "2000145399" << "0800"
+                                              << badPrefix.arg(QStringLiteral("000018"));
+        QTest::newRow("number replaces the prefix's message") << "18-2000145398" << "18" << "2000145398" << ""
+                                                              << badNumber.arg(QStringLiteral("2000145398"));
+        QTest::newRow("letter in prefix ends the check") << "1A-2000145398/0800" << "1A" << "2000145398" << "0800"
+                                                         << digitsOnlyPrefix.arg(QStringLiteral("00001A"));
+        QTest::newRow("letter O for zero in number") << "2000145399O/0800" << "" << "2000145399O" << "0800"
+                                                     << digitsOnlyNumber.arg(QStringLiteral("2000145399O"));
+        QTest::newRow("blanks inside the number") << "2000 145 399/0800" << "" << "2000 145 399" << "0800"
+                                                  << digitsOnlyNumber.arg(QStringLiteral("2000 145 399"));
+        QTest::newRow("second hyphen") << "19-2000-145399" << "19" << "2000-145399" << ""
+                                       << digitsOnlyNumber.arg(QStringLiteral("2000-145399"));
+        // The first six or ten digits alone would pass: 190000 -> 55, 2000145399 -> 121.
+        QTest::newRow("seven-digit prefix") << "1900000-2000145399/0800" << "1900000" << "2000145399" << "0800"
+                                            << badPrefix.arg(QStringLiteral("1900000"));
+        QTest::newRow("eleven-digit number") << "20001453990/0800" << "" << "20001453990" << "0800"
+                                             << badNumber.arg(QStringLiteral("20001453990"));
+        QTest::newRow("prefix without number") << "19-/0800" << "19" << "" << "0800" << badNumber.arg(QStringLiteral("0000000000"));
+        QTest::newRow("number of zeros") << "0/0800" << "" << "0" << "0800" << badNumber.arg(QStringLiteral("0000000000"));
+    }
+
+    void splitAndCheck()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, prefix);
+        QFETCH(QString, number);
+        QFETCH(QString, bankCode);
+        QFETCH(QString, message);
+
+        const TBankAccount account = SplitBankAccount(text);
+        QCOMPARE(account.prefix, prefix);
+        QCOMPARE(account.number, number);
+        QCOMPARE(account.bankCode, bankCode);
+
+        const TBankAccountCheck check = CheckBankAccount(account.prefix, account.number);
+        QCOMPARE(check.message, message);
+        QCOMPARE(check.ok, message.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBankAccount)
+#include "tst_bankaccount.moc"
