@@ -56,7 +56,7 @@ void DbTestCase::init()
     env = std::make_unique<TestEnv>();
     if (m_how == Open::Project)
         project = env->openProject();
-    else
+    else if (m_how == Open::TemplateOnly)
         env->copyTemplate();
     setUp();
 }

@@ -39,13 +39,15 @@ private:
 // declares no init()/cleanup() of its own.
 //
 // With TemplateOnly the template is only copied into the data folder: the
-// test opens it itself (as the running program, TProjectZUNO).
+// test opens it itself (as the running program, TProjectZUNO). With
+// WorldOnly nothing is copied: tests of the start, the connection, backups
+// and upgrades lay out the data folder themselves.
 class DbTestCase : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class Open { Project, TemplateOnly };
+    enum class Open { Project, TemplateOnly, WorldOnly };
     explicit DbTestCase(Open how = Open::Project);
     ~DbTestCase() override;
 

@@ -46,17 +46,17 @@ qint64 markerRows()
 
 } // namespace
 
-class TestBackup : public QObject
+class TestBackup : public DbTestCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestEnv> env;
+public:
+    TestBackup()
+        : DbTestCase(Open::WorldOnly)
+    {
+    }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnv>(); }
-    void cleanup() { env.reset(); }
-
     void goldenBytes()
     {
         const QString source = env->dataDir() + QStringLiteral("abc.bin");

@@ -46,8 +46,6 @@ class TestExtract : public DbTestCase
 {
     Q_OBJECT
 
-private:
-
 private Q_SLOTS:
     void initTestCase()
     {

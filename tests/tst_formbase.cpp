@@ -137,8 +137,6 @@ class TestFormBase : public DbTestCase
 {
     Q_OBJECT
 
-private:
-
 private Q_SLOTS:
     // The boxes on the screen: text from the user's data (a name with markup)
     // is shown as it is written, never read as rich text; Escape or the end

@@ -53,21 +53,20 @@ bool menuVisible(const char* name)
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public DbTestCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestEnv> env;
-
-private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnv>(); }
-    void cleanup()
+public:
+    TestMainWindow()
+        : DbTestCase(Open::WorldOnly)
     {
-        ZunoShutdown();
-        env.reset();
     }
 
+protected:
+    void tearDown() override { ZunoShutdown(); }
+
+private Q_SLOTS:
     void startsAndShows()
     {
         presetSettings(*env, {{QStringLiteral("APP_WindowState"), QStringLiteral("1")}});

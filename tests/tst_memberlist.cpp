@@ -42,8 +42,6 @@ class TestMemberList : public DbTestCase
 {
     Q_OBJECT
 
-private:
-
 protected:
     void setUp() override
     {

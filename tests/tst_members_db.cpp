@@ -91,8 +91,6 @@ class TestMembersDb : public DbTestCase
 {
     Q_OBJECT
 
-private:
-
 private Q_SLOTS:
     void birthNumber_data()
     {

@@ -32,17 +32,17 @@ QString readLog(const TestEnv& env)
 
 } // namespace
 
-class TestProjectDB : public QObject
+class TestProjectDB : public DbTestCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestEnv> env;
+public:
+    TestProjectDB()
+        : DbTestCase(Open::WorldOnly)
+    {
+    }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnv>(); }
-    void cleanup() { env.reset(); }
-
     void embedded()
     {
         RegWrite(kKey, QStringLiteral("database"), QStringLiteral("localhost:/srv/jinde.fdb"));

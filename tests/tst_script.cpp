@@ -24,22 +24,17 @@ qint64 count(const QString& table)
 
 } // namespace
 
-class TestScript : public QObject
+class TestScript : public DbTestCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<TProjectDB> project;
-
-private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnv>(); }
-    void cleanup()
+public:
+    TestScript()
+        : DbTestCase(Open::WorldOnly)
     {
-        project.reset();
-        env.reset();
     }
 
+private Q_SLOTS:
     void parse_data()
     {
         QTest::addColumn<QStringList>("script");

@@ -11,12 +11,17 @@
 
 #include <QTest>
 
-class TestSettings : public QObject
+class TestSettings : public DbTestCase
 {
     Q_OBJECT
 
+public:
+    TestSettings()
+        : DbTestCase(Open::WorldOnly)
+    {
+    }
+
 private:
-    std::unique_ptr<TestEnv> env;
 
     std::unique_ptr<TProjectZUNO> start()
     {
@@ -27,9 +32,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnv>(); }
-    void cleanup() { env.reset(); }
-
     void collection()
     {
         TColl c;

@@ -133,12 +133,17 @@ const QString kFailureBox = QStringLiteral("Při aktualizaci databáze došlo k 
 
 } // namespace
 
-class TestUpgrade : public QObject
+class TestUpgrade : public DbTestCase
 {
     Q_OBJECT
 
+public:
+    TestUpgrade()
+        : DbTestCase(Open::WorldOnly)
+    {
+    }
+
 private:
-    std::unique_ptr<TestEnv> env;
     std::unique_ptr<TProjectDB> app;
 
     QString data(const QString& name) const { return env->dataDir() + name; }
@@ -174,21 +179,17 @@ private:
         return QDir(env->dataDir()).entryList({QStringLiteral("*.tmp")}, QDir::Files);
     }
 
-private Q_SLOTS:
-    void init()
-    {
-        env = std::make_unique<TestEnv>();
-        QDir(env->dataDir()).mkpath(QStringLiteral("upgrade"));
-    }
+protected:
+    void setUp() override { QDir(env->dataDir()).mkpath(QStringLiteral("upgrade")); }
 
-    void cleanup()
+    void tearDown() override
     {
         TUpgrader::StepHook() = nullptr;
         app.reset();
-        env.reset();
         SetLevel(LogLevel::Debug, false);
     }
 
+private Q_SLOTS:
     void conversionKeepsEveryValue()
     {
         openOlder();
