@@ -169,25 +169,21 @@ QString exceptionText(const std::function<void()>& f)
 
 } // namespace
 
-class TestMemberImport : public QObject
+// Most cases read workbooks only; the window's cases open the database themselves.
+class TestMemberImport : public DbTestCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<TProjectDB> project;
+public:
+    TestMemberImport()
+        : DbTestCase(Open::WorldOnly)
+    {
+    }
 
+private:
     QString file(const char* name) const { return env->dataDir() + QString::fromLatin1(name); }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnv>(); }
-
-    void cleanup()
-    {
-        project.reset();
-        env.reset();
-    }
-
     // Both workbook formats give a cell the text the user sees in it.
     void workbookCells_data()
     {
