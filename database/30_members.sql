@@ -33,6 +33,7 @@
      CL_Clen_Adresa_EDIT (ID, 'bydliste' | 'trvale', Ulice, CP, PSC, Mesto)
      CL_Clen_ALL (Hledat, Akce_ID, Kategorie_ID, VekOd, VekDo, Stav) -> the list
      CL_Clen_CANDEL (ID) -> Lze, Duvod;  cl_clen_del (ID)
+       (35_profile.sql takes CL_Clen_CANDEL over: a member holding an office of the profile is not deleted)
      CL_Clen_Kategorie_SUM -> ZACTVO, DOROST, JUNIORI, VEDOUCI, OSTATNI, CELKEM
      CL_Clen_IMPORT (the 32 columns of a spreadsheet row, membership as a date) -> ID_Clen:
                       the whole row or nothing; CL_Clen_DELKA refuses a too long text by name
