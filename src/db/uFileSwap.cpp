@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -23,6 +26,19 @@ QString errorText(const std::error_code& ec)
 
 constexpr QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
 
+// Puts a file's data, or a folder's names, on the disk before a rename makes
+// them count: after a power cut the live name never stands for a file whose
+// data were still in memory.
+bool syncToDisk(const QString& path, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 } // namespace
 
 namespace FileSwap {
@@ -38,7 +54,7 @@ void PrivateCopy(const QString& from, const QString& to)
         const QByteArray chunk = in.read(1 << 20);
         ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
     }
-    ok = ok && out.flush();
+    ok = ok && out.flush() && ::fsync(out.handle()) == 0;
     const QString why = !in.errorString().isEmpty() && in.error() != QFile::NoError ? in.errorString() : out.errorString();
     out.close();
     if (!ok) {
@@ -60,11 +76,14 @@ void Replace(const QString& live, const QString& replacement, const QString& kep
         PrivateCopy(live, kept);
     QFile::setPermissions(kept, QFile::permissions(live));
     QFile::setPermissions(replacement, QFile::permissions(live) | QFile::ReadOwner | QFile::WriteOwner);
+    syncToDisk(replacement, false);
+    syncToDisk(QFileInfo(kept).absolutePath(), true);
     std::filesystem::rename(fsPath(replacement), fsPath(live), ec);
     if (ec) {
         QFile::remove(kept);
         throw TTalbreckException(failed, errorText(ec));
     }
+    syncToDisk(QFileInfo(live).absolutePath(), true);
 }
 
 bool PutBack(const QString& kept, const QString& live)

@@ -10,7 +10,9 @@ namespace FileSwap {
 
 // Makes `replacement` the file `live`: `live` is kept under `kept` first and
 // `replacement` takes the permissions of `live`. `kept` must not exist.
-// Throws TTalbreckException; on a failure `live` is as it was.
+// The replacement's data and both names are on the disk before and after the
+// rename, so a power cut leaves the old or the new file, never one half
+// written. Throws TTalbreckException; on a failure `live` is as it was.
 void Replace(const QString& live, const QString& replacement, const QString& kept);
 
 // Puts `kept` back under the name `live` in one step. False when it cannot.
