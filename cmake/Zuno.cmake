@@ -37,7 +37,7 @@ function(zuno_add_test name)
   zuno_warnings(${name})
   # A test may print or read a workbook through the reports library, which
   # the program opens when first needed.
-  add_dependencies(${name} zuno_reports)
+  add_dependencies(${name} zuno_reports zuno_online)
   add_test(NAME ${name} COMMAND ${name})
   set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(ARG_DB)
