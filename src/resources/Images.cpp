@@ -76,7 +76,16 @@ public:
     {
         if (size.isEmpty())
             return {};
+        // Kept per size and per look: a disabled item of the bar is painted
+        // again at every repaint, its grey picture is derived once.
+        const bool derived = mode != QIcon::Normal && mode != QIcon::Active;
         const quint64 key = (quint64(size.width()) << 32) | quint64(size.height());
+        const quint64 derivedKey = key | (quint64(mode) << 62) | (quint64(state) << 61);
+        if (derived) {
+            const auto it = m_rendered.constFind(derivedKey);
+            if (it != m_rendered.constEnd())
+                return *it;
+        }
         QPixmap normal = m_rendered.value(key);
         if (normal.isNull()) {
             if (!renderer().isValid())
@@ -84,9 +93,11 @@ public:
             normal = render(renderer(), size, 1.0);
             m_rendered.insert(key, normal);
         }
-        if (mode == QIcon::Normal || mode == QIcon::Active)
+        if (!derived)
             return normal;
-        return QIcon(normal).pixmap(size, mode, state);
+        const QPixmap look = QIcon(normal).pixmap(size, mode, state);
+        m_rendered.insert(derivedKey, look);
+        return look;
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
