@@ -58,6 +58,10 @@ void RegisterModules()
         else
             Modules().OpenPage(page);
     };
+    host.reloadSettings = [] {
+        if (App())
+            App()->LoadSettings(false);
+    };
     modules.SetHost(std::move(host));
     RegisterAllModules(modules);
 }

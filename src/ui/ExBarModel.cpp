@@ -212,5 +212,8 @@ void TExBarModel::saveState(const QString& regKey) const
     for (const Group& g : m_groups)
         if (!g.key.isEmpty())
             RegWrite(key, g.key, g.expanded);
-    RegWrite(key, QStringLiteral("width"), m_barWidth);
+    // The settings window stores a new width with a change of the captions
+    // switch; the width of the bar as it was shown then does not replace it.
+    if (RegReadBool(key, QStringLiteral("popisky"), true) == m_showCaptions)
+        RegWrite(key, QStringLiteral("width"), m_barWidth);
 }

@@ -35,8 +35,15 @@ bool PageControlKeys(QTabWidget* pages, int key, Qt::KeyboardModifiers modifiers
         step = -1;
     else
         return false;
+    // Pages hidden from the tab row are passed over.
     const int n = pages->count();
-    pages->setCurrentIndex((pages->currentIndex() + step + n) % n);
+    int index = pages->currentIndex();
+    for (int i = 0; i < n; ++i) {
+        index = (index + step + n) % n;
+        if (pages->isTabVisible(index))
+            break;
+    }
+    pages->setCurrentIndex(index);
     return true;
 }
 

@@ -134,3 +134,9 @@ QList<TReportGroup> TModules::ReportGroups() const
         groups += m.reportGroups;
     return groups;
 }
+
+void TModules::ReloadSettings() const
+{
+    if (m_host.reloadSettings)
+        m_host.reloadSettings();
+}

@@ -97,6 +97,9 @@ struct TModuleHost
     std::function<bool(TModuleSwitch)> switchOn;
     // Shows a page the way the navigation bar does (its group highlighted).
     std::function<void(const QString& page)> showPage;
+    // The program reads its settings again and every window follows them
+    // (the settings window after "Uložit").
+    std::function<void()> reloadSettings;
 };
 
 class TModules
@@ -150,6 +153,8 @@ public:
     // A program setting ("CL_Fotka"): from the host, else read from the database.
     QVariant Setting(const QString& key) const;
     bool SwitchOn(TModuleSwitch s) const;
+    // Asks the host to read the settings again; nothing without a host.
+    void ReloadSettings() const;
 
     const QList<TModule>& Modules() const { return m_modules; }
     // True when a module of that name is registered and switched on.

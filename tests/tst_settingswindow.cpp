@@ -1,0 +1,360 @@
+#include "TestEnv.h"
+
+#include "core/uDialogs.h"
+#include "core/uException.h"
+#include "core/uRegistry.h"
+#include "db/uColl.h"
+#include "db/uDB_FB.h"
+#include "settings/fNastaveni.h"
+#include "shell/uProjectZUNO.h"
+#include "ui/SComboBox.h"
+#include "ui/SCurrencyEdit.h"
+#include "ui/SFloatEdit.h"
+#include "ui/SListBox.h"
+#include "ui/SListViewDB.h"
+#include "ui/uModules.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+QString setting(const QString& key)
+{
+    auto q = xProcCall(QStringLiteral("OD_Nastaveni_ALL"), {}, {}, true);
+    while (q->Fetch())
+        if (q->GetText(QStringLiteral("ID")) == key)
+            return q->GetText(QStringLiteral("Hodnota"));
+    return QStringLiteral("<chybí>");
+}
+
+void store(const QString& key, const QString& value)
+{
+    xProcCall(QStringLiteral("od_nastaveni_upd"), {key, value});
+}
+
+QString barKey()
+{
+    return Project()->RegKey + QStringLiteral("\\ExBar");
+}
+
+// The names of the user's items of a code list, in the window's order.
+QStringList items(TSListViewDB* list)
+{
+    QStringList names;
+    for (int row = 0; row < list->Model()->Count(); ++row)
+        names << list->Model()->Text(row, 0);
+    return names;
+}
+
+} // namespace
+
+class TestSettingsWindow : public DbTestCase
+{
+    Q_OBJECT
+
+public:
+    TestSettingsWindow()
+        : DbTestCase(Open::WorldOnly)
+    {
+    }
+
+private:
+    std::unique_ptr<TProjectZUNO> app;
+    bool quitRequested = false;
+
+    void setUp() override
+    {
+        env->copyTemplate();
+        app = std::make_unique<TProjectZUNO>();
+        app->LoadSettings(true);
+        quitRequested = false;
+        connect(app.get(), &TProjectZUNO::QuitRequested, this, [this] { quitRequested = true; });
+        TModuleHost host;
+        host.reloadSettings = [this] { app->LoadSettings(false); };
+        Modules().SetHost(std::move(host));
+        Dialogs::takeShown();
+    }
+
+    void tearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        app.reset();
+    }
+
+    template <class T> static T* child(QWidget& w, const char* name)
+    {
+        auto* c = w.findChild<T*>(QString::fromLatin1(name));
+        if (!c)
+            qFatal("no control %s", name);
+        return c;
+    }
+
+    // Types into a number box as the user does: focus, text, leaving.
+    static void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        QApplication::sendEvent(edit, new QFocusEvent(QEvent::FocusIn));
+        edit->setText(text);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(edit, &out);
+    }
+
+private Q_SLOTS:
+    // Every control is stored and shown again as it was set, the rates with a
+    // point in the database whatever the user's locale.
+    void roundTrip()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        store(QStringLiteral("DB_ZalohaInterval"), QStringLiteral("0"));
+        store(QStringLiteral("DB_ZalohaDatum"), QStringLiteral("46000"));
+        RegWrite(barKey(), QStringLiteral("width"), 175);
+        {
+            TfrmNastaveni w;
+            w.Load();
+            QVERIFY(!child<QCheckBox>(w, "chkAutomatickaZaloha")->isChecked());
+            QVERIFY(!child<QLineEdit>(w, "txtZalohaInterval")->isEnabled());
+            QCOMPARE(child<TSFloatEdit>(w, "txtZalohaInterval")->Value(), 14.0);
+            QCOMPARE(child<QTabWidget>(w, "pgcNastaveni")->currentWidget()->objectName(), QStringLiteral("tabObecne"));
+
+            child<TSFloatEdit>(w, "txtRozsah")->SetValue(45);
+            child<QCheckBox>(w, "chkAutomatickaZaloha")->setChecked(true);
+            child<TSFloatEdit>(w, "txtZalohaInterval")->SetValue(21);
+            child<QCheckBox>(w, "chkSC_Fotka")->setChecked(false);
+            child<QCheckBox>(w, "chkMaximalizovany")->setChecked(false);
+            child<QLineEdit>(w, "txtMJ_CisRada")->setText(QStringLiteral(" MJ-{YY}-{CCC} "));
+            type(child<QLineEdit>(w, "txtNahrada"), QStringLiteral("4,4"));
+            type(child<QLineEdit>(w, "txtCenaPHM"), QStringLiteral("41,90"));
+            child<QCheckBox>(w, "chkSkin_Animace")->setChecked(false);
+            child<QCheckBox>(w, "chkSkin_Popisky")->setChecked(false);
+            QVERIFY(w.Save());
+        }
+        QCOMPARE(setting(QStringLiteral("APP_Datum_Rozsah")), QStringLiteral("45"));
+        QCOMPARE(setting(QStringLiteral("DB_ZalohaInterval")), QStringLiteral("21"));
+        // Switching the automatic backup on makes one due at once.
+        QCOMPARE(setting(QStringLiteral("DB_ZalohaDatum")), QStringLiteral("0"));
+        QCOMPARE(setting(QStringLiteral("CL_Fotka")), QStringLiteral("0"));
+        QCOMPARE(setting(QStringLiteral("APP_WindowState")), QStringLiteral("0"));
+        QCOMPARE(setting(QStringLiteral("CE_VYUCTOVANI_Nahrada")), QStringLiteral("4.40"));
+        QCOMPARE(setting(QStringLiteral("CE_VYUCTOVANI_CenaPHM")), QStringLiteral("41.90"));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_RADA_INVCISLO where ID=1 and FORMAT='MJ-{YY}-{CCC}'")), 1);
+        QCOMPARE(RegReadInt(barKey(), QStringLiteral("width"), 0), 80);
+        QVERIFY(!RegReadBool(barKey(), QStringLiteral("animace"), true));
+        // The program has read the new settings.
+        QCOMPARE(app->Settings->Text(QStringLiteral("APP_Datum_Rozsah")), QStringLiteral("45"));
+
+        // Changing the interval while the backup stays on keeps the last date.
+        store(QStringLiteral("DB_ZalohaDatum"), QStringLiteral("46001"));
+        {
+            TfrmNastaveni w;
+            w.Load();
+            QCOMPARE(child<TSFloatEdit>(w, "txtRozsah")->Value(), 45.0);
+            QVERIFY(child<QCheckBox>(w, "chkAutomatickaZaloha")->isChecked());
+            QCOMPARE(child<TSFloatEdit>(w, "txtZalohaInterval")->Value(), 21.0);
+            QVERIFY(!child<QCheckBox>(w, "chkSC_Fotka")->isChecked());
+            QVERIFY(!child<QCheckBox>(w, "chkMaximalizovany")->isChecked());
+            QCOMPARE(child<QLineEdit>(w, "txtMJ_CisRada")->text(), QStringLiteral("MJ-{YY}-{CCC}"));
+            QCOMPARE(child<QLineEdit>(w, "txtNahrada")->text(), QStringLiteral("4,40"));
+            QCOMPARE(child<QLineEdit>(w, "txtCenaPHM")->text(), QStringLiteral("41,90"));
+            QVERIFY(!child<QCheckBox>(w, "chkSkin_Animace")->isChecked());
+            QVERIFY(!child<QCheckBox>(w, "chkSkin_Popisky")->isChecked());
+            child<TSFloatEdit>(w, "txtZalohaInterval")->SetValue(30);
+            child<QCheckBox>(w, "chkSkin_Popisky")->setChecked(true);
+            QVERIFY(w.Save());
+        }
+        QCOMPARE(setting(QStringLiteral("DB_ZalohaInterval")), QStringLiteral("30"));
+        QCOMPARE(setting(QStringLiteral("DB_ZalohaDatum")), QStringLiteral("46001"));
+        QCOMPARE(RegReadInt(barKey(), QStringLiteral("width"), 0), 175);
+
+        // Switching it off stores "0".
+        {
+            TfrmNastaveni w;
+            w.Load();
+            child<QCheckBox>(w, "chkAutomatickaZaloha")->setChecked(false);
+            QVERIFY(w.Save());
+        }
+        QCOMPARE(setting(QStringLiteral("DB_ZalohaInterval")), QStringLiteral("0"));
+    }
+
+    // A value that cannot be read as a number shows the control's default,
+    // the window opens, and saving writes a valid value.
+    void damagedNumbers()
+    {
+        store(QStringLiteral("CE_VYUCTOVANI_Nahrada"), QString());
+        store(QStringLiteral("CE_VYUCTOVANI_CenaPHM"), QStringLiteral("levné"));
+        store(QStringLiteral("APP_Datum_Rozsah"), QStringLiteral("měsíc"));
+        store(QStringLiteral("CL_Fotka"), QString());
+        store(QStringLiteral("DB_ZalohaInterval"), QStringLiteral("týden"));
+        TfrmNastaveni w;
+        w.Load();
+        QCOMPARE(child<QLineEdit>(w, "txtNahrada")->text(), QStringLiteral("5,80"));
+        QCOMPARE(child<QLineEdit>(w, "txtCenaPHM")->text(), QStringLiteral("38,70"));
+        QCOMPARE(child<TSFloatEdit>(w, "txtRozsah")->Value(), 30.0);
+        QVERIFY(child<QCheckBox>(w, "chkSC_Fotka")->isChecked());
+        QCOMPARE(child<TSFloatEdit>(w, "txtZalohaInterval")->Value(), 14.0);
+        QVERIFY(w.Save());
+        QCOMPARE(setting(QStringLiteral("CE_VYUCTOVANI_Nahrada")), QStringLiteral("5.80"));
+        QCOMPARE(setting(QStringLiteral("CE_VYUCTOVANI_CenaPHM")), QStringLiteral("38.70"));
+        QCOMPARE(setting(QStringLiteral("APP_Datum_Rozsah")), QStringLiteral("30"));
+        QCOMPARE(setting(QStringLiteral("CL_Fotka")), QStringLiteral("1"));
+        QCOMPARE(setting(QStringLiteral("DB_ZalohaInterval")), QStringLiteral("14"));
+    }
+
+    // An empty inventory format is refused and nothing is stored; a module
+    // switched on without a year is offered its year, and the program goes on.
+    void refusalAndModuleSwitch()
+    {
+        TfrmNastaveni w;
+        w.Load();
+        child<QCheckBox>(w, "chkJU")->setChecked(true);
+        child<QLineEdit>(w, "txtMJ_CisRada")->setText(QStringLiteral("  "));
+        QVERIFY(!w.Save());
+        QCOMPARE(child<QTabWidget>(w, "pgcNastaveni")->currentWidget()->objectName(), QStringLiteral("tabMajetek"));
+        auto shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Formát číselné řady majetku nemůže být prázdný."));
+        QCOMPARE(setting(QStringLiteral("JU")), QStringLiteral("0"));
+
+        child<QLineEdit>(w, "txtMJ_CisRada")->setText(QStringLiteral("{YYYY}/{CCCC}"));
+        QVERIFY(w.Save());
+        QCOMPARE(setting(QStringLiteral("JU")), QStringLiteral("1"));
+        QVERIFY(app->ModuleJU());
+        shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("V daňové evidenci není založen rok.")));
+        QVERIFY(!quitRequested);
+    }
+
+    // The user's items of a code list: built-in and deleted ones stay hidden,
+    // names are trimmed and stored exactly (apostrophes, Czech letters),
+    // blank names are refused, deleting asks first.
+    void codeLists()
+    {
+        TfrmNastaveni w;
+        w.Load();
+        auto* lists = child<TSComboBox>(w, "cmbCIS_Ciselniky");
+        auto* list = child<TSListViewDB>(w, "lstCIS_Polozky");
+        QVERIFY(lists->SelectID(QStringLiteral("PU_KONTAKT_TYP")));
+        QCOMPARE(items(list), QStringList());    // the built-in types are not shown
+        QVERIFY(!child<QPushButton>(w, "cmdCIS_Opravit")->isEnabled());
+
+        const QString name = QStringLiteral("O'Brien – žluťoučký kůň");
+        Dialogs::setNextInput(QStringLiteral("  ") + name + QStringLiteral(" "));
+        w.NewItem();
+        QCOMPARE(items(list), QStringList{name});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_KONTAKT_TYP where System=0 and Aktivni=1 and DisplayName=")
+                          + SqlQuoted(name)),
+                 1);
+        Dialogs::setNextInput(QStringLiteral("   "));
+        w.NewItem();
+        QCOMPARE(items(list).size(), 1);
+
+        list->SelectRow(0);
+        QVERIFY(child<QPushButton>(w, "cmdCIS_Smazat")->isEnabled());
+        Dialogs::setNextInput(QStringLiteral("d'Artagnan"));
+        w.EditItem();
+        QCOMPARE(items(list), QStringList{QStringLiteral("d'Artagnan")});
+
+        Dialogs::takeShown();
+        list->SelectRow(0);
+        Dialogs::setNextAnswer(TMsgResult::No);
+        w.DeleteItem();
+        QCOMPARE(items(list).size(), 1);
+        const auto shown = Dialogs::takeShown();
+        QCOMPARE(shown.value(0).text, QStringLiteral("Opravdu chcete smazat položku \"d'Artagnan\" ?"));
+        Dialogs::setNextAnswer(TMsgResult::Yes);
+        w.DeleteItem();
+        QCOMPARE(items(list), QStringList());
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_KONTAKT_TYP where Aktivni=0 and DisplayName='d''Artagnan'")), 1);
+    }
+
+    // Every registered code list takes a user's item with its ID from the
+    // trigger and active by default; a table name that is not a plain
+    // identifier is refused before any statement.
+    void registeredCodeLists()
+    {
+        TfrmNastaveni w;
+        w.Load();
+        auto* lists = child<TSComboBox>(w, "cmbCIS_Ciselniky");
+        QVERIFY(lists->count() >= 3);
+        for (int i = 0; i < lists->count(); ++i) {
+            lists->setCurrentIndex(i);
+            const QString table = lists->SelectedID().toString();
+            Dialogs::setNextInput(QStringLiteral("Nová položka"));
+            w.NewItem();
+            QCOMPARE(items(child<TSListViewDB>(w, "lstCIS_Polozky")).count(QStringLiteral("Nová položka")), 1);
+            QCOMPARE(QueryInt(QStringLiteral("select count(*) from ") + table
+                              + QStringLiteral(" where ID > 0 and Aktivni=1 and DisplayName='Nová položka'")),
+                     1);
+        }
+
+        xSQLOpen(QStringLiteral("insert into OD_CISELNIK (ID, DisplayName) values ('X where 1=1', 'Zlý')"), false);
+        w.Load();
+        lists->blockSignals(true);
+        lists->SelectID(QStringLiteral("X where 1=1"));
+        lists->blockSignals(false);
+        QVERIFY_THROWS_EXCEPTION(TTalbreckException, w.ListItems());
+        QVERIFY_THROWS_EXCEPTION(TTalbreckException, w.NewItem());
+    }
+
+    // The contract text follows the compensation and the term; its own
+    // "Uložit" stores it, and an edited text is offered for saving before
+    // another is shown.
+    void contractTexts()
+    {
+        TfrmNastaveni w;
+        w.Load();
+        auto* text = child<QPlainTextEdit>(w, "rteSmouvaText");
+        QCOMPARE(w.ContractKey(), QStringLiteral("CE_SMLOUVA_ZAKON_NEURCITA"));
+        QCOMPARE(text->toPlainText(), setting(QStringLiteral("CE_SMLOUVA_ZAKON_NEURCITA")));
+        child<QComboBox>(w, "cmbUhrada")->setCurrentIndex(1);
+        child<QRadioButton>(w, "radAkce")->click();
+        QCOMPARE(w.ContractKey(), QStringLiteral("CE_SMLOUVA_PREDPIS_AKCE"));
+        QCOMPARE(text->toPlainText(), setting(QStringLiteral("CE_SMLOUVA_PREDPIS_AKCE")));
+
+        text->setPlainText(QStringLiteral("Náhrady dle předpisu č. 1/2026."));
+        QVERIFY(w.SaveContractText());
+        QCOMPARE(setting(QStringLiteral("CE_SMLOUVA_PREDPIS_AKCE")), QStringLiteral("Náhrady dle předpisu č. 1/2026."));
+
+        text->selectAll(); // as typed: the text counts as edited
+        text->insertPlainText(QStringLiteral("Rozepsaný text"));
+        Dialogs::takeShown();
+        Dialogs::setNextAnswer(TMsgResult::Yes);
+        child<QRadioButton>(w, "radUrcita")->click();
+        QCOMPARE(Dialogs::takeShown().size(), 1);
+        QCOMPARE(setting(QStringLiteral("CE_SMLOUVA_PREDPIS_AKCE")), QStringLiteral("Rozepsaný text"));
+        QCOMPARE(text->toPlainText(), setting(QStringLiteral("CE_SMLOUVA_PREDPIS_URCITA")));
+
+        text->setPlainText(QString(10000, QLatin1Char('x')));
+        QVERIFY(!w.SaveContractText());
+        QCOMPARE(setting(QStringLiteral("CE_SMLOUVA_PREDPIS_URCITA")).size() < 10000, true);
+    }
+
+    // The captions of the user's member columns.
+    void memberColumns()
+    {
+        TfrmNastaveni w;
+        w.Load();
+        auto* columns = child<TSListBox>(w, "lstSC_Vlastnosti");
+        QVERIFY(columns->count() > 0);
+        QVERIFY(!child<QPushButton>(w, "cmdSC_Ulozit")->isEnabled());
+        columns->setCurrentRow(1);
+        const QString id = columns->SelectedID().toString();
+        QCOMPARE(child<QLineEdit>(w, "txtSC_Vlastnosti")->text(), columns->item(1)->text());
+        child<QLineEdit>(w, "txtSC_Vlastnosti")->setText(QStringLiteral("Číslo průkazu"));
+        child<QPushButton>(w, "cmdSC_Ulozit")->click();
+        QCOMPARE(columns->item(1)->text(), QStringLiteral("Číslo průkazu"));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from VL_SLOUPEC where ID='") + id
+                          + QStringLiteral("' and DisplayName='Číslo průkazu'")),
+                 1);
+    }
+};
+
+QTEST_MAIN(TestSettingsWindow)
+#include "tst_settingswindow.moc"
