@@ -84,7 +84,7 @@ QString boolText(bool on)
 
 void storeSetting(const QString& key, const QString& value)
 {
-    xProcCall(QStringLiteral("OD_Nastaveni_UPD"), {key, value});
+    xProcCall(QStringLiteral("od_nastaveni_upd"), {key, value});
 }
 
 } // namespace
