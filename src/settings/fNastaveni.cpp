@@ -506,7 +506,7 @@ bool TfrmNastaveni::SaveContractText()
 void TfrmNastaveni::LoadColumns()
 {
     const QVariant selected = ui->lstSC_Vlastnosti->SelectedID();
-    xDB2Combo(ui->lstSC_Vlastnosti, xProcCall(QStringLiteral("VL_SLOUPEC_ALL"), {1}, {}, true));
+    xDB2Combo(ui->lstSC_Vlastnosti, xProcCall(QStringLiteral("vl_sloupec_all"), {1}, {}, true));
     if (!VarIsNull(selected))
         ui->lstSC_Vlastnosti->SelectID(selected);
     ui->cmdSC_Ulozit->setEnabled(ui->lstSC_Vlastnosti->currentRow() >= 0);
