@@ -25,6 +25,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+#include <QCheckBox>
+
+#include "settings/fNastaveni.h"
 
 namespace {
 
@@ -84,6 +87,8 @@ private Q_SLOTS:
         QVERIFY(!action("mnuMajetek")->isEnabled());
         QVERIFY(action("mnuClenove")->isEnabled());
         QVERIFY(MainWindow()->Bar()->isPageEnabled(1));
+        for (const char* served : {"mnuObecne", "mnuOficiality", "mnuAdresar"})
+            QVERIFY2(action(served)->isEnabled(), served);
 
         // "Seznam členů" opens the member list in the work area, maximised, once.
         action("mnuClenove")->trigger();
@@ -287,6 +292,24 @@ private Q_SLOTS:
         QVERIFY(mapped("libzuno_reports"));
         QVERIFY(mapped("libQt6Qml"));
         QCOMPARE(RunningApp()->ReportWindow()->objectName(), QStringLiteral("frmFormDB"));
+    }
+
+    // What the settings window stores reaches the running program: the
+    // module switches and the navigation bar's captions with their width.
+    void settingsReachTheProgram()
+    {
+        presetSettings(*env, {});
+        QCOMPARE(ZunoMain({QStringLiteral("zuno")}, false), 0);
+        QVERIFY(MainWindow()->Bar()->showCaptions());
+        TfrmNastaveni settings(MainWindow());
+        settings.Load();
+        settings.findChild<QCheckBox*>(QStringLiteral("chkSkin_Popisky"))->setChecked(false);
+        settings.findChild<QCheckBox*>(QStringLiteral("chkPU"))->setChecked(true);
+        QVERIFY(settings.Save());
+        QVERIFY(RunningApp()->ModulePU());
+        QVERIFY(action("mnuDenik")->isVisible());
+        QVERIFY(!MainWindow()->Bar()->showCaptions());
+        QCOMPARE(MainWindow()->Bar()->barWidth(), 80);
     }
 
     void importEntry()
