@@ -1,0 +1,1 @@
+/* Events: the club's events with their participants, grant categories and photos. */

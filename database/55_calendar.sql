@@ -1,0 +1,1 @@
+/* The calendar: birthdays, name days and the club's other calendar entries. */
