@@ -7,6 +7,11 @@
                       "neurčen" is built in and taken when none is given.
      OD_KRAJ          the 14 regions (code list, IDs 1 to 14).
      OD_OKRES         the 77 districts with their region ID_Kraj (code list).
+     OD_BANKA         the Czech banks by their four-digit code: ID is the code
+                      itself (VARCHAR(4)), DisplayName the bank's name; built
+                      in (System 1). Keyed by text, so not among the code lists
+                      the settings window edits. A contact's Kod_Banka need not
+                      be one of them (a code newer than the list is kept).
      PU_KONTAKT       a contact: name Jmeno, type ID_Kontakt_Typ, kind ID_Druh
                       ('dodavatel' supplier, 'odberatel' customer, 'neurcen'
                       not set, the default), district ID_Okres, address (Ulice,
@@ -48,7 +53,13 @@
      od_okres_all (Kraj_ID, ID_Zahrnout = null) -> ID, DisplayName, ID_Kraj:
                       the active districts of a region (of every region for a
                       null one) and the district ID_Zahrnout even when deleted,
-                      so that a stored district stays shown. */
+                      so that a stored district stays shown.
+
+   Reports (seed rows at the end)
+     frmAdresar       "Adresář": "Seznam kontaktů" (pu_adresar.zrs), data set
+                      dsAdresar = the rows of pu_kontakt_all the list shows.
+     frmAdresarDetail "Kontakt": "Karta kontaktu" (pu_kontakt.zrs), data set
+                      dsKontakt = pu_kontakt_detail of the contact. */
 
 CREATE TABLE PU_KONTAKT_TYP (
   ID D_ID NOT NULL PRIMARY KEY,
@@ -77,6 +88,13 @@ CREATE TABLE OD_OKRES (
 );
 
 CREATE GENERATOR GEN_OD_OKRES_ID;
+
+CREATE TABLE OD_BANKA (
+  ID VARCHAR(4) NOT NULL PRIMARY KEY,
+  DisplayName D_NAME,
+  Aktivni D_BOOL DEFAULT 1,
+  System D_BOOL DEFAULT 1
+);
 
 CREATE TABLE PU_KONTAKT (
   ID D_ID NOT NULL PRIMARY KEY,
@@ -420,3 +438,71 @@ INSERT INTO OD_OKRES (ID_Kraj, DisplayName, Aktivni, System) VALUES (14, 'Karvin
 INSERT INTO OD_OKRES (ID_Kraj, DisplayName, Aktivni, System) VALUES (14, 'Nový Jičín', 1, 1);
 INSERT INTO OD_OKRES (ID_Kraj, DisplayName, Aktivni, System) VALUES (14, 'Opava', 1, 1);
 INSERT INTO OD_OKRES (ID_Kraj, DisplayName, Aktivni, System) VALUES (14, 'Ostrava-město', 1, 1);
+
+/* The Czech banks by their codes, as the central bank publishes them. */
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('0100', 'Komerční banka, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('0300', 'Československá obchodní banka, a. s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('0600', 'MONETA Money Bank, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('0710', 'Česká národní banka', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('0800', 'Česká spořitelna, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('2010', 'Fio banka, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('2020', 'MUFG Bank (Europe) N.V. Prague Branch', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('2060', 'Citfin, spořitelní družstvo', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('2070', 'TRINITY BANK a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('2100', 'Hypoteční banka, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('2200', 'Peněžní dům, spořitelní družstvo', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('2220', 'Artesa, spořitelní družstvo', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('2250', 'Banka CREDITAS a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('2260', 'NEY spořitelní družstvo', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('2275', 'Podnikatelská družstevní záložna', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('2600', 'Citibank Europe plc, organizační složka', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('2700', 'UniCredit Bank Czech Republic and Slovakia, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('3030', 'Air Bank a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('3050', 'BNP Paribas Personal Finance SA, odštěpný závod', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('3060', 'PKO BP S.A., Czech Branch', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('3500', 'ING Bank N.V.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('4000', 'Max banka a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('4300', 'Národní rozvojová banka, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('5500', 'Raiffeisenbank a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('5800', 'J&T BANKA, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('6000', 'PPF banka a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('6100', 'Raiffeisenbank a.s. (dříve Equa bank a.s.)', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('6200', 'COMMERZBANK Aktiengesellschaft, pobočka Praha', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('6210', 'mBank S.A., organizační složka', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('6300', 'BNP Paribas S.A., pobočka Česká republika', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('6363', 'Partners Banka, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('6700', 'Všeobecná úverová banka a.s., pobočka Praha', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('6800', 'Sberbank CZ, a.s. v likvidaci', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('7910', 'Deutsche Bank Aktiengesellschaft Filiale Prag, organizační složka', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('7950', 'Raiffeisen stavební spořitelna a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('7960', 'ČSOB Stavební spořitelna, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('7970', 'MONETA Stavební Spořitelna, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('7990', 'Modrá pyramida stavební spořitelna, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8030', 'Volksbank Raiffeisenbank Nordoberpfalz eG pobočka Cheb', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8040', 'Oberbank AG pobočka Česká republika', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8060', 'Stavební spořitelna České spořitelny, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8090', 'Česká exportní banka, a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8150', 'HSBC Continental Europe, Czech Republic', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8190', 'Sparkasse Oberlausitz-Niederschlesien', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8198', 'FAS finance company s.r.o.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8199', 'MoneyPolo Europe s.r.o.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8200', 'PRIVAT BANK der Raiffeisenlandesbank Oberösterreich AG, pobočka Česká republika', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8220', 'Payment execution s.r.o.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8230', 'ABAPAY s.r.o.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8240', 'Družstevní záložna Kredit, v likvidaci', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8250', 'Bank of China (CEE) Ltd. Prague Branch', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8255', 'Bank of Communications Co., Ltd., Prague Branch odštěpný závod', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8265', 'Industrial and Commercial Bank of China Limited, Prague Branch, odštěpný závod', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8270', 'Fairplay Pay s.r.o.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8280', 'B-Efekt a.s.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8293', 'Mercurius partners s.r.o.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8299', 'BESTPAY s.r.o.', 1, 1);
+INSERT INTO OD_BANKA (ID, DisplayName, Aktivni, System) VALUES ('8500', 'Multitude Bank p.l.c.', 1, 1);
+
+/* The address book's system reports; the templates are in data/report. */
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmAdresar', 'Adresář');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmAdresar', 'Seznam kontaktů', 'ZUNO', 'Kontakty vybrané v adresáři: adresa, IČ, DIČ, typ a druh.', 'pu_adresar.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmAdresarDetail', 'Kontakt');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmAdresarDetail', 'Karta kontaktu', 'ZUNO', 'Všechny údaje kontaktu včetně bankovního spojení a poznámky.', 'pu_kontakt.zrs', 1);

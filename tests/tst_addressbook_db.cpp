@@ -3,6 +3,8 @@
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -267,6 +269,24 @@ private Q_SLOTS:
         xSQLOpen(QStringLiteral("insert into PU_KONTAKT_TYP (DisplayName) values ('Dodavatel energií')"), false);
         QCOMPARE(QueryInt(QStringLiteral("select ID from OD_KRAJ where DisplayName = 'Nový kraj' and Aktivni = 1")), 15);
         QCOMPARE(QueryInt(QStringLiteral("select ID from PU_KONTAKT_TYP where DisplayName = 'Dodavatel energií' and Aktivni = 1")), 6);
+    }
+
+    // The banks are keyed by their four-digit codes, each once, each named.
+    void bankCodes()
+    {
+        QSet<QString> codes;
+        auto q = xSQLOpen(QStringLiteral("select ID, DisplayName from OD_BANKA where Aktivni = 1 and System = 1"), true);
+        const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+        while (q->Fetch()) {
+            const QString code = q->GetText(QStringLiteral("ID"));
+            QVERIFY2(fourDigits.match(code).hasMatch(), qPrintable(code));
+            QVERIFY2(!codes.contains(code), qPrintable(code));
+            QVERIFY2(!q->GetText(QStringLiteral("DisplayName")).trimmed().isEmpty(), qPrintable(code));
+            codes.insert(code);
+        }
+        QVERIFY(codes.size() >= 56);
+        for (const char* code : {"0100", "0300", "0800", "2010", "5500", "8500"})
+            QVERIFY2(codes.contains(QLatin1String(code)), code);
     }
 
     // A district deleted after a contact chose it stays offered to that contact.
