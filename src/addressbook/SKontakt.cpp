@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -27,9 +28,25 @@ QLabel* captionLabel(const QString& text, QWidget* parent)
     return label;
 }
 
+// A value that does not fit ends with "…"; the whole text stays the label's.
+class TElidedLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        const QRect area = contentsRect();
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
+
 QLabel* valueLabel(const QString& name, QWidget* parent)
 {
-    auto* label = new QLabel(kNone, parent);
+    auto* label = new TElidedLabel(kNone, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -143,6 +160,7 @@ void TSKontakt::showDetails()
     m_address = orDash(address);
     m_lblAdresa->setText(m_address);
     m_lblAdresa->setToolTip(address);
+    m_lblAdresa->update();
     m_lblIC->setText(orDash(ic));
     m_lblDIC->setText(orDash(dic));
 }
