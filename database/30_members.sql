@@ -37,7 +37,7 @@
      CL_Clen_Kategorie_SUM -> ZACTVO, DOROST, JUNIORI, VEDOUCI, OSTATNI, CELKEM
      CL_Clen_IMPORT (the 32 columns of a spreadsheet row, membership as a date) -> ID_Clen:
                       the whole row or nothing; CL_Clen_DELKA refuses a too long text by name
-     cl_kategorie_all (ID) -> ID, DisplayName
+     cl_kategorie_all (ID) -> ID, DisplayName, Pocet (the members of the category)
      CL_RODIC_ALL (Clen_ID, Rodic_ID) / CL_RODIC_NEW -> ID / CL_RODIC_EDIT / CL_RODIC_DEL
      vl_sloupec_all (Typ) -> ID, Sloupec, DisplayName;  VL_SLOUPEC_EDIT (ID, DisplayName)
      vl_hodn_all (ID_Hodn) -> ID, CL_1..CL_5
@@ -509,13 +509,14 @@ END^
 
 /* Active categories in their order, and the one given even when deleted. */
 CREATE OR ALTER PROCEDURE cl_kategorie_all (ID_Zahrnout VARCHAR(20))
-RETURNS (ID VARCHAR(20), DisplayName VARCHAR(100))
+RETURNS (ID VARCHAR(20), DisplayName VARCHAR(100), Pocet INTEGER)
 AS
 BEGIN
-  FOR SELECT ID, DisplayName FROM CL_KATEGORIE
-      WHERE Aktivni = 1 OR ID = :ID_Zahrnout
-      ORDER BY Poradi, DisplayName
-      INTO :ID, :DisplayName DO
+  FOR SELECT k.ID, k.DisplayName, (SELECT COUNT(*) FROM CL_CLEN c WHERE c.ID_Kategorie = k.ID AND c.Clen = 1)
+      FROM CL_KATEGORIE k
+      WHERE k.Aktivni = 1 OR k.ID = :ID_Zahrnout
+      ORDER BY k.Poradi, k.DisplayName
+      INTO :ID, :DisplayName, :Pocet DO
     SUSPEND;
 END^
 
