@@ -2,12 +2,16 @@
 
 #include "settings/fNastaveni.h"
 #include "settings/fOficiality.h"
+#include "ui/SForm.h"
 #include "ui/uModules.h"
 
 void RegisterModule_settings(TModules& modules)
 {
     TModule settings{QStringLiteral("settings"), QStringLiteral("Nastavení")};
     settings.commands << TMenuCommand{QStringLiteral("mnuObecne"), [] { ShowSettings(Modules().MainWindow()); }};
-    settings.commands << TMenuCommand{QStringLiteral("mnuOficiality"), [] { ShowProfile(Modules().MainWindow()); }};
+    settings.commands << TMenuCommand{QStringLiteral("mnuOficiality"), [] {
+                                         if (ShowProfile(Modules().MainWindow()) == mrOK)
+                                             Modules().NotifyChanged(QStringLiteral("profile"));
+                                     }};
     modules.Register(std::move(settings));
 }

@@ -65,6 +65,7 @@ void TProjectZUNO::LoadSettings(bool atStart)
     RokPU = currentYear(QStringLiteral("PU_ROK_AKTUALNI"));
 
     Q_EMIT SettingsLoaded();
+    Modules().NotifyChanged(QStringLiteral("settings"));
 
     if (atStart) {
         Q_EMIT WindowStateWanted(Settings->Is(QStringLiteral("APP_WindowState"), 1));

@@ -80,6 +80,13 @@ void TSListViewDB::OpenSQL(const QString& sql)
 void TSListViewDB::OpenResult(TSQLDBPtr result)
 {
     BaseSQL.clear();
+    if (!result) {
+        // No cursor: the list is emptied.
+        CurrentSQL.clear();
+        DisableActions();
+        Model()->Clear();
+        return;
+    }
     fill(std::move(result));
 }
 

@@ -35,8 +35,9 @@ public:
     // Runs the text with the order clause of SortColumn and fills the list.
     // A database error surfaces before any row is touched.
     void OpenSQL(const QString& sql);
-    // Fills the list from an open cursor and frees it. Such a list is not
-    // re-sorted on a header click: there is no text to run again.
+    // Fills the list from an open cursor and frees it (none: empties the
+    // list). Such a list is not re-sorted on a header click: there is no
+    // text to run again.
     void OpenResult(TSQLDBPtr result);
     // The order clause of SortColumn, empty when that column has no sort
     // expression (or lies outside the columns).

@@ -140,3 +140,12 @@ void TModules::ReloadSettings() const
     if (m_host.reloadSettings)
         m_host.reloadSettings();
 }
+
+void TModules::NotifyChanged(const QString& what) const
+{
+    // A copy: a module's reaction may register or clear modules.
+    const QList<TModule> modules = m_modules;
+    for (const TModule& m : modules)
+        if (m.changed && SwitchOn(m.when))
+            m.changed(what);
+}

@@ -72,6 +72,10 @@ struct TModule
     QList<TNavPage> pages;
     QList<TMenuCommand> commands;
     QList<TReportGroup> reportGroups;
+    // Told when something other windows show has changed: "settings" (the
+    // program read its settings again), "profile" (the organisation's
+    // profile), "years" (a year of the tax records or the bookkeeping).
+    std::function<void(const QString& what)> changed;
 };
 
 // A service asked for by name that no module serves now: its module is not
@@ -155,6 +159,8 @@ public:
     bool SwitchOn(TModuleSwitch s) const;
     // Asks the host to read the settings again; nothing without a host.
     void ReloadSettings() const;
+    // Tells every module switched on that something has changed (TModule::changed).
+    void NotifyChanged(const QString& what) const;
 
     const QList<TModule>& Modules() const { return m_modules; }
     // True when a module of that name is registered and switched on.

@@ -1,0 +1,306 @@
+#include "dashboard/fInfo.h"
+#include "ui_fInfo.h"
+
+#include "core/Money.h"
+#include "core/uClock.h"
+#include "core/uLog.h"
+#include "core/uProject.h"
+#include "core/uRegistry.h"
+#include "core/uSystem.h"
+#include "dashboard/fUdalost.h"
+#include "db/uDB_FB.h"
+#include "resources/Images.h"
+#include "ui/SListViewDB.h"
+#include "ui/STitle.h"
+#include "ui/uModules.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+constexpr int kDefaultRange = 30;
+
+QString setting(const QString& key)
+{
+    return Modules().Setting(key).toString();
+}
+
+QString calendarKey()
+{
+    return (Project() ? Project()->RegKey : QStringLiteral("Software\\Talbreck\\ZUNO")) + QStringLiteral("\\Kalendar");
+}
+
+QString link(const QString& target, const QString& text)
+{
+    return QStringLiteral("<a href=\"") + target.toHtmlEscaped() + QStringLiteral("\">") + text.toHtmlEscaped()
+        + QStringLiteral("</a>");
+}
+
+// The day of a birthday or name day as the date it is celebrated next,
+// counted from today (29 February is kept by 28 February in other years).
+QDate nextCelebration(const QDate& stored, const QDate& today)
+{
+    auto in = [&stored](int year) {
+        const int day = stored.month() == 2 && stored.day() == 29 && !QDate::isLeapYear(year) ? 28 : stored.day();
+        return QDate(year, stored.month(), day);
+    };
+    const QDate thisYear = in(today.year());
+    return thisYear >= today ? thisYear : in(today.year() + 1);
+}
+
+// The current year of the tax records or the bookkeeping, Null without one.
+QVariant currentYear(const QString& procedure)
+{
+    auto q = xProcCall(procedure, {}, {}, true);
+    return q->Fetch() ? q->GetValue(QStringLiteral("Rok")) : Null;
+}
+
+} // namespace
+
+TfrmInfo::TfrmInfo(QWidget* parent)
+    : TSForm(parent)
+    , ui(std::make_unique<Ui::TfrmInfo>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmInfo"));
+    SetHelpFile(QStringLiteral("i_skupinyinformaci"));
+    ui->lblNazev->SetIcon(OutlookIcon(0));
+
+    QList<QIcon> icons;
+    for (int i = 0; i < ListIconCount(); ++i)
+        icons << ListIcon(i);
+    for (TSListViewDB* list : {ui->lstAkce, ui->lstOslavenci, ui->lstUdalosti, ui->lstZustatek}) {
+        list->SetImages(icons);
+        list->Sort = false;
+        list->SelectFirst = true;
+    }
+    ui->lstAkce->SetColumns({{QStringLiteral("Datum"), 80}, {QStringLiteral("Jméno akce"), 220}, {QStringLiteral("Místo"), 140}});
+    ui->lstOslavenci->SetColumns({{QStringLiteral("Datum"), 80}, {QStringLiteral("Jméno"), 220}, {QStringLiteral("Oslava"), 140}});
+    ui->lstUdalosti->SetColumns({{QStringLiteral("Od"), 80}, {QStringLiteral("Do"), 80}, {QStringLiteral("Událost"), 280}});
+    ui->lstZustatek->SetColumns({{QStringLiteral("Účet"), 160}, {QStringLiteral("Zůstatek"), 100, {}, TSColumnKind::Money}});
+
+    ui->layObsah->setStretch(0, 1);
+    ui->layLevy->setStretch(0, 2);
+    ui->layLevy->setStretch(1, 1);
+    ui->layLevy->setStretch(2, 1);
+
+    connect(ui->lstAkce, &TSListView::DblSelectItem, this, [this](int row) { openEvent(ui->lstAkce->Model()->ID(row)); });
+    connect(ui->lstOslavenci, &TSListView::DblSelectItem, this, [this](int row) { openMember(ui->lstOslavenci->Model()->ID(row)); });
+    connect(ui->lstUdalosti, &TSListView::DblSelectItem, this, [this](int row) { openEntry(ui->lstUdalosti->Model()->ID(row)); });
+    connect(ui->lstZustatek, &TSListView::DblSelectItem, this, [this](int row) {
+        const QString page = ui->lstZustatek->Model()->Image(row) == 21 ? QStringLiteral("banka") : QStringLiteral("pokladna");
+        Modules().ShowPage(page);
+    });
+}
+
+TfrmInfo::~TfrmInfo() = default;
+
+void TfrmInfo::Refresh()
+{
+    const QDate today = Clock::today();
+    bool ok = false;
+    int range = setting(QStringLiteral("APP_Datum_Rozsah")).trimmed().toInt(&ok);
+    if (!ok || range < 0) {
+        WriteLog(QStringLiteral("Nastavení APP_Datum_Rozsah nemá platnou hodnotu, použije se ") + QString::number(kDefaultRange)
+                     + QStringLiteral(" dnů."),
+                 LogLevel::Warn);
+        range = kDefaultRange;
+    }
+    const QDate until = today.addDays(range);
+    fillProfile();
+    fillAccounting();
+    fillMembership();
+    fillEvents(today, until);
+    fillCelebrants(today, until);
+    fillOtherEntries(today, until);
+    fillLogo();
+}
+
+void TfrmInfo::fillProfile()
+{
+    auto q = xProcCall(QStringLiteral("OD_Oficiality_ALL"), {}, {}, true);
+    const bool row = q->Fetch();
+    auto text = [&q, row](const char* column) { return row ? q->GetText(QString::fromLatin1(column)) : QString(); };
+    const QString name = text("Nazev");
+    ui->lblNazev->SetCaption(name.isEmpty() ? QStringLiteral("ZUNO") : name);
+    ui->lblEvidencni_CisloCaption->setText(setting(QStringLiteral("OD_CisloOddiluNazev")) + QLatin1Char(':'));
+    ui->lblEvidencni_Cislo->setText(text("Evidencni_Cislo"));
+    ui->lblSidlo_Mesto->setText(text("Mesto"));
+    ui->lblICO->setText(text("ICO"));
+    const QString account = text("Cislo_Uctu");
+    const QString bank = text("Kod_Banka");
+    ui->lblBankovniSpojeni->setText(account.isEmpty() && bank.isEmpty() ? QString() : account + QLatin1Char('/') + bank);
+    const bool kct = setting(QStringLiteral("OD_EvidovatKCT")).trimmed() == QLatin1String("1");
+    ui->lblKCT->setText(text("KCT_Odbor") + QStringLiteral(" - ") + text("KCT_CISLO"));
+    ui->lblKCT->setVisible(kct);
+    ui->lblKCTCaption->setVisible(kct);
+    const QString web = text("WWW");
+    const QString mail = text("Email");
+    const QString webTarget = web.contains(QStringLiteral("://")) ? web : QStringLiteral("http://") + web;
+    ui->lblWWW->setText(web.isEmpty() ? QString() : link(webTarget, web));
+    ui->lblEmail->setText(mail.isEmpty() ? QString() : link(QStringLiteral("mailto:") + mail, mail));
+    ui->lblVedouci->setText(text("VEDOUCI_DISPLAYNAME"));
+    ui->lblVedouciCaption->setText(setting(QStringLiteral("SL_Vedouci")) + QLatin1Char(':'));
+    m_logo = text("Logo");
+}
+
+void TfrmInfo::fillAccounting()
+{
+    // The balances come from the money modules; one that is not here counts as off.
+    const bool pu = setting(QStringLiteral("PU")) == QLatin1String("1") && Modules().ModuleOn(QStringLiteral("bookkeeping"));
+    const bool ju = setting(QStringLiteral("JU")) == QLatin1String("1") && Modules().ModuleOn(QStringLiteral("taxrecords"));
+    ui->grpUcetnictvi->setVisible(pu || ju);
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblAktRokCaption), static_cast<QWidget*>(ui->lblAktRok),
+                       static_cast<QWidget*>(ui->lblPokladnaCaption), static_cast<QWidget*>(ui->lblPokladna),
+                       static_cast<QWidget*>(ui->lblUcetCaption), static_cast<QWidget*>(ui->lblUcet)})
+        w->setVisible(!pu && ju);
+    ui->lstZustatek->setVisible(pu);
+    if (pu) {
+        ui->lstZustatek->OnRowResult = [](TSListItem& item, const TSQLDB& row) {
+            item.SetCaption(row.GetText(QStringLiteral("DisplayName")));
+            item.SetValue(1, MoneyToText(row.GetCurrency(QStringLiteral("Saldo")), false, true));
+            item.SetImageIndex(row.GetText(QStringLiteral("Typ")) == QLatin1String("B") ? 21 : 20);
+        };
+        ui->lstZustatek->OpenResult(xProcCall(QStringLiteral("PU_UCET_ALL"),
+                                              {QStringLiteral("U"), Null, currentYear(QStringLiteral("PU_ROK_AKTUALNI")), Null}, {}, true));
+    } else if (ju) {
+        ui->lblAktRok->setText(currentYear(QStringLiteral("PD_ROK_AKTUALNI")).toString());
+        ui->lblPokladna->clear();
+        ui->lblUcet->clear();
+        auto q = xProcCall(QStringLiteral("pd_ucet_view"), {}, {}, true);
+        while (q->Fetch()) {
+            const QString text = MoneyToText(q->GetCurrency(QStringLiteral("Castka")), true, true);
+            const QString id = q->GetText(QStringLiteral("ID"));
+            if (id == QLatin1String("pokladna"))
+                ui->lblPokladna->setText(text);
+            else if (id == QLatin1String("ucet"))
+                ui->lblUcet->setText(text);
+        }
+    }
+}
+
+void TfrmInfo::fillMembership()
+{
+    // The labels of the last refresh go first: none stays behind, none is doubled.
+    qDeleteAll(m_membership);
+    m_membership.clear();
+    QWidget* group = ui->grpClenove;
+    auto add = [this, group](const QString& text, int x, int y, int width, bool right, bool bold) {
+        auto* label = new QLabel(text, group);
+        label->setObjectName(QStringLiteral("lblClenove_%1").arg(m_membership.size()));
+        if (bold) {
+            QFont f = label->font();
+            f.setBold(true);
+            label->setFont(f);
+        }
+        label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        label->setGeometry(x, y, width, 16);
+        label->show();
+        m_membership << label;
+    };
+    int y = 24;
+    int total = 0;
+    auto q = xProcCall(QStringLiteral("cl_kategorie_all"), {Null}, {}, true);
+    while (q->Fetch()) {
+        const int count = static_cast<int>(q->GetInteger(QStringLiteral("Pocet")));
+        add(q->GetText(QStringLiteral("DisplayName")), 8, y, 76, false, false);
+        add(QString::number(count), 85, y, 30, true, false);
+        total += count;
+        y += 16;
+    }
+    y += 24 - 16;
+    add(QStringLiteral("Celkem"), 8, y, 76, false, true);
+    add(QString::number(total), 85, y, 30, true, true);
+    group->setMinimumHeight(y + 16 + 8);
+}
+
+QStringList TfrmInfo::MembershipTexts() const
+{
+    QStringList texts;
+    for (const QLabel* label : m_membership)
+        texts << label->text();
+    return texts;
+}
+
+void TfrmInfo::fillEvents(const QDate& from, const QDate& to)
+{
+    ui->grpAkce->setTitle(QStringLiteral("Akce do ") + DateToText(to));
+    ui->lstAkce->OnRowResult = [](TSListItem& item, const TSQLDB& row) {
+        item.SetImageIndex(4);
+        item.SetCaption(DateToText(row.GetDate(QStringLiteral("Datum_Od"))));
+        item.SetValue(1, row.GetText(QStringLiteral("DisplayName")));
+        item.SetValue(2, row.GetText(QStringLiteral("Misto")));
+    };
+    ui->lstAkce->OpenResult(xProcCall(QStringLiteral("ak_akce_all"), {from, to, Null}, {}, true));
+}
+
+void TfrmInfo::fillCelebrants(const QDate& from, const QDate& to)
+{
+    const QString key = calendarKey();
+    const bool birthdays = RegReadBool(key, QStringLiteral("Narozeniny"), true);
+    const bool nameDays = RegReadBool(key, QStringLiteral("Svatky"), true);
+    ui->grpOslavenci->setTitle(QStringLiteral("Oslavenci do ") + DateToText(to));
+    ui->lstOslavenci->OnRowResult = [from](TSListItem& item, const TSQLDB& row) {
+        item.SetImageIndex(row.GetText(QStringLiteral("Pohlavi")) == QStringLiteral("mužské") ? 0 : 1);
+        item.SetCaption(DateToText(nextCelebration(row.GetDate(QStringLiteral("DATUM")), from)));
+        item.SetValue(1, row.GetText(QStringLiteral("DisplayName")));
+        item.SetValue(2, row.GetText(QStringLiteral("Oslava")));
+    };
+    ui->lstOslavenci->OpenResult(xProcCall(QStringLiteral("CL_OSLAVENCI_ALL"),
+                                           {birthdays ? 1 : 0, nameDays ? 1 : 0, from.day(), from.month(), to.day(), to.month()}, {},
+                                           true));
+}
+
+void TfrmInfo::fillOtherEntries(const QDate& from, const QDate& to)
+{
+    ui->grpUdalosti->setTitle(QStringLiteral("Ostatní události do ") + DateToText(to));
+    if (!RegReadBool(calendarKey(), QStringLiteral("Ostatni"), false)) {
+        ui->lstUdalosti->OpenResult(nullptr);
+        return;
+    }
+    ui->lstUdalosti->OnRowResult = [](TSListItem& item, const TSQLDB& row) {
+        item.SetImageIndex(2);
+        item.SetCaption(DateToText(row.GetDate(QStringLiteral("DATUM_OD"))));
+        const QVariant end = row.GetValue(QStringLiteral("DATUM_DO"));
+        item.SetValue(1, VarIsNull(end) ? QString() : DateToText(end.toDate()));
+        item.SetValue(2, row.GetText(QStringLiteral("DisplayName")));
+    };
+    ui->lstUdalosti->OpenResult(xProcCall(QStringLiteral("od_kalendar_ostatni_all"), {from, to}, {}, true));
+}
+
+void TfrmInfo::fillLogo()
+{
+    // The profile's logo (the setting OD_LOGO while the profile names none).
+    // No logo, or one that cannot be read: no picture, no error.
+    const QString name = m_logo.trimmed() == QLatin1String("empty.bmp") ? QString() : m_logo.trimmed();
+    const QString path = (Project() ? Project()->DataDir : QString()) + name;
+    QPixmap picture;
+    if (name.isEmpty() || !QFileInfo(path).isFile() || !picture.load(path)) {
+        ui->imgLogo->clear();
+        ui->imgLogo->setVisible(false);
+        return;
+    }
+    ui->imgLogo->setVisible(true);
+    const int width = std::max(100, ui->panPravy->width());
+    ui->imgLogo->setPixmap(picture.scaled(QSize(width, 120), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TfrmInfo::openEvent(qint64 id)
+{
+    Modules().Call<void(QWidget*, qint64)>(QStringLiteral("OpenEvent"), this, id);
+    Refresh();
+}
+
+void TfrmInfo::openMember(qint64 id)
+{
+    if (Modules().Call<int(QWidget*, qint64&)>(QStringLiteral("OpenMember"), this, id) == mrOK)
+        Refresh();
+}
+
+void TfrmInfo::openEntry(qint64 id)
+{
+    if (EditCalendarEntry(this, id, QDate(), QDate()) == mrOK)
+        Refresh();
+}

@@ -1,0 +1,267 @@
+#include "dashboard/fKalendar.h"
+#include "ui_fKalendar.h"
+
+#include "core/uClock.h"
+#include "core/uProject.h"
+#include "core/uRegistry.h"
+#include "core/uSystem.h"
+#include "dashboard/fUdalost.h"
+#include "dashboard/uYearPlanner.h"
+#include "db/uDB_FB.h"
+#include "resources/Images.h"
+#include "ui/SListModel.h"
+#include "ui/STitle.h"
+#include "ui/uModules.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+
+namespace {
+
+const QColor kNameDay(166, 202, 240);
+const QColor kEvent(0, 128, 0);
+const QColor kBirthday(128, 128, 0);
+const QColor kOther(128, 0, 128);
+
+enum Icon { iconMan = 0, iconWoman = 1, iconEntry = 2, iconEvent = 4 };
+
+QString calendarKey()
+{
+    return (Project() ? Project()->RegKey : QStringLiteral("Software\\Talbreck\\ZUNO")) + QStringLiteral("\\Kalendar");
+}
+
+QString withNickname(const TSQLDB& row)
+{
+    const QString nick = row.GetText(QStringLiteral("Prezdivka")).trimmed();
+    return row.GetText(QStringLiteral("DisplayName")) + (nick.isEmpty() ? QString() : QStringLiteral(" (") + nick + QLatin1Char(')'));
+}
+
+int personIcon(const TSQLDB& row)
+{
+    return row.GetText(QStringLiteral("Pohlavi")) == QStringLiteral("mužské") ? iconMan : iconWoman;
+}
+
+// A birthday or name day given by the database as a day and month: the date in `year`
+// (29 February is kept by 28 February in other years).
+QDate inYear(const QDate& stored, int year)
+{
+    const int day = stored.month() == 2 && stored.day() == 29 && !QDate::isLeapYear(year) ? 28 : stored.day();
+    return QDate(year, stored.month(), day);
+}
+
+} // namespace
+
+TfrmKalendar::TfrmKalendar(QWidget* parent)
+    : TSForm(parent)
+    , ui(std::make_unique<Ui::TfrmKalendar>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmKalendar"));
+    SetHelpFile(QStringLiteral("k_souhrnnezobrazeni"));
+    ui->lblNazev->SetIcon(OutlookIcon(5));
+    QList<QIcon> icons;
+    for (int i = 0; i < ListIconCount(); ++i)
+        icons << ListIcon(i);
+    ui->lstUdalost->SetImages(icons);
+    ui->lstUdalost->Sort = false;
+    ui->lstUdalost->SetColumns({{QStringLiteral("Datum"), 90}, {QStringLiteral("Typ"), 110}, {QStringLiteral("Událost"), 360}});
+    ui->lstUdalost->horizontalHeader()->setStretchLastSection(true);
+
+    const std::pair<QFrame*, QColor> samples[] = {
+        {ui->shpSvatky, kNameDay}, {ui->shpAkce, kEvent}, {ui->shpNarozeniny, kBirthday}, {ui->shpOstatni, kOther}};
+    for (const auto& [frame, colour] : samples) {
+        frame->setAutoFillBackground(true);
+        QPalette pal = frame->palette();
+        pal.setColor(QPalette::Window, colour);
+        frame->setPalette(pal);
+    }
+    for (QCheckBox* box : {ui->chkSvatky, ui->chkAkce, ui->chkNarozeniny, ui->chkOstatni})
+        connect(box, &QCheckBox::clicked, this, [this] {
+            writeSwitches();
+            PaintYear();
+            ListRange(ui->calRok->selectionStart(), ui->calRok->selectionEnd());
+        });
+    connect(ui->calRok, &TYearPlanner::yearChanged, this, [this] { PaintYear(); });
+    connect(ui->calRok, &TYearPlanner::selectionChanged, this, [this](const QDate& from, const QDate& to) { ListRange(from, to); });
+    connect(ui->calRok, &TYearPlanner::dayDoubleClicked, this, [this](const QDate& day) {
+        ListRange(day, day);
+        if (ui->lstUdalost->Model()->Count() == 1)
+            OpenSelected();
+    });
+    connect(ui->lstUdalost, &TSListView::SelectItem, this, [this] { updateDetail(); });
+    connect(ui->lstUdalost, &TSListView::DblSelectItem, this, [this] { OpenSelected(); });
+    connect(ui->cmdDetail, &QPushButton::clicked, this, &TfrmKalendar::OpenSelected);
+    connect(ui->cmdUdalostNova, &QPushButton::clicked, this, &TfrmKalendar::NewEntry);
+    ui->splKalendar->setStretchFactor(0, 3);
+    ui->splKalendar->setStretchFactor(1, 2);
+}
+
+TfrmKalendar::~TfrmKalendar() = default;
+
+TYearPlanner* TfrmKalendar::Planner() const
+{
+    return ui->calRok;
+}
+
+void TfrmKalendar::ShowCalendar()
+{
+    const QDate today = Clock::today();
+    ui->calRok->setToday(today);
+    ui->calRok->setYear(today.year());
+    ui->calRok->setSelection(today, today);
+    PaintYear();
+    ListRange(today, today);
+}
+
+void TfrmKalendar::readSwitches()
+{
+    const QString key = calendarKey();
+    ui->chkSvatky->setChecked(RegReadBool(key, QStringLiteral("Svatky"), false));
+    ui->chkAkce->setChecked(RegReadBool(key, QStringLiteral("Akce"), true));
+    ui->chkNarozeniny->setChecked(RegReadBool(key, QStringLiteral("Narozeniny"), true));
+    ui->chkOstatni->setChecked(RegReadBool(key, QStringLiteral("Ostatni"), true));
+}
+
+void TfrmKalendar::writeSwitches()
+{
+    const QString key = calendarKey();
+    RegWrite(key, QStringLiteral("Svatky"), ui->chkSvatky->isChecked());
+    RegWrite(key, QStringLiteral("Akce"), ui->chkAkce->isChecked());
+    RegWrite(key, QStringLiteral("Narozeniny"), ui->chkNarozeniny->isChecked());
+    RegWrite(key, QStringLiteral("Ostatni"), ui->chkOstatni->isChecked());
+}
+
+void TfrmKalendar::PaintYear()
+{
+    TYearPlanner* planner = ui->calRok;
+    const int year = planner->year();
+    const QDate first(year, 1, 1);
+    const QDate last(year, 12, 31);
+    planner->setUpdatesEnabled(false);
+    planner->clearMarks();
+    readSwitches();
+    // Painted in this order: the colour of the last kind of a day wins.
+    if (ui->chkSvatky->isChecked()) {
+        auto q = xProcCall(QStringLiteral("CL_SVATKY"), {1, 1, 31, 12}, {}, true);
+        while (q->Fetch())
+            planner->mark(inYear(q->GetDate(QStringLiteral("DATUM")), year), kNameDay, QStringLiteral("Svátek - ") + withNickname(*q));
+    }
+    if (ui->chkAkce->isChecked()) {
+        auto q = xProcCall(QStringLiteral("ak_akce_all"), {first, last, Null}, {}, true);
+        while (q->Fetch()) {
+            const QVariant end = q->GetValue(QStringLiteral("Datum_Do"));
+            // An event without an end marks only its first day.
+            planner->markRange(q->GetDate(QStringLiteral("Datum_Od")), VarIsNull(end) ? QDate() : end.toDate(), kEvent,
+                               q->GetText(QStringLiteral("DisplayName")) + QStringLiteral(" (") + q->GetText(QStringLiteral("Misto"))
+                                   + QLatin1Char(')'));
+        }
+    }
+    if (ui->chkNarozeniny->isChecked()) {
+        auto q = xProcCall(QStringLiteral("CL_NAROZENINY"), {1, 1, 31, 12}, {}, true);
+        while (q->Fetch())
+            planner->mark(inYear(q->GetDate(QStringLiteral("DATUM")), year), kBirthday,
+                          QStringLiteral("Narozeniny - ") + withNickname(*q));
+    }
+    if (ui->chkOstatni->isChecked()) {
+        auto q = xProcCall(QStringLiteral("od_kalendar_ostatni_all"), {first, last}, {}, true);
+        while (q->Fetch()) {
+            const QVariant end = q->GetValue(QStringLiteral("Datum_Do"));
+            const QString kind = q->GetText(QStringLiteral("Kalendar_Typ"));
+            const QString name = q->GetText(QStringLiteral("DisplayName"));
+            planner->markRange(q->GetDate(QStringLiteral("Datum_Od")), VarIsNull(end) ? QDate() : end.toDate(), kOther,
+                               kind.isEmpty() ? name : name + QStringLiteral(" (") + kind + QLatin1Char(')'));
+        }
+    }
+    planner->setUpdatesEnabled(true);
+    planner->update();
+    updateDetail();
+}
+
+void TfrmKalendar::ListRange(const QDate& from, const QDate& to)
+{
+    if (!from.isValid() || !to.isValid())
+        return;
+    TSListModel* model = ui->lstUdalost->Model();
+    {
+        TSListFillScope fill(model);
+        auto add = [model](qint64 id, int icon, const QDate& day, const QString& kind, const QString& text) {
+            const int row = model->AddRow();
+            model->SetID(row, id);
+            model->SetImage(row, icon);
+            model->SetValue(row, 0, DateToText(day));
+            model->SetValue(row, 1, kind);
+            model->SetValue(row, 2, text);
+        };
+        const QVariantList days{from.day(), from.month(), to.day(), to.month()};
+        // Birthdays and name days of a range over the new year fall in the next year.
+        auto celebrated = [&from](const QDate& stored) {
+            const QDate inFromYear = inYear(stored, from.year());
+            return inFromYear >= from ? inFromYear : inYear(stored, from.year() + 1);
+        };
+        if (ui->chkNarozeniny->isChecked()) {
+            auto q = xProcCall(QStringLiteral("CL_NAROZENINY"), days, {}, true);
+            while (q->Fetch())
+                add(q->GetInteger(QStringLiteral("ID")), personIcon(*q), celebrated(q->GetDate(QStringLiteral("DATUM"))),
+                    QStringLiteral("narozeniny"), withNickname(*q));
+        }
+        if (ui->chkSvatky->isChecked()) {
+            auto q = xProcCall(QStringLiteral("CL_SVATKY"), days, {}, true);
+            while (q->Fetch())
+                add(q->GetInteger(QStringLiteral("ID")), personIcon(*q), celebrated(q->GetDate(QStringLiteral("DATUM"))),
+                    QStringLiteral("svátek"), withNickname(*q));
+        }
+        if (ui->chkAkce->isChecked()) {
+            auto q = xProcCall(QStringLiteral("ak_akce_all"), {from, to, Null}, {}, true);
+            while (q->Fetch())
+                add(q->GetInteger(QStringLiteral("ID")), iconEvent, q->GetDate(QStringLiteral("Datum_Od")), QStringLiteral("akce"),
+                    q->GetText(QStringLiteral("DisplayName")));
+        }
+        if (ui->chkOstatni->isChecked()) {
+            auto q = xProcCall(QStringLiteral("od_kalendar_ostatni_all"), {from, to}, {}, true);
+            while (q->Fetch())
+                add(q->GetInteger(QStringLiteral("ID")), iconEntry, q->GetDate(QStringLiteral("Datum_Od")),
+                    q->GetText(QStringLiteral("Kalendar_Typ")), q->GetText(QStringLiteral("DisplayName")));
+        }
+    }
+    ui->cmdDetail->setEnabled(false);
+    if (model->Count() > 0)
+        ui->lstUdalost->SelectRow(0);
+    updateDetail();
+}
+
+void TfrmKalendar::updateDetail()
+{
+    ui->cmdDetail->setEnabled(ui->lstUdalost->SelectedIndex() >= 0);
+}
+
+void TfrmKalendar::OpenSelected()
+{
+    const int row = ui->lstUdalost->SelectedIndex();
+    if (row < 0)
+        return;
+    qint64 id = ui->lstUdalost->Model()->ID(row);
+    const int icon = ui->lstUdalost->Model()->Image(row);
+    bool ok = false;
+    if (icon == iconMan || icon == iconWoman) {
+        ok = Modules().Call<int(QWidget*, qint64&)>(QStringLiteral("OpenMember"), this, id) == mrOK;
+    } else if (icon == iconEvent) {
+        Modules().Call<void(QWidget*, qint64)>(QStringLiteral("OpenEvent"), this, id);
+        ok = true; // the event window tells nothing back: look again
+    } else {
+        ok = EditCalendarEntry(this, id, QDate(), QDate()) == mrOK;
+    }
+    if (!ok)
+        return;
+    const QDate from = ui->calRok->selectionStart();
+    const QDate to = ui->calRok->selectionEnd();
+    PaintYear();
+    ListRange(from, to);
+}
+
+void TfrmKalendar::NewEntry()
+{
+    if (EditCalendarEntry(this, 0, ui->calRok->selectionStart(), ui->calRok->selectionEnd()) != mrOK)
+        return;
+    PaintYear();
+    ListRange(ui->calRok->selectionStart(), ui->calRok->selectionEnd());
+}

@@ -1,0 +1,185 @@
+#include "TestEnv.h"
+
+#include "core/uClock.h"
+#include "core/uDialogs.h"
+#include "core/uRegistry.h"
+#include "dashboard/fInfo.h"
+#include "dashboard/fKalendar.h"
+#include "dashboard/fUdalost.h"
+#include "dashboard/uYearPlanner.h"
+#include "db/uDB_FB.h"
+#include "db/uProjectDB.h"
+#include "ui/SListViewDB.h"
+#include "ui/STitle.h"
+#include "ui/uModules.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+void addEvent(const QString& name, const QString& place, const QDate& from, const QVariant& to)
+{
+    xSQLOpen(QStringLiteral("insert into AK_AKCE (DisplayName, Misto, Datum_Od, Datum_Do) values (") + SqlLiteral(name)
+                 + QStringLiteral(", ") + SqlLiteral(place) + QStringLiteral(", ") + SqlLiteral(from) + QStringLiteral(", ")
+                 + SqlLiteral(to) + QLatin1Char(')'),
+             false);
+}
+
+void addEntry(const QString& name, const QDate& from, const QVariant& to)
+{
+    xProcCall(QStringLiteral("OD_KALENDAR_OSTATNI_NEW"), {from, to, Null, name, QString()}, {}, true)->Fetch();
+}
+
+QStringList rows(TSListView* list)
+{
+    QStringList out;
+    for (int r = 0; r < list->Model()->Count(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < list->Model()->columnCount(); ++c)
+            cells << list->Model()->Text(r, c);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+QString calendarKey()
+{
+    return Project()->RegKey + QStringLiteral("\\Kalendar");
+}
+
+} // namespace
+
+class TestDashboard : public DbTestCase
+{
+    Q_OBJECT
+
+    template <class T> static T* child(QWidget& w, const char* name)
+    {
+        auto* c = w.findChild<T*>(QString::fromLatin1(name));
+        if (!c)
+            qFatal("no control %s", name);
+        return c;
+    }
+
+private Q_SLOTS:
+    // Two refreshes give the same labels once; the lists cover the range of
+    // the settings; what is switched off stays empty; no accounting without
+    // its modules; no logo, no error.
+    void dashboard()
+    {
+        xProcCall(QStringLiteral("cl_clen_new"),
+                  {QStringLiteral("Nová"), QStringLiteral("Eva"), QString(), QString(), QString(), DateToSQL(QDate(2015, 9, 1)), false,
+                   QString(), QStringLiteral("vedouci"), true, false, QString(), QString(), QString(), QString(), QString(), QString()},
+                  {}, true)
+            ->Fetch();
+        const QDate today = Clock::today();
+        xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("APP_Datum_Rozsah"), QStringLiteral("0")});
+        xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("JU"), QStringLiteral("1")});
+        xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("OD_LOGO"), QStringLiteral("chybi.png")});
+        addEvent(QStringLiteral("Dnešní výprava"), QStringLiteral("Brdy"), today, Null);
+        addEvent(QStringLiteral("Zítřejší výprava"), QStringLiteral("Brdy"), today.addDays(1), Null);
+        addEntry(QStringLiteral("Schůze"), today, Null);
+
+        TfrmInfo w;
+        w.Refresh();
+        const QStringList first = w.MembershipTexts();
+        w.Refresh();
+        QCOMPARE(w.MembershipTexts(), first);
+        QCOMPARE(w.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblClenove_"))).size(), first.size());
+        QCOMPARE(first.mid(first.size() - 2), (QStringList{QStringLiteral("Celkem"), QStringLiteral("1")}));
+        QVERIFY(first.contains(QStringLiteral("Vedoucí")));
+
+        QCOMPARE(rows(child<TSListViewDB>(w, "lstAkce")), QStringList{DateToText(today) + QStringLiteral("|Dnešní výprava|Brdy")});
+        QCOMPARE(child<QGroupBox>(w, "grpAkce")->title(), QStringLiteral("Akce do ") + DateToText(today));
+        // Other entries are off by default on the home page.
+        QCOMPARE(rows(child<TSListViewDB>(w, "lstUdalosti")), QStringList{});
+        QCOMPARE(child<QGroupBox>(w, "grpUdalosti")->title(), QStringLiteral("Ostatní události do ") + DateToText(today));
+        RegWrite(calendarKey(), QStringLiteral("Ostatni"), true);
+        w.Refresh();
+        QCOMPARE(rows(child<TSListViewDB>(w, "lstUdalosti")), QStringList{DateToText(today) + QStringLiteral("||Schůze")});
+        // The tax records are not here: no accounting group although JU is on.
+        QVERIFY(child<QGroupBox>(w, "grpUcetnictvi")->isHidden());
+        QVERIFY(child<QLabel>(w, "imgLogo")->pixmap().isNull());
+        QCOMPARE(child<TSTitle>(w, "lblNazev")->Caption(), QStringLiteral("ZUNO"));
+    }
+
+    // The planner: an event over the new year marks the days of the shown
+    // year, one without an end only its first day; texts of one day join and
+    // the kind painted last gives the colour.
+    void calendarMarks()
+    {
+        const int y = Clock::today().year();
+        addEvent(QStringLiteral("Silvestr na horách"), QStringLiteral("Krkonoše"), QDate(y - 1, 12, 20), QDate(y, 1, 3));
+        addEvent(QStringLiteral("Jednodenní"), QStringLiteral("Praha"), QDate(y, 3, 10), Null);
+        addEntry(QStringLiteral("Schůze"), QDate(y, 3, 10), Null);
+        addEntry(QStringLiteral("Brigáda"), QDate(y, 4, 1), QDate(y, 4, 2));
+        RegWrite(calendarKey(), QStringLiteral("Ostatni"), true);
+
+        TfrmKalendar w;
+        w.ShowCalendar();
+        TYearPlanner* planner = w.Planner();
+        QCOMPARE(planner->year(), y);
+        QCOMPARE(planner->dayText(QDate(y, 1, 3)), QStringLiteral("Silvestr na horách (Krkonoše)"));
+        QVERIFY(planner->dayText(QDate(y, 1, 4)).isEmpty());
+        QVERIFY(planner->dayText(QDate(y, 3, 11)).isEmpty());
+        QCOMPARE(planner->dayText(QDate(y, 3, 10)), QStringLiteral("Jednodenní (Praha)\r\nSchůze"));
+        QCOMPARE(planner->dayColour(QDate(y, 3, 10)), QColor(128, 0, 128));
+        QCOMPARE(planner->dayColour(QDate(y, 4, 2)), QColor(128, 0, 128));
+
+        // The switches are kept per user; "akce" off leaves the events out.
+        child<QCheckBox>(w, "chkAkce")->click();
+        QVERIFY(!RegReadBool(calendarKey(), QStringLiteral("Akce"), true));
+        QVERIFY(planner->dayText(QDate(y, 1, 2)).isEmpty());
+        QCOMPARE(planner->dayText(QDate(y, 3, 10)), QStringLiteral("Schůze"));
+
+        // The list of the chosen days.
+        planner->setSelection(QDate(y, 3, 1), QDate(y, 4, 30));
+        QCOMPARE(rows(w.findChild<TSListView*>(QStringLiteral("lstUdalost"))),
+                 (QStringList{DateToText(QDate(y, 3, 10)) + QStringLiteral("||Schůze"),
+                              DateToText(QDate(y, 4, 1)) + QStringLiteral("||Brigáda")}));
+    }
+
+    // An entry made for one day keeps no end; one for a range keeps both days.
+    void calendarEntry()
+    {
+        const QDate day(2026, 5, 4);
+        {
+            TfrmUdalost w;
+            w.Prepare(0);
+            w.PrepareNew(day, day);
+            QVERIFY(!child<QCheckBox>(w, "chkDo")->isChecked());
+            QVERIFY(!child<QDateEdit>(w, "dtmDo")->isEnabled());
+            child<QLineEdit>(w, "txtNazev")->setText(QStringLiteral("Valná hromada"));
+            w.Ulozit();
+            QCOMPARE(w.result(), int(mrOK));
+        }
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_KALENDAR_OSTATNI where Datum_Do is null and DisplayName='Valná hromada'")),
+                 1);
+        const qint64 id = QueryInt(QStringLiteral("select max(ID) from OD_KALENDAR_OSTATNI"));
+        {
+            TfrmUdalost w;
+            w.Prepare(0);
+            w.PrepareNew(day, day.addDays(2));
+            QVERIFY(child<QCheckBox>(w, "chkDo")->isChecked());
+            QCOMPARE(child<QDateEdit>(w, "dtmDo")->date(), day.addDays(2));
+            // The end follows the start while "Do:" is off.
+            child<QCheckBox>(w, "chkDo")->setChecked(false);
+            child<QDateEdit>(w, "dtmOd")->setDate(day.addDays(5));
+            QCOMPARE(child<QDateEdit>(w, "dtmDo")->date(), day.addDays(5));
+        }
+        TfrmUdalost w;
+        w.Prepare(id);
+        QCOMPARE(child<QLineEdit>(w, "txtNazev")->text(), QStringLiteral("Valná hromada"));
+        Dialogs::setNextAnswer(TMsgResult::Yes);
+        w.Smazat();
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_KALENDAR_OSTATNI")), 0);
+    }
+};
+
+QTEST_MAIN(TestDashboard)
+#include "tst_dashboard.moc"
