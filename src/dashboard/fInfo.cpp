@@ -15,6 +15,7 @@
 #include "ui/uModules.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
 
@@ -75,10 +76,11 @@ TfrmInfo::TfrmInfo(QWidget* parent)
         list->SetImages(icons);
         list->Sort = false;
         list->SelectFirst = true;
+        list->horizontalHeader()->setStretchLastSection(true);
     }
-    ui->lstAkce->SetColumns({{QStringLiteral("Datum"), 80}, {QStringLiteral("Jméno akce"), 220}, {QStringLiteral("Místo"), 140}});
-    ui->lstOslavenci->SetColumns({{QStringLiteral("Datum"), 80}, {QStringLiteral("Jméno"), 220}, {QStringLiteral("Oslava"), 140}});
-    ui->lstUdalosti->SetColumns({{QStringLiteral("Od"), 80}, {QStringLiteral("Do"), 80}, {QStringLiteral("Událost"), 280}});
+    ui->lstAkce->SetColumns({{QStringLiteral("Datum"), 100}, {QStringLiteral("Jméno akce"), 260}, {QStringLiteral("Místo"), 160}});
+    ui->lstOslavenci->SetColumns({{QStringLiteral("Datum"), 100}, {QStringLiteral("Jméno"), 260}, {QStringLiteral("Oslava"), 160}});
+    ui->lstUdalosti->SetColumns({{QStringLiteral("Od"), 100}, {QStringLiteral("Do"), 100}, {QStringLiteral("Událost"), 300}});
     ui->lstZustatek->SetColumns({{QStringLiteral("Účet"), 160}, {QStringLiteral("Zůstatek"), 100, {}, TSColumnKind::Money}});
 
     ui->layObsah->setStretch(0, 1);

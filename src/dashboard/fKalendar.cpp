@@ -64,7 +64,7 @@ TfrmKalendar::TfrmKalendar(QWidget* parent)
         icons << ListIcon(i);
     ui->lstUdalost->SetImages(icons);
     ui->lstUdalost->Sort = false;
-    ui->lstUdalost->SetColumns({{QStringLiteral("Datum"), 90}, {QStringLiteral("Typ"), 110}, {QStringLiteral("Událost"), 360}});
+    ui->lstUdalost->SetColumns({{QStringLiteral("Datum"), 105}, {QStringLiteral("Typ"), 110}, {QStringLiteral("Událost"), 360}});
     ui->lstUdalost->horizontalHeader()->setStretchLastSection(true);
 
     const std::pair<QFrame*, QColor> samples[] = {
