@@ -96,6 +96,8 @@ QStringList entries(const TSComboBox* c)
 
 } // namespace
 
+void RegisterModule_addressbook(TModules& modules);
+
 class TestAddressBook : public DbTestCase
 {
     Q_OBJECT
@@ -472,6 +474,23 @@ private Q_SLOTS:
         QCOMPARE(k->Combo()->count(), 3);
         k->setEnabled(false);
         QVERIFY(!k->Combo()->isEnabled() && !k->AdresarButton()->isEnabled());
+    }
+
+    // What the module lends the program and the bookkeeping: the menu
+    // command, the report groups and the chooser under its signature.
+    void registration()
+    {
+        Modules().Clear();
+        RegisterModule_addressbook(Modules());
+        QVERIFY(Modules().ModuleOn(QStringLiteral("addressbook")));
+        QVERIFY(Modules().Find<int(QWidget*, const QVariant&, QVariant&)>(QStringLiteral("PickContact")));
+        const TModule& book = Modules().Modules().constLast();
+        QCOMPARE(book.commands.size(), 1);
+        QCOMPARE(book.commands[0].action, QStringLiteral("mnuAdresar"));
+        QStringList groups;
+        for (const TReportGroup& g : book.reportGroups)
+            groups << g.name + QLatin1Char('=') + g.caption;
+        QCOMPARE(groups, (QStringList{QStringLiteral("frmAdresar=Adresář"), QStringLiteral("frmAdresarDetail=Kontakt")}));
     }
 
     // Several rows: the ticked ones in the list's order, else the selected
