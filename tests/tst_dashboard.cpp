@@ -93,6 +93,11 @@ private Q_SLOTS:
         QCOMPARE(w.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblClenove_"))).size(), first.size());
         QCOMPARE(first.mid(first.size() - 2), (QStringList{QStringLiteral("Celkem"), QStringLiteral("1")}));
         QVERIFY(first.contains(QStringLiteral("Vedoucí")));
+        // A category fewer: its two labels go.
+        xSQLOpen(QStringLiteral("update CL_KATEGORIE set Aktivni=0 where ID='zactvo'"), false);
+        w.Refresh();
+        QCOMPARE(w.MembershipTexts().size(), first.size() - 2);
+        QCOMPARE(w.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblClenove_"))).size(), first.size() - 2);
 
         QCOMPARE(rows(child<TSListViewDB>(w, "lstAkce")), QStringList{DateToText(today) + QStringLiteral("|Dnešní výprava|Brdy")});
         QCOMPARE(child<QGroupBox>(w, "grpAkce")->title(), QStringLiteral("Akce do ") + DateToText(today));

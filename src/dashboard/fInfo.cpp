@@ -185,22 +185,25 @@ void TfrmInfo::fillAccounting()
 
 void TfrmInfo::fillMembership()
 {
-    // The labels of the last refresh go first: none stays behind, none is doubled.
-    qDeleteAll(m_membership);
-    m_membership.clear();
+    // The labels of the last refresh are used again and those left over
+    // deleted: none stays behind, none is doubled.
     QWidget* group = ui->grpClenove;
-    auto add = [this, group](const QString& text, int x, int y, int width, bool right, bool bold) {
-        auto* label = new QLabel(text, group);
-        label->setObjectName(QStringLiteral("lblClenove_%1").arg(m_membership.size()));
-        if (bold) {
-            QFont f = label->font();
-            f.setBold(true);
-            label->setFont(f);
+    int used = 0;
+    auto add = [this, group, &used](const QString& text, int x, int y, int width, bool right, bool bold) {
+        QLabel* label = used < m_membership.size() ? m_membership[used] : nullptr;
+        if (!label) {
+            label = new QLabel(group);
+            label->setObjectName(QStringLiteral("lblClenove_%1").arg(used));
+            m_membership << label;
         }
+        ++used;
+        QFont f = group->font();
+        f.setBold(bold);
+        label->setFont(f);
+        label->setText(text);
         label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         label->setGeometry(x, y, width, 16);
         label->show();
-        m_membership << label;
     };
     int y = 24;
     int total = 0;
@@ -215,6 +218,8 @@ void TfrmInfo::fillMembership()
     y += 24 - 16;
     add(QStringLiteral("Celkem"), 8, y, 76, false, true);
     add(QString::number(total), 85, y, 30, true, true);
+    while (m_membership.size() > used)
+        delete m_membership.takeLast();
     group->setMinimumHeight(y + 16 + 8);
 }
 

@@ -1,0 +1,170 @@
+// The calendar and the home page of a club with 500 members (birthdays and
+// name days), 200 events and 100 other entries: painting a year, and filling
+// the home page, against the bare fetch of the same procedures in one run.
+#include "BenchMain.h"
+
+#include "core/uClock.h"
+#include "core/uProject.h"
+#include "core/uRegistry.h"
+#include "dashboard/fInfo.h"
+#include "dashboard/fKalendar.h"
+#include "dashboard/uYearPlanner.h"
+#include "db/uDB_FB.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kMembers = 500;
+constexpr int kEvents = 200;
+constexpr int kEntries = 100;
+
+BenchDatabase& db()
+{
+    static BenchDatabase d;
+    static const bool filled = [] {
+        const int year = Clock::today().year();
+        xSQLOpen(QStringLiteral(
+                     "execute block as declare i integer = 0; begin "
+                     "while (i < %1) do begin "
+                     "insert into CL_CLEN (Prijmeni, Jmeno, Narozen, Pohlavi, Clen, ID_Kategorie) values ("
+                     "'Příjmení' || :i, (select first 1 skip (mod(:i * 37, 360)) Jmeno from OD_SVATEK where Jmeno is not null order by Mesic, Den, Jmeno), "
+                     "dateadd(-mod(:i * 53, 20000) day to date '2026-01-01'), iif(mod(:i, 2) = 0, 'M', 'Z'), 1, 'ostatni'); "
+                     "i = i + 1; end end")
+                     .arg(kMembers),
+                 false);
+        xSQLOpen(QStringLiteral("execute block as declare i integer = 0; begin "
+                                "while (i < %1) do begin "
+                                "insert into AK_AKCE (DisplayName, Misto, Datum_Od, Datum_Do) values ('Akce ' || :i, 'Šumava', "
+                                "dateadd(mod(:i * 11, 365) day to date '%2-01-01'), "
+                                "iif(mod(:i, 3) = 0, null, dateadd(mod(:i * 11, 365) + 2 day to date '%2-01-01'))); "
+                                "i = i + 1; end end")
+                     .arg(kEvents)
+                     .arg(year),
+                 false);
+        xSQLOpen(QStringLiteral("execute block as declare i integer = 0; begin "
+                                "while (i < %1) do begin "
+                                "insert into OD_KALENDAR_OSTATNI (DisplayName, Datum_Od, Datum_Do, ID_Kalendar_Typ) values ("
+                                "'Událost ' || :i, dateadd(mod(:i * 17, 365) day to date '%2-01-01'), null, 1); "
+                                "i = i + 1; end end")
+                     .arg(kEntries)
+                     .arg(year),
+                 false);
+        const QString key = Project()->RegKey + QStringLiteral("\\Kalendar");
+        for (const char* name : {"Svatky", "Akce", "Narozeniny", "Ostatni"})
+            RegWrite(key, QString::fromLatin1(name), true);
+        return true;
+    }();
+    (void)filled;
+    return d;
+}
+
+// The four procedures of a year as the calendar calls them, every column it reads.
+void BM_CalendarFetch(benchmark::State& state)
+{
+    db();
+    const int year = Clock::today().year();
+    const QDate first(year, 1, 1);
+    const QDate last(year, 12, 31);
+    const QStringList person{QStringLiteral("DisplayName"), QStringLiteral("Prezdivka"), QStringLiteral("Pohlavi")};
+    qint64 rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (const QString& procedure : {QStringLiteral("CL_SVATKY"), QStringLiteral("CL_NAROZENINY")}) {
+            auto q = xProcCall(procedure, {1, 1, 31, 12}, {}, true);
+            while (q->Fetch()) {
+                for (const QString& c : person)
+                    benchmark::DoNotOptimize(q->GetText(c));
+                benchmark::DoNotOptimize(q->GetDate(QStringLiteral("DATUM")));
+                ++rows;
+            }
+        }
+        auto events = xProcCall(QStringLiteral("ak_akce_all"), {first, last, Null}, {}, true);
+        while (events->Fetch()) {
+            benchmark::DoNotOptimize(events->GetDate(QStringLiteral("Datum_Od")));
+            benchmark::DoNotOptimize(events->GetValue(QStringLiteral("Datum_Do")));
+            benchmark::DoNotOptimize(events->GetText(QStringLiteral("DisplayName")));
+            benchmark::DoNotOptimize(events->GetText(QStringLiteral("Misto")));
+            ++rows;
+        }
+        auto other = xProcCall(QStringLiteral("od_kalendar_ostatni_all"), {first, last}, {}, true);
+        while (other->Fetch()) {
+            benchmark::DoNotOptimize(other->GetDate(QStringLiteral("Datum_Od")));
+            benchmark::DoNotOptimize(other->GetValue(QStringLiteral("Datum_Do")));
+            benchmark::DoNotOptimize(other->GetText(QStringLiteral("DisplayName")));
+            benchmark::DoNotOptimize(other->GetText(QStringLiteral("Kalendar_Typ")));
+            ++rows;
+        }
+    }
+    if (rows < kMembers + kEvents + kEntries)
+        state.SkipWithError("the data are missing");
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// The calendar marking the year and painting it.
+void BM_CalendarPaint(benchmark::State& state)
+{
+    db();
+    TfrmKalendar window;
+    window.resize(1200, 760);
+    window.show();
+    window.ShowCalendar();
+    QImage image(window.Planner()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        window.PaintYear();
+        QPainter painter(&image);
+        window.Planner()->render(&painter);
+    }
+}
+
+// The home page's procedures for the next 30 days, every column it reads.
+void BM_DashboardFetch(benchmark::State& state)
+{
+    db();
+    const QDate today = Clock::today();
+    const QDate until = today.addDays(30);
+    for (auto _ : state) {
+        for (const auto& [procedure, args] :
+             std::initializer_list<std::pair<QString, QVariantList>>{
+                 {QStringLiteral("OD_Oficiality_ALL"), {}},
+                 {QStringLiteral("cl_kategorie_all"), {Null}},
+                 {QStringLiteral("ak_akce_all"), {today, until, Null}},
+                 {QStringLiteral("CL_OSLAVENCI_ALL"), {1, 1, today.day(), today.month(), until.day(), until.month()}},
+                 {QStringLiteral("od_kalendar_ostatni_all"), {today, until}}}) {
+            auto q = xProcCall(procedure, args, {}, true);
+            while (q->Fetch())
+                for (int c = 0; c < q->ColumnCount(); ++c)
+                    benchmark::DoNotOptimize(q->GetValue(c));
+        }
+    }
+}
+
+// The home page filled anew and painted.
+void BM_DashboardRefresh(benchmark::State& state)
+{
+    db();
+    TfrmInfo window;
+    window.resize(1200, 760);
+    window.show();
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        window.Refresh();
+        QPainter painter(&image);
+        window.render(&painter);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_CalendarFetch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DashboardFetch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DashboardRefresh)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv, {{"BM_CalendarPaint", "BM_CalendarFetch"}, {"BM_DashboardRefresh", "BM_DashboardFetch"}});
+}
