@@ -11,6 +11,8 @@
 #include "events/fFotkaFullscreen.h"
 #include "events/uUcastnik.h"
 #include "members/uRodneCislo.h"
+#include "reports/uPrint.h"
+#include "reports/uReportEngine.h"
 #include "ui/SComboBox.h"
 #include "ui/SFloatEdit.h"
 #include "ui/SListViewDB.h"
@@ -517,6 +519,77 @@ private Q_SLOTS:
         QTest::keyClick(&f, Qt::Key_Home);
         QTest::keyClick(&f, Qt::Key_End);
         QCOMPARE(f.ShownFile(), env->dataDir() + QStringLiteral("fotky/unknown.jpg"));
+    }
+
+    // The event card, the signing list and the event list print what the windows hand over.
+    void reports()
+    {
+        const qint64 leader = newPerson(QStringLiteral("Řehoř"), QStringLiteral("850315/1239"), QStringLiteral("vedouci"));
+        const qint64 zak = newPerson(QStringLiteral("Šťastná"), QStringLiteral("155512/0006"), QStringLiteral("zactvo"));
+        const qint64 id = newEvent(QStringLiteral("Vandr po Šumavě"), QStringLiteral("Železná Ruda"), QDate(2026, 12, 30),
+                                   DateToSQL(QDate(2027, 1, 2)), leader);
+        for (qint64 person : {leader, zak})
+            xProcCall(QStringLiteral("AK_AKCE_UCAST_NEW"), {id, person == zak ? QStringLiteral("dorost") : QStringLiteral("vedouci"), person,
+                                                            Null, Null},
+                      {}, true)->Fetch();
+        xSQLOpen(QStringLiteral("update OD_Oficiality set Nazev = 'Turistický oddíl Šipka'"), false);
+
+        QString group;
+        TReportDataList handed;
+        Modules().Provide<TPrintService>(QStringLiteral("Print"), QString(), [&](QWidget*, TReportDataList sets, const QString& name) {
+            group = name;
+            handed = std::move(sets);
+            return int(mrOK);
+        });
+        const auto render = [&](const QString& file) {
+            TReportEngine engine;
+            engine.LoadFromFile(QStringLiteral(ZUNO_REPORT_SOURCE "/") + file);
+            std::vector<TReportData*> sets;
+            for (auto& d : handed)
+                sets.push_back(d.get());
+            auto org = xReportDataSet(QStringLiteral("dsOficiality"), QStringLiteral("select * from OD_Oficiality_ALL"));
+            sets.push_back(org.get());
+            engine.SetDataSets(sets);
+            engine.SetVariable(QStringLiteral("DatumTisk"), QStringLiteral("'11.12.2026'"));
+            engine.SetVariable(QStringLiteral("DATADIR"), SqlQuoted(env->dataDir()));
+            engine.Prepare();
+            QString text;
+            for (int page = 0; page < engine.PageCount(); ++page)
+                text += engine.PageText(page) + QLatin1Char('\n');
+            return text;
+        };
+        const auto inOrder = [](const QString& text, const QStringList& expected) {
+            qsizetype at = 0;
+            for (const QString& e : expected) {
+                at = text.indexOf(e, at);
+                QVERIFY2(at >= 0, qPrintable(e + QStringLiteral(" missing or out of order in:\n") + text));
+            }
+        };
+
+        TfrmAkceDetail w;
+        w.Prepare(id);
+        w.show();
+        child<QPushButton>(w, "cmdTisk")->click();
+        QCOMPARE(group, QStringLiteral("frmAkceDetail"));
+        inOrder(render(QStringLiteral("ak_karta.zrs")),
+                {QStringLiteral("Turistický oddíl Šipka"), QStringLiteral("Vandr po Šumavě"), QStringLiteral("Železná Ruda, 30.12.2026 – 02.01.2027"),
+                 QStringLiteral("Řehoř Jan"), QStringLiteral("do 18 let"), QStringLiteral("Vedoucí"), QStringLiteral("Řehoř Jan"),
+                 QStringLiteral("Šťastná Jan"), QStringLiteral("Strana 1 z 1")});
+        inOrder(render(QStringLiteral("ak_prezence.zrs")),
+                {QStringLiteral("Prezenční listina: Vandr po Šumavě"), QStringLiteral("Podpis"), QStringLiteral("Řehoř Jan"),
+                 QStringLiteral("Šťastná Jan"), QStringLiteral("Počet účastníků: 2")});
+        w.hide();
+
+        TfrmAkce list;
+        list.Open();
+        list.actTisk->trigger();
+        QCOMPARE(group, QStringLiteral("frmAkce"));
+        QCOMPARE(handed.size(), size_t(2));
+        inOrder(render(QStringLiteral("ak_seznam.zrs")),
+                {QStringLiteral("Seznam akcí"), QStringLiteral("Vandr po Šumavě"), QStringLiteral("Železná Ruda"), QStringLiteral("30.12.2026"),
+                 QStringLiteral("02.01.2027"), QStringLiteral("Celkem akcí: 1")});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_Sestava where FileName starting with 'ak_' and System = 1")), 3);
+        Modules().Withdraw(QStringLiteral("Print"));
     }
 
     void servicesOpenTheEventWindow()

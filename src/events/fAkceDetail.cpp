@@ -80,12 +80,12 @@ TfrmAkceDetail::TfrmAkceDetail(QWidget* parent)
     connect(ui->cmdNovy, &QPushButton::clicked, this, &TfrmAkceDetail::novy);
 
     QList<QIcon> images(8);
-    images[6] = ListIcon(0);
-    images[7] = ListIcon(14);
+    images[6] = ListIcon(5);  // a person of the register
+    images[7] = ListIcon(11); // anybody else
     ui->lstUcast->setObjectName(QStringLiteral("lstUcast"));
     ui->lstUcast->SetImages(images);
     ui->lstUcast->SetColumns({{QStringLiteral("Jméno"), 180},
-                              {QStringLiteral("Datum narození"), 100, {}, TSColumnKind::Date},
+                              {QStringLiteral("Datum narození"), 115, {}, TSColumnKind::Date},
                               {QStringLiteral("Kategorie"), 100}});
     ui->lstUcast->Act_Detail = actUcastnikUpravit;
     ui->lstUcast->Act_Delete = actUcastnikSmazat;

@@ -44,7 +44,7 @@ QIcon thumbnail(const QString& file)
     room.fill(Qt::transparent);
     if (!image.isNull()) {
         QPainter painter(&room);
-        painter.drawImage((200 - image.width()) / 2, (200 - image.height()) / 2, image);
+        painter.drawImage((200 - image.width()) / 2, 200 - image.height(), image); // the title right below
     }
     return QIcon(room);
 }
@@ -74,8 +74,11 @@ TfrmAkceFotka::TfrmAkceFotka(QWidget* parent)
     ui->cmdPridat->setDefaultAction(actNovy);
     ui->cmdSmazat->setDefaultAction(actSmazat);
     ui->cmdFullscreen->setDefaultAction(actFullScreen);
-    ui->cmdSouborNajit->setDefaultAction(actSouborNajit);
+    // "..." beside the file; the action with its caption serves the menus.
     ui->cmdSouborNajit->setText(QStringLiteral("..."));
+    ui->cmdSouborNajit->setToolTip(actSouborNajit->text());
+    connect(ui->cmdSouborNajit, &QToolButton::clicked, actSouborNajit, &QAction::trigger);
+    connect(actSouborNajit, &QAction::changed, this, [this] { ui->cmdSouborNajit->setEnabled(actSouborNajit->isEnabled()); });
     for (QToolButton* b : {ui->cmdPridat, ui->cmdSmazat, ui->cmdFullscreen})
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(ui->cmdUlozit, &QPushButton::clicked, this, &TfrmAkceFotka::ulozit);
