@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QMouseEvent>
 #include <QTimer>
 
 void RegisterModule_events(TModules&);
@@ -448,6 +449,12 @@ private Q_SLOTS:
         child<QAction>(w, "actSmazat")->trigger();
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from AK_AKCE where DisplayName = 'Jarní vandr'")), 0);
         QCOMPARE(rok->findText(QStringLiteral("2025")), -1); // its year has gone from the filter
+
+        misto->SelectID(QStringLiteral("Sázava"));
+        rok->setCurrentIndex(0);
+        w.actVychoziFiltr->trigger();
+        QCOMPARE(misto->currentText(), QStringLiteral("vše"));
+        QCOMPARE(rok->currentText(), QStringLiteral("2026"));
     }
 
     void photos()
@@ -504,6 +511,23 @@ private Q_SLOTS:
 
         w.MovePhoto(list->ID(2), list->ID(0));
         QCOMPARE(captions(list), (QStringList{QStringLiteral("d"), QStringLiteral("c"), QStringLiteral("x")}));
+        // Dragged with the mouse: onto a row, and below the rows (to the end).
+        w.resize(900, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto drag = [&](int from, const QPoint& to) {
+            QWidget* port = list->viewport();
+            const QPoint start = list->visualRect(list->Model()->index(from, 0)).center();
+            QTest::mousePress(port, Qt::LeftButton, {}, start);
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), port->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(port, &move);
+            QTest::mouseRelease(port, Qt::LeftButton, {}, to);
+        };
+        drag(2, list->visualRect(list->Model()->index(0, 0)).center());
+        QCOMPARE(captions(list), (QStringList{QStringLiteral("x"), QStringLiteral("d"), QStringLiteral("c")}));
+        drag(0, QPoint(10, list->viewport()->height() - 5));
+        QCOMPARE(captions(list), (QStringList{QStringLiteral("d"), QStringLiteral("c"), QStringLiteral("x")}));
+        w.hide();
 
         TfrmFotkaFullscreen f;
         f.Prepare(id, list->ID(0));
