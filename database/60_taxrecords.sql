@@ -1,0 +1,730 @@
+/* Tax records: the single-entry money journal of small clubs. Every money
+   movement is a row of a document; a document belongs to one series of one
+   year. A row moves an amount into or out of the cash box ("pokladna") or
+   the bank account ("ucet"), or transfers it between them.
+
+   Tables
+     PD_SKUPINA       accounting schemes (code list); each owns its series.
+     PD_RADA          numbering series of a scheme with two number formats:
+                      Format_Jeden for a document of one row, Format_Vice for
+                      a document of several rows. Symbols: {D}..{DDDD} the
+                      document's number on 1 to 4 digits, {R}..{RRRR} the row's
+                      order in its document, {YY} the year's last two digits,
+                      {YYYY} the year; other characters stand for themselves.
+                      A number longer than its digits is written whole.
+     PD_ROK           a year (ID = the year) with its scheme; Aktualni = 1 for
+                      the current year (exactly one while any year exists).
+     PD_UCET          the two money places 'pokladna' and 'ucet'.
+     PD_RADEK_TYP     kinds of rows (code list the user keeps).
+     PD_DOKLAD        a document: year, series and its number Cislo within
+                      the series and year (a deleted document leaves a gap).
+     PD_RADEK         a row: document, order Poradi (1, 2, ... without gaps),
+                      date, description, receiving place ID_Ucet_Prijem and
+                      paying place ID_Ucet_Vydej (at least one; both for a
+                      transfer, then different), amount Castka >= 0 with four
+                      decimals, Dan (1 = affects the tax base), kind, event.
+
+   Procedures (arguments in order -> result columns)
+     PD_FORMAT (Format, Cislo, Poradi, Rok) -> CD: a number from a format.
+     PD_ROK_PREVOD (Rok) -> POKLADNA_START, UCET_START, POKLADNA_KONEC,
+                      UCET_KONEC: the balances at the start of the year (the
+                      end of the year before: every earlier row) and at its end.
+     pd_radek_all (Doklad_ID, Typ_ID, Popis, CD, Rok, Akce_ID) -> ID, CD, Datum,
+                      Typ, DisplayName, PP, PV, Pokladna, UP, UV, Ucet, Dan,
+                      Akce, Razeni, ID_Doklad, Poradi, ID_Akce, ID_Radek_Typ,
+                      Castka: the rows of a year (of the document's year when a
+                      document is given) in date order with the running cash
+                      and bank balances after each row, counted over the whole
+                      year from its opening balance whatever the filters; the
+                      filters (document, kind, a part of the description, a
+                      part of the number, event) only choose the rows given.
+                      Razeni is the position in date order. Nulls mean no filter.
+     pd_ucet_all -> ID, DisplayName.
+     pd_ucet_view -> ID, DisplayName, Castka: the balance of each place at the
+                      end of the current year (every row up to it).
+     pd_radek_detail (ID) -> ID, ID_Doklad, CD, Poradi, Pocet, Smazat,
+                      ID_Ucet_Prijem, ID_Ucet_Vydej, Castka, DisplayName,
+                      datum_porizeni, ID_radek_typ, ID_akce, Dan, ID_Rok.
+     PD_RADEK_CANDEL (ID) -> SMAZAT, Duvod: whether a row may be deleted. The
+                      property register must extend it with its links to rows.
+     pd_doklad_detail (Doklad_ID, Radek_ID) -> ID_Doklad, ID_Rada, ID_Rok, Rada,
+                      Cislo, CD, Pocet, Datum, Prijmy, Vydaje: the document given,
+                      or the one that holds the row.
+     pd_radek_new (Doklad_ID, Rada_ID, Rok) -> ID_Doklad, ID_Radek: with no
+                      document founds one in the series and year with the next
+                      number; adds a row (income to the cash box, amount 0, the
+                      date of the document's last row, else today within the
+                      year) and gives both IDs.
+     pd_radek_edit (ID, Datum, Popis, Prijem, Vydej, Castka, Dan, Typ, Akce):
+                      stores a row; refuses a date outside the document's year,
+                      no money place, the same place twice, an unknown place,
+                      kind or event, a negative or too large amount and a too
+                      long description.
+     pd_radek_del (ID): refused when PD_RADEK_CANDEL refuses; the later rows
+                      of the document move up; the document goes with its last row.
+     pd_radek_akce (Akce_ID) -> ID, CD, Datum, DisplayName, Castka,
+                      id_ucet_prijem, ID_Doklad: the event's income and expense
+                      rows (a transfer between the places is neither).
+     pd_rok_all -> ID, id_skupina, Skupina, Aktualni.
+     PD_ROK_AKTUALNI -> Rok (takes over the stub of the core).
+     PD_ROK_DETAIL (Rok) -> ID, id_skupina, Skupina, Aktualni: a row when the
+                      year exists.
+     PD_ROK_EDIT (Rok, Aktualni): Aktualni 1 makes the year the current one.
+     pd_rok_new (Rok, Skupina_ID): a year that exists is refused; the first
+                      year, or one created while none is current, becomes current.
+     pd_rok_del (Rok): a year with rows, and the last year, are refused; when
+                      the current year goes, the latest remaining one is current.
+     PD_SKUPINA_RADA_ALL (Skupina_ID) -> ID, DisplayName, format_jeden, format_vice.
+     PD_RADA_ROK_ALL (Rok) -> ID, DisplayName: the active series of the year's scheme.
+     PD_RADA_DETAIL (ID) -> ID, DisplayName, ID_Skupina, format_jeden, format_vice.
+     PD_RADA_EDIT (ID, Format_Jeden, Format_Vice): empty formats are refused.
+     pd_rada_new (Skupina_ID, DisplayName, Format_Jeden, Format_Vice) -> ID.
+     pd_rada_del (ID, Natrvalo): 0 marks the series deleted (the undelete
+                      window brings it back); 1 removes it, refused while
+                      documents use it.
+
+   PD_RADEK_TYP is registered for the settings window's code lists. PD_RADA
+   is not (its rows belong to a scheme); the tax-record settings keep it. */
+
+CREATE TABLE PD_SKUPINA (
+  ID D_ID NOT NULL PRIMARY KEY,
+  DisplayName D_NAME,
+  Aktivni D_BOOL DEFAULT 1,
+  System D_BOOL
+);
+
+CREATE GENERATOR GEN_PD_SKUPINA_ID;
+
+CREATE TABLE PD_RADA (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Skupina INTEGER NOT NULL REFERENCES PD_SKUPINA (ID),
+  DisplayName D_NAME,
+  Format_Jeden VARCHAR(50) DEFAULT '' NOT NULL,
+  Format_Vice VARCHAR(50) DEFAULT '' NOT NULL,
+  Aktivni D_BOOL DEFAULT 1,
+  System D_BOOL
+);
+
+CREATE GENERATOR GEN_PD_RADA_ID;
+
+CREATE TABLE PD_ROK (
+  ID INTEGER NOT NULL PRIMARY KEY CHECK (ID BETWEEN 1900 AND 9999),
+  ID_Skupina INTEGER NOT NULL REFERENCES PD_SKUPINA (ID),
+  Aktualni D_BOOL
+);
+
+CREATE TABLE PD_UCET (
+  ID VARCHAR(10) NOT NULL PRIMARY KEY,
+  DisplayName D_NAME,
+  Poradi SMALLINT
+);
+
+CREATE TABLE PD_RADEK_TYP (
+  ID D_ID NOT NULL PRIMARY KEY,
+  DisplayName D_NAME,
+  Aktivni D_BOOL DEFAULT 1,
+  System D_BOOL
+);
+
+CREATE GENERATOR GEN_PD_RADEK_TYP_ID;
+
+CREATE TABLE PD_DOKLAD (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Rok INTEGER NOT NULL REFERENCES PD_ROK (ID),
+  ID_Rada INTEGER NOT NULL REFERENCES PD_RADA (ID),
+  Cislo INTEGER NOT NULL,
+  Zmeneno TIMESTAMP,
+  UNIQUE (ID_Rok, ID_Rada, Cislo)
+);
+
+CREATE GENERATOR GEN_PD_DOKLAD_ID;
+
+CREATE TABLE PD_RADEK (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Doklad INTEGER NOT NULL REFERENCES PD_DOKLAD (ID),
+  Poradi INTEGER NOT NULL,
+  Datum_Porizeni DATE NOT NULL,
+  DisplayName D_TEXT,
+  ID_Ucet_Prijem VARCHAR(10) REFERENCES PD_UCET (ID),
+  ID_Ucet_Vydej VARCHAR(10) REFERENCES PD_UCET (ID),
+  Castka NUMERIC(18, 4) DEFAULT 0 NOT NULL CHECK (Castka >= 0),
+  Dan D_BOOL,
+  ID_Radek_Typ INTEGER REFERENCES PD_RADEK_TYP (ID),
+  ID_Akce INTEGER REFERENCES AK_AKCE (ID),
+  Zmeneno TIMESTAMP,
+  CHECK (ID_Ucet_Prijem IS NOT NULL OR ID_Ucet_Vydej IS NOT NULL),
+  CHECK (ID_Ucet_Prijem IS NULL OR ID_Ucet_Vydej IS NULL OR ID_Ucet_Prijem <> ID_Ucet_Vydej)
+);
+
+CREATE GENERATOR GEN_PD_RADEK_ID;
+
+CREATE INDEX PD_RADEK_DATUM ON PD_RADEK (Datum_Porizeni);
+CREATE INDEX PD_RADEK_DOKLAD_PORADI ON PD_RADEK (ID_Doklad, Poradi);
+
+SET TERM ^ ;
+
+CREATE TRIGGER PD_SKUPINA_BI FOR PD_SKUPINA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PD_SKUPINA_ID, 1);
+END^
+
+CREATE TRIGGER PD_RADA_BI FOR PD_RADA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PD_RADA_ID, 1);
+END^
+
+CREATE TRIGGER PD_RADEK_TYP_BI FOR PD_RADEK_TYP ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PD_RADEK_TYP_ID, 1);
+END^
+
+CREATE TRIGGER PD_DOKLAD_BI FOR PD_DOKLAD ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PD_DOKLAD_ID, 1);
+END^
+
+CREATE TRIGGER PD_RADEK_BI FOR PD_RADEK ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PD_RADEK_ID, 1);
+END^
+
+/* A number on at least `Mist` digits; a longer one is written whole. */
+CREATE OR ALTER PROCEDURE PD_CISLO (Cislo INTEGER, Mist SMALLINT)
+RETURNS (Text VARCHAR(20))
+AS
+BEGIN
+  Text = CAST(COALESCE(Cislo, 0) AS VARCHAR(20));
+  IF (CHAR_LENGTH(Text) < Mist) THEN Text = LPAD(Text, Mist, '0');
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PD_FORMAT (Format VARCHAR(50), Cislo INTEGER, Poradi INTEGER, Rok INTEGER)
+RETURNS (CD VARCHAR(100))
+AS
+DECLARE VARIABLE t VARCHAR(20);
+DECLARE VARIABLE n SMALLINT;
+BEGIN
+  CD = COALESCE(Format, '');
+  n = 4;
+  WHILE (n > 0) DO
+  BEGIN
+    SELECT Text FROM PD_CISLO(:Cislo, :n) INTO :t;
+    CD = REPLACE(CD, '{' || LPAD('', n, 'D') || '}', t);
+    SELECT Text FROM PD_CISLO(:Poradi, :n) INTO :t;
+    CD = REPLACE(CD, '{' || LPAD('', n, 'R') || '}', t);
+    n = n - 1;
+  END
+  CD = REPLACE(CD, '{YYYY}', CAST(Rok AS VARCHAR(4)));
+  CD = REPLACE(CD, '{YY}', RIGHT(CAST(Rok AS VARCHAR(4)), 2));
+  SUSPEND;
+END^
+
+/* The number a row shows: by the series' format for one row or for several. */
+CREATE OR ALTER PROCEDURE PD_RADEK_CD (Radek_ID INTEGER)
+RETURNS (CD VARCHAR(100))
+AS
+DECLARE VARIABLE format_jeden VARCHAR(50);
+DECLARE VARIABLE format_vice VARCHAR(50);
+DECLARE VARIABLE cislo INTEGER;
+DECLARE VARIABLE poradi INTEGER;
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE pocet INTEGER;
+DECLARE VARIABLE doklad INTEGER;
+BEGIN
+  CD = NULL;
+  SELECT r.Poradi, r.ID_Doklad, d.Cislo, d.ID_Rok, s.Format_Jeden, s.Format_Vice
+    FROM PD_RADEK r JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad JOIN PD_RADA s ON s.ID = d.ID_Rada
+    WHERE r.ID = :Radek_ID
+    INTO :poradi, :doklad, :cislo, :rok, :format_jeden, :format_vice;
+  IF (doklad IS NOT NULL) THEN
+  BEGIN
+    SELECT COUNT(*) FROM PD_RADEK WHERE ID_Doklad = :doklad INTO :pocet;
+    SELECT CD FROM PD_FORMAT(IIF(:pocet > 1, :format_vice, :format_jeden), :cislo, :poradi, :rok) INTO :CD;
+  END
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PD_ROK_PREVOD (Rok INTEGER)
+RETURNS (POKLADNA_START NUMERIC(18, 4), UCET_START NUMERIC(18, 4), POKLADNA_KONEC NUMERIC(18, 4),
+         UCET_KONEC NUMERIC(18, 4))
+AS
+BEGIN
+  SELECT COALESCE(SUM(IIF(r.ID_Ucet_Prijem = 'pokladna', r.Castka, 0) - IIF(r.ID_Ucet_Vydej = 'pokladna', r.Castka, 0)), 0),
+         COALESCE(SUM(IIF(r.ID_Ucet_Prijem = 'ucet', r.Castka, 0) - IIF(r.ID_Ucet_Vydej = 'ucet', r.Castka, 0)), 0)
+    FROM PD_RADEK r JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad
+    WHERE d.ID_Rok < :Rok
+    INTO :POKLADNA_START, :UCET_START;
+  SELECT :POKLADNA_START + COALESCE(SUM(IIF(r.ID_Ucet_Prijem = 'pokladna', r.Castka, 0) - IIF(r.ID_Ucet_Vydej = 'pokladna', r.Castka, 0)), 0),
+         :UCET_START + COALESCE(SUM(IIF(r.ID_Ucet_Prijem = 'ucet', r.Castka, 0) - IIF(r.ID_Ucet_Vydej = 'ucet', r.Castka, 0)), 0)
+    FROM PD_RADEK r JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad
+    WHERE d.ID_Rok = :Rok
+    INTO :POKLADNA_KONEC, :UCET_KONEC;
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE pd_radek_all (Doklad_ID INTEGER, Typ_ID INTEGER, Popis VARCHAR(255), CD_Hledat VARCHAR(255),
+  Rok INTEGER, Akce_ID INTEGER)
+RETURNS (ID INTEGER, CD VARCHAR(100), Datum DATE, Typ VARCHAR(100), DisplayName VARCHAR(255),
+         PP NUMERIC(18, 4), PV NUMERIC(18, 4), Pokladna NUMERIC(18, 4),
+         UP NUMERIC(18, 4), UV NUMERIC(18, 4), Ucet NUMERIC(18, 4),
+         Dan VARCHAR(3), Akce VARCHAR(255), Razeni INTEGER, ID_Doklad INTEGER, Poradi INTEGER, ID_Akce INTEGER,
+         ID_Radek_Typ INTEGER, Castka NUMERIC(18, 4))
+AS
+DECLARE VARIABLE prijem VARCHAR(10);
+DECLARE VARIABLE vydej VARCHAR(10);
+DECLARE VARIABLE dan_ SMALLINT;
+DECLARE VARIABLE cislo INTEGER;
+DECLARE VARIABLE pocet INTEGER;
+DECLARE VARIABLE format_jeden VARCHAR(50);
+DECLARE VARIABLE format_vice VARCHAR(50);
+BEGIN
+  IF (Doklad_ID IS NOT NULL) THEN
+    SELECT ID_Rok FROM PD_DOKLAD WHERE ID = :Doklad_ID INTO :Rok;
+  IF (Rok IS NULL) THEN EXIT;
+  Popis = COALESCE(Popis, '');
+  CD_Hledat = TRIM(COALESCE(CD_Hledat, ''));
+  SELECT POKLADNA_START, UCET_START FROM PD_ROK_PREVOD(:Rok) INTO :Pokladna, :Ucet;
+  Razeni = 0;
+  /* One pass over the year in date order: the balances run over every row,
+     the filters only choose which rows are given. */
+  FOR SELECT r.ID, r.ID_Doklad, r.Poradi, r.Datum_Porizeni, r.DisplayName, r.ID_Ucet_Prijem, r.ID_Ucet_Vydej,
+             r.Castka, r.Dan, r.ID_Radek_Typ, t.DisplayName, r.ID_Akce, a.DisplayName, d.Cislo,
+             (SELECT COUNT(*) FROM PD_RADEK x WHERE x.ID_Doklad = r.ID_Doklad), s.Format_Jeden, s.Format_Vice
+      FROM PD_RADEK r
+        JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad
+        JOIN PD_RADA s ON s.ID = d.ID_Rada
+        LEFT JOIN PD_RADEK_TYP t ON t.ID = r.ID_Radek_Typ
+        LEFT JOIN AK_AKCE a ON a.ID = r.ID_Akce
+      WHERE d.ID_Rok = :Rok
+      ORDER BY r.Datum_Porizeni, d.ID_Rada, d.Cislo, r.Poradi, r.ID
+      INTO :ID, :ID_Doklad, :Poradi, :Datum, :DisplayName, :prijem, :vydej, :Castka, :dan_, :ID_Radek_Typ, :Typ,
+           :ID_Akce, :Akce, :cislo, :pocet, :format_jeden, :format_vice DO
+  BEGIN
+    Razeni = Razeni + 1;
+    PP = IIF(prijem = 'pokladna', Castka, 0);
+    PV = IIF(vydej = 'pokladna', Castka, 0);
+    UP = IIF(prijem = 'ucet', Castka, 0);
+    UV = IIF(vydej = 'ucet', Castka, 0);
+    Pokladna = Pokladna + PP - PV;
+    Ucet = Ucet + UP - UV;
+    IF ((:Doklad_ID IS NULL OR ID_Doklad = :Doklad_ID)
+        AND (:Typ_ID IS NULL OR ID_Radek_Typ = :Typ_ID)
+        AND (:Akce_ID IS NULL OR ID_Akce = :Akce_ID)
+        AND (:Popis = '' OR DisplayName CONTAINING :Popis)) THEN
+    BEGIN
+      SELECT CD FROM PD_FORMAT(IIF(:pocet > 1, :format_vice, :format_jeden), :cislo, :Poradi, :Rok) INTO :CD;
+      IF (CD_Hledat = '' OR CD CONTAINING CD_Hledat) THEN
+      BEGIN
+        Dan = IIF(dan_ = 1, 'ano', 'ne');
+        SUSPEND;
+      END
+    END
+  END
+END^
+
+CREATE OR ALTER PROCEDURE pd_ucet_all
+RETURNS (ID VARCHAR(10), DisplayName VARCHAR(100))
+AS
+BEGIN
+  FOR SELECT ID, DisplayName FROM PD_UCET ORDER BY Poradi INTO :ID, :DisplayName DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE pd_ucet_view
+RETURNS (ID VARCHAR(10), DisplayName VARCHAR(100), Castka NUMERIC(18, 4))
+AS
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE pokladna NUMERIC(18, 4);
+DECLARE VARIABLE ucet NUMERIC(18, 4);
+BEGIN
+  SELECT FIRST 1 ID FROM PD_ROK WHERE Aktualni = 1 INTO :rok;
+  IF (rok IS NULL) THEN
+    SELECT MAX(ID) FROM PD_ROK INTO :rok;
+  pokladna = 0;
+  ucet = 0;
+  IF (rok IS NOT NULL) THEN
+    SELECT POKLADNA_KONEC, UCET_KONEC FROM PD_ROK_PREVOD(:rok) INTO :pokladna, :ucet;
+  FOR SELECT ID, DisplayName FROM PD_UCET ORDER BY Poradi INTO :ID, :DisplayName DO
+  BEGIN
+    Castka = IIF(ID = 'pokladna', pokladna, ucet);
+    SUSPEND;
+  END
+END^
+
+CREATE OR ALTER PROCEDURE PD_RADEK_CANDEL (ID INTEGER)
+RETURNS (SMAZAT SMALLINT, Duvod VARCHAR(200))
+AS
+BEGIN
+  SMAZAT = 1;
+  Duvod = NULL;
+  IF (NOT EXISTS (SELECT 1 FROM PD_RADEK WHERE ID = :ID)) THEN
+  BEGIN
+    SMAZAT = 0;
+    Duvod = 'Řádka již v daňové evidenci není.';
+  END
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE pd_radek_detail (Radek_ID INTEGER)
+RETURNS (ID INTEGER, ID_Doklad INTEGER, CD VARCHAR(100), Poradi INTEGER, Pocet INTEGER, Smazat SMALLINT,
+         ID_Ucet_Prijem VARCHAR(10), ID_Ucet_Vydej VARCHAR(10), Castka NUMERIC(18, 4), DisplayName VARCHAR(255),
+         datum_porizeni DATE, ID_radek_typ INTEGER, Radek_Typ VARCHAR(100), ID_akce INTEGER, Akce VARCHAR(255),
+         Dan SMALLINT, ID_Rok INTEGER)
+AS
+BEGIN
+  FOR SELECT r.ID, r.ID_Doklad, r.Poradi, r.ID_Ucet_Prijem, r.ID_Ucet_Vydej, r.Castka, r.DisplayName, r.Datum_Porizeni,
+             r.ID_Radek_Typ, t.DisplayName, r.ID_Akce, a.DisplayName, r.Dan, d.ID_Rok,
+             (SELECT COUNT(*) FROM PD_RADEK x WHERE x.ID_Doklad = r.ID_Doklad)
+      FROM PD_RADEK r JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad
+        LEFT JOIN PD_RADEK_TYP t ON t.ID = r.ID_Radek_Typ
+        LEFT JOIN AK_AKCE a ON a.ID = r.ID_Akce
+      WHERE r.ID = :Radek_ID
+      INTO :ID, :ID_Doklad, :Poradi, :ID_Ucet_Prijem, :ID_Ucet_Vydej, :Castka, :DisplayName, :datum_porizeni,
+           :ID_radek_typ, :Radek_Typ, :ID_akce, :Akce, :Dan, :ID_Rok, :Pocet DO
+  BEGIN
+    SELECT CD FROM PD_RADEK_CD(:ID) INTO :CD;
+    SELECT SMAZAT FROM PD_RADEK_CANDEL(:ID) INTO :Smazat;
+    SUSPEND;
+  END
+END^
+
+CREATE OR ALTER PROCEDURE pd_doklad_detail (Doklad_ID INTEGER, Radek_ID INTEGER)
+RETURNS (ID_Doklad INTEGER, ID_Rada INTEGER, ID_Rok INTEGER, Rada VARCHAR(100), Cislo INTEGER, CD VARCHAR(100),
+         Pocet INTEGER, Datum DATE, Prijmy NUMERIC(18, 4), Vydaje NUMERIC(18, 4))
+AS
+DECLARE VARIABLE format_jeden VARCHAR(50);
+DECLARE VARIABLE format_vice VARCHAR(50);
+BEGIN
+  IF (Doklad_ID IS NULL) THEN
+    SELECT ID_Doklad FROM PD_RADEK WHERE ID = :Radek_ID INTO :Doklad_ID;
+  FOR SELECT d.ID, d.ID_Rada, d.ID_Rok, s.DisplayName, d.Cislo, s.Format_Jeden, s.Format_Vice
+      FROM PD_DOKLAD d JOIN PD_RADA s ON s.ID = d.ID_Rada
+      WHERE d.ID = :Doklad_ID
+      INTO :ID_Doklad, :ID_Rada, :ID_Rok, :Rada, :Cislo, :format_jeden, :format_vice DO
+  BEGIN
+    SELECT COUNT(*), MIN(Datum_Porizeni),
+           COALESCE(SUM(IIF(ID_Ucet_Prijem IS NOT NULL AND ID_Ucet_Vydej IS NULL, Castka, 0)), 0),
+           COALESCE(SUM(IIF(ID_Ucet_Vydej IS NOT NULL AND ID_Ucet_Prijem IS NULL, Castka, 0)), 0)
+      FROM PD_RADEK WHERE ID_Doklad = :ID_Doklad
+      INTO :Pocet, :Datum, :Prijmy, :Vydaje;
+    /* The document's own number: the format of one row, without a row order. */
+    SELECT CD FROM PD_FORMAT(:format_jeden, :Cislo, 1, :ID_Rok) INTO :CD;
+    SUSPEND;
+  END
+END^
+
+CREATE OR ALTER PROCEDURE pd_radek_new (Doklad_ID INTEGER, Rada_ID INTEGER, Rok INTEGER)
+RETURNS (ID_Doklad INTEGER, ID_Radek INTEGER)
+AS
+DECLARE VARIABLE cislo INTEGER;
+DECLARE VARIABLE poradi INTEGER;
+DECLARE VARIABLE datum DATE;
+DECLARE VARIABLE typ INTEGER;
+DECLARE VARIABLE skupina INTEGER;
+DECLARE VARIABLE jeden VARCHAR(50);
+DECLARE VARIABLE vice VARCHAR(50);
+BEGIN
+  IF (Doklad_ID IS NULL) THEN
+  BEGIN
+    IF (NOT EXISTS (SELECT 1 FROM PD_ROK WHERE ID = :Rok)) THEN
+      EXCEPTION TALBRECK_WARNING 'Rok ' || COALESCE(:Rok, '') || ' v daňové evidenci není založen.';
+    SELECT s.Format_Jeden, s.Format_Vice, s.ID_Skupina FROM PD_RADA s WHERE s.ID = :Rada_ID AND s.Aktivni = 1
+      INTO :jeden, :vice, :skupina;
+    IF (skupina IS NULL) THEN
+      EXCEPTION TALBRECK_WARNING 'Vyberte řadu dokladu.';
+    IF (NOT EXISTS (SELECT 1 FROM PD_ROK WHERE ID = :Rok AND ID_Skupina = :skupina)) THEN
+      EXCEPTION TALBRECK_WARNING 'Řada nepatří ke způsobu účtování roku ' || :Rok || '.';
+    IF (TRIM(jeden) = '' OR TRIM(vice) = '') THEN
+      EXCEPTION TALBRECK_WARNING 'Řada nemá zadaný formát čísla dokladu. Doplňte jej v nastavení daňové evidence.';
+    SELECT COALESCE(MAX(Cislo), 0) + 1 FROM PD_DOKLAD WHERE ID_Rok = :Rok AND ID_Rada = :Rada_ID INTO :cislo;
+    INSERT INTO PD_DOKLAD (ID_Rok, ID_Rada, Cislo, Zmeneno) VALUES (:Rok, :Rada_ID, :cislo, CURRENT_TIMESTAMP)
+      RETURNING ID INTO :ID_Doklad;
+  END
+  ELSE
+  BEGIN
+    ID_Doklad = Doklad_ID;
+    SELECT ID_Rok FROM PD_DOKLAD WHERE ID = :Doklad_ID INTO :Rok;
+    IF (Rok IS NULL) THEN
+      EXCEPTION TALBRECK_WARNING 'Doklad již v daňové evidenci není.';
+  END
+  SELECT COALESCE(MAX(Poradi), 0) + 1 FROM PD_RADEK WHERE ID_Doklad = :ID_Doklad INTO :poradi;
+  SELECT FIRST 1 Datum_Porizeni FROM PD_RADEK WHERE ID_Doklad = :ID_Doklad ORDER BY Poradi DESC INTO :datum;
+  IF (datum IS NULL) THEN
+    datum = IIF(EXTRACT(YEAR FROM CURRENT_DATE) = Rok, CURRENT_DATE,
+                IIF(EXTRACT(YEAR FROM CURRENT_DATE) > Rok, CAST(Rok || '-12-31' AS DATE), CAST(Rok || '-01-01' AS DATE)));
+  SELECT FIRST 1 ID FROM PD_RADEK_TYP WHERE Aktivni = 1 ORDER BY DisplayName INTO :typ;
+  INSERT INTO PD_RADEK (ID_Doklad, Poradi, Datum_Porizeni, DisplayName, ID_Ucet_Prijem, Castka, Dan, ID_Radek_Typ, Zmeneno)
+    VALUES (:ID_Doklad, :poradi, :datum, '', 'pokladna', 0, 0, :typ, CURRENT_TIMESTAMP)
+    RETURNING ID INTO :ID_Radek;
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE pd_radek_edit (ID INTEGER, Datum DATE, Popis VARCHAR(1000), Prijem VARCHAR(20),
+  Vydej VARCHAR(20), Castka NUMERIC(18, 4), Dan SMALLINT, Typ INTEGER, Akce INTEGER)
+AS
+DECLARE VARIABLE rok INTEGER;
+BEGIN
+  SELECT d.ID_Rok FROM PD_RADEK r JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad WHERE r.ID = :ID INTO :rok;
+  IF (rok IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Řádka již v daňové evidenci není, pravděpodobně ji mezitím někdo smazal.';
+  IF (Datum IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte datum pořízení.';
+  IF (EXTRACT(YEAR FROM Datum) <> rok) THEN
+    EXCEPTION TALBRECK_WARNING 'Doklad patří do roku ' || rok || '. Rok data pořízení musí být stejný.';
+  Prijem = NULLIF(TRIM(Prijem), '');
+  Vydej = NULLIF(TRIM(Vydej), '');
+  IF (Prijem IS NULL AND Vydej IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte, do které pokladny nebo na který účet peníze přicházejí nebo odkud odcházejí.';
+  IF (Prijem = Vydej) THEN
+    EXCEPTION TALBRECK_WARNING 'Převod musí jít mezi pokladnou a účtem, ne na stejné místo.';
+  IF ((Prijem IS NOT NULL AND NOT EXISTS (SELECT 1 FROM PD_UCET WHERE ID = :Prijem))
+      OR (Vydej IS NOT NULL AND NOT EXISTS (SELECT 1 FROM PD_UCET WHERE ID = :Vydej))) THEN
+    EXCEPTION TALBRECK_WARNING 'Neznámá pokladna nebo účet.';
+  IF (Castka IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte částku.';
+  IF (Castka < 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Částka nemůže být záporná. Pro výdej zvolte operaci výdaj.';
+  IF (Castka > 99999999999.9999) THEN
+    EXCEPTION TALBRECK_WARNING 'Částka je příliš velká.';
+  IF (CHAR_LENGTH(COALESCE(Popis, '')) > 255) THEN
+    EXCEPTION TALBRECK_WARNING 'Popis může mít nejvýše 255 znaků.';
+  IF (Typ IS NOT NULL AND NOT EXISTS (SELECT 1 FROM PD_RADEK_TYP WHERE ID = :Typ)) THEN
+    EXCEPTION TALBRECK_WARNING 'Zvolený typ řádky neexistuje.';
+  IF (Akce IS NOT NULL AND NOT EXISTS (SELECT 1 FROM AK_AKCE WHERE ID = :Akce)) THEN
+    EXCEPTION TALBRECK_WARNING 'Zvolená akce již v evidenci není.';
+  UPDATE PD_RADEK SET Datum_Porizeni = :Datum, DisplayName = TRIM(COALESCE(:Popis, '')), ID_Ucet_Prijem = :Prijem,
+         ID_Ucet_Vydej = :Vydej, Castka = :Castka, Dan = IIF(:Dan = 1, 1, 0), ID_Radek_Typ = :Typ, ID_Akce = :Akce,
+         Zmeneno = CURRENT_TIMESTAMP
+    WHERE ID = :ID;
+END^
+
+CREATE OR ALTER PROCEDURE pd_radek_del (ID INTEGER)
+AS
+DECLARE VARIABLE smazat SMALLINT;
+DECLARE VARIABLE duvod VARCHAR(200);
+DECLARE VARIABLE doklad INTEGER;
+DECLARE VARIABLE poradi INTEGER;
+BEGIN
+  IF (ID IS NULL) THEN EXIT;
+  SELECT ID_Doklad, Poradi FROM PD_RADEK WHERE ID = :ID INTO :doklad, :poradi;
+  IF (doklad IS NULL) THEN EXIT; /* already gone: nothing to do */
+  SELECT SMAZAT, Duvod FROM PD_RADEK_CANDEL(:ID) INTO :smazat, :duvod;
+  IF (smazat = 0) THEN
+    EXCEPTION TALBRECK_WARNING duvod;
+  DELETE FROM PD_RADEK WHERE ID = :ID;
+  UPDATE PD_RADEK SET Poradi = Poradi - 1 WHERE ID_Doklad = :doklad AND Poradi > :poradi;
+  IF (NOT EXISTS (SELECT 1 FROM PD_RADEK WHERE ID_Doklad = :doklad)) THEN
+    DELETE FROM PD_DOKLAD WHERE ID = :doklad;
+END^
+
+CREATE OR ALTER PROCEDURE pd_radek_akce (Akce_ID INTEGER)
+RETURNS (ID INTEGER, CD VARCHAR(100), Datum DATE, DisplayName VARCHAR(255), Castka NUMERIC(18, 4),
+         id_ucet_prijem VARCHAR(10), ID_Doklad INTEGER)
+AS
+BEGIN
+  FOR SELECT r.ID, r.Datum_Porizeni, r.DisplayName, r.Castka, r.ID_Ucet_Prijem, r.ID_Doklad
+      FROM PD_RADEK r
+      WHERE r.ID_Akce = :Akce_ID AND (r.ID_Ucet_Prijem IS NULL OR r.ID_Ucet_Vydej IS NULL)
+      ORDER BY r.Datum_Porizeni, r.ID
+      INTO :ID, :Datum, :DisplayName, :Castka, :id_ucet_prijem, :ID_Doklad DO
+  BEGIN
+    SELECT CD FROM PD_RADEK_CD(:ID) INTO :CD;
+    SUSPEND;
+  END
+END^
+
+CREATE OR ALTER PROCEDURE pd_rok_all
+RETURNS (ID INTEGER, id_skupina INTEGER, Skupina VARCHAR(100), Aktualni SMALLINT)
+AS
+BEGIN
+  FOR SELECT r.ID, r.ID_Skupina, s.DisplayName, r.Aktualni FROM PD_ROK r JOIN PD_SKUPINA s ON s.ID = r.ID_Skupina
+      ORDER BY r.ID
+      INTO :ID, :id_skupina, :Skupina, :Aktualni DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PD_ROK_AKTUALNI
+RETURNS (Rok INTEGER)
+AS
+BEGIN
+  Rok = NULL;
+  SELECT FIRST 1 ID FROM PD_ROK WHERE Aktualni = 1 ORDER BY ID DESC INTO :Rok;
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PD_ROK_DETAIL (Rok INTEGER)
+RETURNS (ID INTEGER, id_skupina INTEGER, Skupina VARCHAR(100), Aktualni SMALLINT)
+AS
+BEGIN
+  FOR SELECT r.ID, r.ID_Skupina, s.DisplayName, r.Aktualni FROM PD_ROK r JOIN PD_SKUPINA s ON s.ID = r.ID_Skupina
+      WHERE r.ID = :Rok
+      INTO :ID, :id_skupina, :Skupina, :Aktualni DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PD_ROK_EDIT (Rok INTEGER, Aktualni SMALLINT)
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM PD_ROK WHERE ID = :Rok)) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || COALESCE(:Rok, '') || ' v daňové evidenci není založen.';
+  IF (Aktualni = 1) THEN
+  BEGIN
+    UPDATE PD_ROK SET Aktualni = 0 WHERE ID <> :Rok AND Aktualni = 1;
+    UPDATE PD_ROK SET Aktualni = 1 WHERE ID = :Rok;
+  END
+END^
+
+CREATE OR ALTER PROCEDURE pd_rok_new (Rok INTEGER, Skupina_ID INTEGER)
+AS
+BEGIN
+  IF (Rok IS NULL OR Rok < 1900 OR Rok > 9999) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte rok mezi 1900 a 9999.';
+  IF (EXISTS (SELECT 1 FROM PD_ROK WHERE ID = :Rok)) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || :Rok || ' již existuje.';
+  IF (NOT EXISTS (SELECT 1 FROM PD_SKUPINA WHERE ID = :Skupina_ID AND Aktivni = 1)) THEN
+    EXCEPTION TALBRECK_WARNING 'Vyberte způsob účtování.';
+  INSERT INTO PD_ROK (ID, ID_Skupina, Aktualni)
+    VALUES (:Rok, :Skupina_ID, IIF(EXISTS (SELECT 1 FROM PD_ROK WHERE Aktualni = 1), 0, 1));
+END^
+
+CREATE OR ALTER PROCEDURE pd_rok_del (Rok INTEGER)
+AS
+DECLARE VARIABLE aktualni SMALLINT;
+BEGIN
+  SELECT Aktualni FROM PD_ROK WHERE ID = :Rok INTO :aktualni;
+  IF (aktualni IS NULL) THEN EXIT;
+  IF (EXISTS (SELECT 1 FROM PD_DOKLAD WHERE ID_Rok = :Rok)) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || :Rok || ' nelze smazat, jsou v něm doklady.';
+  IF (NOT EXISTS (SELECT 1 FROM PD_ROK WHERE ID <> :Rok)) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || :Rok || ' je jediný založený rok daňové evidence, nelze jej smazat.';
+  DELETE FROM PD_ROK WHERE ID = :Rok;
+  IF (aktualni = 1) THEN
+    UPDATE PD_ROK SET Aktualni = 1 WHERE ID = (SELECT MAX(ID) FROM PD_ROK);
+END^
+
+CREATE OR ALTER PROCEDURE PD_SKUPINA_RADA_ALL (Skupina_ID INTEGER)
+RETURNS (ID INTEGER, DisplayName VARCHAR(100), format_jeden VARCHAR(50), format_vice VARCHAR(50))
+AS
+BEGIN
+  FOR SELECT ID, DisplayName, Format_Jeden, Format_Vice FROM PD_RADA
+      WHERE ID_Skupina = :Skupina_ID AND Aktivni = 1
+      ORDER BY DisplayName
+      INTO :ID, :DisplayName, :format_jeden, :format_vice DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PD_RADA_ROK_ALL (Rok INTEGER)
+RETURNS (ID INTEGER, DisplayName VARCHAR(100))
+AS
+BEGIN
+  FOR SELECT s.ID, s.DisplayName FROM PD_RADA s JOIN PD_ROK r ON r.ID_Skupina = s.ID_Skupina
+      WHERE r.ID = :Rok AND s.Aktivni = 1
+      ORDER BY s.DisplayName
+      INTO :ID, :DisplayName DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PD_RADA_DETAIL (Rada_ID INTEGER)
+RETURNS (ID INTEGER, DisplayName VARCHAR(100), ID_Skupina INTEGER, format_jeden VARCHAR(50), format_vice VARCHAR(50))
+AS
+BEGIN
+  FOR SELECT ID, DisplayName, ID_Skupina, Format_Jeden, Format_Vice FROM PD_RADA WHERE ID = :Rada_ID
+      INTO :ID, :DisplayName, :ID_Skupina, :format_jeden, :format_vice DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PD_RADA_EDIT (ID INTEGER, Format_Jeden VARCHAR(1000), Format_Vice VARCHAR(1000))
+AS
+BEGIN
+  Format_Jeden = TRIM(COALESCE(Format_Jeden, ''));
+  Format_Vice = TRIM(COALESCE(Format_Vice, ''));
+  IF (Format_Jeden = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Formát jednořádkového dokladu nemůže být prázdný.';
+  IF (Format_Vice = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Formát víceřádkového dokladu nemůže být prázdný.';
+  IF (CHAR_LENGTH(Format_Jeden) > 50 OR CHAR_LENGTH(Format_Vice) > 50) THEN
+    EXCEPTION TALBRECK_WARNING 'Formát čísla dokladu může mít nejvýše 50 znaků.';
+  UPDATE PD_RADA SET Format_Jeden = :Format_Jeden, Format_Vice = :Format_Vice WHERE ID = :ID;
+  IF (ROW_COUNT = 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Řada již v daňové evidenci není.';
+END^
+
+CREATE OR ALTER PROCEDURE pd_rada_new (Skupina_ID INTEGER, DisplayName VARCHAR(1000), Format_Jeden VARCHAR(1000),
+  Format_Vice VARCHAR(1000))
+RETURNS (ID INTEGER)
+AS
+BEGIN
+  DisplayName = TRIM(COALESCE(DisplayName, ''));
+  IF (DisplayName = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte jméno řady.';
+  IF (CHAR_LENGTH(DisplayName) > 100) THEN
+    EXCEPTION TALBRECK_WARNING 'Jméno řady může mít nejvýše 100 znaků.';
+  IF (NOT EXISTS (SELECT 1 FROM PD_SKUPINA WHERE ID = :Skupina_ID)) THEN
+    EXCEPTION TALBRECK_WARNING 'Vyberte způsob účtování.';
+  INSERT INTO PD_RADA (ID_Skupina, DisplayName, Format_Jeden, Format_Vice, Aktivni, System)
+    VALUES (:Skupina_ID, :DisplayName, TRIM(COALESCE(:Format_Jeden, '')), TRIM(COALESCE(:Format_Vice, '')), 1, 0)
+    RETURNING ID INTO :ID;
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE pd_rada_del (ID INTEGER, Natrvalo SMALLINT)
+AS
+BEGIN
+  IF (Natrvalo = 1) THEN
+  BEGIN
+    IF (EXISTS (SELECT 1 FROM PD_DOKLAD WHERE ID_Rada = :ID)) THEN
+      EXCEPTION TALBRECK_WARNING 'Řadu nelze odstranit, jsou v ní doklady.';
+    DELETE FROM PD_RADA WHERE ID = :ID;
+  END
+  ELSE
+    UPDATE PD_RADA SET Aktivni = 0 WHERE ID = :ID;
+END^
+
+/* An event that tax-record rows refer to is not deleted. */
+CREATE OR ALTER PROCEDURE AK_AKCE_CANDEL (ID INTEGER)
+RETURNS (Lze SMALLINT, Duvod VARCHAR(200))
+AS
+BEGIN
+  Lze = 1;
+  Duvod = NULL;
+  IF (NOT EXISTS (SELECT 1 FROM AK_AKCE WHERE ID = :ID)) THEN
+  BEGIN
+    Lze = 0;
+    Duvod = 'Akce již v evidenci není.';
+  END
+  ELSE IF (EXISTS (SELECT 1 FROM PD_RADEK WHERE ID_Akce = :ID)) THEN
+  BEGIN
+    Lze = 0;
+    Duvod = 'Akci nelze smazat, jsou k ní zapsané řádky daňové evidence.';
+  END
+  SUSPEND;
+END^
+
+SET TERM ; ^
+
+INSERT INTO PD_UCET (ID, DisplayName, Poradi) VALUES ('pokladna', 'pokladna', 1);
+INSERT INTO PD_UCET (ID, DisplayName, Poradi) VALUES ('ucet', 'účet', 2);
+
+INSERT INTO PD_SKUPINA (ID, DisplayName, Aktivni, System) VALUES (1, 'Pokladna a banka', 1, 1);
+SET GENERATOR GEN_PD_SKUPINA_ID TO 1;
+
+INSERT INTO PD_RADA (ID, ID_Skupina, DisplayName, Format_Jeden, Format_Vice, Aktivni, System)
+  VALUES (1, 1, 'Pokladní doklady', 'P{YY}-{DDD}', 'P{YY}-{DDD}/{R}', 1, 1);
+INSERT INTO PD_RADA (ID, ID_Skupina, DisplayName, Format_Jeden, Format_Vice, Aktivni, System)
+  VALUES (2, 1, 'Bankovní výpisy', 'B{YY}-{DDD}', 'B{YY}-{DDD}/{R}', 1, 1);
+INSERT INTO PD_RADA (ID, ID_Skupina, DisplayName, Format_Jeden, Format_Vice, Aktivni, System)
+  VALUES (3, 1, 'Interní doklady', 'I{YY}-{DDD}', 'I{YY}-{DDD}/{R}', 1, 1);
+SET GENERATOR GEN_PD_RADA_ID TO 3;
+
+INSERT INTO PD_RADEK_TYP (DisplayName, Aktivni, System) VALUES ('členské příspěvky', 1, 0);
+INSERT INTO PD_RADEK_TYP (DisplayName, Aktivni, System) VALUES ('dotace', 1, 0);
+INSERT INTO PD_RADEK_TYP (DisplayName, Aktivni, System) VALUES ('dary', 1, 0);
+INSERT INTO PD_RADEK_TYP (DisplayName, Aktivni, System) VALUES ('účastnické poplatky', 1, 0);
+INSERT INTO PD_RADEK_TYP (DisplayName, Aktivni, System) VALUES ('materiál', 1, 0);
+INSERT INTO PD_RADEK_TYP (DisplayName, Aktivni, System) VALUES ('služby', 1, 0);
+INSERT INTO PD_RADEK_TYP (DisplayName, Aktivni, System) VALUES ('cestovné', 1, 0);
+INSERT INTO PD_RADEK_TYP (DisplayName, Aktivni, System) VALUES ('nájemné', 1, 0);
+INSERT INTO PD_RADEK_TYP (DisplayName, Aktivni, System) VALUES ('převod', 1, 0);
+INSERT INTO PD_RADEK_TYP (DisplayName, Aktivni, System) VALUES ('ostatní', 1, 0);
+
+INSERT INTO OD_CISELNIK (ID, DisplayName, Aktivni, System) VALUES ('PD_RADEK_TYP', 'Typy řádků daňové evidence', 1, 1);
