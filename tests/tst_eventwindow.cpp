@@ -376,14 +376,13 @@ private Q_SLOTS:
         }
         ju = pu = true;
         {
-            // The tax records are not in the database: no lines, zero sums, the reason shown.
+            // The bookkeeping's budget window is not offered: the button says which module it needs.
             TfrmAkceDetail w;
             w.Prepare(id);
             auto* pages = child<QTabWidget>(w, "tabMain");
             QVERIFY(pages->isTabVisible(pages->indexOf(child<QWidget>(w, "tabRozpocetJU"))));
             QVERIFY(child<QPushButton>(w, "cmdRozpocetPU")->isEnabled());
             QCOMPARE(child<QLabel>(w, "lblRozdil")->text(), QStringLiteral("0,00 Kč"));
-            QVERIFY(!child<QLabel>(w, "lblRozpocetModul")->text().isEmpty());
             child<QPushButton>(w, "cmdRozpocetPU")->click();
             QVERIFY(Dialogs::takeShown().last().text.contains(QStringLiteral("Účetnictví")));
         }

@@ -32,7 +32,7 @@ enum BudgetColumn { colCD, colPopis, colPrijmy, colVydaje };
 // Whether the tax records' procedure of an event's lines is in the database.
 bool taxRecordsInDatabase()
 {
-    auto q = xSQLOpen(QStringLiteral("select count(*) from RDB$PROCEDURES where RDB$PROCEDURE_NAME = 'PD_RADEK_AKCE'"), true);
+    auto q = xSQLOpen(QStringLiteral("select count(*) from RDB$PROCEDURES where RDB$PROCEDURE_NAME = upper('pd_radek_akce')"), true);
     return q->Fetch() && q->GetValue(0).toLongLong() > 0;
 }
 
@@ -115,8 +115,8 @@ TfrmAkceDetail::TfrmAkceDetail(QWidget* parent)
             ShowInfo(TModuleUnavailable(QStringLiteral("OpenJournalDocument")).Text());
             return;
         }
-        qint64 line = ui->lstRozpocet->ID(row);
-        open(this, line);
+        qint64 document = ui->lstRozpocet->ID(row);
+        open(this, document);
         loadBudget();
     });
 
@@ -282,7 +282,10 @@ void TfrmAkceDetail::loadBudget()
                     break;
                 }
             };
-            ui->lstRozpocet->OpenResult(xProcCall(QStringLiteral("pd_radek_akce"), {ID}, {}, true));
+            auto lines = xProcCall(QStringLiteral("pd_radek_akce"), {ID}, {}, true);
+            // A row keeps its document: a double click opens the document.
+            ui->lstRozpocet->Column_ID = lines->ColumnIndex(QStringLiteral("ID_Doklad")) >= 0 ? QStringLiteral("ID_Doklad") : QStringLiteral("ID");
+            ui->lstRozpocet->OpenResult(std::move(lines));
             ui->lstRozpocet->OnRowResult = nullptr;
         }
     }
