@@ -151,7 +151,6 @@ private Q_SLOTS:
         child<TSComboBox>(w, "cmbMisto")->setEditText(QStringLiteral("Sázava"));
         QVERIFY(child<TSComboBox>(w, "cmbVedouciAkce")->SelectID(leader));
         child<QLineEdit>(w, "txtFotky")->setText(QStringLiteral("C:\\Fotky\\Vandr"));
-        child<QPlainTextEdit>(w, "rtePoznamka")->setPlainText(QStringLiteral("Sraz v 7:00"));
         child<QDateEdit>(w, "dtpOd")->setDate(QDate(2026, 12, 30));
         QCOMPARE(child<QDateEdit>(w, "dtpDo")->date(), QDate(2026, 12, 30)); // follows while no end is set
         child<QCheckBox>(w, "chkDo")->setChecked(true);
@@ -169,6 +168,11 @@ private Q_SLOTS:
         QCOMPARE(child<TSFloatEdit>(w, "txtJuniori")->Value(), 1.0);
         QCOMPARE(child<TSFloatEdit>(w, "txtOstatni")->Value(), 1.0);
         QVERIFY(!child<TSFloatEdit>(w, "txtDorost")->isEnabled());
+        child<QPlainTextEdit>(w, "rtePoznamka")->setPlainText(QString(10000, QLatin1Char('x')));
+        child<QPushButton>(w, "cmdUlozit")->click(); // too long a note: said, nothing stored
+        QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Poznámka může mít nejvýše 9999 znaků."));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from AK_AKCE")), 0);
+        child<QPlainTextEdit>(w, "rtePoznamka")->setPlainText(QStringLiteral("Sraz v 7:00"));
         child<QPushButton>(w, "cmdUlozit")->click();
         QCOMPARE(w.result(), int(mrOK));
         const qint64 id = w.ID;

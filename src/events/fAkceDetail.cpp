@@ -472,6 +472,12 @@ void TfrmAkceDetail::saveCounts()
 
 bool TfrmAkceDetail::SaveData()
 {
+    if (ui->rtePoznamka->toPlainText().size() > 9999) {
+        ShowWarning(QStringLiteral("Poznámka může mít nejvýše 9999 znaků."));
+        ui->tabMain->setCurrentWidget(ui->tabPoznamka);
+        ui->rtePoznamka->setFocus();
+        return false;
+    }
     const QVariantList values = {ui->txtAkce->text(),
                                  ui->cmbMisto->currentText().trimmed(),
                                  DateToSQL(ui->dtpOd->date()),
