@@ -61,6 +61,8 @@ TfrmAkceDetail::TfrmAkceDetail(QWidget* parent)
     setObjectName(QStringLiteral("frmAkceDetail"));
     SetHelpFile(QStringLiteral("a_kartaakce"));
     ui->lblNazev->SetIcon(OutlookIcon(6));
+    if (QLineEdit* place = ui->cmbMisto->lineEdit())
+        place->setMaxLength(100); // what the database keeps
 
     for (TSFloatEdit* count : {ui->txtDorost, ui->txtJuniori, ui->txtOstatni, ui->txtVedouci}) {
         count->FloatType = TFloatType::flInteger;
