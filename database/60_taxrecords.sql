@@ -22,17 +22,23 @@
                       date, description, receiving place ID_Ucet_Prijem and
                       paying place ID_Ucet_Vydej (at least one; both for a
                       transfer, then different), amount Castka >= 0 with four
-                      decimals, Dan (1 = affects the tax base), kind, event.
+                      decimals, Dan (1 = affects the tax base), kind, event,
+                      and its number CD as shown, kept by the triggers of the
+                      table: a row added, removed or moved renumbers the rows
+                      of its document (one row takes the one-row format,
+                      several the several-row format), and a series' new
+                      formats renumber its documents.
 
    Procedures (arguments in order -> result columns)
-     PD_FORMAT (Format, Cislo, Poradi, Rok) -> CD: a number from a format.
+     PD_CD (Format, Cislo, Poradi, Rok): the function that makes a number from
+                      a format; PD_FORMAT (the same arguments) -> CD gives it as a row.
+     PD_ROK_POCATEK (Rok) -> POKLADNA_START, UCET_START: the opening balances.
      PD_ROK_PREVOD (Rok) -> POKLADNA_START, UCET_START, POKLADNA_KONEC,
                       UCET_KONEC: the balances at the start of the year (the
                       end of the year before: every earlier row) and at its end.
      pd_radek_all (Doklad_ID, Typ_ID, Popis, CD, Rok, Akce_ID) -> ID, CD, Datum,
                       Typ, DisplayName, PP, PV, Pokladna, UP, UV, Ucet, Dan,
-                      Akce, Razeni, ID_Doklad, Poradi, ID_Akce, ID_Radek_Typ,
-                      Castka: the rows of a year (of the document's year when a
+                      Akce, Razeni, ID_Doklad: the rows of a year (of the document's year when a
                       document is given) in date order with the running cash
                       and bank balances after each row, counted over the whole
                       year from its opening balance whatever the filters; the
@@ -151,6 +157,7 @@ CREATE TABLE PD_RADEK (
   Dan D_BOOL,
   ID_Radek_Typ INTEGER REFERENCES PD_RADEK_TYP (ID),
   ID_Akce INTEGER REFERENCES AK_AKCE (ID),
+  CD VARCHAR(100),
   Zmeneno TIMESTAMP,
   CHECK (ID_Ucet_Prijem IS NOT NULL OR ID_Ucet_Vydej IS NOT NULL),
   CHECK (ID_Ucet_Prijem IS NULL OR ID_Ucet_Vydej IS NULL OR ID_Ucet_Prijem <> ID_Ucet_Vydej)
@@ -188,59 +195,107 @@ BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PD_RADEK_ID, 1);
 END^
 
-/* A number on at least `Mist` digits; a longer one is written whole. */
-CREATE OR ALTER PROCEDURE PD_CISLO (Cislo INTEGER, Mist SMALLINT)
-RETURNS (Text VARCHAR(20))
+/* The number a format gives: {D}..{DDDD} the document's number, {R}..{RRRR}
+   the row's order, each on at least as many digits (a longer number is
+   written whole), {YYYY} and {YY} the year. */
+CREATE OR ALTER FUNCTION PD_CD (Format VARCHAR(50), Cislo INTEGER, Poradi INTEGER, Rok INTEGER)
+RETURNS VARCHAR(100)
 AS
+DECLARE VARIABLE d VARCHAR(20);
+DECLARE VARIABLE r VARCHAR(20);
+DECLARE VARIABLE y VARCHAR(4);
 BEGIN
-  Text = CAST(COALESCE(Cislo, 0) AS VARCHAR(20));
-  IF (CHAR_LENGTH(Text) < Mist) THEN Text = LPAD(Text, Mist, '0');
-  SUSPEND;
+  Format = COALESCE(Format, '');
+  IF (POSITION('{' IN Format) = 0) THEN RETURN Format;
+  d = CAST(COALESCE(Cislo, 0) AS VARCHAR(20));
+  r = CAST(COALESCE(Poradi, 0) AS VARCHAR(20));
+  y = CAST(Rok AS VARCHAR(4));
+  RETURN REPLACE(REPLACE(REPLACE(REPLACE(
+           REPLACE(REPLACE(REPLACE(REPLACE(
+             REPLACE(REPLACE(Format,
+               '{YYYY}', y), '{YY}', RIGHT(y, 2)),
+             '{RRRR}', IIF(CHAR_LENGTH(r) < 4, LPAD(r, 4, '0'), r)), '{RRR}', IIF(CHAR_LENGTH(r) < 3, LPAD(r, 3, '0'), r)),
+             '{RR}', IIF(CHAR_LENGTH(r) < 2, LPAD(r, 2, '0'), r)), '{R}', r),
+           '{DDDD}', IIF(CHAR_LENGTH(d) < 4, LPAD(d, 4, '0'), d)), '{DDD}', IIF(CHAR_LENGTH(d) < 3, LPAD(d, 3, '0'), d)),
+           '{DD}', IIF(CHAR_LENGTH(d) < 2, LPAD(d, 2, '0'), d)), '{D}', d);
 END^
 
 CREATE OR ALTER PROCEDURE PD_FORMAT (Format VARCHAR(50), Cislo INTEGER, Poradi INTEGER, Rok INTEGER)
 RETURNS (CD VARCHAR(100))
 AS
-DECLARE VARIABLE t VARCHAR(20);
-DECLARE VARIABLE n SMALLINT;
 BEGIN
-  CD = COALESCE(Format, '');
-  n = 4;
-  WHILE (n > 0) DO
-  BEGIN
-    SELECT Text FROM PD_CISLO(:Cislo, :n) INTO :t;
-    CD = REPLACE(CD, '{' || LPAD('', n, 'D') || '}', t);
-    SELECT Text FROM PD_CISLO(:Poradi, :n) INTO :t;
-    CD = REPLACE(CD, '{' || LPAD('', n, 'R') || '}', t);
-    n = n - 1;
-  END
-  CD = REPLACE(CD, '{YYYY}', CAST(Rok AS VARCHAR(4)));
-  CD = REPLACE(CD, '{YY}', RIGHT(CAST(Rok AS VARCHAR(4)), 2));
+  CD = PD_CD(Format, Cislo, Poradi, Rok);
   SUSPEND;
 END^
 
-/* The number a row shows: by the series' format for one row or for several. */
-CREATE OR ALTER PROCEDURE PD_RADEK_CD (Radek_ID INTEGER)
-RETURNS (CD VARCHAR(100))
+/* Writes the numbers of a document's rows anew. */
+CREATE OR ALTER PROCEDURE PD_DOKLAD_CD (Doklad_ID INTEGER)
 AS
+DECLARE VARIABLE pocet INTEGER;
 DECLARE VARIABLE format_jeden VARCHAR(50);
 DECLARE VARIABLE format_vice VARCHAR(50);
 DECLARE VARIABLE cislo INTEGER;
-DECLARE VARIABLE poradi INTEGER;
 DECLARE VARIABLE rok INTEGER;
-DECLARE VARIABLE pocet INTEGER;
+BEGIN
+  SELECT d.Cislo, d.ID_Rok, s.Format_Jeden, s.Format_Vice FROM PD_DOKLAD d JOIN PD_RADA s ON s.ID = d.ID_Rada
+    WHERE d.ID = :Doklad_ID
+    INTO :cislo, :rok, :format_jeden, :format_vice;
+  IF (rok IS NULL) THEN EXIT;
+  SELECT COUNT(*) FROM PD_RADEK WHERE ID_Doklad = :Doklad_ID INTO :pocet;
+  UPDATE PD_RADEK SET CD = PD_CD(IIF(:pocet > 1, :format_vice, :format_jeden), :cislo, Poradi, :rok)
+    WHERE ID_Doklad = :Doklad_ID;
+END^
+
+CREATE TRIGGER PD_RADEK_AIUD FOR PD_RADEK ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS
+BEGIN
+  IF (INSERTING) THEN
+    EXECUTE PROCEDURE PD_DOKLAD_CD(NEW.ID_Doklad);
+  ELSE IF (DELETING) THEN
+    EXECUTE PROCEDURE PD_DOKLAD_CD(OLD.ID_Doklad);
+  ELSE IF (NEW.Poradi IS DISTINCT FROM OLD.Poradi OR NEW.ID_Doklad IS DISTINCT FROM OLD.ID_Doklad) THEN
+  BEGIN
+    EXECUTE PROCEDURE PD_DOKLAD_CD(NEW.ID_Doklad);
+    IF (NEW.ID_Doklad IS DISTINCT FROM OLD.ID_Doklad) THEN
+      EXECUTE PROCEDURE PD_DOKLAD_CD(OLD.ID_Doklad);
+  END
+END^
+
+/* A document's new number, or a series' new formats, renumber its rows. */
+CREATE TRIGGER PD_DOKLAD_AU FOR PD_DOKLAD ACTIVE AFTER UPDATE POSITION 0 AS
+BEGIN
+  IF (NEW.Cislo IS DISTINCT FROM OLD.Cislo OR NEW.ID_Rada IS DISTINCT FROM OLD.ID_Rada
+      OR NEW.ID_Rok IS DISTINCT FROM OLD.ID_Rok) THEN
+    EXECUTE PROCEDURE PD_DOKLAD_CD(NEW.ID);
+END^
+
+CREATE TRIGGER PD_RADA_AU FOR PD_RADA ACTIVE AFTER UPDATE POSITION 0 AS
 DECLARE VARIABLE doklad INTEGER;
 BEGIN
+  IF (NEW.Format_Jeden IS DISTINCT FROM OLD.Format_Jeden OR NEW.Format_Vice IS DISTINCT FROM OLD.Format_Vice) THEN
+    FOR SELECT ID FROM PD_DOKLAD WHERE ID_Rada = NEW.ID INTO :doklad DO
+      EXECUTE PROCEDURE PD_DOKLAD_CD(:doklad);
+END^
+
+/* The number a row shows. */
+CREATE OR ALTER PROCEDURE PD_RADEK_CD (Radek_ID INTEGER)
+RETURNS (CD VARCHAR(100))
+AS
+BEGIN
   CD = NULL;
-  SELECT r.Poradi, r.ID_Doklad, d.Cislo, d.ID_Rok, s.Format_Jeden, s.Format_Vice
-    FROM PD_RADEK r JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad JOIN PD_RADA s ON s.ID = d.ID_Rada
-    WHERE r.ID = :Radek_ID
-    INTO :poradi, :doklad, :cislo, :rok, :format_jeden, :format_vice;
-  IF (doklad IS NOT NULL) THEN
-  BEGIN
-    SELECT COUNT(*) FROM PD_RADEK WHERE ID_Doklad = :doklad INTO :pocet;
-    SELECT CD FROM PD_FORMAT(IIF(:pocet > 1, :format_vice, :format_jeden), :cislo, :poradi, :rok) INTO :CD;
-  END
+  SELECT CD FROM PD_RADEK WHERE ID = :Radek_ID INTO :CD;
+  SUSPEND;
+END^
+
+/* The balances at the start of a year: every row of the years before. */
+CREATE OR ALTER PROCEDURE PD_ROK_POCATEK (Rok INTEGER)
+RETURNS (POKLADNA_START NUMERIC(18, 4), UCET_START NUMERIC(18, 4))
+AS
+BEGIN
+  SELECT COALESCE(SUM(IIF(r.ID_Ucet_Prijem = 'pokladna', r.Castka, 0) - IIF(r.ID_Ucet_Vydej = 'pokladna', r.Castka, 0)), 0),
+         COALESCE(SUM(IIF(r.ID_Ucet_Prijem = 'ucet', r.Castka, 0) - IIF(r.ID_Ucet_Vydej = 'ucet', r.Castka, 0)), 0)
+    FROM PD_RADEK r JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad
+    WHERE d.ID_Rok < :Rok
+    INTO :POKLADNA_START, :UCET_START;
   SUSPEND;
 END^
 
@@ -249,11 +304,7 @@ RETURNS (POKLADNA_START NUMERIC(18, 4), UCET_START NUMERIC(18, 4), POKLADNA_KONE
          UCET_KONEC NUMERIC(18, 4))
 AS
 BEGIN
-  SELECT COALESCE(SUM(IIF(r.ID_Ucet_Prijem = 'pokladna', r.Castka, 0) - IIF(r.ID_Ucet_Vydej = 'pokladna', r.Castka, 0)), 0),
-         COALESCE(SUM(IIF(r.ID_Ucet_Prijem = 'ucet', r.Castka, 0) - IIF(r.ID_Ucet_Vydej = 'ucet', r.Castka, 0)), 0)
-    FROM PD_RADEK r JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad
-    WHERE d.ID_Rok < :Rok
-    INTO :POKLADNA_START, :UCET_START;
+  SELECT POKLADNA_START, UCET_START FROM PD_ROK_POCATEK(:Rok) INTO :POKLADNA_START, :UCET_START;
   SELECT :POKLADNA_START + COALESCE(SUM(IIF(r.ID_Ucet_Prijem = 'pokladna', r.Castka, 0) - IIF(r.ID_Ucet_Vydej = 'pokladna', r.Castka, 0)), 0),
          :UCET_START + COALESCE(SUM(IIF(r.ID_Ucet_Prijem = 'ucet', r.Castka, 0) - IIF(r.ID_Ucet_Vydej = 'ucet', r.Castka, 0)), 0)
     FROM PD_RADEK r JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad
@@ -267,52 +318,47 @@ CREATE OR ALTER PROCEDURE pd_radek_all (Doklad_ID INTEGER, Typ_ID INTEGER, Popis
 RETURNS (ID INTEGER, CD VARCHAR(100), Datum DATE, Typ VARCHAR(100), DisplayName VARCHAR(255),
          PP NUMERIC(18, 4), PV NUMERIC(18, 4), Pokladna NUMERIC(18, 4),
          UP NUMERIC(18, 4), UV NUMERIC(18, 4), Ucet NUMERIC(18, 4),
-         Dan VARCHAR(3), Akce VARCHAR(255), Razeni INTEGER, ID_Doklad INTEGER, Poradi INTEGER, ID_Akce INTEGER,
-         ID_Radek_Typ INTEGER, Castka NUMERIC(18, 4))
+         Dan VARCHAR(3), Akce VARCHAR(255), Razeni INTEGER, ID_Doklad INTEGER)
 AS
 DECLARE VARIABLE prijem VARCHAR(10);
 DECLARE VARIABLE vydej VARCHAR(10);
 DECLARE VARIABLE dan_ SMALLINT;
-DECLARE VARIABLE cislo INTEGER;
-DECLARE VARIABLE pocet INTEGER;
-DECLARE VARIABLE format_jeden VARCHAR(50);
-DECLARE VARIABLE format_vice VARCHAR(50);
+DECLARE VARIABLE castka NUMERIC(18, 4);
+DECLARE VARIABLE radek_typ INTEGER;
+DECLARE VARIABLE radek_akce INTEGER;
 BEGIN
   IF (Doklad_ID IS NOT NULL) THEN
     SELECT ID_Rok FROM PD_DOKLAD WHERE ID = :Doklad_ID INTO :Rok;
   IF (Rok IS NULL) THEN EXIT;
   Popis = COALESCE(Popis, '');
   CD_Hledat = TRIM(COALESCE(CD_Hledat, ''));
-  SELECT POKLADNA_START, UCET_START FROM PD_ROK_PREVOD(:Rok) INTO :Pokladna, :Ucet;
+  SELECT POKLADNA_START, UCET_START FROM PD_ROK_POCATEK(:Rok) INTO :Pokladna, :Ucet;
   Razeni = 0;
   /* One pass over the year in date order: the balances run over every row,
      the filters only choose which rows are given. */
-  FOR SELECT r.ID, r.ID_Doklad, r.Poradi, r.Datum_Porizeni, r.DisplayName, r.ID_Ucet_Prijem, r.ID_Ucet_Vydej,
-             r.Castka, r.Dan, r.ID_Radek_Typ, t.DisplayName, r.ID_Akce, a.DisplayName, d.Cislo,
-             (SELECT COUNT(*) FROM PD_RADEK x WHERE x.ID_Doklad = r.ID_Doklad), s.Format_Jeden, s.Format_Vice
+  FOR SELECT r.ID, r.ID_Doklad, r.Datum_Porizeni, r.DisplayName, r.ID_Ucet_Prijem, r.ID_Ucet_Vydej,
+             r.Castka, r.Dan, r.ID_Radek_Typ, t.DisplayName, r.ID_Akce, a.DisplayName, r.CD
       FROM PD_RADEK r
         JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad
-        JOIN PD_RADA s ON s.ID = d.ID_Rada
         LEFT JOIN PD_RADEK_TYP t ON t.ID = r.ID_Radek_Typ
         LEFT JOIN AK_AKCE a ON a.ID = r.ID_Akce
       WHERE d.ID_Rok = :Rok
       ORDER BY r.Datum_Porizeni, d.ID_Rada, d.Cislo, r.Poradi, r.ID
-      INTO :ID, :ID_Doklad, :Poradi, :Datum, :DisplayName, :prijem, :vydej, :Castka, :dan_, :ID_Radek_Typ, :Typ,
-           :ID_Akce, :Akce, :cislo, :pocet, :format_jeden, :format_vice DO
+      INTO :ID, :ID_Doklad, :Datum, :DisplayName, :prijem, :vydej, :castka, :dan_, :radek_typ, :Typ,
+           :radek_akce, :Akce, :CD DO
   BEGIN
     Razeni = Razeni + 1;
-    PP = IIF(prijem = 'pokladna', Castka, 0);
-    PV = IIF(vydej = 'pokladna', Castka, 0);
-    UP = IIF(prijem = 'ucet', Castka, 0);
-    UV = IIF(vydej = 'ucet', Castka, 0);
+    PP = IIF(prijem = 'pokladna', castka, 0);
+    PV = IIF(vydej = 'pokladna', castka, 0);
+    UP = IIF(prijem = 'ucet', castka, 0);
+    UV = IIF(vydej = 'ucet', castka, 0);
     Pokladna = Pokladna + PP - PV;
     Ucet = Ucet + UP - UV;
     IF ((:Doklad_ID IS NULL OR ID_Doklad = :Doklad_ID)
-        AND (:Typ_ID IS NULL OR ID_Radek_Typ = :Typ_ID)
-        AND (:Akce_ID IS NULL OR ID_Akce = :Akce_ID)
+        AND (:Typ_ID IS NULL OR radek_typ = :Typ_ID)
+        AND (:Akce_ID IS NULL OR radek_akce = :Akce_ID)
         AND (:Popis = '' OR DisplayName CONTAINING :Popis)) THEN
     BEGIN
-      SELECT CD FROM PD_FORMAT(IIF(:pocet > 1, :format_vice, :format_jeden), :cislo, :Poradi, :Rok) INTO :CD;
       IF (CD_Hledat = '' OR CD CONTAINING CD_Hledat) THEN
       BEGIN
         Dan = IIF(dan_ = 1, 'ano', 'ne');
@@ -408,7 +454,7 @@ BEGIN
       FROM PD_RADEK WHERE ID_Doklad = :ID_Doklad
       INTO :Pocet, :Datum, :Prijmy, :Vydaje;
     /* The document's own number: the format of one row, without a row order. */
-    SELECT CD FROM PD_FORMAT(:format_jeden, :Cislo, 1, :ID_Rok) INTO :CD;
+    CD = PD_CD(format_jeden, Cislo, 1, ID_Rok);
     SUSPEND;
   END
 END^

@@ -1,11 +1,12 @@
-// zuno-mkproc: gathers every stored procedure of the schema scripts into the
-// procedures script that upgrades a database of the same major version.
+// zuno-mkproc: gathers every stored procedure and function of the schema
+// scripts into the procedures script that upgrades a database of the same
+// major version.
 //
 //   zuno-mkproc OUTPUT.sql SCRIPT.sql [SCRIPT.sql ...]
 //
 // The scripts are read with the program's own parser, so the procedures are
 // exactly the statements the schema build runs; each becomes
-// CREATE OR ALTER PROCEDURE, in the order of the scripts.
+// CREATE OR ALTER PROCEDURE (or FUNCTION), in the order of the scripts.
 
 #include "core/uException.h"
 #include "db/uDB_Script.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: zuno-mkproc OUTPUT.sql SCRIPT.sql [SCRIPT.sql ...]\n");
         return 2;
     }
-    static const QRegularExpression head(QStringLiteral("^(create\\s+or\\s+alter|recreate|create|alter)\\s+procedure\\s+"),
+    static const QRegularExpression head(QStringLiteral("^(create\\s+or\\s+alter|recreate|create|alter)\\s+(procedure|function)\\s+"),
                                          QRegularExpression::CaseInsensitiveOption);
     QString text = QStringLiteral("/* Every stored procedure of the schema, gathered from the database scripts\n"
                                   "   when the program is built. Run on a database of the same major version. */\n\n"
@@ -40,7 +41,7 @@ int main(int argc, char** argv)
                 const auto m = head.match(statement);
                 if (!m.hasMatch())
                     continue;
-                statement.replace(0, m.capturedLength(), QStringLiteral("CREATE OR ALTER PROCEDURE "));
+                statement.replace(0, m.capturedLength(), QStringLiteral("CREATE OR ALTER ") + m.captured(2).toUpper() + QLatin1Char(' '));
                 statement.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
                 text += QLatin1Char('\n') + statement + QStringLiteral("^\n");
             }
