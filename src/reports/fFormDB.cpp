@@ -5,6 +5,7 @@
 #include "ui/uGUI.h"
 #include "core/uProject.h"
 #include "core/uRegistry.h"
+#include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "reports/fReportDesigner.h"
 #include "reports/SReportPreview.h"
@@ -138,6 +139,10 @@ void TfrmFormDB::Prepare(const QString& group, TReportDataList dataSets, TReport
         if (*table)
             m_dataSets.push_back(std::move(*table));
     m_callback = std::move(callback);
+    if (m_presetYear.isValid()) {
+        SetFilter(true, m_presetYear, m_presetDate);
+        m_presetYear = m_presetDate = QDate();
+    }
     auto q = xProcCall(QStringLiteral("OD_FORMULAR_ALL"), {group}, {}, true);
     const QString name = q->Fetch() ? q->GetText(QStringLiteral("DisplayName")) : group;
     q.reset();
@@ -165,6 +170,12 @@ void TfrmFormDB::SetFilter(bool visible, const QDate& year, const QDate& date)
         ui->dtmDatum->setDate(date);
     m_loading = loading;
     ui->panFiltr->setVisible(visible);
+}
+
+void TfrmFormDB::PresetFilter(const QDate& year, const QDate& date)
+{
+    m_presetYear = year;
+    m_presetDate = date;
 }
 
 qint64 TfrmFormDB::SelectedReport() const
@@ -282,6 +293,11 @@ void TfrmFormDB::RunReport()
     } shown{this};
     if (m_callback)
         m_callback(*Engine(), m_dataSets, ui->dtmRok->date(), ui->dtmDatum->date());
+    if (!ui->panFiltr->isHidden()) {
+        // The year and date chosen are the report's.
+        Engine()->SetVariable(QStringLiteral("ROK"), SqlQuoted(QString::number(ui->dtmRok->date().year())));
+        Engine()->SetVariable(QStringLiteral("DatumTisk"), SqlQuoted(DateToText(ui->dtmDatum->date())));
+    }
     std::vector<TReportData*> sets;
     for (const TReportDataPtr& d : m_dataSets)
         sets.push_back(d.get());

@@ -45,6 +45,9 @@ public:
     bool SelectReport(qint64 id);
     // The filter panel: the caller shows it and sets the year and date.
     void SetFilter(bool visible, const QDate& year = {}, const QDate& date = {});
+    // The filter panel shown with this year and date at the next Prepare;
+    // while it is shown the report's ROK and DatumTisk follow it.
+    void PresetFilter(const QDate& year, const QDate& date);
 
     // The window's commands.
     void NewReport();
@@ -74,6 +77,8 @@ private:
     QString m_group;
     TReportDataList m_dataSets;
     TReportVariablesCallback m_callback;
+    QDate m_presetYear;
+    QDate m_presetDate;
     QAction* m_actNova;
     QAction* m_actSmazat;
     QAction* m_actKopie;

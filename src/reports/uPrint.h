@@ -2,6 +2,7 @@
 
 #include "reports/uReportData.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -17,3 +18,14 @@ using TPrintService = int(QWidget* owner, TReportDataList dataSets, const QStrin
 // (empty: the owner window's name). Returns the window's modal result; 0
 // when nobody offers printing.
 int PrintFromWindow(QWidget* owner, TReportDataList dataSets, const QString& reportName = {});
+
+// Printing with the report window's year chooser shown: `refill` rebuilds
+// the data sets for the year and date chosen, before the first run and after
+// every change of either. The program offers it as the service "PrintByYear";
+// an invalid `year` or `date` leaves the program's report year and date.
+using TReportYearRefill = std::function<void(TReportDataList& dataSets, const QDate& year, const QDate& date)>;
+using TPrintByYearService = int(QWidget* owner, TReportDataList dataSets, const QString& reportName, TReportYearRefill refill,
+                                const QDate& year, const QDate& date);
+
+int PrintFromWindowByYear(QWidget* owner, TReportDataList dataSets, const QString& reportName, TReportYearRefill refill,
+                          const QDate& year = {}, const QDate& date = {});

@@ -52,8 +52,13 @@ TWorkbookSheet readWorkbookSheet(const QString& fileName, const QString& sheet)
     return book.Sheet(sheet);
 }
 
+void presetReportFilter(const QDate& year, const QDate& date)
+{
+    reportWindow()->PresetFilter(year, date);
+}
+
 const TReportsApi kApi{showReportWindow, [] { return static_cast<QWidget*>(reportWindow()); }, releaseReportWindow,
-                       readWorkbookSheet};
+                       readWorkbookSheet, presetReportFilter};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "reports/uReportData.h"
 #include "reports/uWorkbook.h"
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -31,6 +32,9 @@ struct TReportsApi
     // The cells of one sheet of a workbook; raises TTalbreckException with a
     // message for the user when the file or sheet cannot be read.
     TWorkbookSheet (*readWorkbookSheet)(const QString& fileName, const QString& sheet);
+    // Shows the year and date chooser of the report window, set to these,
+    // at the next opening; the report then gets ROK and DatumTisk from it.
+    void (*presetReportFilter)(const QDate& year, const QDate& date);
 };
 
 // The reports library, opened on first use. Raises TTalbreckException when it

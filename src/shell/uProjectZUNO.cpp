@@ -31,11 +31,26 @@ TProjectZUNO::TProjectZUNO()
                                      [this](QWidget* owner, TReportDataList dataSets, const QString& reportName) {
                                          return PrintReport(owner, std::move(dataSets), {}, reportName);
                                      });
+    // Printing with the report window's year chooser: the module's refill
+    // rebuilds its data sets for the year and date chosen.
+    Modules().Provide<TPrintByYearService>(
+        QStringLiteral("PrintByYear"), QString(),
+        [this](QWidget* owner, TReportDataList dataSets, const QString& reportName, TReportYearRefill refill, const QDate& year,
+               const QDate& date) {
+            ReportsApi().presetReportFilter(year.isValid() ? year : QDate(ReportYear(), 1, 1), date.isValid() ? date : ReportDate());
+            TReportVariablesCallback callback = [refill = std::move(refill)](TReportEngine&, TReportDataList& sets, const QDate& y,
+                                                                             const QDate& d) {
+                if (refill)
+                    refill(sets, y, d);
+            };
+            return PrintReport(owner, std::move(dataSets), std::move(callback), reportName);
+        });
 }
 
 TProjectZUNO::~TProjectZUNO()
 {
     Modules().Withdraw(QStringLiteral("Print"));
+    Modules().Withdraw(QStringLiteral("PrintByYear"));
     if (ReportsLoaded())
         ReportsApi().releaseReportWindow();
 }

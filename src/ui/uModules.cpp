@@ -12,8 +12,10 @@ QString moduleOfService(const QString& service)
         {QStringLiteral("OpenEvent"), QStringLiteral("Akce")},
         {QStringLiteral("OpenJournalDocument"), QStringLiteral("Účetnictví")},
         {QStringLiteral("CreateFirstTaxYear"), QStringLiteral("Daňová evidence")},
+        {QStringLiteral("OpenTaxDocument"), QStringLiteral("Daňová evidence")},
         {QStringLiteral("CreateFirstBookkeepingYear"), QStringLiteral("Účetnictví")},
         {QStringLiteral("Print"), QStringLiteral("Tiskové sestavy")},
+        {QStringLiteral("PrintByYear"), QStringLiteral("Tiskové sestavy")},
     };
     const auto it = known.find(service);
     return it != known.end() ? it->second : service;
