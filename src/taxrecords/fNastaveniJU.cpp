@@ -1,0 +1,304 @@
+#include "taxrecords/fNastaveniJU.h"
+
+#include "core/uDialogs.h"
+#include "db/uDB_FB.h"
+#include "dbmaint/fUndelete.h"
+#include "resources/Images.h"
+#include "taxrecords/fRok.h"
+#include "ui/SComboBox.h"
+#include "ui/SListViewDB.h"
+#include "ui/fInputBox.h"
+#include "ui/uDB_GUI.h"
+#include "ui/uGUI.h"
+#include "ui/uModules.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TfrmNastaveniJU::TfrmNastaveniJU(QWidget* parent)
+    : TSForm(parent)
+{
+    setObjectName(QStringLiteral("frmNastaveniJU"));
+    setWindowTitle(QStringLiteral("Daňová evidence - nastavení"));
+    SetHelpFile(QStringLiteral("ju_nastaveni"));
+    auto* main = new QVBoxLayout(this);
+    auto* title = new QLabel(QStringLiteral("Daňová evidence - nastavení"), this);
+    title->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold"));
+    main->addWidget(title);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("pgNastaveni"));
+    main->addWidget(m_pages, 1);
+
+    // Years.
+    auto* years = new QGroupBox(QStringLiteral("Seznam roků"));
+    years->setObjectName(QStringLiteral("grpRoky"));
+    auto* yearsLayout = new QHBoxLayout(years);
+    m_lstRok = new TSListViewDB(years);
+    m_lstRok->setObjectName(QStringLiteral("lstRok"));
+    m_lstRok->Sort = false;
+    m_lstRok->Column_ID = QStringLiteral("ID");
+    m_lstRok->Column_Caption = QStringLiteral("ID");
+    m_lstRok->SetImages({ListIcon(23), ListIcon(22)});
+    m_lstRok->SetColumns({{QStringLiteral("Rok"), 80}, {QStringLiteral("Účtování"), 220, QStringLiteral("Skupina")}});
+    m_lstRok->SortFields = {QString(), QString()};
+    m_lstRok->OnRowResult = [](TSListItem& item, const TSQLDB& q) {
+        item.SetImageIndex(q.GetInteger(QStringLiteral("Aktualni")) == 1 ? 1 : 0);
+    };
+    yearsLayout->addWidget(m_lstRok, 1);
+    auto* yearButtons = new QVBoxLayout;
+    auto* cmdNovyRok = button(QStringLiteral("cmdNovyRok"), QStringLiteral("Nový &rok"), years);
+    m_cmdSmazatRok = button(QStringLiteral("cmdSmazatRok"), QStringLiteral("Smazat"), years);
+    m_cmdAktualni = button(QStringLiteral("cmdAktualni"), QStringLiteral("&Aktuální"), years);
+    for (QPushButton* b : {cmdNovyRok, m_cmdSmazatRok, m_cmdAktualni})
+        yearButtons->addWidget(b);
+    yearButtons->addStretch(1);
+    yearsLayout->addLayout(yearButtons);
+    m_pages->addTab(years, QStringLiteral("Roky"));
+
+    // Series.
+    auto* series = new QGroupBox(QStringLiteral("Číselné řady"));
+    series->setObjectName(QStringLiteral("grpRady"));
+    auto* grid = new QGridLayout(series);
+    m_cmbSkupina = new TSComboBox(series);
+    m_cmbSkupina->setObjectName(QStringLiteral("cmbSkupina"));
+    m_cmbRada = new TSComboBox(series);
+    m_cmbRada->setObjectName(QStringLiteral("cmbRada"));
+    m_txtRadaJeden = new QLineEdit(series);
+    m_txtRadaJeden->setObjectName(QStringLiteral("txtRadaJeden"));
+    m_txtRadaVice = new QLineEdit(series);
+    m_txtRadaVice->setObjectName(QStringLiteral("txtRadaVice"));
+    for (QLineEdit* e : {m_txtRadaJeden, m_txtRadaVice})
+        e->setMaxLength(50);
+    grid->addWidget(new QLabel(QStringLiteral("Účtování:"), series), 0, 0);
+    grid->addWidget(m_cmbSkupina, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Řada:"), series), 1, 0);
+    grid->addWidget(m_cmbRada, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Formát jednořádkový:"), series), 2, 0);
+    grid->addWidget(m_txtRadaJeden, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Formát víceřádkový:"), series), 3, 0);
+    grid->addWidget(m_txtRadaVice, 3, 1);
+    auto* help = new QLabel(QStringLiteral("{D}..{DDDD} číslo dokladu na 1 až 4 místa\n"
+                                           "{R}..{RRRR} číslo řádky v dokladu na 1 až 4 místa\n"
+                                           "{YY} rok dvoumístně, {YYYY} rok\n"
+                                           "Ostatní znaky se opíší."),
+                            series);
+    help->setObjectName(QStringLiteral("lblSymboly"));
+    grid->addWidget(help, 4, 1);
+    auto* seriesButtons = new QHBoxLayout;
+    auto* cmdZalozit = button(QStringLiteral("cmdRadaZalozit"), QStringLiteral("Založit"), series);
+    m_cmdRadaSmazat = button(QStringLiteral("cmdRadaSmazat"), QStringLiteral("Smazat"), series);
+    m_cmdRadaUlozit = button(QStringLiteral("cmdRadaUlozit"), QStringLiteral("Uložit"), series);
+    auto* cmdObnovit = button(QStringLiteral("cmdRadaObnovit"), QStringLiteral("&Obnovit"), series);
+    for (QPushButton* b : {cmdZalozit, m_cmdRadaSmazat, m_cmdRadaUlozit, cmdObnovit})
+        seriesButtons->addWidget(b);
+    seriesButtons->addStretch(1);
+    grid->addLayout(seriesButtons, 5, 0, 1, 2);
+    grid->setRowStretch(6, 1);
+    grid->setColumnStretch(1, 1);
+    m_pages->addTab(series, QStringLiteral("Číselné řady"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* zavrit = button(QStringLiteral("cmdZavrit"), QStringLiteral("Zavřít"), this);
+    buttons->addWidget(zavrit);
+    main->addLayout(buttons);
+    resize(520, 420);
+
+    for (auto [name, key] : {std::pair{QStringLiteral("actDalsiStranka"), Qt::Key_PageDown},
+                             std::pair{QStringLiteral("actPredchoziStranka"), Qt::Key_PageUp}}) {
+        QAction* a = NewAction(this, name, QString(), QKeySequence(Qt::CTRL | key), {}, Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, [this, key] { PageControlKeys(m_pages, key, Qt::ControlModifier); });
+    }
+
+    connect(m_lstRok, &TSListView::SelectItem, this, &TfrmNastaveniJU::yearSelected);
+    connect(m_lstRok, &TSListView::DblSelectItem, this, [this] {
+        if (m_cmdAktualni->isEnabled())
+            Aktualni();
+    });
+    connect(cmdNovyRok, &QPushButton::clicked, this, &TfrmNastaveniJU::NovyRok);
+    connect(m_cmdSmazatRok, &QPushButton::clicked, this, &TfrmNastaveniJU::SmazatRok);
+    connect(m_cmdAktualni, &QPushButton::clicked, this, &TfrmNastaveniJU::Aktualni);
+    connect(m_cmbSkupina, &QComboBox::activated, this, &TfrmNastaveniJU::FillSeries);
+    connect(m_cmbRada, &QComboBox::activated, this, &TfrmNastaveniJU::seriesChosen);
+    connect(cmdZalozit, &QPushButton::clicked, this, &TfrmNastaveniJU::ZalozitRadu);
+    connect(m_cmdRadaSmazat, &QPushButton::clicked, this, &TfrmNastaveniJU::SmazatRadu);
+    connect(m_cmdRadaUlozit, &QPushButton::clicked, this, &TfrmNastaveniJU::UlozitRadu);
+    connect(cmdObnovit, &QPushButton::clicked, this, &TfrmNastaveniJU::ObnovitRadu);
+    connect(zavrit, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmNastaveniJU::Open()
+{
+    FillYears();
+    xTable2Combo(m_cmbSkupina, QStringLiteral("PD_SKUPINA"), false);
+    FillSeries();
+}
+
+int TfrmNastaveniJU::Execute()
+{
+    Open();
+    return ShowModal();
+}
+
+bool TfrmNastaveniJU::catchWarning(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const TTalbreckDBException& e) {
+        if (e.Severity() != 3)
+            throw;
+        ShowDBMessage(e);
+        return false;
+    }
+    return true;
+}
+
+void TfrmNastaveniJU::FillYears()
+{
+    m_cmdSmazatRok->setEnabled(false);
+    m_cmdAktualni->setEnabled(false);
+    m_lstRok->OpenSQL(xProcText(QStringLiteral("pd_rok_all"), {}, {}, true));
+    if (m_lstRok->Count() > 0) {
+        m_lstRok->SelectRow(0);
+        yearSelected();
+    }
+}
+
+void TfrmNastaveniJU::yearSelected()
+{
+    const qint64 year = m_lstRok->SelectedID();
+    if (year == 0)
+        return;
+    // A year with rows of the tax records stays.
+    auto q = xProcCall(QStringLiteral("pd_radek_all"), {Null, Null, QString(), Null, year, Null}, {}, true);
+    m_cmdSmazatRok->setEnabled(!q->Fetch());
+    m_cmdAktualni->setEnabled(true);
+}
+
+void TfrmNastaveniJU::yearsChanged()
+{
+    Modules().ReloadSettings();
+    Modules().NotifyChanged(QStringLiteral("years"));
+    FillYears();
+}
+
+void TfrmNastaveniJU::NovyRok()
+{
+    TfrmRok window(this);
+    if (window.Execute() == mrOK)
+        FillYears();
+}
+
+void TfrmNastaveniJU::SmazatRok()
+{
+    const qint64 year = m_lstRok->SelectedID();
+    if (year == 0 || !Confirm(QStringLiteral("Opravdu chcete smazat rok: ") + QString::number(year) + QStringLiteral(" ?")))
+        return;
+    if (catchWarning([year] { xProcCall(QStringLiteral("pd_rok_del"), {year}); }))
+        yearsChanged();
+}
+
+void TfrmNastaveniJU::Aktualni()
+{
+    const qint64 year = m_lstRok->SelectedID();
+    if (year == 0)
+        return;
+    if (catchWarning([year] { xProcCall(QStringLiteral("PD_ROK_EDIT"), {year, 1}); })) {
+        yearsChanged();
+        m_lstRok->SelectID(year);
+        yearSelected();
+    }
+}
+
+void TfrmNastaveniJU::FillSeries()
+{
+    xResult2Combo(m_cmbRada, xProcCall(QStringLiteral("PD_SKUPINA_RADA_ALL"), {m_cmbSkupina->SelectedID()}, {}, true), false);
+    seriesChosen();
+}
+
+void TfrmNastaveniJU::seriesChosen()
+{
+    m_cmdRadaUlozit->setEnabled(false);
+    m_cmdRadaSmazat->setEnabled(false);
+    m_txtRadaJeden->clear();
+    m_txtRadaVice->clear();
+    const QVariant id = m_cmbRada->SelectedID();
+    if (VarIsNull(id))
+        return;
+    auto q = xProcCall(QStringLiteral("PD_RADA_DETAIL"), {id}, {}, true);
+    if (!q->Fetch())
+        return;
+    m_txtRadaJeden->setText(q->GetText(QStringLiteral("format_jeden")));
+    m_txtRadaVice->setText(q->GetText(QStringLiteral("format_vice")));
+    m_cmdRadaUlozit->setEnabled(true);
+    m_cmdRadaSmazat->setEnabled(true);
+}
+
+void TfrmNastaveniJU::UlozitRadu()
+{
+    const QVariant id = m_cmbRada->SelectedID();
+    if (VarIsNull(id))
+        return;
+    if (m_txtRadaJeden->text().trimmed().isEmpty()) {
+        ShowError(QStringLiteral("Formát jednořádkového dokladu nemůže být prázdný."));
+        m_txtRadaJeden->setFocus();
+        return;
+    }
+    if (m_txtRadaVice->text().trimmed().isEmpty()) {
+        ShowError(QStringLiteral("Formát víceřádkového dokladu nemůže být prázdný."));
+        m_txtRadaVice->setFocus();
+        return;
+    }
+    catchWarning([&] { xProcCall(QStringLiteral("PD_RADA_EDIT"), {id, m_txtRadaJeden->text(), m_txtRadaVice->text()}); });
+}
+
+void TfrmNastaveniJU::ZalozitRadu()
+{
+    const std::optional<QString> name = xInputBox(this, QStringLiteral("Založení řady"), QStringLiteral("Zadejte jméno nové řady: "));
+    if (!name)
+        return;
+    QVariant id;
+    if (!catchWarning([&] {
+            auto q = xProcCall(QStringLiteral("pd_rada_new"), {m_cmbSkupina->SelectedID(), *name, QString(), QString()}, {}, true);
+            if (q->Fetch())
+                id = q->GetValue(QStringLiteral("ID"));
+        }))
+        return;
+    xResult2Combo(m_cmbRada, xProcCall(QStringLiteral("PD_SKUPINA_RADA_ALL"), {m_cmbSkupina->SelectedID()}, {}, true), false);
+    m_cmbRada->SelectID(id);
+    seriesChosen();
+    m_txtRadaJeden->setFocus();
+}
+
+void TfrmNastaveniJU::SmazatRadu()
+{
+    const QVariant id = m_cmbRada->SelectedID();
+    if (VarIsNull(id) || !Confirm(QStringLiteral("Opravdu chcete smazat řadu: ") + m_cmbRada->currentText() + QStringLiteral(" ?")))
+        return;
+    if (catchWarning([&] { xProcCall(QStringLiteral("pd_rada_del"), {id, 0}); }))
+        FillSeries();
+}
+
+void TfrmNastaveniJU::ObnovitRadu()
+{
+    if (ShowUndelete(QStringLiteral("PD_RADA"), this) == mrOK)
+        FillSeries();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/SForm.h"
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TSComboBox;
+class TSListViewDB;
+
+// "Daňová evidence - nastavení": the years of the tax records (new, deleted,
+// the current one) and the numbering series of each accounting scheme with
+// their formats for documents of one row and of several rows.
+class TfrmNastaveniJU : public TSForm
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmNastaveniJU(QWidget* parent = nullptr);
+
+    // Fills both pages without showing the window.
+    void Open();
+    int Execute();
+
+    // The years page.
+    void FillYears();
+    void NovyRok();
+    void SmazatRok();
+    void Aktualni();
+    // The series page.
+    void FillSeries();
+    void ZalozitRadu();
+    void SmazatRadu();
+    void UlozitRadu();
+    void ObnovitRadu();
+
+private:
+    void yearSelected();
+    void seriesChosen();
+    void yearsChanged();
+    bool catchWarning(const std::function<void()>& call);
+
+    QTabWidget* m_pages;
+    TSListViewDB* m_lstRok;
+    QPushButton* m_cmdSmazatRok;
+    QPushButton* m_cmdAktualni;
+    TSComboBox* m_cmbSkupina;
+    TSComboBox* m_cmbRada;
+    QLineEdit* m_txtRadaJeden;
+    QLineEdit* m_txtRadaVice;
+    QPushButton* m_cmdRadaSmazat;
+    QPushButton* m_cmdRadaUlozit;
+};
