@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,13 +178,8 @@ void TfrmDoklad::buildUi()
     main->addLayout(rowButtons);
     resize(720, 560);
 
-    // The keys of the rows list.
-    m_actNova = NewAction(m_list, QStringLiteral("actNovaRadka"), QStringLiteral("Nová řádka"), QKeySequence(Qt::CTRL | Qt::Key_N), {},
-                          Qt::WidgetShortcut);
-    m_actSmazat = NewAction(m_list, QStringLiteral("actSmazatRadku"), QStringLiteral("Smazat řádku"), QKeySequence(Qt::Key_Delete), {},
-                            Qt::WidgetShortcut);
-    connect(m_actNova, &QAction::triggered, this, &TfrmDoklad::NovaRadka);
-    connect(m_actSmazat, &QAction::triggered, this, &TfrmDoklad::SmazatRadku);
+    // The keys of the rows list: Delete and Ctrl+N (no other modifier).
+    m_list->installEventFilter(this);
 
     connect(m_cmdZalozit, &QPushButton::clicked, this, &TfrmDoklad::Zalozit);
     connect(m_cmdUlozit, &QPushButton::clicked, this, [this] { UlozitRadku(); });
@@ -207,6 +203,25 @@ void TfrmDoklad::buildUi()
     connect(m_txtCastka, &QLineEdit::textEdited, this, &TfrmDoklad::markChanged);
     connect(m_txtPopis, &QLineEdit::textChanged, this, &TfrmDoklad::markChanged);
     connect(m_radDanAno, &QRadioButton::toggled, this, &TfrmDoklad::markChanged);
+}
+
+bool TfrmDoklad::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
+            if (m_cmdSmazat->isEnabled())
+                SmazatRadku();
+            return true;
+        }
+        if (key->key() == Qt::Key_N && mods == Qt::ControlModifier) {
+            if (m_cmdNova->isEnabled())
+                NovaRadka();
+            return true;
+        }
+    }
+    return TSFormDetail::eventFilter(watched, event);
 }
 
 void TfrmDoklad::Created()
@@ -282,8 +297,6 @@ void TfrmDoklad::LoadData()
     for (QWidget* w : {static_cast<QWidget*>(m_cmdUlozit), static_cast<QWidget*>(m_cmdUlozitDoklad),
                        static_cast<QWidget*>(m_cmdNova), static_cast<QWidget*>(m_cmdSmazat)})
         w->setEnabled(false);
-    m_actNova->setEnabled(false);
-    m_actSmazat->setEnabled(false);
     setEditorsEnabled(false);
 
     if (m_docId == 0) {
@@ -361,11 +374,9 @@ void TfrmDoklad::showRow(qint64 id)
     const bool deletable = q->GetInteger(QStringLiteral("Smazat")) == 1;
     m_showing = false;
     m_cmdSmazat->setEnabled(deletable);
-    m_actSmazat->setEnabled(deletable);
     m_cmdUlozit->setEnabled(false);
     m_cmdUlozitDoklad->setEnabled(false);
     m_cmdNova->setEnabled(true);
-    m_actNova->setEnabled(true);
 }
 
 void TfrmDoklad::setOperation(int, const QVariant& in, const QVariant& out)

@@ -59,6 +59,7 @@ protected:
     void LoadData() override;
     bool SaveData() override;
     void Created() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();
@@ -94,8 +95,6 @@ private:
     QPushButton* m_cmdTisk;
     QPushButton* m_cmdUlozitDoklad;
     QPushButton* m_cmdZavrit;
-    QAction* m_actNova;
-    QAction* m_actSmazat;
 
     qint64 m_docId = 0;
     int m_year = 0;
