@@ -126,12 +126,17 @@ TfrmUcetnictvi::TfrmUcetnictvi(QWidget* parent)
                         QStringLiteral("Pokladna"), QStringLiteral("UP"), QStringLiteral("UV"), QStringLiteral("Ucet"),
                         QStringLiteral("Dan"), QStringLiteral("Akce COLLATE PXW_CSY")};
     list->OnRowResult = [this](TSListItem& item, const TSQLDB& q) {
-        item.SetImageIndex(0);
+        // The amount columns by their indexes, found at the first row of each fill.
+        if (m_amountColumns[0] < 0) {
+            const char* names[] = {"PP", "PV", "UP", "UV"};
+            for (int i = 0; i < 4; ++i)
+                m_amountColumns[i] = q.ColumnIndex(QString::fromLatin1(names[i]));
+        }
+        const Money pp = MoneyAt(q, m_amountColumns[0]);
+        const Money pv = MoneyAt(q, m_amountColumns[1]);
+        const Money up = MoneyAt(q, m_amountColumns[2]);
+        const Money uv = MoneyAt(q, m_amountColumns[3]);
         // Income and expense: blank when zero; every fill adds them up again.
-        const Money pp = q.GetCurrency(QStringLiteral("PP"));
-        const Money pv = q.GetCurrency(QStringLiteral("PV"));
-        const Money up = q.GetCurrency(QStringLiteral("UP"));
-        const Money uv = q.GetCurrency(QStringLiteral("UV"));
         item.SetValue(colPP, BlankZero(pp));
         item.SetValue(colPV, BlankZero(pv));
         item.SetValue(colUP, BlankZero(up));
@@ -144,6 +149,7 @@ TfrmUcetnictvi::TfrmUcetnictvi(QWidget* parent)
     connect(list->Model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_income = Money();
         m_expense = Money();
+        m_amountColumns.fill(-1);
     });
     connect(list->Model(), &QAbstractItemModel::modelReset, this, &TfrmUcetnictvi::filled);
 

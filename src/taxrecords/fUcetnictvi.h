@@ -3,6 +3,8 @@
 #include "core/Money.h"
 #include "ui/SFormList.h"
 
+#include <array>
+
 class QLabel;
 class TSComboBox;
 class TSEdit;
@@ -56,5 +58,6 @@ private:
     THeaderBand* m_band;
     Money m_income;
     Money m_expense;
+    std::array<int, 4> m_amountColumns{-1, -1, -1, -1};
     bool m_firstShow = true;
 };

@@ -2,6 +2,22 @@
 
 #include "db/uDB_FB.h"
 
+#include <cmath>
+
+Money MoneyAt(const TSQLDB& q, int column)
+{
+    if (column < 0)
+        return {};
+    const QVariant v = q.GetValue(column);
+    if (v.metaType() == QMetaType::fromType<Money>())
+        return v.value<Money>();
+    if (v.metaType().id() == QMetaType::Double)
+        return Money::fromUnits(std::llround(v.toDouble() * Money::Scale));
+    if (v.canConvert<qlonglong>() && !VarIsNull(v))
+        return Money::fromCrowns(v.toLongLong());
+    return {};
+}
+
 QVariant BlankZero(Money value)
 {
     return value == Money() ? QVariant() : QVariant::fromValue(value);

@@ -11,6 +11,11 @@
 inline const QString kPokladna = QStringLiteral("pokladna");
 inline const QString kUcet = QStringLiteral("ucet");
 
+class TSQLDB;
+
+// The money of a result column by its index (-1: none); null reads as zero.
+Money MoneyAt(const TSQLDB& q, int column);
+
 // A money cell that stays empty for zero (income and expense columns).
 QVariant BlankZero(Money value);
 
