@@ -211,13 +211,19 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto* list = w.List();
         QHeaderView* header = list->horizontalHeader();
+        // Over the visible part of the three columns, nothing beside the rows.
         auto check = [&] {
             for (auto [name, first] : {std::pair{"btnPokladna", 4}, std::pair{"btnUcet", 7}}) {
                 auto* b = child<QPushButton>(w, name);
-                const int left = list->viewport()->mapTo(&w, QPoint(header->sectionViewportPosition(first), 0)).x();
-                const int width = header->sectionSize(first) + header->sectionSize(first + 1) + header->sectionSize(first + 2);
-                QCOMPARE(b->mapTo(&w, QPoint(0, 0)).x(), left);
-                QCOMPARE(b->width(), width);
+                const int start = header->sectionViewportPosition(first);
+                const int end = start + header->sectionSize(first) + header->sectionSize(first + 1) + header->sectionSize(first + 2);
+                const int left = std::max(start, 0);
+                const int right = std::min(end, list->viewport()->width());
+                QCOMPARE(b->isVisibleTo(&w), right > left);
+                if (right <= left)
+                    continue;
+                QCOMPARE(b->mapTo(&w, QPoint(0, 0)).x(), list->viewport()->mapTo(&w, QPoint(left, 0)).x());
+                QCOMPARE(b->width(), right - left);
             }
         };
         check();
@@ -225,6 +231,10 @@ private Q_SLOTS:
         header->resizeSection(5, 140);
         check();
         list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+        check();
+        w.resize(700, 500); // "Účet" partly beyond the visible columns
+        QTest::qWait(10);
+        list->horizontalScrollBar()->setValue(0);
         check();
     }
 

@@ -293,12 +293,15 @@ void TfrmDoklad::LoadData()
     m_txtPopis->clear();
     m_radDanNe->setChecked(true);
     m_lblCD->clear();
+    if (m_year > 0)
+        m_dtpDatum->setDate(QDate(m_year, 1, 1));
     m_showing = false;
     for (QWidget* w : {static_cast<QWidget*>(m_cmdUlozit), static_cast<QWidget*>(m_cmdUlozitDoklad),
                        static_cast<QWidget*>(m_cmdNova), static_cast<QWidget*>(m_cmdSmazat)})
         w->setEnabled(false);
     setEditorsEnabled(false);
 
+    m_cmdTisk->setEnabled(m_docId != 0);
     if (m_docId == 0) {
         m_list->OpenResult(nullptr);
         m_cmbRada->setEnabled(true);
@@ -569,8 +572,7 @@ void TfrmDoklad::Tisk()
     TReportDataList dataSets;
     dataSets.push_back(xReportDataSet(QStringLiteral("dsDoklad"), xProcText(QStringLiteral("pd_doklad_detail"), {m_docId, Null}, {}, true)));
     dataSets.push_back(xReportDataSet(QStringLiteral("dsRadky"),
-                                      xProcText(QStringLiteral("pd_radek_all"), {m_docId, Null, QString(), Null, Null, Null},
-                                                QStringLiteral("order by Poradi"), true)));
+                                      xProcText(QStringLiteral("pd_radek_all"), {m_docId, Null, QString(), Null, Null, Null}, {}, true)));
     dataSets.push_back(xReportDataSet(QStringLiteral("dsVybranyRadek"), xProcText(QStringLiteral("pd_radek_detail"), {ID}, {}, true)));
     PrintFromWindow(this, std::move(dataSets), QStringLiteral("frmDoklad"));
 }

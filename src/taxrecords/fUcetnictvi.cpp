@@ -109,8 +109,8 @@ TfrmUcetnictvi::TfrmUcetnictvi(QWidget* parent)
     const auto money = TSColumnKind::Money;
     list->SetColumns({
         {QStringLiteral("č.d."), 80, QStringLiteral("CD")},
-        {QStringLiteral("Datum"), 75, QStringLiteral("Datum"), TSColumnKind::Date},
-        {QStringLiteral("Typ"), 110, QStringLiteral("Typ")},
+        {QStringLiteral("Datum"), 85, QStringLiteral("Datum"), TSColumnKind::Date},
+        {QStringLiteral("Typ"), 130, QStringLiteral("Typ")},
         {QStringLiteral("Popis"), 200, QStringLiteral("DisplayName")},
         {QStringLiteral("Příjmy"), 85, {}, money},
         {QStringLiteral("Výdaje"), 85, {}, money},

@@ -44,7 +44,11 @@ void THeaderBand::Relayout()
             left = std::min(left, pos);
             right = std::max(right, pos + header->sectionSize(c));
         }
-        if (left == INT_MAX) {
+        // Only the part over the visible columns: a scrolled list shows no
+        // band beside its rows.
+        left = std::max(left, 0);
+        right = std::min(right, m_list->viewport()->width());
+        if (right <= left) {
             g.button->hide();
             continue;
         }

@@ -8,7 +8,7 @@ class QTableView;
 // A band of flat buttons above a list, each spanning a run of the list's
 // columns ("Pokladna" over the cash columns, "Účet" over the bank ones).
 // The buttons follow the columns: a resized, moved or scrolled column moves
-// them at once.
+// them at once; a button shows only over the visible part of its columns.
 class THeaderBand : public QWidget
 {
     Q_OBJECT
