@@ -4,6 +4,7 @@
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
+#include "reports/uPrint.h"
 #include "taxrecords/fDoklad.h"
 #include "taxrecords/uTaxRecordsModule.h"
 #include "ui/SComboBox.h"
@@ -260,6 +261,35 @@ private Q_SLOTS:
         w.reject();
         QCOMPARE(w.result(), int(mrCancel));
         QCOMPARE(documents(), 1);
+    }
+
+    // "Tisk" saves the changed row first, then hands the document, its rows
+    // and the row shown to the document's reports; every data set runs.
+    void printsDocument()
+    {
+        const QList<qint64> two = storedDocument(2);
+        QString group;
+        QStringList names;
+        QList<int> counts;
+        Modules().Provide<TPrintService>(QStringLiteral("Print"), QString(), [&](QWidget*, TReportDataList dataSets, const QString& name) {
+            group = name;
+            for (const auto& set : dataSets) {
+                names << set->Name();
+                set->Open();
+                counts << static_cast<int>(set->Rows().size());
+            }
+            return int(mrOK);
+        });
+        TfrmDoklad w;
+        w.Open(two[1], 0);
+        w.show();
+        child<QLineEdit>(w, "txtPopis")->setText(QStringLiteral("Před tiskem"));
+        click(w, "cmdTisk");
+        Modules().Withdraw(QStringLiteral("Print"));
+        QCOMPARE(group, QStringLiteral("frmDoklad"));
+        QCOMPARE(names, QStringList({QStringLiteral("dsDoklad"), QStringLiteral("dsRadky"), QStringLiteral("dsVybranyRadek")}));
+        QCOMPARE(counts, QList<int>({1, 2, 1}));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_RADEK where DisplayName = 'Před tiskem'")), 1);
     }
 
     // The service other modules open documents with: a modal window on the row.

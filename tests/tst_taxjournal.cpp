@@ -285,7 +285,8 @@ private Q_SLOTS:
     }
 
     // The money journal of the main menu: the year chooser starts at the
-    // current year and another year brings that year's rows and balances.
+    // current year and another year brings that year's rows and balances;
+    // the journal window prints the rows as filtered.
     void moneyJournalByYear()
     {
         QCOMPARE(PrintMoneyJournal(nullptr), int(mrNone));
@@ -312,6 +313,17 @@ private Q_SLOTS:
         QVERIFY2(y2025.contains(QStringLiteral("Peněžní deník za rok 2025")), qPrintable(y2025));
         QVERIFY(y2025.contains(QStringLiteral("Dar")));
         QVERIFY(!y2025.contains(QStringLiteral("Příspěvek Řehoř")));
+
+        // The journal window prints the rows it shows.
+        TfrmUcetnictvi w;
+        w.Open();
+        child<TSComboBox>(w, "cmbAkce")->SelectID(tabor);
+        w.actVyhledat->trigger();
+        w.actTisk->trigger();
+        QCOMPARE(window->Group(), QStringLiteral("frmUcetnictvi"));
+        const QString rows = text();
+        QVERIFY2(rows.contains(QStringLiteral("Ubytování tábor")) && rows.contains(QStringLiteral("Celkem (2 řádek)")), qPrintable(rows));
+        QVERIFY(!rows.contains(QStringLiteral("Příspěvek Řehoř")));
         QCOMPARE(Dialogs::takeShown().size(), 0);
     }
 };
