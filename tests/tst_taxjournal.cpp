@@ -239,7 +239,8 @@ private Q_SLOTS:
     }
 
     // Deleting asks about the whole document only for its only row; the
-    // row kept selected after the search; no year: no "Nový".
+    // row kept selected after the search; "Nový" and "Detail" open the
+    // document window with the year chosen or the row.
     void deleteAndSelection()
     {
         TfrmUcetnictvi w;

@@ -5,12 +5,14 @@
 #include "shell/uProjectZUNO.h"
 #include "taxrecords/fNastaveniJU.h"
 #include "taxrecords/fRok.h"
+#include "taxrecords/fUcetnictvi.h"
 #include "taxrecords/uTaxRecordsModule.h"
 #include "ui/SComboBox.h"
 #include "ui/SListBox.h"
 #include "ui/SListViewDB.h"
 #include "ui/uModules.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -94,6 +96,10 @@ private Q_SLOTS:
     void newYear()
     {
         {
+            // Without a year the journal offers no "Nový".
+            TfrmUcetnictvi journal;
+            journal.Open();
+            QVERIFY(!journal.actNovy->isEnabled());
             TfrmRok w;
             w.Open();
             QCOMPARE(child<QDateEdit>(w, "dtpRok")->date(), QDate(2026, 1, 1));
