@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
+#include <QTimer>
+#include "ui/uWidgetDialogs.h"
 #include <QTest>
 #include <QCheckBox>
 
@@ -76,14 +78,16 @@ private Q_SLOTS:
         QCOMPARE(ZunoMain({QStringLiteral("zuno")}, false), 0);
         QVERIFY(MainWindow()->isVisible());
         QVERIFY(MainWindow()->isMaximized());
-        QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("ZUNO ") + VersionText());
+        // The home page shows maximised in the work area: its caption joins the title.
+        QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("ZUNO ") + VersionText() + QStringLiteral(" - [Info]"));
         QCOMPARE(MainWindow()->minimumSize(), QSize(785, 530));
         QCOMPARE(RunningApp()->SchemaVersion, (TVersion{6, 0}));
         QCOMPARE(Dialogs::takeShown().size(), 0);
         // Qt's own dialogs speak Czech on an English desktop too.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
-        // Module windows are not made at start; pages without a module are disabled.
-        QVERIFY(MainWindow()->WorkArea()->subWindowList().isEmpty());
+        // Only the home page is made at start; pages without a module are disabled.
+        QCOMPARE(MainWindow()->WorkArea()->subWindowList().size(), 1);
+        QCOMPARE(MainWindow()->WorkArea()->subWindowList()[0]->widget()->objectName(), QStringLiteral("frmInfo"));
         QVERIFY(!action("mnuMajetek")->isEnabled());
         QVERIFY(action("mnuClenove")->isEnabled());
         QVERIFY(MainWindow()->Bar()->isPageEnabled(1));
@@ -94,9 +98,10 @@ private Q_SLOTS:
         action("mnuClenove")->trigger();
         action("mnuClenove")->trigger();
         const auto windows = MainWindow()->WorkArea()->subWindowList();
-        QCOMPARE(windows.size(), 1);
-        QCOMPARE(windows[0]->widget()->objectName(), QStringLiteral("frmClenove"));
-        QVERIFY(windows[0]->isMaximized());
+        QCOMPARE(windows.size(), 2);
+        QMdiSubWindow* list = MainWindow()->WorkArea()->activeSubWindow();
+        QCOMPARE(list->widget()->objectName(), QStringLiteral("frmClenove"));
+        QVERIFY(list->isMaximized());
         QCOMPARE(action("mnuInfo")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+F2")));
         QCOMPARE(action("mnuTiskoveSestavy")->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
     }
@@ -160,6 +165,9 @@ private Q_SLOTS:
         presetSettings(*env, {});
         QCOMPARE(ZunoMain({QStringLiteral("zuno")}, false), 0);
         // The switches change while the program runs; a LoadSettings applies them.
+        // The tax records have their year (without one the first-run window would ask).
+        if (ju == 1)
+            xProcCall(QStringLiteral("pd_rok_new"), {2026, 1});
         xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("JU"), ju});
         xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("PU"), pu});
         xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("CE"), ce});
@@ -232,15 +240,27 @@ private Q_SLOTS:
                                                      "nebude možné převést do veřejné verze."));
     }
 
+    // The tax records switched on without a year: the information, then the
+    // year window; cancelled, the start ends without a main window.
     void cancelledFirstYearEndsStart()
     {
         presetSettings(*env, {{QStringLiteral("JU"), QStringLiteral("1")}});
-        // No tax-records year window yet: the information alone, and the program goes on.
+        QString window;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&window] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                window = modal->objectName();
+                RejectOpenModals();
+            }
+        });
+        closer.start();
         QCOMPARE(ZunoMain({QStringLiteral("zuno")}, false), 0);
-        QVERIFY(MainWindow() && MainWindow()->isVisible());
+        closer.stop();
+        QCOMPARE(window, QStringLiteral("frmRok"));
+        QVERIFY(!MainWindow());
         const auto shown = Dialogs::takeShown();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("V daňové evidenci není založen rok. Pravděpodobně spouštíte aplikaci poprvé."));
+        QCOMPARE(shown.value(0).text, QStringLiteral("V daňové evidenci není založen rok. Pravděpodobně spouštíte aplikaci poprvé."));
     }
 
     void sqlScriptEntry()
@@ -319,10 +339,10 @@ private Q_SLOTS:
         QVERIFY(action("mnuImport")->isEnabled());
         int result = mrCancel;
         Modules().Provide<int(QWidget*)>(QStringLiteral("ImportMembers"), QStringLiteral("members"), [&result](QWidget*) { return result; });
-        // Cancelled: nothing shown, no page opened.
+        // Cancelled: nothing shown, no page opened (the home page stays alone).
         action("mnuImport")->trigger();
         QCOMPARE(Dialogs::takeShown().size(), 0);
-        QVERIFY(MainWindow()->WorkArea()->subWindowList().isEmpty());
+        QCOMPARE(MainWindow()->WorkArea()->subWindowList().size(), 1);
         // Every row stored: the member list, then the message.
         result = mrOK;
         action("mnuImport")->trigger();
@@ -330,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].kind, TMsgKind::Information);
         QCOMPARE(shown[0].text, QStringLiteral("Import členů proběhl bez chyb."));
-        QCOMPARE(MainWindow()->WorkArea()->subWindowList().size(), 1);
+        QCOMPARE(MainWindow()->WorkArea()->subWindowList().size(), 2);
         QCOMPARE(MainWindow()->WorkArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmClenove"));
     }
 
