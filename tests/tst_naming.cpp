@@ -36,7 +36,26 @@ class TestNaming : public QObject
 
 private Q_SLOTS:
     void proceduresKeepTheirCreateSpelling();
+    void latinOneLiteralsHoldNoCzechLetters();
 };
+
+// QLatin1String and QLatin1Char read their bytes as Latin-1: a Czech word
+// written in them never equals the text it is compared with.
+void TestNaming::latinOneLiteralsHoldNoCzechLetters()
+{
+    const QString root = QStringLiteral(ZUNO_SOURCE_DIR);
+    static const QRegularExpression latin(QStringLiteral("QLatin1(?:String|Char)\\s*\\(\\s*\"((?:[^\"\\\\]|\\\\.)*)\""));
+    QStringList wrong;
+    for (const QString& file : filesUnder(root + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")})) {
+        auto it = latin.globalMatch(readText(file));
+        while (it.hasNext()) {
+            const QString literal = it.next().captured(1);
+            if (std::any_of(literal.cbegin(), literal.cend(), [](QChar c) { return c.unicode() > 0x7f; }))
+                wrong << file.mid(root.size() + 1) + QStringLiteral(": ") + literal;
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
 
 void TestNaming::proceduresKeepTheirCreateSpelling()
 {

@@ -201,7 +201,7 @@ void TfrmAdresar::ImportClen()
     TfrmPolozkaVyber chooser(this);
     qint64 member = 0;
     const auto rowLooks = [](TSListItem& item, const TSQLDB& q) {
-        item.SetImageIndex(q.GetText(QStringLiteral("Pohlavi")) == QLatin1String("mužské") ? 0 : 1);
+        item.SetImageIndex(q.GetText(QStringLiteral("Pohlavi")) == QStringLiteral("mužské") ? 0 : 1);
     };
     if (chooser.ChooseOne(QStringLiteral("Vyberte člena"),
                           xProcCall(QStringLiteral("CL_Clen_ALL"), {QString(), Null, Null, 0, 99, Null}, {}, true), 1, rowLooks, member)

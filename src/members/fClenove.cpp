@@ -89,7 +89,7 @@ TfrmClenove::TfrmClenove(QWidget* parent)
                         QStringLiteral("DATUMNAROZENI"), QStringLiteral("Vek"), QStringLiteral("KATEGORIE COLLATE PXW_CSY"),
                         QStringLiteral("PRUKAZKCT"), QStringLiteral("CL_1")};
     list->OnRowResult = [](TSListItem& item, const TSQLDB& q) {
-        item.SetImageIndex(q.GetText(QStringLiteral("Pohlavi")) == QLatin1String("mužské") ? 0 : 1);
+        item.SetImageIndex(q.GetText(QStringLiteral("Pohlavi")) == QStringLiteral("mužské") ? 0 : 1);
         item.SetValue(colVek, ageText(q.GetValue(QStringLiteral("Vek")), q.GetValue(QStringLiteral("VekVRoce"))));
     };
 }
