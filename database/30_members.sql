@@ -41,6 +41,9 @@
      CL_RODIC_ALL (Clen_ID, Rodic_ID) / CL_RODIC_NEW -> ID / CL_RODIC_EDIT / CL_RODIC_DEL
      vl_sloupec_all (Typ) -> ID, Sloupec, DisplayName;  VL_SLOUPEC_EDIT (ID, DisplayName)
      vl_hodn_all (ID_Hodn) -> ID, CL_1..CL_5
+     CL_AKCE_UCASTNIK (Akce_ID, Clen_ID) -> Ucast: 1 when the person takes part in
+                  the event (the member list's event filter); nobody until the
+                  events module takes it over.
      AK_Akce_CLEN (Clen_ID, Od, Do_, Misto_Akce) -> ID, DisplayName,
                   Misto, Datum_Od: no rows until the events module exists. */
 
@@ -416,6 +419,16 @@ END^
    only an open range (0 to 99 or nulls). Clen 1 members, 0 non-members, null
    both. A person takes part in no event until the events module exists, so
    an event filter leaves no one. */
+/* Whether a person takes part in an event: no one until the events module
+   takes this over with its participants. */
+CREATE OR ALTER PROCEDURE CL_AKCE_UCASTNIK (Akce_ID INTEGER, Clen_ID INTEGER)
+RETURNS (Ucast SMALLINT)
+AS
+BEGIN
+  Ucast = 0;
+  SUSPEND;
+END^
+
 CREATE OR ALTER PROCEDURE CL_Clen_ALL (Hledat VARCHAR(255), Akce_ID INTEGER, Kategorie_ID VARCHAR(20),
   VekOd INTEGER, VekDo INTEGER, Stav SMALLINT)
 RETURNS (ID INTEGER, DisplayName VARCHAR(201), Prijmeni VARCHAR(100), Jmeno VARCHAR(100), Prezdivka VARCHAR(100),
@@ -427,8 +440,8 @@ RETURNS (ID INTEGER, DisplayName VARCHAR(201), Prijmeni VARCHAR(100), Jmeno VARC
 AS
 DECLARE VARIABLE muz CHAR(1);
 DECLARE VARIABLE otevreny SMALLINT;
+DECLARE VARIABLE ucast SMALLINT;
 BEGIN
-  IF (Akce_ID IS NOT NULL) THEN EXIT;
   Hledat = TRIM(COALESCE(Hledat, ''));
   otevreny = IIF(COALESCE(VekOd, 0) <= 0 AND COALESCE(VekDo, 99) >= 99, 1, 0);
   FOR SELECT c.ID, c.Prijmeni, c.Jmeno, c.Prezdivka, c.RC, c.Pohlavi, c.Narozen, c.Clen, c.ID_Kategorie, k.DisplayName,
@@ -447,8 +460,11 @@ BEGIN
       INTO :ID, :Prijmeni, :Jmeno, :Prezdivka, :RC, :muz, :DatumNarozeni, :Clen, :ID_Kategorie, :Kategorie,
            :PrukazKCT, :Ulice, :CP, :PSC, :Mesto, :Telefon, :Mobil, :Mail, :CL_1, :CL_2, :CL_3, :CL_4, :CL_5 DO
   BEGIN
+    ucast = 1;
+    IF (Akce_ID IS NOT NULL) THEN
+      SELECT Ucast FROM CL_AKCE_UCASTNIK(:Akce_ID, :ID) INTO :ucast;
     SELECT Vek, VekVRoce FROM CL_VEK(:DatumNarozeni) INTO :Vek, :VekVRoce;
-    IF (IIF(Vek IS NULL, otevreny = 1, Vek >= COALESCE(VekOd, 0) AND Vek <= COALESCE(VekDo, 999))) THEN
+    IF (ucast = 1 AND IIF(Vek IS NULL, otevreny = 1, Vek >= COALESCE(VekOd, 0) AND Vek <= COALESCE(VekDo, 999))) THEN
     BEGIN
       DisplayName = TRIM(Prijmeni || ' ' || COALESCE(Jmeno, ''));
       Pohlavi = DECODE(muz, 'M', 'mužské', 'Z', 'ženské');

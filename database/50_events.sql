@@ -565,3 +565,16 @@ INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System
 INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmAkce', 'Akce');
 INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
   VALUES ('frmAkce', 'Seznam akcí', 'ZUNO', 'Vybrané akce s místem, daty, vedoucím a počtem účastníků.', 'ak_seznam.zrs', 1);
+
+SET TERM ^ ;
+
+/* The member list's event filter: the event's participants from the register. */
+CREATE OR ALTER PROCEDURE CL_AKCE_UCASTNIK (Akce_ID INTEGER, Clen_ID INTEGER)
+RETURNS (Ucast SMALLINT)
+AS
+BEGIN
+  Ucast = IIF(EXISTS (SELECT 1 FROM AK_AKCE_UCAST WHERE ID_Akce = :Akce_ID AND ID_Clen = :Clen_ID), 1, 0);
+  SUSPEND;
+END^
+
+SET TERM ; ^

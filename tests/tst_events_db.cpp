@@ -180,6 +180,20 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from AK_AKCE where ID_Clen_VedouciAkce is null and ID=") + QString::number(id)), 1);
     }
 
+    // The member list filtered by an event gives its participants from the register.
+    void memberListByEvent()
+    {
+        const qint64 goes = newPerson(QStringLiteral("Novák"), QStringLiteral("850315/1239"), QStringLiteral("vedouci"));
+        newPerson(QStringLiteral("Doma"), QStringLiteral("850315/1239"), QStringLiteral("vedouci"));
+        const qint64 event = newEvent(QStringLiteral("Tábor"), QStringLiteral("Lipno"), QDate(2026, 7, 1), QDate(2026, 7, 14));
+        xProcCall(QStringLiteral("AK_AKCE_UCAST_NEW"), {event, QStringLiteral("vedouci"), goes, Null, Null}, {}, true)->Fetch();
+        auto q = xProcCall(QStringLiteral("CL_Clen_ALL"), {QString(), event, Null, 0, 99, Null}, {}, true);
+        QStringList ids;
+        while (q->Fetch())
+            ids << q->GetText(QStringLiteral("ID"));
+        QCOMPARE(ids, QStringList{QString::number(goes)});
+    }
+
     void participants()
     {
         const qint64 event = newEvent(QStringLiteral("Tábor"), QStringLiteral("Lipno"), QDate(2026, 7, 1), QDate(2026, 7, 14));
