@@ -1,0 +1,1 @@
+/* Property register: the club's items with their inventory numbers. */
