@@ -390,23 +390,26 @@ private Q_SLOTS:
             child<QPushButton>(w, "cmdRozpocetPU")->click();
             QVERIFY(Dialogs::takeShown().last().text.contains(QStringLiteral("Účetnictví")));
         }
-        // The tax records' lines: an expense, an income and a transfer between two money places.
-        xSQLOpen(QStringLiteral("CREATE OR ALTER PROCEDURE pd_radek_akce (Akce_ID INTEGER) RETURNS (ID INTEGER, CD VARCHAR(20), "
-                                "DisplayName VARCHAR(100), Castka NUMERIC(18,4), id_ucet_prijem INTEGER, id_ucet_vydej INTEGER) AS BEGIN "
-                                "ID = 1; CD = 'V1'; DisplayName = 'Nákup'; Castka = 1500; id_ucet_prijem = NULL; id_ucet_vydej = 1; SUSPEND; "
-                                "ID = 2; CD = 'P1'; DisplayName = 'Vložné'; Castka = 2000; id_ucet_prijem = 1; id_ucet_vydej = NULL; SUSPEND; "
-                                "ID = 3; CD = 'T1'; DisplayName = 'Výběr z účtu'; Castka = 700; id_ucet_prijem = 1; id_ucet_vydej = 2; SUSPEND; "
-                                "END"),
-                 false);
+        // The tax records' lines: an expense, an income and a transfer between the cash box and the bank.
+        Modules().Register(TModule{QStringLiteral("taxrecords"), QStringLiteral("Daňová evidence")});
+        xProcCall(QStringLiteral("pd_rok_new"), {2026, 1});
+        const auto line = [id](const QVariant& in, const QVariant& out, int amount, const QString& text) {
+            auto q = xProcCall(QStringLiteral("pd_radek_new"), {Null, 1, 2026}, {}, true);
+            QVERIFY(q->Fetch());
+            const qint64 row = q->GetInteger(QStringLiteral("ID_Radek"));
+            q.reset(); // stored
+            xProcCall(QStringLiteral("pd_radek_edit"), {row, QDate(2026, 7, 2), text, in, out, amount, 0, Null, id});
+        };
+        line(Null, QStringLiteral("pokladna"), 1500, QStringLiteral("Nákup"));
+        line(QStringLiteral("pokladna"), Null, 2000, QStringLiteral("Vložné"));
+        line(QStringLiteral("pokladna"), QStringLiteral("ucet"), 700, QStringLiteral("Výběr z účtu"));
         TfrmAkceDetail w;
         w.Prepare(id);
         QCOMPARE(child<QLabel>(w, "lblPrijmy")->text(), QStringLiteral("2 000,00 Kč"));
         QCOMPARE(child<QLabel>(w, "lblVydaje")->text(), QStringLiteral("1 500,00 Kč"));
         QCOMPARE(child<QLabel>(w, "lblRozdil")->text(), QStringLiteral("500,00 Kč"));
         auto* lines = child<TSListViewDB>(w, "lstRozpocet");
-        QCOMPARE(captions(lines), (QStringList{QStringLiteral("V1"), QStringLiteral("P1"), QStringLiteral("T1")}));
-        QCOMPARE(lines->Model()->Text(2, 2), QString());
-        QCOMPARE(lines->Model()->Text(2, 3), QString());
+        QCOMPARE(captions(lines), (QStringList{QStringLiteral("P26-001"), QStringLiteral("P26-002")}));
     }
 
     void listFilters()

@@ -29,13 +29,6 @@ const QString kVedouci = QStringLiteral("vedouci");
 
 enum BudgetColumn { colCD, colPopis, colPrijmy, colVydaje };
 
-// Whether the tax records' procedure of an event's lines is in the database.
-bool taxRecordsInDatabase()
-{
-    auto q = xSQLOpen(QStringLiteral("select count(*) from RDB$PROCEDURES where RDB$PROCEDURE_NAME = upper('pd_radek_akce')"), true);
-    return q->Fetch() && q->GetValue(0).toLongLong() > 0;
-}
-
 } // namespace
 
 TBudgetLineKind BudgetLineKind(const QVariant& incomeAccount, const QVariant& expenseAccount)
@@ -111,15 +104,14 @@ TfrmAkceDetail::TfrmAkceDetail(QWidget* parent)
                                  {QStringLiteral("Příjmy"), 90, {}, TSColumnKind::Money},
                                  {QStringLiteral("Výdaje"), 90, {}, TSColumnKind::Money}});
     connect(ui->lstRozpocet, &TSListView::DblSelectItem, this, [this](int row) {
-        // The tax-record document of the line, in the tax records' window.
-        const auto open = Modules().Find<int(QWidget*, qint64&)>(QStringLiteral("OpenJournalDocument"));
+        // The tax-record document of the line, on that line.
+        const auto open = Modules().Find<int(QWidget*, qint64, int)>(QStringLiteral("OpenTaxDocument"));
         if (!open) {
-            ShowInfo(TModuleUnavailable(QStringLiteral("OpenJournalDocument")).Text());
+            ShowInfo(TModuleUnavailable(QStringLiteral("OpenTaxDocument")).Text());
             return;
         }
-        qint64 document = ui->lstRozpocet->ID(row);
-        open(this, document);
-        loadBudget();
+        if (open(this, ui->lstRozpocet->ID(row), 0) == mrOK)
+            loadBudget();
     });
 
     connect(ui->radAuto, &QRadioButton::toggled, this, [this] { applyCountMode(); });
@@ -258,13 +250,13 @@ void TfrmAkceDetail::loadBudget()
     Money expense;
     ui->lblRozpocetModul->clear();
     ui->lstRozpocet->Model()->Clear();
-    // The tax records bring the lines booked to an event (pd_radek_akce) with
-    // their module; until it is in the database the page shows no lines and
-    // zero sums. The sums are made here from its rows: a transfer between two
-    // money places is neither income nor expense of the event.
+    // The tax records bring the lines booked to an event (pd_radek_akce);
+    // without their module the page shows no lines and zero sums. The sums
+    // are made here from its rows: a transfer between two money places is
+    // neither income nor expense of the event.
     if (ID != 0 && Modules().SwitchOn(TModuleSwitch::JU)) {
-        if (!taxRecordsInDatabase()) {
-            ui->lblRozpocetModul->setText(TModuleUnavailable(QStringLiteral("OpenJournalDocument")).Text());
+        if (!Modules().ModuleOn(QStringLiteral("taxrecords"))) {
+            ui->lblRozpocetModul->setText(TModuleUnavailable(QStringLiteral("OpenTaxDocument")).Text());
         } else {
             ui->lstRozpocet->OnRowResult = [&income, &expense](TSListItem& item, const TSQLDB& row) {
                 item.SetImageIndex(5);
@@ -284,10 +276,8 @@ void TfrmAkceDetail::loadBudget()
                     break;
                 }
             };
-            auto lines = xProcCall(QStringLiteral("pd_radek_akce"), {ID}, {}, true);
-            // A row keeps its document: a double click opens the document.
-            ui->lstRozpocet->Column_ID = lines->ColumnIndex(QStringLiteral("ID_Doklad")) >= 0 ? QStringLiteral("ID_Doklad") : QStringLiteral("ID");
-            ui->lstRozpocet->OpenResult(std::move(lines));
+            ui->lstRozpocet->Column_ID = QStringLiteral("ID");
+            ui->lstRozpocet->OpenResult(xProcCall(QStringLiteral("pd_radek_akce"), {ID}, {}, true));
             ui->lstRozpocet->OnRowResult = nullptr;
         }
     }
@@ -522,7 +512,7 @@ void TfrmAkceDetail::Tisk()
     ds(QStringLiteral("dsAkce"), QStringLiteral("AK_AKCE_DETAIL"), {ID});
     sets.push_back(xReportDataSet(QStringLiteral("dsClenove"),
                                   xProcText(QStringLiteral("AK_Akce_Ucast_ALL"), {ID, Null}, QStringLiteral("order by DisplayName COLLATE PXW_CSY"), true)));
-    if (taxRecordsInDatabase())
+    if (Modules().ModuleOn(QStringLiteral("taxrecords")))
         ds(QStringLiteral("dsUcetnictvi"), QStringLiteral("pd_radek_akce"), {ID});
     ds(QStringLiteral("dsKategorieDotacni"), QStringLiteral("AK_KATEGORIEDOTACNI_ALL_AKCE"), {ID});
     PrintFromWindow(this, std::move(sets), QStringLiteral("frmAkceDetail"));
