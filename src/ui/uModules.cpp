@@ -10,6 +10,9 @@ QString moduleOfService(const QString& service)
     static const std::map<QString, QString> known{
         {QStringLiteral("OpenMember"), QStringLiteral("Členové")},
         {QStringLiteral("OpenEvent"), QStringLiteral("Akce")},
+        {QStringLiteral("NewEvent"), QStringLiteral("Akce")},
+        {QStringLiteral("PickContact"), QStringLiteral("Adresář")},
+        {QStringLiteral("ShowRozpocet"), QStringLiteral("Účetnictví")},
         {QStringLiteral("OpenJournalDocument"), QStringLiteral("Účetnictví")},
         {QStringLiteral("CreateFirstTaxYear"), QStringLiteral("Daňová evidence")},
         {QStringLiteral("OpenTaxDocument"), QStringLiteral("Daňová evidence")},
