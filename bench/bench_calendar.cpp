@@ -9,7 +9,9 @@
 #include "dashboard/fInfo.h"
 #include "dashboard/fKalendar.h"
 #include "dashboard/uYearPlanner.h"
+#include "db/uColl.h"
 #include "db/uDB_FB.h"
+#include "ui/uModules.h"
 
 #include <QImage>
 #include <QPainter>
@@ -53,6 +55,12 @@ BenchDatabase& db()
                      .arg(kEntries)
                      .arg(year),
                  false);
+        // The settings from memory, as the running program lends them to the modules.
+        static TColl settings;
+        settings.Load();
+        TModuleHost host;
+        host.setting = [](const QString& key) { return settings.GetValue(key); };
+        Modules().SetHost(std::move(host));
         const QString key = Project()->RegKey + QStringLiteral("\\Kalendar");
         for (const char* name : {"Svatky", "Akce", "Narozeniny", "Ostatni"})
             RegWrite(key, QString::fromLatin1(name), true);
