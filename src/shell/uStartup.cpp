@@ -127,6 +127,14 @@ int ZunoMain(const QStringList& arguments, bool runLoop)
     // automatic backup due, and nobody would answer).
     if (qEnvironmentVariableIsSet("ZUNO_EXIT_WHEN_SHOWN"))
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    // A picture of the main window as the user sees it (looking at the
+    // program under a virtual screen); then the program ends as above.
+    if (const QString shot = qEnvironmentVariable("ZUNO_SHOT_WHEN_SHOWN"); !shot.isEmpty())
+        QTimer::singleShot(500, qApp, [shot] {
+            if (TfrmMain* w = MainWindow())
+                w->grab().save(shot);
+            QCoreApplication::exit(0);
+        });
     // Tests of the ending close the main window as a user would.
     if (qEnvironmentVariableIsSet("ZUNO_CLOSE_WHEN_SHOWN"))
         QTimer::singleShot(0, g_main.get(), &QWidget::close);
