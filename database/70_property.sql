@@ -547,3 +547,20 @@ INSERT INTO MJ_UMISTENI (DisplayName, Aktivni, System) VALUES ('tábořiště', 
 INSERT INTO OD_CISELNIK (ID, DisplayName, Aktivni, System) VALUES ('MJ_TRIDA', 'Třídy majetku', 1, 1);
 INSERT INTO OD_CISELNIK (ID, DisplayName, Aktivni, System) VALUES ('MJ_UMISTENI', 'Umístění majetku', 1, 1);
 INSERT INTO OD_CISELNIK (ID, DisplayName, Aktivni, System) VALUES ('MJ_ZPUSOBZISKANI', 'Způsoby získání majetku', 1, 1);
+
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmMaj', 'Karta majetku');
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmMajetek', 'Majetek');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmMaj', 'Karta majetku', 'ZUNO', 'Údaje položky, inventární čísla, poznámka a doklady.', 'mj_karta.zrs', 1);
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmMajetek', 'Seznam majetku', 'ZUNO', 'Zobrazené položky s cenami a celkovou cenou.', 'mj_seznam.zrs', 1);
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmMajetek', 'Inventurní soupis', 'ZUNO', 'Zobrazené položky podle umístění se sloupcem pro zjištěný stav a podpisy.', 'mj_inventura.zrs', 1);
+
+/* The general forms (the main window's group): the club's overview for the
+   year and the as-of date chosen in the report window. */
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmMain', 'Formuláře');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System, filtr_ROK, filtr_den)
+  VALUES ('frmMain', 'Výroční list oddílu', 'ZUNO', 'Členové podle kategorií, akce roku a majetek se zelenou kartou ke dni.', 'od_rocni_list.zrs', 1, 1, 1);
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System, filtr_ROK, filtr_den)
+  VALUES ('frmMain', 'Inventurní soupis majetku', 'ZUNO', 'Majetek se zelenou kartou ke dni podle umístění, s podpisy.', 'mj_inventura.zrs', 1, 0, 1);

@@ -1,0 +1,28 @@
+#include "property/uFormulare.h"
+
+#include "db/uDB_FB.h"
+#include "reports/uPrint.h"
+
+void GeneralFormsDataSets(TReportDataList& dataSets, const QDate& year, const QDate& date)
+{
+    const QVariant asOf = date.isValid() ? QVariant(DateToSQL(date)) : Null;
+    const QVariant from = year.isValid() ? QVariant(DateToSQL(QDate(year.year(), 1, 1))) : Null;
+    const QVariant to = year.isValid() ? QVariant(DateToSQL(QDate(year.year(), 12, 31))) : Null;
+    dataSets.clear();
+    dataSets.push_back(xReportDataSet(QStringLiteral("dsClenove"),
+                                      xProcText(QStringLiteral("CL_Clen_ALL"), {QString(), Null, Null, 0, 99, 1},
+                                                QStringLiteral("order by DisplayName COLLATE PXW_CSY"), true)));
+    dataSets.push_back(xReportDataSet(QStringLiteral("dsKategorie"), xProcText(QStringLiteral("CL_Clen_Kategorie_SUM"), {}, {}, true)));
+    dataSets.push_back(xReportDataSet(QStringLiteral("dsAkce"), xProcText(QStringLiteral("ak_akce_all"), {from, to, Null},
+                                                                          QStringLiteral("order by Datum_Od"), true)));
+    dataSets.push_back(xReportDataSet(QStringLiteral("dsMajetek"),
+                                      xProcText(QStringLiteral("MJ_Majetek_ALL"), {QString(), Null, Null, Null, Null, 1, Null, asOf},
+                                                QStringLiteral("order by PorDatum, ID"), true)));
+}
+
+int PrintGeneralForms(QWidget* owner)
+{
+    TReportDataList dataSets;
+    GeneralFormsDataSets(dataSets, {}, {});
+    return PrintFromWindowByYear(owner, std::move(dataSets), kGeneralFormsGroup, GeneralFormsDataSets);
+}
