@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run test build bench fuzz check-asan deps configure clean
+.PHONY: run run-demo test build bench fuzz check-asan deps configure clean
 
 deps:
 	@scripts/install-deps.sh
@@ -15,6 +15,10 @@ build: configure
 
 run: build
 	@$(BUILD)/bin/zuno
+
+# A fictitious club in an empty database (refused when the register holds people).
+run-demo: build
+	@$(BUILD)/bin/zuno --demo
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j2

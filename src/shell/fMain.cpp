@@ -180,6 +180,12 @@ void TfrmMain::Initialise(const QStringList& arguments)
             Guarded([this, path] { m_app->Restore(path, false, true); });
     }
 
+    // --demo: a fictitious club in an empty database, for a first look.
+    if (arguments.contains(QStringLiteral("--demo"))) {
+        if (const auto demo = Modules().Find<bool(QWidget*, bool)>(QStringLiteral("FillDemoData")))
+            Guarded([this, demo] { demo(this, false); });
+    }
+
     if (m_app->Settings->Is(QStringLiteral("DB_Upgradovatelna"), 0))
         ShowWarning(QStringLiteral("Verze aplikace: ") + m_app->VersionLabel()
                     + QStringLiteral("\r\n\r\nUpozornění: Tato verze ZUNO je určena pouze k testování. Zadaná data nebude možné převést do veřejné verze."));
