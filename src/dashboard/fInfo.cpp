@@ -78,8 +78,8 @@ TfrmInfo::TfrmInfo(QWidget* parent)
         list->SelectFirst = true;
         list->horizontalHeader()->setStretchLastSection(true);
     }
-    ui->lstAkce->SetColumns({{QStringLiteral("Datum"), 100}, {QStringLiteral("Jméno akce"), 260}, {QStringLiteral("Místo"), 160}});
-    ui->lstOslavenci->SetColumns({{QStringLiteral("Datum"), 100}, {QStringLiteral("Jméno"), 260}, {QStringLiteral("Oslava"), 160}});
+    ui->lstAkce->SetColumns({{QStringLiteral("Datum"), 100}, {QStringLiteral("Jméno akce"), 240}, {QStringLiteral("Místo"), 140}});
+    ui->lstOslavenci->SetColumns({{QStringLiteral("Datum"), 100}, {QStringLiteral("Jméno"), 220}, {QStringLiteral("Oslava"), 130}});
     ui->lstUdalosti->SetColumns({{QStringLiteral("Od"), 100}, {QStringLiteral("Do"), 100}, {QStringLiteral("Událost"), 300}});
     ui->lstZustatek->SetColumns({{QStringLiteral("Účet"), 160}, {QStringLiteral("Zůstatek"), 100, {}, TSColumnKind::Money}});
 
