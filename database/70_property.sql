@@ -34,8 +34,9 @@
                       with its numbers and links.
      MJ_MAJETEK_INVCISLO_ALL (ID) -> ID, InvCislo in the order issued.
      MJ_RADEK_ALL (Majetek_ID, Vybrane) -> ID, DisplayName, CD, Datum, Castka,
-                      ID_Rok: 1 the rows linked to the item, 0 the expense rows
-                      not linked to it (item 0: every expense row).
+                      ID_Rok, Popis (DisplayName: number, date and Popis):
+                      1 the rows linked to the item, 0 the expense rows not
+                      linked to it (item 0: every expense row).
      MJ_Majetek_NEW (Trida, Zpusob, Umisteni, Nazev, Kusu, PorCena, PorDatum,
                       Hmotny, ZelKarta, MaInvCislo, Poznamka) -> ID_Majetek:
                       with MaInvCislo 1 one number per piece from series 1; a
@@ -275,21 +276,21 @@ BEGIN
 END^
 
 CREATE OR ALTER PROCEDURE MJ_RADEK_ALL (Majetek_ID INTEGER, Vybrane SMALLINT)
-RETURNS (ID INTEGER, DisplayName VARCHAR(400), CD VARCHAR(100), Datum DATE, Castka NUMERIC(18, 4), ID_Rok INTEGER)
+RETURNS (ID INTEGER, DisplayName VARCHAR(400), CD VARCHAR(100), Datum DATE, Castka NUMERIC(18, 4), ID_Rok INTEGER,
+         Popis VARCHAR(255))
 AS
-DECLARE VARIABLE popis VARCHAR(255);
 BEGIN
   IF (Vybrane = 1) THEN
     FOR SELECT r.ID, r.DisplayName, r.Datum_Porizeni, r.Castka, d.ID_Rok
         FROM MJ_RADEK l JOIN PD_RADEK r ON r.ID = l.ID_Radek JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad
         WHERE l.ID_Majetek = :Majetek_ID
         ORDER BY r.Datum_Porizeni, r.ID
-        INTO :ID, :popis, :Datum, :Castka, :ID_Rok DO
+        INTO :ID, :Popis, :Datum, :Castka, :ID_Rok DO
     BEGIN
       SELECT CD FROM PD_RADEK_CD(:ID) INTO :CD;
       DisplayName = COALESCE(CD, '') || ' ' || LPAD(CAST(EXTRACT(DAY FROM Datum) AS VARCHAR(2)), 2, '0') || '.'
                     || LPAD(CAST(EXTRACT(MONTH FROM Datum) AS VARCHAR(2)), 2, '0') || '.'
-                    || CAST(EXTRACT(YEAR FROM Datum) AS VARCHAR(4)) || ' ' || COALESCE(popis, '');
+                    || CAST(EXTRACT(YEAR FROM Datum) AS VARCHAR(4)) || ' ' || COALESCE(Popis, '');
       SUSPEND;
     END
   ELSE
@@ -298,12 +299,12 @@ BEGIN
         WHERE r.ID_Ucet_Vydej IS NOT NULL AND r.ID_Ucet_Prijem IS NULL
           AND NOT EXISTS (SELECT 1 FROM MJ_RADEK l WHERE l.ID_Radek = r.ID AND l.ID_Majetek = :Majetek_ID)
         ORDER BY r.Datum_Porizeni, r.ID
-        INTO :ID, :popis, :Datum, :Castka, :ID_Rok DO
+        INTO :ID, :Popis, :Datum, :Castka, :ID_Rok DO
     BEGIN
       SELECT CD FROM PD_RADEK_CD(:ID) INTO :CD;
       DisplayName = COALESCE(CD, '') || ' ' || LPAD(CAST(EXTRACT(DAY FROM Datum) AS VARCHAR(2)), 2, '0') || '.'
                     || LPAD(CAST(EXTRACT(MONTH FROM Datum) AS VARCHAR(2)), 2, '0') || '.'
-                    || CAST(EXTRACT(YEAR FROM Datum) AS VARCHAR(4)) || ' ' || COALESCE(popis, '');
+                    || CAST(EXTRACT(YEAR FROM Datum) AS VARCHAR(4)) || ' ' || COALESCE(Popis, '');
       SUSPEND;
     END
 END^

@@ -66,8 +66,9 @@ TfrmMajetek::TfrmMajetek(QWidget* parent)
     list->SetImages(images);
     list->Column_ID = QStringLiteral("ID");
     list->Column_Caption = QStringLiteral("INVCISLO");
+    list->SortColumn = colPorDatum;
     list->SetColumns({
-        {QStringLiteral("Inv. číslo"), 120, QStringLiteral("INVCISLO")},
+        {QStringLiteral("Inv. číslo"), 150, QStringLiteral("INVCISLO")},
         {QStringLiteral("Poř. datum"), 80, QStringLiteral("PorDatum"), TSColumnKind::Date},
         {QStringLiteral("Název"), 200, QStringLiteral("DisplayName")},
         {QStringLiteral("Kusů"), 50, QStringLiteral("Kusu"), TSColumnKind::Number},
@@ -86,7 +87,6 @@ TfrmMajetek::TfrmMajetek(QWidget* parent)
                         QStringLiteral("Trida COLLATE PXW_CSY"),
                         QStringLiteral("ZpusobZiskani COLLATE PXW_CSY"),
                         QStringLiteral("Umisteni COLLATE PXW_CSY")};
-    list->SortColumn = colPorDatum;
     list->SelectFirst = true;
     list->OnRowResult = [this](TSListItem& item, const TSQLDB& row) {
         if (m_disposedColumn < 0)
