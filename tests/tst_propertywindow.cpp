@@ -466,6 +466,38 @@ private Q_SLOTS:
         GeneralFormsDataSets(handed, QDate(2026, 1, 1), QDate(2026, 12, 11));
         QVERIFY(render(QStringLiteral("od_rocni_list.zrs")).contains(QStringLiteral("Stan Šárka")));
     }
+
+    // "Formuláře" opens the report window of the main window's group with the
+    // year and date choosers; their choices (or none) rebuild the data sets.
+    void generalFormsPage()
+    {
+        QString group;
+        TReportYearRefill refill;
+        QStringList names;
+        Modules().Provide<TPrintByYearService>(QStringLiteral("PrintByYear"), QString(),
+                                               [&](QWidget*, TReportDataList sets, const QString& name, TReportYearRefill r, const QDate&,
+                                                   const QDate&) {
+                                                   group = name;
+                                                   refill = std::move(r);
+                                                   for (const auto& s : sets)
+                                                       names << s->Name();
+                                                   return int(mrOK);
+                                               });
+        PrintGeneralForms(nullptr);
+        QCOMPARE(group, QStringLiteral("frmMain"));
+        QCOMPARE(names, (QStringList{"dsClenove", "dsKategorie", "dsAkce", "dsMajetek"}));
+        TReportDataList sets;
+        refill(sets, QDate(2025, 1, 1), QDate(2025, 6, 30));
+        QCOMPARE(sets.size(), size_t(4));
+        for (auto& s : sets)
+            s->Open(); // every select runs
+        QVERIFY(static_cast<TReportDataSet&>(*sets[3]).SQL().contains(QStringLiteral("'06/30/2025'")));
+        refill(sets, {}, {});
+        for (auto& s : sets)
+            s->Open();
+        QVERIFY(static_cast<TReportDataSet&>(*sets[2]).SQL().contains(QStringLiteral("ak_akce_all(null, null, null)")));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_Sestava where Formular = 'frmMain' and System = 1")), 2);
+    }
 };
 
 QTEST_MAIN(TestPropertyWindow)
