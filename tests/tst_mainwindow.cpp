@@ -88,7 +88,7 @@ private Q_SLOTS:
         // Only the home page is made at start; pages without a module are disabled.
         QCOMPARE(MainWindow()->WorkArea()->subWindowList().size(), 1);
         QCOMPARE(MainWindow()->WorkArea()->subWindowList()[0]->widget()->objectName(), QStringLiteral("frmInfo"));
-        QVERIFY(!action("mnuMajetek")->isEnabled());
+        QVERIFY(!action("mnuDenik")->isEnabled());
         QVERIFY(action("mnuClenove")->isEnabled());
         QVERIFY(MainWindow()->Bar()->isPageEnabled(1));
         for (const char* served : {"mnuObecne", "mnuOficiality", "mnuAdresar"})
