@@ -59,8 +59,8 @@
      pd_radek_new (Doklad_ID, Rada_ID, Rok) -> ID_Doklad, ID_Radek: with no
                       document founds one in the series and year with the next
                       number; adds a row (income to the cash box, amount 0, the
-                      date of the document's last row, else today within the
-                      year) and gives both IDs.
+                      date, kind and event of the document's last row, else
+                      today within the year and the first kind) and gives both IDs.
      pd_radek_edit (ID, Datum, Popis, Prijem, Vydej, Castka, Dan, Typ, Akce):
                       stores a row; refuses a date outside the document's year,
                       no money place, the same place twice, an unknown place,
@@ -466,6 +466,7 @@ DECLARE VARIABLE cislo INTEGER;
 DECLARE VARIABLE poradi INTEGER;
 DECLARE VARIABLE datum DATE;
 DECLARE VARIABLE typ INTEGER;
+DECLARE VARIABLE akce INTEGER;
 DECLARE VARIABLE skupina INTEGER;
 DECLARE VARIABLE jeden VARCHAR(50);
 DECLARE VARIABLE vice VARCHAR(50);
@@ -494,13 +495,16 @@ BEGIN
       EXCEPTION TALBRECK_WARNING 'Doklad již v daňové evidenci není.';
   END
   SELECT COALESCE(MAX(Poradi), 0) + 1 FROM PD_RADEK WHERE ID_Doklad = :ID_Doklad INTO :poradi;
-  SELECT FIRST 1 Datum_Porizeni FROM PD_RADEK WHERE ID_Doklad = :ID_Doklad ORDER BY Poradi DESC INTO :datum;
+  /* A further row takes the date, kind and event of the document's last row. */
+  SELECT FIRST 1 Datum_Porizeni, ID_Radek_Typ, ID_Akce FROM PD_RADEK WHERE ID_Doklad = :ID_Doklad ORDER BY Poradi DESC
+    INTO :datum, :typ, :akce;
   IF (datum IS NULL) THEN
     datum = IIF(EXTRACT(YEAR FROM CURRENT_DATE) = Rok, CURRENT_DATE,
                 IIF(EXTRACT(YEAR FROM CURRENT_DATE) > Rok, CAST(Rok || '-12-31' AS DATE), CAST(Rok || '-01-01' AS DATE)));
-  SELECT FIRST 1 ID FROM PD_RADEK_TYP WHERE Aktivni = 1 ORDER BY DisplayName INTO :typ;
-  INSERT INTO PD_RADEK (ID_Doklad, Poradi, Datum_Porizeni, DisplayName, ID_Ucet_Prijem, Castka, Dan, ID_Radek_Typ, Zmeneno)
-    VALUES (:ID_Doklad, :poradi, :datum, '', 'pokladna', 0, 0, :typ, CURRENT_TIMESTAMP)
+  IF (typ IS NULL) THEN
+    SELECT FIRST 1 ID FROM PD_RADEK_TYP WHERE Aktivni = 1 ORDER BY DisplayName INTO :typ;
+  INSERT INTO PD_RADEK (ID_Doklad, Poradi, Datum_Porizeni, DisplayName, ID_Ucet_Prijem, Castka, Dan, ID_Radek_Typ, ID_Akce, Zmeneno)
+    VALUES (:ID_Doklad, :poradi, :datum, '', 'pokladna', 0, 0, :typ, :akce, CURRENT_TIMESTAMP)
     RETURNING ID INTO :ID_Radek;
   SUSPEND;
 END^

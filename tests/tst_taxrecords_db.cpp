@@ -257,6 +257,14 @@ private Q_SLOTS:
             lines << q->GetText(QStringLiteral("DisplayName")) + QLatin1Char(' ') + q->GetText(QStringLiteral("id_ucet_prijem"));
         QCOMPARE(lines, (QStringList{QStringLiteral("Poplatky pokladna"), QStringLiteral("Jídlo ")}));
         QVERIFY_THROWS_EXCEPTION(TTalbreckDBException, xProcCall(QStringLiteral("ak_akce_del"), {77}));
+
+        // A further row of a document takes the date, kind and event of its last row.
+        const auto [doc, first] = found(2026);
+        xProcCall(QStringLiteral("pd_radek_edit"), {first, QDate(2026, 7, 9), QStringLiteral("Vlak"), Null, kCash, 100, 0, 3, 77});
+        const qint64 second = addRow(doc);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_RADEK where ID=%1 and ID_Akce=77 and ID_Radek_Typ=3 "
+                                         "and Datum_Porizeni='2026-07-09'").arg(second)),
+                 1);
     }
 };
 
