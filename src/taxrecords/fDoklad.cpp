@@ -340,9 +340,9 @@ void TfrmDoklad::rowSelected(int row)
     if (m_loading || row < 0)
         return;
     const qint64 id = m_list->ID(row);
-    if (id == ID && !m_cmdUlozit->isEnabled())
-        return;
-    if (m_cmdUlozit->isEnabled() && id != ID) {
+    if (id == ID)
+        return; // the row shown, with whatever the user changed in it
+    if (m_cmdUlozit->isEnabled()) {
         // Another row chosen while the shown one has changes: they are kept
         // only when the user wants them.
         if (Confirm(QStringLiteral("Zobrazená řádka byla změněna. Chcete uložit změny ?")) && !UlozitRadku()) {
@@ -366,7 +366,7 @@ void TfrmDoklad::showRow(qint64 id)
     m_showing = true;
     setEditorsEnabled(true);
     m_lblCD->setText(q->GetText(QStringLiteral("CD")));
-    setOperation(0, q->GetValue(QStringLiteral("ID_Ucet_Prijem")), q->GetValue(QStringLiteral("ID_Ucet_Vydej")));
+    setOperation(q->GetValue(QStringLiteral("ID_Ucet_Prijem")), q->GetValue(QStringLiteral("ID_Ucet_Vydej")));
     m_txtCastka->SetValue(q->GetCurrency(QStringLiteral("Castka")));
     m_txtPopis->setText(q->GetText(QStringLiteral("DisplayName")));
     m_dtpDatum->setDate(q->GetDate(QStringLiteral("datum_porizeni")));
@@ -382,7 +382,7 @@ void TfrmDoklad::showRow(qint64 id)
     m_cmdNova->setEnabled(true);
 }
 
-void TfrmDoklad::setOperation(int, const QVariant& in, const QVariant& out)
+void TfrmDoklad::setOperation(const QVariant& in, const QVariant& out)
 {
     int operation = opPrijem;
     if (!VarIsNull(in) && !VarIsNull(out))

@@ -66,7 +66,8 @@ private:
     void fillPickers();
     void rowSelected(int row);
     void showRow(qint64 id);
-    void setOperation(int operation, const QVariant& in, const QVariant& out);
+    // The operation and direction of a row by its receiving and paying place.
+    void setOperation(const QVariant& in, const QVariant& out);
     void fillDirection(int operation);
     void markChanged();
     void setEditorsEnabled(bool on);
