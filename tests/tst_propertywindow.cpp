@@ -255,7 +255,19 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_RADEK where ID_Majetek = %1").arg(w.ID)), 2);
         QCOMPARE(child<TSListBox>(e, "lstRadek")->count(), 2);
         QCOMPARE(child<QLineEdit>(e, "txtNazev")->text(), QStringLiteral("Stan neuložený"));
+        // "Detail" opens the row's document in its year.
+        qint64 opened = 0;
+        int year = 0;
+        Modules().Provide<int(QWidget*, qint64, int)>(QStringLiteral("OpenTaxDocument"), QString(), [&](QWidget*, qint64 id, int y) {
+            opened = id;
+            year = y;
+            return int(mrCancel);
+        });
         child<TSListBox>(e, "lstRadek")->SelectID(stan);
+        QVERIFY(child<QPushButton>(e, "cmdRadekDetail")->isEnabled());
+        child<QPushButton>(e, "cmdRadekDetail")->click();
+        QCOMPARE(opened, stan);
+        QCOMPARE(year, 2026);
         e.OdebratRadek();
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_RADEK where ID_Majetek = %1").arg(w.ID)), 1);
         QCOMPARE(child<QLineEdit>(e, "txtNazev")->text(), QStringLiteral("Stan neuložený"));
