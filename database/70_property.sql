@@ -472,16 +472,16 @@ RETURNS (ID INTEGER, INVCISLO VARCHAR(1000), PorDatum DATE, DisplayName VARCHAR(
          PorCena NUMERIC(18, 4), PorCenaSum NUMERIC(18, 4), Trida VARCHAR(100), ZpusobZiskani VARCHAR(100),
          Umisteni VARCHAR(100), VyrDatum DATE, VyrPoznamka VARCHAR(4000), Hmotny SMALLINT, ZelKarta SMALLINT)
 AS
-DECLARE VARIABLE vzor VARCHAR(257);
 BEGIN
-  vzor = '%' || UPPER(TRIM(COALESCE(Nazev, ''))) || '%';
+  /* A part of the name in any letter case; % and _ are plain letters here. */
+  Nazev = TRIM(Nazev);
   FOR SELECT m.ID, m.INVCISLO, m.PorDatum, m.DisplayName, m.Kusu, m.PorCena, m.Kusu * m.PorCena, t.DisplayName,
              z.DisplayName, u.DisplayName, m.VyrDatum, m.VyrPoznamka, m.Hmotny, m.ZelKarta
       FROM MJ_MAJETEK m
         LEFT JOIN MJ_TRIDA t ON t.ID = m.ID_Trida
         LEFT JOIN MJ_ZPUSOBZISKANI z ON z.ID = m.ID_ZpusobZiskani
         LEFT JOIN MJ_UMISTENI u ON u.ID = m.ID_Umisteni
-      WHERE (:Nazev IS NULL OR UPPER(m.DisplayName) LIKE :vzor)
+      WHERE (:Nazev IS NULL OR m.DisplayName CONTAINING :Nazev)
         AND (:Trida_ID IS NULL OR m.ID_Trida = :Trida_ID)
         AND (:Umisteni_ID IS NULL OR m.ID_Umisteni = :Umisteni_ID)
         AND (:Zpusob_ID IS NULL OR m.ID_ZpusobZiskani = :Zpusob_ID)

@@ -48,10 +48,10 @@ QString state(qint64 id)
            + (q->IsNull(QStringLiteral("VyrDatum")) ? QString() : q->GetDate(QStringLiteral("VyrDatum")).toString(Qt::ISODate));
 }
 
-QStringList listed(const QVariant& state, const QVariant& asOf, const QVariant& from = Null)
+QStringList listed(const QVariant& state, const QVariant& asOf, const QVariant& from = Null, const QString& name = {})
 {
     QStringList out;
-    auto q = xProcCall(QStringLiteral("MJ_Majetek_ALL"), {QString(), Null, Null, Null, state, Null, from, asOf},
+    auto q = xProcCall(QStringLiteral("MJ_Majetek_ALL"), {name, Null, Null, Null, state, Null, from, asOf},
                        QStringLiteral("order by ID"), true);
     while (q->Fetch())
         out << q->GetText(QStringLiteral("DisplayName")) + (q->IsNull(QStringLiteral("VyrDatum")) ? QString() : QStringLiteral("*"));
@@ -216,6 +216,11 @@ private Q_SLOTS:
         QCOMPARE(listed(Null, DateToSQL(QDate(2026, 3, 1))), QStringList{});
         QCOMPARE(listed(Null, DateToSQL(QDate(2026, 12, 31))), QStringList{"B nová"});
         QCOMPARE(listed(Null, Null, DateToSQL(QDate(2026, 1, 1))), QStringList{"B nová"});
+        MajetekNew(item(QStringLiteral("C 100% _vlna_"), 1, QDate(2024, 1, 1)));
+        QCOMPARE(listed(Null, Null, Null, QStringLiteral("NOVÁ")), QStringList{"B nová"});
+        QCOMPARE(listed(Null, Null, Null, QStringLiteral("0%")), QStringList{"C 100% _vlna_"});
+        QCOMPARE(listed(Null, Null, Null, QStringLiteral("_v")), QStringList{"C 100% _vlna_"});
+        QCOMPARE(listed(Null, Null, Null, QStringLiteral("a_s")), QStringList{});
     }
 
     // Links to tax-record rows: offered, linked, and a linked row is not deleted.
