@@ -221,6 +221,14 @@ private Q_SLOTS:
         QCOMPARE(shown[0].text, QStringLiteral("Formát číselné řady majetku nemůže být prázdný."));
         QCOMPARE(setting(QStringLiteral("JU")), QStringLiteral("0"));
 
+        // A format the database refuses: told, nothing stored, the window stays on its tab.
+        child<QTabWidget>(w, "pgcNastaveni")->setCurrentIndex(0);
+        child<QLineEdit>(w, "txtMJ_CisRada")->setText(QStringLiteral("bez počítadla"));
+        QVERIFY(!w.Save());
+        QCOMPARE(child<QTabWidget>(w, "pgcNastaveni")->currentWidget()->objectName(), QStringLiteral("tabMajetek"));
+        QCOMPARE(Dialogs::takeShown().size(), 1);
+        QCOMPARE(setting(QStringLiteral("JU")), QStringLiteral("0"));
+
         child<QLineEdit>(w, "txtMJ_CisRada")->setText(QStringLiteral("{YYYY}/{CCCC}"));
         QVERIFY(w.Save());
         QCOMPARE(setting(QStringLiteral("JU")), QStringLiteral("1"));

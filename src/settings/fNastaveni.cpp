@@ -306,7 +306,7 @@ bool TfrmNastaveni::Save()
         return false;
     }
 
-    {
+    try {
         // Every value or none.
         TTransactionScope tx;
         // 2. The settings, then the backup.
@@ -331,6 +331,17 @@ bool TfrmNastaveni::Save()
         storeSetting(QStringLiteral("CE_VYUCTOVANI_Nahrada"), rateText(ui->txtNahrada->Value()));
         storeSetting(QStringLiteral("CE_VYUCTOVANI_CenaPHM"), rateText(ui->txtCenaPHM->Value()));
         tx.Commit();
+    } catch (const TTalbreckDBException& e) {
+        // A value the database refuses (the inventory format without a
+        // counter): nothing is stored, the user is told and stays here.
+        if (e.Severity() != 3)
+            throw;
+        if (e.SQL().contains(QLatin1String("MJ_RADA_INVCISLO"), Qt::CaseInsensitive)) {
+            ui->pgcNastaveni->setCurrentWidget(ui->tabMajetek);
+            ui->txtMJ_CisRada->setFocus();
+        }
+        ShowDBMessage(e);
+        return false;
     }
 
     // 5. The navigation bar; its width follows the captions when they are switched.
