@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run run-demo test build bench fuzz check-asan deps configure clean
+.PHONY: run run-demo deb test build bench fuzz check-asan deps configure clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,6 +22,12 @@ run-demo: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j2
+
+# The Debian package of the program (build-deb/zuno_*.deb).
+deb: deps
+	@cmake -S . -B $(BUILD)-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DZUNO_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	@cmake --build $(BUILD)-deb
+	@cd $(BUILD)-deb && cpack -G DEB
 
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZUNO_BUILD_BENCH=ON -DZUNO_BUILD_TESTS=OFF
@@ -57,4 +63,4 @@ fuzz: deps
 	  ./$$f -max_total_time=$(FUZZ_TIME) -timeout=10 corpus/$$f $(CURDIR)/fuzz/corpus/$$f || exit 1; done
 
 clean:
-	@rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-asan
+	@rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-deb $(BUILD)-fuzz $(BUILD)-asan

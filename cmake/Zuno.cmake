@@ -19,6 +19,8 @@ function(zuno_add_library name)
   zuno_warnings(${name})
   # Program code spells every text out as UTF-8 QStringLiterals.
   target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII)
+  # Installed beside each other in lib/zuno (see packaging/).
+  set_property(GLOBAL APPEND PROPERTY ZUNO_LIBRARIES ${name})
 endfunction()
 
 function(zuno_warnings target)

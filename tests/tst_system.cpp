@@ -53,6 +53,36 @@ private Q_SLOTS:
         env.reset();
     }
 
+    // An installed program lays out the user's data folder from its shared
+    // files: a database only when there is none, the program's templates
+    // brought up to date, the club's own files left alone.
+    void dataFolderOfAnInstalledProgram()
+    {
+        const QString shared = env->programDir() + QStringLiteral("../share/zuno/");
+        QDir().mkpath(shared + QStringLiteral("upgrade"));
+        QDir().mkpath(shared + QStringLiteral("report"));
+        WriteBytes(shared + QStringLiteral("upgrade/oddil.fdb"), "empty database");
+        WriteBytes(shared + QStringLiteral("upgrade/proc.sql"), "procedures");
+        WriteBytes(shared + QStringLiteral("report/cl_seznam.zrs"), "template 1");
+        const QString folder = env->programDir() + QStringLiteral("../home/zuno");
+
+        QCOMPARE(LayOutDataFolder(shared, folder), QDir::cleanPath(folder) + QLatin1Char('/'));
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/oddil.FDB")), QByteArray("empty database"));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/zaloha")).isDir());
+        QVERIFY(QFileInfo(folder + QStringLiteral("/script/spusteno")).isDir());
+
+        // The club works; a new version of the program comes.
+        WriteBytes(folder + QStringLiteral("/oddil.FDB"), "the club's records");
+        WriteBytes(folder + QStringLiteral("/report/nase.zrs"), "our own template");
+        WriteBytes(shared + QStringLiteral("report/cl_seznam.zrs"), "template 2");
+        WriteBytes(shared + QStringLiteral("upgrade/oddil.fdb"), "newer empty database");
+        LayOutDataFolder(shared, folder);
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/oddil.FDB")), QByteArray("the club's records"));
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/report/nase.zrs")), QByteArray("our own template"));
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/report/cl_seznam.zrs")), QByteArray("template 2"));
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/upgrade/oddil.fdb")), QByteArray("newer empty database"));
+    }
+
     void logLines()
     {
         const QString path = env->dataDir() + QStringLiteral("test.log");

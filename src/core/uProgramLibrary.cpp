@@ -7,7 +7,8 @@
 
 QFunctionPointer ProgramLibraryEntry(const QString& fileName, const char* entry, QString* error)
 {
-    const QStringList candidates{ExeDir() + QStringLiteral("../lib/") + fileName, ExeDir() + fileName,
+    const QStringList candidates{ExeDir() + QStringLiteral("../lib/") + fileName, ExeDir() + QStringLiteral("../lib/zuno/") + fileName,
+                                 ExeDir() + fileName,
                                  QStringLiteral(ZUNO_LIBRARY_DIR "/") + fileName};
     QString errors;
     for (const QString& path : candidates) {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QUrl>
 
@@ -29,12 +30,20 @@ TProject::TProject(const QString& appName, bool logging)
 {
     RegisterMoneyMetaType();
 
-    // The data folder: "data" beside the program wins over the registry.
+    // The data folder: "data" beside the program wins over the registry. An
+    // installed program (its files in ../share/zuno) keeps the user's data
+    // in the user's data folder, laid out at the first start.
     const QString besideProgram = ExeDir() + QStringLiteral("data");
+    const QString shared = ExeDir() + QStringLiteral("../share/") + appName.toLower();
     if (QFileInfo(besideProgram).isDir())
         DataDir = besideProgram + QLatin1Char('/');
+    else if (const QString stored = RegReadString(RegKey, QStringLiteral("DataDir"), QString()); !stored.isEmpty())
+        DataDir = stored;
+    else if (QFileInfo(shared).isDir())
+        DataDir = LayOutDataFolder(shared, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/')
+                                               + appName.toLower());
     else
-        DataDir = RegReadString(RegKey, QStringLiteral("DataDir"), besideProgram + QLatin1Char('/'));
+        DataDir = besideProgram + QLatin1Char('/');
     if (!DataDir.endsWith(QLatin1Char('/')))
         DataDir += QLatin1Char('/');
     if (!QFileInfo(DataDir).isDir())
@@ -102,4 +111,48 @@ void TProject::SetHelpFile(const QString& path)
 {
     HelpFile = path;
     WriteLog(QStringLiteral("HelpFile: ") + path, LogLevel::Debug);
+}
+
+QString LayOutDataFolder(const QString& shared, const QString& folder)
+{
+    const QDir from(shared);
+    QDir to(folder);
+    for (const char* sub : {"upgrade", "script/spusteno", "zaloha", "report", "fotky", "locale", "skin", "import"})
+        if (!to.mkpath(QString::fromLatin1(sub)))
+            throw TTalbreckException(QStringLiteral("Aplikace nemůže založit adresář \"") + to.filePath(QString::fromLatin1(sub))
+                                     + QStringLiteral("\"."));
+    // The program's own files are brought up to date; a file of the club (its
+    // database, its own templates and photos, which have other names) never.
+    const auto refresh = [&from, &to](const QString& name) {
+        const QString source = from.filePath(name);
+        const QString target = to.filePath(name);
+        if (!QFileInfo(source).isFile())
+            return;
+        QFile existing(target);
+        if (existing.exists()) {
+            QFile fresh(source);
+            if (existing.size() == fresh.size() && existing.open(QIODevice::ReadOnly) && fresh.open(QIODevice::ReadOnly)
+                && existing.readAll() == fresh.readAll())
+                return;
+            existing.close();
+            existing.remove();
+        }
+        QFile::copy(source, target);
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    };
+    for (const QString& name : {QStringLiteral("upgrade/oddil.fdb"), QStringLiteral("upgrade/proc.sql"),
+                                QStringLiteral("fotky/unknown.jpg"), QStringLiteral("import/clenove.xlsx")})
+        refresh(name);
+    for (const QString& name : QDir(from.filePath(QStringLiteral("report"))).entryList({QStringLiteral("*.zrs")}, QDir::Files))
+        refresh(QStringLiteral("report/") + name);
+    for (const QString& name : QDir(from.filePath(QStringLiteral("locale"))).entryList(QDir::Files))
+        refresh(QStringLiteral("locale/") + name);
+    // The first start: an empty database of the current schema.
+    const QString database = to.filePath(QStringLiteral("oddil.FDB"));
+    if (!QFileInfo::exists(database)) {
+        if (!QFile::copy(from.filePath(QStringLiteral("upgrade/oddil.fdb")), database))
+            throw TTalbreckException(QStringLiteral("Aplikace nemůže založit databázi \"") + database + QStringLiteral("\"."));
+        QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return QDir::cleanPath(to.absolutePath()) + QLatin1Char('/');
 }

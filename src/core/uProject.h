@@ -36,3 +36,11 @@ public:
 
 // The application object of this process, or null before it exists.
 TProject* Project();
+
+// Lays out the user's data folder of an installed program from its shared
+// files (`shared`: the empty database, the procedures script, the report
+// templates, the default photo, the sample workbook, the locale): the
+// program's files are brought up to date, a database is made only when there
+// is none, nothing of the club's is touched. Returns the folder with a
+// trailing slash. Raises TTalbreckException when it cannot be made.
+QString LayOutDataFolder(const QString& shared, const QString& folder);
