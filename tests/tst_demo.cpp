@@ -27,6 +27,11 @@ private Q_SLOTS:
         QVERIFY(s.participants >= 30 * 8);
         QVERIFY(s.photos > 0);
         QVERIFY(s.taxRows > 10);
+        QCOMPARE(s.items, 8);
+        // Every item has as many inventory numbers as pieces.
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_MAJETEK m where m.Kusu <> (select count(*) from MJ_INVCISLO i "
+                                         "where i.ID_Majetek = m.ID)")),
+                 0);
 
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN c where not exists (select 1 from CL_RC_PARSE(c.RC) p where p.Platne = 1)")), 0);
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN c where c.Narozen > dateadd(-18 year to current_date) "

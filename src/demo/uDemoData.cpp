@@ -287,6 +287,33 @@ TDemoSummary FillDemoData(const QString& photoFolder, int seed)
         row(1, date, cash, Null, cost + Money::fromCrowns(100 * random.bounded(10)), QStringLiteral("Účastnické poplatky"), events[i]);
         row(1, date, Null, cash, cost, QStringLiteral("Jízdenky a strava"), events[i]);
     }
+    // Property: tents, boats and the clubhouse's things, with inventory numbers.
+    {
+        auto kinds = xSQLOpen(QStringLiteral("select first 1 ID from MJ_TRIDA where Aktivni = 1 order by ID"), true);
+        const QVariant kind = kinds->Fetch() ? kinds->GetValue(0) : Null;
+        kinds.reset();
+        auto places = xSQLOpen(QStringLiteral("select first 1 ID from MJ_UMISTENI where Aktivni = 1 order by ID"), true);
+        const QVariant place = places->Fetch() ? places->GetValue(0) : Null;
+        places.reset();
+        const std::array<std::pair<const char16_t*, int>, 8> things = {{{u"Stan pro čtyři osoby", 4},
+                                                                         {u"Kanoe dvoumístná", 3},
+                                                                         {u"Pádlo", 12},
+                                                                         {u"Plachta 4 × 6 m", 2},
+                                                                         {u"Kotlík 20 l", 2},
+                                                                         {u"Lékárnička", 3},
+                                                                         {u"Tiskárna do klubovny", 1},
+                                                                         {u"Vlajka oddílu", 1}}};
+        int n = 0;
+        for (const auto& [name, pieces] : things) {
+            const Money price = Money::fromCrowns(150 + random.bounded(12000));
+            xProcCall(QStringLiteral("MJ_Majetek_NEW"), {kind, 1 + n % 2, place, text(name), pieces, QVariant::fromValue(price),
+                                                         QDate(year - 1 - n % 3, 1 + n, 10), 1, n % 2, 1, QString()},
+                      {}, true)
+                ->Fetch();
+            ++summary.items;
+            ++n;
+        }
+    }
     tx.Commit();
     return summary;
 }

@@ -16,6 +16,7 @@ struct TDemoSummary
     int contacts = 0;
     int entries = 0;
     int taxRows = 0;
+    int items = 0;
 };
 
 // Fills an empty database, all in one transaction; the pictures go under
