@@ -56,7 +56,11 @@ TProject::TProject(const QString& appName, bool logging)
     WriteLog(QStringLiteral("Registry: ") + RegKey, LogLevel::Debug);
     WriteLog(QStringLiteral("Data: ") + DataDir, LogLevel::Debug);
 
-    SetHelpFile(ExeDir() + QStringLiteral("help/"));
+    // The guide beside the program, or among the installed program's shared files.
+    const QString installedHelp = shared + QStringLiteral("/help/");
+    SetHelpFile(!QFileInfo(ExeDir() + QStringLiteral("help")).isDir() && QFileInfo(installedHelp).isDir()
+                    ? QDir::cleanPath(installedHelp) + QLatin1Char('/')
+                    : ExeDir() + QStringLiteral("help/"));
 
     const QString lang = Language();
     WriteLog(QStringLiteral("Lang: ") + lang, LogLevel::Debug);
