@@ -28,6 +28,7 @@ deb: deps
 	@cmake -S . -B $(BUILD)-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DZUNO_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	@cmake --build $(BUILD)-deb
 	@cd $(BUILD)-deb && cpack -G DEB
+	@packaging/check-deb.sh $(BUILD)-deb
 
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZUNO_BUILD_BENCH=ON -DZUNO_BUILD_TESTS=OFF
