@@ -292,20 +292,22 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_RADEK where DisplayName = 'Před tiskem'")), 1);
     }
 
-    // The service other modules open documents with: a modal window on the row.
+    // The service other modules open documents with: a modal window on the
+    // row, naming the document's series even after the series was deleted.
     void openTaxDocumentService()
     {
         const QList<qint64> one = storedDocument(1);
+        xProcCall(QStringLiteral("pd_rada_del"), {1, 0});
         RegisterModule_taxrecords(Modules());
         QString shownNumber;
         QTimer::singleShot(0, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             QVERIFY(modal);
-            shownNumber = child<QLabel>(*modal, "lblCD")->text();
+            shownNumber = child<QLabel>(*modal, "lblCD")->text() + QLatin1Char(' ') + child<TSComboBox>(*modal, "cmbRada")->currentText();
             child<QPushButton>(*modal, "cmdZavrit")->click();
         });
         QCOMPARE(Modules().Call<int(QWidget*, qint64, int)>(QStringLiteral("OpenTaxDocument"), nullptr, one[0], 0), int(mrCancel));
-        QCOMPARE(shownNumber, QStringLiteral("P26-001"));
+        QCOMPARE(shownNumber, QStringLiteral("P26-001 Pokladní doklady"));
     }
 };
 

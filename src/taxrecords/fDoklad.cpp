@@ -255,6 +255,7 @@ void TfrmDoklad::Open(qint64 rowId, int year)
     m_closing = false;
     fillPickers();
     QVariant series;
+    QString seriesName;
     if (rowId != 0) {
         auto q = xProcCall(QStringLiteral("pd_doklad_detail"), {Null, rowId}, {}, true);
         if (!q->Fetch())
@@ -262,10 +263,14 @@ void TfrmDoklad::Open(qint64 rowId, int year)
         m_docId = q->GetInteger(QStringLiteral("ID_Doklad"));
         m_year = static_cast<int>(q->GetInteger(QStringLiteral("ID_Rok")));
         series = q->GetValue(QStringLiteral("ID_Rada"));
+        seriesName = q->GetText(QStringLiteral("Rada"));
     }
     xResult2Combo(m_cmbRada, xProcCall(QStringLiteral("PD_RADA_ROK_ALL"), {m_year}, {}, true), false);
-    if (!VarIsNull(series))
+    // A document of a series deleted since keeps showing its own series.
+    if (!VarIsNull(series) && !m_cmbRada->SelectID(series)) {
+        m_cmbRada->AddWithID(seriesName, series);
         m_cmbRada->SelectID(series);
+    }
     m_lblRok->setText(QString::number(m_year));
     LoadData();
 }
