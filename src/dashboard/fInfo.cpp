@@ -69,9 +69,10 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     SetHelpFile(QStringLiteral("i_skupinyinformaci"));
     ui->lblNazev->SetIcon(OutlookIcon(0));
 
-    QList<QIcon> icons;
-    for (int i = 0; i < ListIconCount(); ++i)
-        icons << ListIcon(i);
+    // Only the icons the lists show are drawn.
+    QList<QIcon> icons(22);
+    for (int i : {0, 1, 2, 4, 20, 21})
+        icons[i] = ListIcon(i);
     for (TSListViewDB* list : {ui->lstAkce, ui->lstOslavenci, ui->lstUdalosti, ui->lstZustatek}) {
         list->SetImages(icons);
         list->Sort = false;

@@ -59,9 +59,9 @@ TfrmKalendar::TfrmKalendar(QWidget* parent)
     setObjectName(QStringLiteral("frmKalendar"));
     SetHelpFile(QStringLiteral("k_souhrnnezobrazeni"));
     ui->lblNazev->SetIcon(OutlookIcon(5));
-    QList<QIcon> icons;
-    for (int i = 0; i < ListIconCount(); ++i)
-        icons << ListIcon(i);
+    QList<QIcon> icons(5);
+    for (int i : {iconMan, iconWoman, iconEntry, iconEvent})
+        icons[i] = ListIcon(i);
     ui->lstUdalost->SetImages(icons);
     ui->lstUdalost->Sort = false;
     ui->lstUdalost->SetColumns({{QStringLiteral("Datum"), 105}, {QStringLiteral("Typ"), 110}, {QStringLiteral("Událost"), 360}});

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -29,7 +30,8 @@ void showDashboard()
 {
     auto* info = KeptWindow<TfrmInfo>([] { return new TfrmInfo(Modules().MainWindow()); });
     g_info = info;
-    showInWorkArea(info)->Refresh();
+    // The page is on the screen first; its data follow at once.
+    QTimer::singleShot(0, showInWorkArea(info), &TfrmInfo::Refresh);
 }
 
 void showCalendar()
