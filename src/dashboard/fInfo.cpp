@@ -8,6 +8,7 @@
 #include "core/uRegistry.h"
 #include "core/uSystem.h"
 #include "dashboard/fUdalost.h"
+#include "dashboard/uCelebrations.h"
 #include "db/uDB_FB.h"
 #include "resources/Images.h"
 #include "ui/SListViewDB.h"
@@ -28,27 +29,10 @@ QString setting(const QString& key)
     return Modules().Setting(key).toString();
 }
 
-QString calendarKey()
-{
-    return (Project() ? Project()->RegKey : QStringLiteral("Software\\Talbreck\\ZUNO")) + QStringLiteral("\\Kalendar");
-}
-
 QString link(const QString& target, const QString& text)
 {
     return QStringLiteral("<a href=\"") + target.toHtmlEscaped() + QStringLiteral("\">") + text.toHtmlEscaped()
         + QStringLiteral("</a>");
-}
-
-// The day of a birthday or name day as the date it is celebrated next,
-// counted from today (29 February is kept by 28 February in other years).
-QDate nextCelebration(const QDate& stored, const QDate& today)
-{
-    auto in = [&stored](int year) {
-        const int day = stored.month() == 2 && stored.day() == 29 && !QDate::isLeapYear(year) ? 28 : stored.day();
-        return QDate(year, stored.month(), day);
-    };
-    const QDate thisYear = in(today.year());
-    return thisYear >= today ? thisYear : in(today.year() + 1);
 }
 
 // The current year of the tax records or the bookkeeping, Null without one.
@@ -246,13 +230,13 @@ void TfrmInfo::fillEvents(const QDate& from, const QDate& to)
 
 void TfrmInfo::fillCelebrants(const QDate& from, const QDate& to)
 {
-    const QString key = calendarKey();
+    const QString key = CalendarRegKey();
     const bool birthdays = RegReadBool(key, QStringLiteral("Narozeniny"), true);
     const bool nameDays = RegReadBool(key, QStringLiteral("Svatky"), true);
     ui->grpOslavenci->setTitle(QStringLiteral("Oslavenci do ") + DateToText(to));
     ui->lstOslavenci->OnRowResult = [from](TSListItem& item, const TSQLDB& row) {
         item.SetImageIndex(row.GetText(QStringLiteral("Pohlavi")) == QStringLiteral("mužské") ? 0 : 1);
-        item.SetCaption(DateToText(nextCelebration(row.GetDate(QStringLiteral("DATUM")), from)));
+        item.SetCaption(DateToText(NextCelebration(row.GetDate(QStringLiteral("DATUM")), from)));
         item.SetValue(1, row.GetText(QStringLiteral("DisplayName")));
         item.SetValue(2, row.GetText(QStringLiteral("Oslava")));
     };
@@ -264,7 +248,7 @@ void TfrmInfo::fillCelebrants(const QDate& from, const QDate& to)
 void TfrmInfo::fillOtherEntries(const QDate& from, const QDate& to)
 {
     ui->grpUdalosti->setTitle(QStringLiteral("Ostatní události do ") + DateToText(to));
-    if (!RegReadBool(calendarKey(), QStringLiteral("Ostatni"), false)) {
+    if (!RegReadBool(CalendarRegKey(), QStringLiteral("Ostatni"), false)) {
         ui->lstUdalosti->OpenResult(nullptr);
         return;
     }

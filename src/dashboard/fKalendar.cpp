@@ -6,6 +6,7 @@
 #include "core/uRegistry.h"
 #include "core/uSystem.h"
 #include "dashboard/fUdalost.h"
+#include "dashboard/uCelebrations.h"
 #include "dashboard/uYearPlanner.h"
 #include "db/uDB_FB.h"
 #include "resources/Images.h"
@@ -25,11 +26,6 @@ const QColor kOther(128, 0, 128);
 
 enum Icon { iconMan = 0, iconWoman = 1, iconEntry = 2, iconEvent = 4 };
 
-QString calendarKey()
-{
-    return (Project() ? Project()->RegKey : QStringLiteral("Software\\Talbreck\\ZUNO")) + QStringLiteral("\\Kalendar");
-}
-
 QString withNickname(const TSQLDB& row)
 {
     const QString nick = row.GetText(QStringLiteral("Prezdivka")).trimmed();
@@ -39,14 +35,6 @@ QString withNickname(const TSQLDB& row)
 int personIcon(const TSQLDB& row)
 {
     return row.GetText(QStringLiteral("Pohlavi")) == QStringLiteral("mužské") ? iconMan : iconWoman;
-}
-
-// A birthday or name day given by the database as a day and month: the date in `year`
-// (29 February is kept by 28 February in other years).
-QDate inYear(const QDate& stored, int year)
-{
-    const int day = stored.month() == 2 && stored.day() == 29 && !QDate::isLeapYear(year) ? 28 : stored.day();
-    return QDate(year, stored.month(), day);
 }
 
 } // namespace
@@ -115,7 +103,7 @@ void TfrmKalendar::ShowCalendar()
 
 void TfrmKalendar::readSwitches()
 {
-    const QString key = calendarKey();
+    const QString key = CalendarRegKey();
     ui->chkSvatky->setChecked(RegReadBool(key, QStringLiteral("Svatky"), false));
     ui->chkAkce->setChecked(RegReadBool(key, QStringLiteral("Akce"), true));
     ui->chkNarozeniny->setChecked(RegReadBool(key, QStringLiteral("Narozeniny"), true));
@@ -124,7 +112,7 @@ void TfrmKalendar::readSwitches()
 
 void TfrmKalendar::writeSwitches()
 {
-    const QString key = calendarKey();
+    const QString key = CalendarRegKey();
     RegWrite(key, QStringLiteral("Svatky"), ui->chkSvatky->isChecked());
     RegWrite(key, QStringLiteral("Akce"), ui->chkAkce->isChecked());
     RegWrite(key, QStringLiteral("Narozeniny"), ui->chkNarozeniny->isChecked());
@@ -144,7 +132,7 @@ void TfrmKalendar::PaintYear()
     if (ui->chkSvatky->isChecked()) {
         auto q = xProcCall(QStringLiteral("CL_SVATKY"), {1, 1, 31, 12}, {}, true);
         while (q->Fetch())
-            planner->mark(inYear(q->GetDate(QStringLiteral("DATUM")), year), kNameDay, QStringLiteral("Svátek - ") + withNickname(*q));
+            planner->mark(CelebrationInYear(q->GetDate(QStringLiteral("DATUM")), year), kNameDay, QStringLiteral("Svátek - ") + withNickname(*q));
     }
     if (ui->chkAkce->isChecked()) {
         auto q = xProcCall(QStringLiteral("ak_akce_all"), {first, last, Null}, {}, true);
@@ -159,7 +147,7 @@ void TfrmKalendar::PaintYear()
     if (ui->chkNarozeniny->isChecked()) {
         auto q = xProcCall(QStringLiteral("CL_NAROZENINY"), {1, 1, 31, 12}, {}, true);
         while (q->Fetch())
-            planner->mark(inYear(q->GetDate(QStringLiteral("DATUM")), year), kBirthday,
+            planner->mark(CelebrationInYear(q->GetDate(QStringLiteral("DATUM")), year), kBirthday,
                           QStringLiteral("Narozeniny - ") + withNickname(*q));
     }
     if (ui->chkOstatni->isChecked()) {
@@ -194,10 +182,7 @@ void TfrmKalendar::ListRange(const QDate& from, const QDate& to)
         };
         const QVariantList days{from.day(), from.month(), to.day(), to.month()};
         // Birthdays and name days of a range over the new year fall in the next year.
-        auto celebrated = [&from](const QDate& stored) {
-            const QDate inFromYear = inYear(stored, from.year());
-            return inFromYear >= from ? inFromYear : inYear(stored, from.year() + 1);
-        };
+        auto celebrated = [&from](const QDate& stored) { return NextCelebration(stored, from); };
         if (ui->chkNarozeniny->isChecked()) {
             auto q = xProcCall(QStringLiteral("CL_NAROZENINY"), days, {}, true);
             while (q->Fetch())
