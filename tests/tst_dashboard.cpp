@@ -6,6 +6,7 @@
 #include "dashboard/fInfo.h"
 #include "dashboard/fKalendar.h"
 #include "dashboard/fUdalost.h"
+#include "dashboard/uCelebrations.h"
 #include "dashboard/uYearPlanner.h"
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
@@ -72,6 +73,28 @@ class TestDashboard : public DbTestCase
     }
 
 private Q_SLOTS:
+    // The day a birthday is kept, counted from a day: over the new year and on 29 February.
+    void celebrationDays_data()
+    {
+        QTest::addColumn<QDate>("stored");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("kept");
+        QTest::newRow("later this year") << QDate(1990, 12, 26) << QDate(2026, 12, 11) << QDate(2026, 12, 26);
+        QTest::newRow("next year") << QDate(1996, 1, 5) << QDate(2026, 12, 11) << QDate(2027, 1, 5);
+        QTest::newRow("today") << QDate(1996, 12, 11) << QDate(2026, 12, 11) << QDate(2026, 12, 11);
+        QTest::newRow("29.2. in a common year") << QDate(2000, 2, 29) << QDate(2027, 1, 10) << QDate(2027, 2, 28);
+        QTest::newRow("29.2. in a leap year") << QDate(2000, 2, 29) << QDate(2028, 2, 1) << QDate(2028, 2, 29);
+        QTest::newRow("29.2. gone this year") << QDate(2000, 2, 29) << QDate(2028, 3, 1) << QDate(2029, 2, 28);
+    }
+
+    void celebrationDays()
+    {
+        QFETCH(QDate, stored);
+        QFETCH(QDate, from);
+        QFETCH(QDate, kept);
+        QCOMPARE(NextCelebration(stored, from), kept);
+    }
+
     // Two refreshes give the same labels once; the lists cover the range of
     // the settings; what is switched off stays empty; no accounting without
     // its modules; no logo, no error.
