@@ -25,6 +25,8 @@
 #include "property/fMajetek.h"
 #include "property/fMajVyradit.h"
 #include "settings/fNastaveni.h"
+#include "shell/fChyba.h"
+#include "shell/fChybaHlaseni.h"
 #include "settings/fOficiality.h"
 #include "taxrecords/fDoklad.h"
 #include "taxrecords/fNastaveniJU.h"
@@ -138,6 +140,15 @@ int main(int argc, char** argv)
     guarded(QStringLiteral("na_oficiality"), [&] { TfrmOficiality w; w.Prepare(1); shoot(w, QStringLiteral("na_oficiality")); });
     guarded(QStringLiteral("na_zalohadat"), [&] { TfrmZaloha w(project.get()); shoot(w, QStringLiteral("na_zalohadat")); });
     guarded(QStringLiteral("obnoveni"), [&] { TfrmUndelete w; w.Open(QStringLiteral("CL_KATEGORIE")); shoot(w, QStringLiteral("obnoveni")); });
+    guarded(QStringLiteral("chyba"), [&] {
+        TfrmChyba w(QStringLiteral("Soubor fotky/ukazka/akce_1/foto_9.jpg nelze otevřít."));
+        shoot(w, QStringLiteral("chyba"));
+    });
+    guarded(QStringLiteral("chybahlaseni"), [&] {
+        TfrmChybaHlaseni w(QStringLiteral("Soubor fotky/ukazka/akce_1/foto_9.jpg nelze otevřít."), QString());
+        w.Prepare();
+        shoot(w, QStringLiteral("chybahlaseni"));
+    });
 
     project.reset();
     std::fprintf(stderr, "%d failed\n", g_failed);
