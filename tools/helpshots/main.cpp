@@ -24,6 +24,10 @@
 #include "property/fMaj.h"
 #include "property/fMajetek.h"
 #include "property/fMajVyradit.h"
+#include "reports/fFormDB.h"
+#include "reports/uReportData.h"
+#include "reports/uReportEngine.h"
+#include "core/uClock.h"
 #include "settings/fNastaveni.h"
 #include "shell/fChyba.h"
 #include "shell/fChybaHlaseni.h"
@@ -34,6 +38,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -140,6 +145,29 @@ int main(int argc, char** argv)
     guarded(QStringLiteral("na_oficiality"), [&] { TfrmOficiality w; w.Prepare(1); shoot(w, QStringLiteral("na_oficiality")); });
     guarded(QStringLiteral("na_zalohadat"), [&] { TfrmZaloha w(project.get()); shoot(w, QStringLiteral("na_zalohadat")); });
     guarded(QStringLiteral("obnoveni"), [&] { TfrmUndelete w; w.Open(QStringLiteral("CL_KATEGORIE")); shoot(w, QStringLiteral("obnoveni")); });
+    guarded(QStringLiteral("fr_general"), [&] {
+        // The report window as the member list opens it, with the shipped templates.
+        const QString reports = env.dataDir() + QStringLiteral("report/");
+        QDir().mkpath(reports);
+        for (const QString& f : QDir(QStringLiteral(ZUNO_REPORT_SOURCE)).entryList({QStringLiteral("*.zrs")}))
+            QFile::copy(QStringLiteral(ZUNO_REPORT_SOURCE "/") + f, reports + f);
+        TReportDataList sets;
+        sets.push_back(xReportDataSet(QStringLiteral("dsClenove"),
+                                      QStringLiteral("select * from CL_Clen_ALL(null, null, null, null, null, 1) order by Prijmeni")));
+        sets.push_back(xReportDataSet(QStringLiteral("dsOficiality"), QStringLiteral("select * from OD_Oficiality_ALL")));
+        TfrmFormDB w;
+        w.resize(1100, 720);
+        const QString dataDir = env.dataDir();
+        w.Prepare(QStringLiteral("frmClenove"), std::move(sets), [dataDir](TReportEngine& engine, TReportDataList&, const QDate&, const QDate&) {
+            engine.SetVariable(QStringLiteral("DatumTisk"), SqlQuoted(Clock::today().toString(QStringLiteral("dd.MM.yyyy"))));
+            engine.SetVariable(QStringLiteral("DATADIR"), SqlQuoted(dataDir));
+            engine.SetVariable(QStringLiteral("ROK"), SqlQuoted(QString::number(Clock::today().year())));
+        });
+        shoot(w, QStringLiteral("fr_general"), QSize(1100, 720));
+        w.Finish();
+        for (const auto& shown : Dialogs::takeShown())
+            std::fprintf(stderr, "fr_general: %s\n", qPrintable(shown.text));
+    });
     guarded(QStringLiteral("chyba"), [&] {
         TfrmChyba w(QStringLiteral("Soubor fotky/ukazka/akce_1/foto_9.jpg nelze otevřít."));
         shoot(w, QStringLiteral("chyba"));
