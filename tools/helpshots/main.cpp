@@ -41,6 +41,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <cstdio>
@@ -123,7 +124,14 @@ int main(int argc, char** argv)
     guarded(QStringLiteral("na_importexcel"), [&] { TfrmImportExcel w; shoot(w, QStringLiteral("na_importexcel")); });
     guarded(QStringLiteral("a_souhrnnezobrazeni"), [&] { TfrmAkce w; w.Open(); shoot(w, QStringLiteral("a_souhrnnezobrazeni"), list); });
     guarded(QStringLiteral("a_kartaakce"), [&] { TfrmAkceDetail w; w.Prepare(event); shoot(w, QStringLiteral("a_kartaakce")); });
-    guarded(QStringLiteral("a_fotografie"), [&] { TfrmAkceFotka w; w.Prepare(event); shoot(w, QStringLiteral("a_fotografie"), QSize(900, 600)); });
+    guarded(QStringLiteral("a_fotografie"), [&] {
+        // The thumbnails: what a user looks at (the list shows the files' full paths).
+        TfrmAkceFotka w;
+        w.Prepare(event);
+        if (auto* pages = w.findChild<QTabWidget*>(QStringLiteral("pgFotky")))
+            pages->setCurrentIndex(1);
+        shoot(w, QStringLiteral("a_fotografie"), QSize(900, 600));
+    });
     guarded(QStringLiteral("k_souhrnnezobrazeni"), [&] { TfrmKalendar w; w.resize(list); w.ShowCalendar(); shoot(w, QStringLiteral("k_souhrnnezobrazeni"), QSize(1100, 720)); });
     guarded(QStringLiteral("m_souhrnnezobrazeni"), [&] { TfrmMajetek w; w.Open(); shoot(w, QStringLiteral("m_souhrnnezobrazeni"), list); });
     guarded(QStringLiteral("m_kartamajetku"), [&] { TfrmMaj w; w.Prepare(item); shoot(w, QStringLiteral("m_kartamajetku")); });
