@@ -38,8 +38,9 @@
                       end of the year before: every earlier row) and at its end.
      pd_radek_all (Doklad_ID, Typ_ID, Popis, CD, Rok, Akce_ID) -> ID, CD, Datum,
                       Typ, DisplayName, PP, PV, Pokladna, UP, UV, Ucet, Dan,
-                      Akce, Razeni, ID_Doklad: the rows of a year (of the document's year when a
-                      document is given) in date order with the running cash
+                      Akce, Razeni, ID_Doklad: with a document, its rows in their
+                      order (Razeni = the order, no balances); else the rows of
+                      a year in date order with the running cash
                       and bank balances after each row, counted over the whole
                       year from its opening balance whatever the filters; the
                       filters (document, kind, a part of the description, a
@@ -328,7 +329,29 @@ DECLARE VARIABLE radek_typ INTEGER;
 DECLARE VARIABLE radek_akce INTEGER;
 BEGIN
   IF (Doklad_ID IS NOT NULL) THEN
-    SELECT ID_Rok FROM PD_DOKLAD WHERE ID = :Doklad_ID INTO :Rok;
+  BEGIN
+    /* One document: its rows in their order; the balances belong to the
+       journal of the year and are not given here. */
+    Pokladna = NULL;
+    Ucet = NULL;
+    FOR SELECT r.ID, r.ID_Doklad, r.Poradi, r.Datum_Porizeni, r.DisplayName, r.ID_Ucet_Prijem, r.ID_Ucet_Vydej,
+               r.Castka, r.Dan, t.DisplayName, a.DisplayName, r.CD
+        FROM PD_RADEK r
+          LEFT JOIN PD_RADEK_TYP t ON t.ID = r.ID_Radek_Typ
+          LEFT JOIN AK_AKCE a ON a.ID = r.ID_Akce
+        WHERE r.ID_Doklad = :Doklad_ID
+        ORDER BY r.Poradi
+        INTO :ID, :ID_Doklad, :Razeni, :Datum, :DisplayName, :prijem, :vydej, :castka, :dan_, :Typ, :Akce, :CD DO
+    BEGIN
+      PP = IIF(prijem = 'pokladna', castka, 0);
+      PV = IIF(vydej = 'pokladna', castka, 0);
+      UP = IIF(prijem = 'ucet', castka, 0);
+      UV = IIF(vydej = 'ucet', castka, 0);
+      Dan = IIF(dan_ = 1, 'ano', 'ne');
+      SUSPEND;
+    END
+    EXIT;
+  END
   IF (Rok IS NULL) THEN EXIT;
   Popis = COALESCE(Popis, '');
   CD_Hledat = TRIM(COALESCE(CD_Hledat, ''));

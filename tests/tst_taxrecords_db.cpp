@@ -142,6 +142,15 @@ private Q_SLOTS:
         const qint64 third = addRow(doc);
         QCOMPARE(cd(first), QStringLiteral("P26-001/1"));
         QCOMPARE(cd(third), QStringLiteral("P26-001/3"));
+        // A document lists its rows in their order, whatever their dates.
+        edit(first, QDate(2026, 3, 9), kCash, Null, QStringLiteral("1"));
+        edit(second, QDate(2026, 3, 1), kCash, Null, QStringLiteral("2"));
+        edit(third, QDate(2026, 3, 5), kCash, Null, QStringLiteral("3"));
+        QStringList order;
+        auto rows = xProcCall(QStringLiteral("pd_radek_all"), {doc, Null, QString(), Null, Null, Null}, {}, true);
+        while (rows->Fetch())
+            order << rows->GetText(QStringLiteral("CD"));
+        QCOMPARE(order, (QStringList{QStringLiteral("P26-001/1"), QStringLiteral("P26-001/2"), QStringLiteral("P26-001/3")}));
         xProcCall(QStringLiteral("pd_radek_del"), {second});
         QCOMPARE(cd(third), QStringLiteral("P26-001/2"));
         xProcCall(QStringLiteral("pd_radek_del"), {third});
