@@ -152,7 +152,14 @@ int main(int argc, char** argv)
     guarded(QStringLiteral("na_obecne"), [&] { TfrmNastaveni w; w.Load(); shoot(w, QStringLiteral("na_obecne")); });
     guarded(QStringLiteral("na_oficiality"), [&] { TfrmOficiality w; w.Prepare(1); shoot(w, QStringLiteral("na_oficiality")); });
     guarded(QStringLiteral("na_zalohadat"), [&] { TfrmZaloha w(project.get()); shoot(w, QStringLiteral("na_zalohadat")); });
-    guarded(QStringLiteral("obnoveni"), [&] { TfrmUndelete w; w.Open(QStringLiteral("CL_KATEGORIE")); shoot(w, QStringLiteral("obnoveni")); });
+    guarded(QStringLiteral("obnoveni"), [&] {
+        // Two places the club gave up, to bring back.
+        xSQLOpen(QStringLiteral("insert into MJ_UMISTENI (DisplayName, Aktivni, System) values ('stará klubovna', 0, 0)"), false);
+        xSQLOpen(QStringLiteral("insert into MJ_UMISTENI (DisplayName, Aktivni, System) values ('sklep u Nováků', 0, 0)"), false);
+        TfrmUndelete w;
+        w.Open(QStringLiteral("MJ_UMISTENI"));
+        shoot(w, QStringLiteral("obnoveni"));
+    });
     guarded(QStringLiteral("fr_general"), [&] {
         // The report window as the member list opens it, with the shipped templates.
         const QString reports = env.dataDir() + QStringLiteral("report/");
