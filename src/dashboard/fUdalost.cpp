@@ -16,6 +16,8 @@ TfrmUdalost::TfrmUdalost(QWidget* parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmUdalost"));
+    // Calendar entries are described with the calendar.
+    SetHelpFile(QStringLiteral("k_souhrnnezobrazeni"));
     ui->lblNazev->SetIcon(ListIcon(2));
     connect(ui->txtNazev, &QLineEdit::editingFinished, this, [this] {
         if (!ui->txtNazev->text().trimmed().isEmpty())
