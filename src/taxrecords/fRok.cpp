@@ -1,4 +1,5 @@
 #include "taxrecords/fRok.h"
+#include "ui_fRok.h"
 
 #include "core/uClock.h"
 #include "core/uDialogs.h"
@@ -14,36 +15,15 @@
 
 TfrmRok::TfrmRok(QWidget* parent)
     : TSForm(parent)
+    , ui(std::make_unique<Ui::TfrmRok>())
 {
+    ui->setupUi(this);
     setObjectName(QStringLiteral("frmRok"));
-    setWindowTitle(QStringLiteral("Založení nového roku"));
-    auto* main = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Nový rok"), this);
-    title->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold"));
-    main->addWidget(title);
-    auto* year = new QHBoxLayout;
-    year->addWidget(new QLabel(QStringLiteral("Rok:"), this));
-    m_dtpRok = new QDateEdit(this);
-    m_dtpRok->setObjectName(QStringLiteral("dtpRok"));
-    m_dtpRok->setDisplayFormat(QStringLiteral("yyyy"));
+    m_dtpRok = ui->dtpRok;
+    m_lstSkupina = ui->lstSkupina;
+    m_cmdNovy = ui->cmdNovy;
+    QPushButton* storno = ui->cmdStorno;
     m_dtpRok->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
-    year->addWidget(m_dtpRok);
-    year->addStretch(1);
-    main->addLayout(year);
-    main->addWidget(new QLabel(QStringLiteral("Vyberte způsob účtování:"), this));
-    m_lstSkupina = new TSListBox(this);
-    m_lstSkupina->setObjectName(QStringLiteral("lstSkupina"));
-    main->addWidget(m_lstSkupina, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    m_cmdNovy = new QPushButton(QStringLiteral("Nový"), this);
-    m_cmdNovy->setObjectName(QStringLiteral("cmdNovy"));
-    m_cmdNovy->setDefault(true);
-    auto* storno = new QPushButton(QStringLiteral("Storno"), this);
-    storno->setObjectName(QStringLiteral("cmdStorno"));
-    buttons->addWidget(m_cmdNovy);
-    buttons->addWidget(storno);
-    main->addLayout(buttons);
     resize(320, 300);
 
     connect(m_lstSkupina, &QListWidget::currentRowChanged, this, [this](int row) { m_cmdNovy->setEnabled(row >= 0); });
@@ -80,6 +60,8 @@ void TfrmRok::Open()
     }
     m_cmdNovy->setEnabled(m_lstSkupina->currentRow() >= 0);
 }
+
+TfrmRok::~TfrmRok() = default;
 
 int TfrmRok::Execute()
 {

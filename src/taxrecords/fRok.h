@@ -2,6 +2,10 @@
 
 #include "ui/SForm.h"
 
+#include <memory>
+
+namespace Ui { class TfrmRok; }
+
 class QDateEdit;
 class QPushButton;
 class TSListBox;
@@ -16,6 +20,7 @@ class TfrmRok : public TSForm
 
 public:
     explicit TfrmRok(QWidget* parent = nullptr);
+    ~TfrmRok() override;
 
     // Fills the proposal without showing the window.
     void Open();
@@ -26,6 +31,7 @@ public:
     int CreatedYear() const { return m_created; }
 
 private:
+    std::unique_ptr<Ui::TfrmRok> ui;
     QDateEdit* m_dtpRok;
     TSListBox* m_lstSkupina;
     QPushButton* m_cmdNovy;
