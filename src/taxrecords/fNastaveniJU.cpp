@@ -1,4 +1,5 @@
 #include "taxrecords/fNastaveniJU.h"
+#include "ui_fNastaveniJU.h"
 
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
@@ -21,38 +22,18 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace {
-
-QPushButton* button(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+TfrmNastaveniJU::~TfrmNastaveniJU() = default;
 
 TfrmNastaveniJU::TfrmNastaveniJU(QWidget* parent)
     : TSForm(parent)
+    , ui(std::make_unique<Ui::TfrmNastaveniJU>())
 {
+    ui->setupUi(this);
     setObjectName(QStringLiteral("frmNastaveniJU"));
     setWindowTitle(QStringLiteral("Daňová evidence - nastavení"));
     SetHelpFile(QStringLiteral("ju_nastaveni"));
-    auto* main = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Daňová evidence - nastavení"), this);
-    title->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold"));
-    main->addWidget(title);
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QStringLiteral("pgNastaveni"));
-    main->addWidget(m_pages, 1);
-
-    // Years.
-    auto* years = new QGroupBox(QStringLiteral("Seznam roků"));
-    years->setObjectName(QStringLiteral("grpRoky"));
-    auto* yearsLayout = new QHBoxLayout(years);
-    m_lstRok = new TSListViewDB(years);
-    m_lstRok->setObjectName(QStringLiteral("lstRok"));
+    m_pages = ui->pgNastaveni;
+    m_lstRok = ui->lstRok;
     m_lstRok->Sort = false;
     m_lstRok->Column_ID = QStringLiteral("ID");
     m_lstRok->Column_Caption = QStringLiteral("ID");
@@ -62,64 +43,20 @@ TfrmNastaveniJU::TfrmNastaveniJU(QWidget* parent)
     m_lstRok->OnRowResult = [](TSListItem& item, const TSQLDB& q) {
         item.SetImageIndex(q.GetInteger(QStringLiteral("Aktualni")) == 1 ? 1 : 0);
     };
-    yearsLayout->addWidget(m_lstRok, 1);
-    auto* yearButtons = new QVBoxLayout;
-    auto* cmdNovyRok = button(QStringLiteral("cmdNovyRok"), QStringLiteral("Nový &rok"), years);
-    m_cmdSmazatRok = button(QStringLiteral("cmdSmazatRok"), QStringLiteral("Smazat"), years);
-    m_cmdAktualni = button(QStringLiteral("cmdAktualni"), QStringLiteral("&Aktuální"), years);
-    for (QPushButton* b : {cmdNovyRok, m_cmdSmazatRok, m_cmdAktualni})
-        yearButtons->addWidget(b);
-    yearButtons->addStretch(1);
-    yearsLayout->addLayout(yearButtons);
-    m_pages->addTab(years, QStringLiteral("Roky"));
-
-    // Series.
-    auto* series = new QGroupBox(QStringLiteral("Číselné řady"));
-    series->setObjectName(QStringLiteral("grpRady"));
-    auto* grid = new QGridLayout(series);
-    m_cmbSkupina = new TSComboBox(series);
-    m_cmbSkupina->setObjectName(QStringLiteral("cmbSkupina"));
-    m_cmbRada = new TSComboBox(series);
-    m_cmbRada->setObjectName(QStringLiteral("cmbRada"));
-    m_txtRadaJeden = new QLineEdit(series);
-    m_txtRadaJeden->setObjectName(QStringLiteral("txtRadaJeden"));
-    m_txtRadaVice = new QLineEdit(series);
-    m_txtRadaVice->setObjectName(QStringLiteral("txtRadaVice"));
-    for (QLineEdit* e : {m_txtRadaJeden, m_txtRadaVice})
-        e->setMaxLength(50);
-    grid->addWidget(new QLabel(QStringLiteral("Účtování:"), series), 0, 0);
-    grid->addWidget(m_cmbSkupina, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Řada:"), series), 1, 0);
-    grid->addWidget(m_cmbRada, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Formát jednořádkový:"), series), 2, 0);
-    grid->addWidget(m_txtRadaJeden, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Formát víceřádkový:"), series), 3, 0);
-    grid->addWidget(m_txtRadaVice, 3, 1);
-    auto* help = new QLabel(QStringLiteral("{D}..{DDDD} číslo dokladu na 1 až 4 místa\n"
-                                           "{R}..{RRRR} číslo řádky v dokladu na 1 až 4 místa\n"
-                                           "{YY} rok dvoumístně, {YYYY} rok\n"
-                                           "Ostatní znaky se opíší."),
-                            series);
-    help->setObjectName(QStringLiteral("lblSymboly"));
-    grid->addWidget(help, 4, 1);
-    auto* seriesButtons = new QHBoxLayout;
-    auto* cmdZalozit = button(QStringLiteral("cmdRadaZalozit"), QStringLiteral("Založit"), series);
-    m_cmdRadaSmazat = button(QStringLiteral("cmdRadaSmazat"), QStringLiteral("Smazat"), series);
-    m_cmdRadaUlozit = button(QStringLiteral("cmdRadaUlozit"), QStringLiteral("Uložit"), series);
-    auto* cmdObnovit = button(QStringLiteral("cmdRadaObnovit"), QStringLiteral("&Obnovit"), series);
-    for (QPushButton* b : {cmdZalozit, m_cmdRadaSmazat, m_cmdRadaUlozit, cmdObnovit})
-        seriesButtons->addWidget(b);
-    seriesButtons->addStretch(1);
-    grid->addLayout(seriesButtons, 5, 0, 1, 2);
-    grid->setRowStretch(6, 1);
-    grid->setColumnStretch(1, 1);
-    m_pages->addTab(series, QStringLiteral("Číselné řady"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* zavrit = button(QStringLiteral("cmdZavrit"), QStringLiteral("Zavřít"), this);
-    buttons->addWidget(zavrit);
-    main->addLayout(buttons);
+    QPushButton* cmdNovyRok = ui->cmdNovyRok;
+    m_cmdSmazatRok = ui->cmdSmazatRok;
+    m_cmdAktualni = ui->cmdAktualni;
+    m_cmbSkupina = ui->cmbSkupina;
+    m_cmbRada = ui->cmbRada;
+    m_txtRadaJeden = ui->txtRadaJeden;
+    m_txtRadaVice = ui->txtRadaVice;
+    QPushButton* cmdZalozit = ui->cmdRadaZalozit;
+    m_cmdRadaSmazat = ui->cmdRadaSmazat;
+    m_cmdRadaUlozit = ui->cmdRadaUlozit;
+    QPushButton* cmdObnovit = ui->cmdRadaObnovit;
+    QPushButton* zavrit = ui->cmdZavrit;
+    ui->layRady->setColumnStretch(1, 1);
+    ui->layRady->setRowStretch(6, 1);
     resize(520, 420);
 
     for (auto [name, key] : {std::pair{QStringLiteral("actDalsiStranka"), Qt::Key_PageDown},

@@ -2,6 +2,9 @@
 
 #include "ui/SForm.h"
 
+#include <memory>
+
+namespace Ui { class TfrmNastaveniJU; }
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -17,6 +20,7 @@ class TfrmNastaveniJU : public TSForm
 
 public:
     explicit TfrmNastaveniJU(QWidget* parent = nullptr);
+    ~TfrmNastaveniJU() override;
 
     // Fills both pages without showing the window.
     void Open();
@@ -35,6 +39,7 @@ public:
     void ObnovitRadu();
 
 private:
+    std::unique_ptr<Ui::TfrmNastaveniJU> ui;
     void yearSelected();
     void seriesChosen();
     void yearsChanged();
