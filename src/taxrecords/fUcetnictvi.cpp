@@ -1,4 +1,5 @@
 #include "taxrecords/fUcetnictvi.h"
+#include "ui_fUcetnictvi.h"
 
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
@@ -36,6 +37,7 @@ QLabel* label(const QString& name, QWidget* parent, const QString& text = {})
 
 TfrmUcetnictvi::TfrmUcetnictvi(QWidget* parent)
     : TSFormList(parent)
+    , ui(std::make_unique<Ui::TfrmUcetnictviFiltr>())
 {
     setObjectName(QStringLiteral("frmUcetnictvi"));
     setWindowTitle(QStringLiteral("Daňová evidence"));
@@ -49,56 +51,24 @@ TfrmUcetnictvi::TfrmUcetnictvi(QWidget* parent)
     actTisk->setToolTip(QStringLiteral("Tisk zobrazených dat"));
     actVyhledat->setToolTip(QStringLiteral("Zobrazit řádky podle zadaných kritérií"));
 
-    QWidget* panel = FilterPanel();
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(4, 2, 4, 2);
-    auto* combos = new QGridLayout;
-    auto combo = [&](const QString& name, const QString& caption, int line) {
-        auto* c = new TSComboBox(panel);
-        c->setObjectName(name);
-        c->setMinimumWidth(150);
+    // The filters and the balances, from their Designer file.
+    auto* panel = new QWidget(FilterPanel());
+    ui->setupUi(panel);
+    auto* holder = new QHBoxLayout(FilterPanel());
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->addWidget(panel);
+    m_rok = ui->cmbRok;
+    m_typ = ui->cmbTyp;
+    m_akce = ui->cmbAkce;
+    for (TSComboBox* c : {m_rok, m_typ, m_akce})
         c->Act_Find = actVyhledat;
-        combos->addWidget(new QLabel(caption, panel), line, 0);
-        combos->addWidget(c, line, 1);
-        return c;
-    };
-    m_rok = combo(QStringLiteral("cmbRok"), QStringLiteral("Rok:"), 0);
-    m_typ = combo(QStringLiteral("cmbTyp"), QStringLiteral("Typ:"), 1);
-    m_akce = combo(QStringLiteral("cmbAkce"), QStringLiteral("Akce:"), 2);
-    row->addLayout(combos);
-    auto* texts = new QGridLayout;
-    auto edit = [&](const QString& name, const QString& caption, int line) {
-        auto* e = new TSEdit(panel);
-        e->setObjectName(name);
-        e->setMaxLength(255);
-        e->setMinimumWidth(140);
+    m_popis = ui->txtPopis;
+    m_cd = ui->txtCD;
+    for (TSEdit* e : {m_popis, m_cd})
         e->Act_Find = actVyhledat;
-        texts->addWidget(new QLabel(caption, panel), line, 0);
-        texts->addWidget(e, line, 1);
-        return e;
-    };
-    m_popis = edit(QStringLiteral("txtPopis"), QStringLiteral("Popis:"), 0);
-    m_cd = edit(QStringLiteral("txtCD"), QStringLiteral("č.d.:"), 1);
-    texts->setRowStretch(2, 1);
-    row->addLayout(texts);
-    auto* balances = new QGroupBox(QStringLiteral("Zůstatek na účtech"), panel);
-    balances->setObjectName(QStringLiteral("grpZustatek"));
-    auto* grid = new QGridLayout(balances);
-    m_aktRok = label(QStringLiteral("lblAktRok"), balances);
-    m_pokladna = label(QStringLiteral("lblPokladna"), balances, QStringLiteral("0 Kč"));
-    m_ucet = label(QStringLiteral("lblUcet"), balances, QStringLiteral("0 Kč"));
-    for (QLabel* amount : {m_aktRok, m_pokladna, m_ucet}) {
-        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        amount->setStyleSheet(QStringLiteral("font-weight: bold"));
-    }
-    grid->addWidget(new QLabel(QStringLiteral("Aktuální rok:"), balances), 0, 0);
-    grid->addWidget(m_aktRok, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Pokladna:"), balances), 1, 0);
-    grid->addWidget(m_pokladna, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Účet:"), balances), 2, 0);
-    grid->addWidget(m_ucet, 2, 1);
-    row->addWidget(balances);
-    row->addStretch(1);
+    m_aktRok = ui->lblAktRok;
+    m_pokladna = ui->lblPokladna;
+    m_ucet = ui->lblUcet;
 
     TSListViewDB* list = List();
     list->setObjectName(QStringLiteral("lstDenik"));

@@ -4,7 +4,9 @@
 #include "ui/SFormList.h"
 
 #include <array>
+#include <memory>
 
+namespace Ui { class TfrmUcetnictviFiltr; }
 class QLabel;
 class TSComboBox;
 class TSEdit;
@@ -41,6 +43,7 @@ protected:
     void RowSelected(int row) override;
 
 private:
+    std::unique_ptr<Ui::TfrmUcetnictviFiltr> ui;
     void filled();
     QVariant currentYear() const;
 
