@@ -1,4 +1,5 @@
 #include "taxrecords/fDoklad.h"
+#include "ui_fDoklad.h"
 
 #include "core/uDialogs.h"
 #include "core/uSystem.h"
@@ -31,18 +32,12 @@ enum Operation { opPrijem = 0, opVydej = 1, opPrevod = 2 };
 enum Direction { dirNaUcet = 0, dirDoPokladny = 1 };
 enum Column { colCD, colPopis, colPP, colPV, colUP, colUV };
 
-QPushButton* button(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
 TfrmDoklad::TfrmDoklad(QWidget* parent)
     : TSFormDetail(parent)
+    , ui(std::make_unique<Ui::TfrmDoklad>())
 {
     setObjectName(QStringLiteral("frmDoklad"));
     setWindowTitle(QStringLiteral("Informace o dokladu"));
@@ -54,32 +49,12 @@ TfrmDoklad::~TfrmDoklad() = default;
 
 void TfrmDoklad::buildUi()
 {
-    auto* main = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Doklad"), this);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    title->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold"));
-    main->addWidget(title);
-
-    auto* head = new QHBoxLayout;
-    head->addWidget(new QLabel(QStringLiteral("Rok:"), this));
-    m_lblRok = new QLabel(this);
-    m_lblRok->setObjectName(QStringLiteral("lblRok"));
-    m_lblRok->setStyleSheet(QStringLiteral("font-weight: bold"));
-    head->addWidget(m_lblRok);
-    head->addSpacing(20);
-    head->addWidget(new QLabel(QStringLiteral("Řada dokladu:"), this));
-    m_cmbRada = new TSComboBox(this);
-    m_cmbRada->setObjectName(QStringLiteral("cmbRada"));
-    m_cmbRada->setMinimumWidth(180);
-    head->addWidget(m_cmbRada);
-    m_cmdZalozit = button(QStringLiteral("cmdZalozit"), QStringLiteral("&Založit"), this);
-    m_cmdZalozit->setToolTip(QStringLiteral("Založit doklad"));
-    head->addWidget(m_cmdZalozit);
-    head->addStretch(1);
-    main->addLayout(head);
-
-    m_list = new TSListViewDB(this);
-    m_list->setObjectName(QStringLiteral("lstRadky"));
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDoklad"));
+    m_lblRok = ui->lblRok;
+    m_cmbRada = ui->cmbRada;
+    m_cmdZalozit = ui->cmdZalozit;
+    m_list = ui->lstRadky;
     m_list->Sort = false;
     m_list->Column_ID = QStringLiteral("ID");
     m_list->Column_Caption = QStringLiteral("CD");
@@ -97,85 +72,33 @@ void TfrmDoklad::buildUi()
         item.SetValue(colUP, BlankZero(q.GetCurrency(QStringLiteral("UP"))));
         item.SetValue(colUV, BlankZero(q.GetCurrency(QStringLiteral("UV"))));
     };
+    // The band of the grouped headers stands right above the list.
     m_band = new THeaderBand(m_list, this);
     m_band->setObjectName(QStringLiteral("pnlHlavicka"));
-    main->addWidget(m_band);
-    main->addWidget(m_list, 1);
+    ui->layDoklad->insertWidget(ui->layDoklad->indexOf(m_list), m_band);
+    ui->layDoklad->setStretchFactor(m_list, 1);
     m_band->AddGroup(QStringLiteral("btnPokladna"), QStringLiteral("Pokladna"), colPP, colPV);
     m_band->AddGroup(QStringLiteral("btnUcet"), QStringLiteral("Účet"), colUP, colUV);
 
-    m_grpRadka = new QGroupBox(QStringLiteral("Řádka"), this);
-    m_grpRadka->setObjectName(QStringLiteral("grpRadka"));
-    auto* grid = new QGridLayout(m_grpRadka);
-    m_lblCD = new QLabel(m_grpRadka);
-    m_lblCD->setObjectName(QStringLiteral("lblCD"));
-    m_lblCD->setStyleSheet(QStringLiteral("font-weight: bold"));
-    m_dtpDatum = new QDateEdit(m_grpRadka);
-    m_dtpDatum->setObjectName(QStringLiteral("dtpDatum"));
-    m_dtpDatum->setCalendarPopup(true);
-    m_dtpDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    m_cmbTyp = new TSComboBox(m_grpRadka);
-    m_cmbTyp->setObjectName(QStringLiteral("cmbTyp"));
-    m_cmbAkce = new TSComboBox(m_grpRadka);
-    m_cmbAkce->setObjectName(QStringLiteral("cmbAkce"));
-    m_cmbOperace = new TSComboBox(m_grpRadka);
-    m_cmbOperace->setObjectName(QStringLiteral("cmbOperace"));
-    m_cmbSmer = new TSComboBox(m_grpRadka);
-    m_cmbSmer->setObjectName(QStringLiteral("cmbSmer"));
-    m_cmbSmer->setMinimumWidth(150);
-    m_txtCastka = new TSCurrencyEdit(m_grpRadka);
-    m_txtCastka->setObjectName(QStringLiteral("txtCastka"));
-    m_txtPopis = new QLineEdit(m_grpRadka);
-    m_txtPopis->setObjectName(QStringLiteral("txtPopis"));
-    m_txtPopis->setMaxLength(255);
-    m_radDanAno = new QRadioButton(QStringLiteral("ano"), m_grpRadka);
-    m_radDanAno->setObjectName(QStringLiteral("radDanAno"));
-    m_radDanNe = new QRadioButton(QStringLiteral("ne"), m_grpRadka);
-    m_radDanNe->setObjectName(QStringLiteral("radDanNe"));
-    m_radDanNe->setChecked(true);
-
-    grid->addWidget(new QLabel(QStringLiteral("Číslo:"), m_grpRadka), 0, 0);
-    grid->addWidget(m_lblCD, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Datum pořízení:"), m_grpRadka), 0, 2);
-    grid->addWidget(m_dtpDatum, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Typ:"), m_grpRadka), 1, 0);
-    grid->addWidget(m_cmbTyp, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Akce:"), m_grpRadka), 1, 2);
-    grid->addWidget(m_cmbAkce, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Operace:"), m_grpRadka), 2, 0);
-    grid->addWidget(m_cmbOperace, 2, 1);
-    grid->addWidget(m_cmbSmer, 2, 2, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Částka:"), m_grpRadka), 3, 0);
-    auto* amount = new QHBoxLayout;
-    amount->addWidget(m_txtCastka);
-    amount->addWidget(new QLabel(QStringLiteral("Kč"), m_grpRadka));
-    grid->addLayout(amount, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Vliv na daň:"), m_grpRadka), 3, 2);
-    auto* tax = new QHBoxLayout;
-    tax->addWidget(m_radDanAno);
-    tax->addWidget(m_radDanNe);
-    tax->addStretch(1);
-    grid->addLayout(tax, 3, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Popis:"), m_grpRadka), 4, 0);
-    grid->addWidget(m_txtPopis, 4, 1, 1, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    main->addWidget(m_grpRadka);
-
-    auto* rowButtons = new QHBoxLayout;
-    m_cmdUlozit = button(QStringLiteral("cmdUlozit"), QStringLiteral("U&ložit řádku"), this);
-    m_cmdNova = button(QStringLiteral("cmdNova"), QStringLiteral("&Nová řádka"), this);
-    m_cmdSmazat = button(QStringLiteral("cmdSmazat"), QStringLiteral("&Smazat řádku"), this);
-    m_cmdTisk = button(QStringLiteral("cmdTisk"), QStringLiteral("&Tisk"), this);
-    m_cmdUlozitDoklad = button(QStringLiteral("cmdUlozitDoklad"), QStringLiteral("Uložit"), this);
-    m_cmdUlozitDoklad->setDefault(true);
-    m_cmdZavrit = button(QStringLiteral("cmdZavrit"), QStringLiteral("Storno"), this);
-    for (QPushButton* b : {m_cmdUlozit, m_cmdNova, m_cmdSmazat, m_cmdTisk})
-        rowButtons->addWidget(b);
-    rowButtons->addStretch(1);
-    rowButtons->addWidget(m_cmdUlozitDoklad);
-    rowButtons->addWidget(m_cmdZavrit);
-    main->addLayout(rowButtons);
+    m_grpRadka = ui->grpRadka;
+    m_lblCD = ui->lblCD;
+    m_dtpDatum = ui->dtpDatum;
+    m_cmbTyp = ui->cmbTyp;
+    m_cmbAkce = ui->cmbAkce;
+    m_cmbOperace = ui->cmbOperace;
+    m_cmbSmer = ui->cmbSmer;
+    m_txtCastka = ui->txtCastka;
+    m_txtPopis = ui->txtPopis;
+    m_radDanAno = ui->radDanAno;
+    m_radDanNe = ui->radDanNe;
+    ui->layRadka->setColumnStretch(1, 1);
+    ui->layRadka->setColumnStretch(3, 1);
+    m_cmdUlozit = ui->cmdUlozit;
+    m_cmdNova = ui->cmdNova;
+    m_cmdSmazat = ui->cmdSmazat;
+    m_cmdTisk = ui->cmdTisk;
+    m_cmdUlozitDoklad = ui->cmdUlozitDoklad;
+    m_cmdZavrit = ui->cmdZavrit;
     resize(720, 560);
 
     // The keys of the rows list: Delete and Ctrl+N (no other modifier).

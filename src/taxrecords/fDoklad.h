@@ -4,6 +4,9 @@
 
 #include <QSet>
 
+#include <memory>
+
+namespace Ui { class TfrmDoklad; }
 class QAction;
 class QDateEdit;
 class QGroupBox;
@@ -62,6 +65,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::TfrmDoklad> ui;
     void buildUi();
     void fillPickers();
     void rowSelected(int row);
