@@ -261,22 +261,32 @@ TDemoSummary FillDemoData(const QString& photoFolder, int seed)
 
     // A year of tax records: fees in cash, purchases, a grant on the account, transfers.
     xProcCall(QStringLiteral("pd_rok_new"), {year, 1});
+    // The kind of a row by its name (none when the club renamed it).
+    const auto kind = [](const QString& name) -> QVariant {
+        auto q = xSQLOpen(QStringLiteral("select ID from PD_RADEK_TYP where DisplayName = ") + SqlQuoted(name), true);
+        return q->Fetch() ? q->GetValue(0) : Null;
+    };
+    const QVariant fees = kind(QStringLiteral("členské příspěvky"));
+    const QVariant grant = kind(QStringLiteral("dotace"));
+    const QVariant eventFees = kind(QStringLiteral("účastnické poplatky"));
+    const QVariant travel = kind(QStringLiteral("cestovné"));
+    const QVariant transfer = kind(QStringLiteral("převod"));
     const auto row = [&summary](int series, const QDate& date, const QVariant& in, const QVariant& out, const Money& amount,
-                                const QString& what, const QVariant& event) {
+                                const QString& what, const QVariant& event, const QVariant& rowKind) {
         const qint64 id = fetchId(xProcCall(QStringLiteral("pd_radek_new"), {Null, series, date.year()}, {}, true),
                                   QStringLiteral("ID_Radek"));
-        xProcCall(QStringLiteral("pd_radek_edit"), {id, date, what, in, out, QVariant::fromValue(amount), 0, Null, event});
+        xProcCall(QStringLiteral("pd_radek_edit"), {id, date, what, in, out, QVariant::fromValue(amount), 0, rowKind, event});
         ++summary.taxRows;
     };
     const QString cash = QStringLiteral("pokladna");
     const QString bank = QStringLiteral("ucet");
-    row(2, QDate(year, 1, 10), bank, Null, Money::fromCrowns(45000), QStringLiteral("Dotace od obce na činnost"), Null);
-    row(3, QDate(year, 1, 15), cash, bank, Money::fromCrowns(10000), QStringLiteral("Výběr z účtu do pokladny"), Null);
+    row(2, QDate(year, 1, 10), bank, Null, Money::fromCrowns(45000), QStringLiteral("Dotace od obce na činnost"), Null, grant);
+    row(3, QDate(year, 1, 15), cash, bank, Money::fromCrowns(10000), QStringLiteral("Výběr z účtu do pokladny"), Null, transfer);
     for (int i = 0; i < 40; ++i) {
         const QDate date(year, 1 + i % 12, 1 + (i * 7) % 27);
         if (date > today)
             continue;
-        row(1, date, cash, Null, Money::fromCrowns(300 + 50 * (i % 5)), QStringLiteral("Členský příspěvek"), Null);
+        row(1, date, cash, Null, Money::fromCrowns(300 + 50 * (i % 5)), QStringLiteral("Členský příspěvek"), Null, fees);
     }
     for (int i = 0; i < events.size(); ++i) {
         const QDate date = today.addDays(-330 + i * 14);
@@ -284,8 +294,8 @@ TDemoSummary FillDemoData(const QString& photoFolder, int seed)
             continue;
         // An event about pays for itself: the participants' fees cover the fares and food.
         const Money cost = Money::fromUnits((800 + random.bounded(4000)) * Money::Scale + 5000);
-        row(1, date, cash, Null, cost + Money::fromCrowns(100 * random.bounded(10)), QStringLiteral("Účastnické poplatky"), events[i]);
-        row(1, date, Null, cash, cost, QStringLiteral("Jízdenky a strava"), events[i]);
+        row(1, date, cash, Null, cost + Money::fromCrowns(100 * random.bounded(10)), QStringLiteral("Účastnické poplatky"), events[i], eventFees);
+        row(1, date, Null, cash, cost, QStringLiteral("Jízdenky a strava"), events[i], travel);
     }
     // Property: tents, boats and the clubhouse's things, with inventory numbers.
     {
