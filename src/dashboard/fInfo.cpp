@@ -182,12 +182,19 @@ void TfrmInfo::fillMembership()
             m_membership << label;
         }
         ++used;
-        QFont f = group->font();
-        f.setBold(bold);
-        label->setFont(f);
-        label->setText(text);
-        label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        label->setGeometry(x, y, width, 16);
+        // Only what differs is set again: each change lays the group out anew.
+        if (label->font().bold() != bold) {
+            QFont f = group->font();
+            f.setBold(bold);
+            label->setFont(f);
+        }
+        if (label->text() != text)
+            label->setText(text);
+        const Qt::Alignment alignment = (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        if (label->alignment() != alignment)
+            label->setAlignment(alignment);
+        if (label->geometry() != QRect(x, y, width, 16))
+            label->setGeometry(x, y, width, 16);
         label->show();
     };
     int y = 24;
@@ -205,7 +212,8 @@ void TfrmInfo::fillMembership()
     add(QString::number(total), 85, y, 30, true, true);
     while (m_membership.size() > used)
         delete m_membership.takeLast();
-    group->setMinimumHeight(y + 16 + 8);
+    if (group->minimumHeight() != y + 16 + 8)
+        group->setMinimumHeight(y + 16 + 8);
 }
 
 QStringList TfrmInfo::MembershipTexts() const
