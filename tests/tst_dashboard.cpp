@@ -10,9 +10,7 @@
 #include "dashboard/uYearPlanner.h"
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
-#include "reports/uPrint.h"
-#include "reports/uReportData.h"
-#include "reports/uReportEngine.h"
+#include "ShippedReport.h"
 #include "ui/SListViewDB.h"
 #include "ui/STitle.h"
 #include "ui/uModules.h"
@@ -210,28 +208,20 @@ private Q_SLOTS:
         QCOMPARE(child<QLineEdit>(w, "txtNazev")->text(), QStringLiteral("Valná hromada"));
 
         // The entry's print: its one data set through the program's printing, and the template shows it.
-        TReportDataList handed;
-        Modules().Provide<TPrintService>(QStringLiteral("Print"), QString(), [&handed](QWidget*, TReportDataList sets, const QString&) {
-            handed = std::move(sets);
-            return int(mrOK);
-        });
+        TCaughtPrint printed;
+        CatchPrints(printed);
         // What the window shows is saved before printing.
         child<QPlainTextEdit>(w, "rtePoznamka")->setPlainText(QStringLiteral("Hlasování o příspěvcích."));
         QVERIFY(child<TSComboBox>(w, "cmbUdalost")->SelectID(1));
         w.Tisk();
-        QCOMPARE(handed.size(), size_t(1));
-        TReportEngine engine;
-        engine.LoadFromFile(QStringLiteral(ZUNO_REPORT_SOURCE "/od_udalost.zrs"));
-        auto org = xReportDataSet(QStringLiteral("dsOficiality"), QStringLiteral("select * from OD_Oficiality_ALL"));
-        engine.SetDataSets({handed[0].get(), org.get()});
-        engine.SetVariable(QStringLiteral("DatumTisk"), QStringLiteral("'11.12.2026'"));
-        engine.Prepare();
-        const QString text = engine.PageText(0);
+        QCOMPARE(printed.dataSets.size(), size_t(1));
+        const QString text = RenderShippedReport(QStringLiteral("od_udalost.zrs"), printed.dataSets, env->dataDir(),
+                                                 qEnvironmentVariableIsSet("ZUNO_PDF_DIR")
+                                                     ? qEnvironmentVariable("ZUNO_PDF_DIR") + QStringLiteral("/udalost.pdf")
+                                                     : QString());
         for (const QString& part : {QStringLiteral("Valná hromada"), QStringLiteral("04.05.2026"), QStringLiteral("schůzka"),
                                     QStringLiteral("Hlasování o příspěvcích.")})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
-        if (qEnvironmentVariableIsSet("ZUNO_PDF_DIR"))
-            engine.ExportPdf(qEnvironmentVariable("ZUNO_PDF_DIR") + QStringLiteral("/udalost.pdf"));
         Dialogs::setNextAnswer(TMsgResult::Yes);
         w.Smazat();
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_KALENDAR_OSTATNI")), 0);

@@ -33,6 +33,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include "ShippedReport.h"
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -564,30 +566,9 @@ private Q_SLOTS:
                       {}, true)->Fetch();
         xSQLOpen(QStringLiteral("update OD_Oficiality set Nazev = 'Turistický oddíl Šipka'"), false);
 
-        QString group;
-        TReportDataList handed;
-        Modules().Provide<TPrintService>(QStringLiteral("Print"), QString(), [&](QWidget*, TReportDataList sets, const QString& name) {
-            group = name;
-            handed = std::move(sets);
-            return int(mrOK);
-        });
-        const auto render = [&](const QString& file) {
-            TReportEngine engine;
-            engine.LoadFromFile(QStringLiteral(ZUNO_REPORT_SOURCE "/") + file);
-            std::vector<TReportData*> sets;
-            for (auto& d : handed)
-                sets.push_back(d.get());
-            auto org = xReportDataSet(QStringLiteral("dsOficiality"), QStringLiteral("select * from OD_Oficiality_ALL"));
-            sets.push_back(org.get());
-            engine.SetDataSets(sets);
-            engine.SetVariable(QStringLiteral("DatumTisk"), QStringLiteral("'11.12.2026'"));
-            engine.SetVariable(QStringLiteral("DATADIR"), SqlQuoted(env->dataDir()));
-            engine.Prepare();
-            QString text;
-            for (int page = 0; page < engine.PageCount(); ++page)
-                text += engine.PageText(page) + QLatin1Char('\n');
-            return text;
-        };
+        TCaughtPrint printed;
+        CatchPrints(printed);
+        const auto render = [&](const QString& file) { return RenderShippedReport(file, printed.dataSets, env->dataDir()); };
         const auto inOrder = [](const QString& text, const QStringList& expected) {
             qsizetype at = 0;
             for (const QString& e : expected) {
@@ -600,7 +581,7 @@ private Q_SLOTS:
         w.Prepare(id);
         w.show();
         child<QPushButton>(w, "cmdTisk")->click();
-        QCOMPARE(group, QStringLiteral("frmAkceDetail"));
+        QCOMPARE(printed.group, QStringLiteral("frmAkceDetail"));
         inOrder(render(QStringLiteral("ak_karta.zrs")),
                 {QStringLiteral("Turistický oddíl Šipka"), QStringLiteral("Vandr po Šumavě"), QStringLiteral("Železná Ruda, 30.12.2026 – 02.01.2027"),
                  QStringLiteral("Řehoř Jan"), QStringLiteral("do 18 let"), QStringLiteral("Vedoucí"), QStringLiteral("Řehoř Jan"),
@@ -613,8 +594,8 @@ private Q_SLOTS:
         TfrmAkce list;
         list.Open();
         list.actTisk->trigger();
-        QCOMPARE(group, QStringLiteral("frmAkce"));
-        QCOMPARE(handed.size(), size_t(2));
+        QCOMPARE(printed.group, QStringLiteral("frmAkce"));
+        QCOMPARE(printed.dataSets.size(), size_t(2));
         inOrder(render(QStringLiteral("ak_seznam.zrs")),
                 {QStringLiteral("Seznam akcí"), QStringLiteral("Vandr po Šumavě"), QStringLiteral("Železná Ruda"), QStringLiteral("30.12.2026"),
                  QStringLiteral("02.01.2027"), QStringLiteral("Celkem akcí: 1")});

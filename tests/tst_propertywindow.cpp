@@ -29,6 +29,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+
+#include "ShippedReport.h"
 #include <QTimer>
 
 namespace {
@@ -431,31 +433,9 @@ private Q_SLOTS:
     void reportsRender()
     {
         const qint64 a = MajetekNew(item(QStringLiteral("Stan Šárka"), 2, QStringLiteral("1500.50")));
-        QString group;
-        TReportDataList handed;
-        Modules().Provide<TPrintService>(QStringLiteral("Print"), QString(), [&](QWidget*, TReportDataList sets, const QString& name) {
-            group = name;
-            handed = std::move(sets);
-            return int(mrOK);
-        });
-        const auto render = [&](const QString& file) {
-            TReportEngine engine;
-            engine.LoadFromFile(QStringLiteral(ZUNO_REPORT_SOURCE "/") + file);
-            std::vector<TReportData*> sets;
-            for (auto& d : handed)
-                sets.push_back(d.get());
-            auto org = xReportDataSet(QStringLiteral("dsOficiality"), QStringLiteral("select * from OD_Oficiality_ALL"));
-            sets.push_back(org.get());
-            engine.SetDataSets(sets);
-            engine.SetVariable(QStringLiteral("DatumTisk"), QStringLiteral("'11.12.2026'"));
-            engine.SetVariable(QStringLiteral("ROK"), QStringLiteral("'2026'"));
-            engine.SetVariable(QStringLiteral("DATADIR"), SqlQuoted(env->dataDir()));
-            engine.Prepare();
-            QString text;
-            for (int page = 0; page < engine.PageCount(); ++page)
-                text += engine.PageText(page) + QLatin1Char('\n');
-            return text;
-        };
+        TCaughtPrint printed;
+        CatchPrints(printed);
+        const auto render = [&](const QString& file) { return RenderShippedReport(file, printed.dataSets, env->dataDir()); };
         TfrmMajetek list;
         list.Open();
         list.actTisk->trigger();
@@ -467,15 +447,15 @@ private Q_SLOTS:
         TfrmMaj w;
         w.Prepare(a);
         w.Tisk();
-        QCOMPARE(group, QStringLiteral("frmMaj"));
+        QCOMPARE(printed.group, QStringLiteral("frmMaj"));
         const QString card = render(QStringLiteral("mj_karta.zrs"));
         QVERIFY2(card.contains(QStringLiteral("Stan Šárka")) && card.contains(QStringLiteral("2026/0002")), qPrintable(card));
 
-        GeneralFormsDataSets(handed, QDate(2026, 1, 1), QDate(2026, 12, 11));
+        GeneralFormsDataSets(printed.dataSets, QDate(2026, 1, 1), QDate(2026, 12, 11));
         const QString sheet = render(QStringLiteral("od_rocni_list.zrs"));
         QVERIFY2(sheet.contains(QStringLiteral("Stan Šárka")) == false, qPrintable(sheet)); // no green card
         xSQLOpen(QStringLiteral("update MJ_MAJETEK set ZelKarta = 1"), false);
-        GeneralFormsDataSets(handed, QDate(2026, 1, 1), QDate(2026, 12, 11));
+        GeneralFormsDataSets(printed.dataSets, QDate(2026, 1, 1), QDate(2026, 12, 11));
         QVERIFY(render(QStringLiteral("od_rocni_list.zrs")).contains(QStringLiteral("Stan Šárka")));
     }
 
