@@ -2,6 +2,7 @@
 
 #include "core/uDialogs.h"
 #include "core/uSystem.h"
+#include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
 
 #include <QApplication>
@@ -68,4 +69,25 @@ BenchDatabase::~BenchDatabase()
 {
     m_project.reset();
     SetExeDirForTesting(QString());
+}
+
+void FetchAll(benchmark::State& state, const QString& sql, const TFetchColumns& columns, long long expected)
+{
+    long long rows = 0;
+    for (auto _ : state) {
+        auto q = xSQLOpen(sql, true);
+        rows = 0;
+        while (q->Fetch()) {
+            for (const QString& c : columns.values)
+                benchmark::DoNotOptimize(q->GetValue(c));
+            for (const QString& c : columns.money)
+                benchmark::DoNotOptimize(q->GetCurrency(c));
+            for (const QString& c : columns.dates)
+                benchmark::DoNotOptimize(q->GetDate(c));
+            ++rows;
+        }
+    }
+    if (rows != expected)
+        state.SkipWithError("the rows are missing");
+    state.SetItemsProcessed(state.iterations() * rows);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -8,10 +9,24 @@
 #include <vector>
 
 class TProjectDB;
+namespace benchmark { class State; }
 
 // Runs the registered benchmarks and then prints, for each pair, the time of
 // the measured case divided by the time of its baseline from the same run.
 int RunBenchmarks(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& ratios);
+
+// The columns a window reads from each row, by how it reads them.
+struct TFetchColumns
+{
+    QStringList values;
+    QStringList money;
+    QStringList dates;
+};
+
+// The bare fetch a window's fill is measured against: the select run once
+// per iteration and every named column of every row read; an error when the
+// rows are not `expected`.
+void FetchAll(benchmark::State& state, const QString& sql, const TFetchColumns& columns, long long expected);
 
 // A copy of the template database opened as the program opens its own.
 class BenchDatabase

@@ -56,20 +56,7 @@ void BM_Fetch(benchmark::State& state)
                               QStringLiteral("adresa_bydliste"), QStringLiteral("Mobil"), QStringLiteral("Mail"),
                               QStringLiteral("KATEGORIE"), QStringLiteral("PrukazKCT_VYPIS"), QStringLiteral("CL_1"),
                               QStringLiteral("Pohlavi"), QStringLiteral("Vek"), QStringLiteral("VekVRoce")};
-    qint64 rows = 0;
-    for (auto _ : state) {
-        auto q = xSQLOpen(sql, true);
-        rows = 0;
-        while (q->Fetch()) {
-            for (const QString& c : columns)
-                benchmark::DoNotOptimize(q->GetValue(c));
-            benchmark::DoNotOptimize(q->GetDate(QStringLiteral("DATUMNAROZENI")));
-            ++rows;
-        }
-    }
-    if (rows != kMembers)
-        state.SkipWithError("the members are missing");
-    state.SetItemsProcessed(state.iterations() * rows);
+    FetchAll(state, sql, {columns, {}, {QStringLiteral("DATUMNAROZENI")}}, kMembers);
 }
 
 // The shown member list searching again: the rows replaced, the age and the

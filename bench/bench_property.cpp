@@ -64,20 +64,7 @@ void BM_Fetch(benchmark::State& state)
                               QStringLiteral("Kusu"),       QStringLiteral("PorCena"),  QStringLiteral("PorCenaSum"),
                               QStringLiteral("Trida"),      QStringLiteral("ZpusobZiskani"), QStringLiteral("Umisteni"),
                               QStringLiteral("VyrDatum")};
-    qint64 rows = 0;
-    for (auto _ : state) {
-        auto q = xSQLOpen(sql, true);
-        rows = 0;
-        while (q->Fetch()) {
-            for (const QString& c : columns)
-                benchmark::DoNotOptimize(q->GetValue(c));
-            benchmark::DoNotOptimize(q->GetDate(QStringLiteral("PorDatum")));
-            ++rows;
-        }
-    }
-    if (rows != kItems)
-        state.SkipWithError("the items are missing");
-    state.SetItemsProcessed(state.iterations() * rows);
+    FetchAll(state, sql, {columns, {}, {QStringLiteral("PorDatum")}}, kItems);
 }
 
 // The shown property list searching again: the rows replaced, each row's

@@ -60,22 +60,7 @@ void BM_Fetch(benchmark::State& state)
                               QStringLiteral("Dan"), QStringLiteral("Akce")};
     const QStringList money{QStringLiteral("PP"), QStringLiteral("PV"), QStringLiteral("Pokladna"),
                             QStringLiteral("UP"), QStringLiteral("UV"), QStringLiteral("Ucet")};
-    qint64 rows = 0;
-    for (auto _ : state) {
-        auto q = xSQLOpen(sql, true);
-        rows = 0;
-        while (q->Fetch()) {
-            for (const QString& c : columns)
-                benchmark::DoNotOptimize(q->GetValue(c));
-            for (const QString& c : money)
-                benchmark::DoNotOptimize(q->GetCurrency(c));
-            benchmark::DoNotOptimize(q->GetDate(QStringLiteral("Datum")));
-            ++rows;
-        }
-    }
-    if (rows != kRows)
-        state.SkipWithError("the rows are missing");
-    state.SetItemsProcessed(state.iterations() * rows);
+    FetchAll(state, sql, {columns, money, {QStringLiteral("Datum")}}, kRows);
 }
 
 // The shown journal searching again: the rows replaced, the totals and the

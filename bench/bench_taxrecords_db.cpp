@@ -43,28 +43,12 @@ QStringList journalColumns()
             QStringLiteral("Ucet"), QStringLiteral("Dan"), QStringLiteral("Akce")};
 }
 
-void readRows(benchmark::State& state, const QString& sql, const QStringList& columns)
-{
-    qint64 rows = 0;
-    for (auto _ : state) {
-        auto q = xSQLOpen(sql, true);
-        rows = 0;
-        while (q->Fetch()) {
-            for (const QString& c : columns)
-                benchmark::DoNotOptimize(q->GetValue(c));
-            ++rows;
-        }
-    }
-    if (rows != kRows)
-        state.SkipWithError("the rows are missing");
-    state.SetItemsProcessed(state.iterations() * rows);
-}
 
 // The same rows and columns without the running balances.
 void BM_PlainSelect(benchmark::State& state)
 {
     db();
-    readRows(state,
+    FetchAll(state,
              QStringLiteral("select r.ID, r.CD, r.Datum_Porizeni as Datum, t.DisplayName as Typ, r.DisplayName, "
                             "iif(r.ID_Ucet_Prijem = 'pokladna', r.Castka, 0) as PP, iif(r.ID_Ucet_Vydej = 'pokladna', r.Castka, 0) as PV, "
                             "r.Castka as Pokladna, "
@@ -73,13 +57,13 @@ void BM_PlainSelect(benchmark::State& state)
                             "from PD_RADEK r join PD_DOKLAD d on d.ID = r.ID_Doklad "
                             "left join PD_RADEK_TYP t on t.ID = r.ID_Radek_Typ left join AK_AKCE a on a.ID = r.ID_Akce "
                             "where d.ID_Rok = 2026 order by r.Datum_Porizeni, d.ID_Rada, d.Cislo, r.Poradi, r.ID"),
-             journalColumns());
+             {journalColumns()}, kRows);
 }
 
 void BM_Journal(benchmark::State& state)
 {
     db();
-    readRows(state, xProcText(QStringLiteral("pd_radek_all"), {Null, Null, QString(), Null, 2026, Null}, {}, true), journalColumns());
+    FetchAll(state, xProcText(QStringLiteral("pd_radek_all"), {Null, Null, QString(), Null, 2026, Null}, {}, true), {journalColumns()}, kRows);
 }
 
 } // namespace
