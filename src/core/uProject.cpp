@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <filesystem>
 #include <QSettings>
 #include <QUrl>
 
@@ -127,22 +129,23 @@ QString LayOutDataFolder(const QString& shared, const QString& folder)
                                      + QStringLiteral("\"."));
     // The program's own files are brought up to date; a file of the club (its
     // database, its own templates and photos, which have other names) never.
+    // A copy keeps its source's time: a file of the same size and time is
+    // the same, so a start reads nothing (the empty database alone is megabytes).
     const auto refresh = [&from, &to](const QString& name) {
-        const QString source = from.filePath(name);
-        const QString target = to.filePath(name);
-        if (!QFileInfo(source).isFile())
+        namespace fs = std::filesystem;
+        const fs::path source = from.filePath(name).toStdString();
+        const fs::path target = to.filePath(name).toStdString();
+        std::error_code error;
+        if (!fs::is_regular_file(source, error))
             return;
-        QFile existing(target);
-        if (existing.exists()) {
-            QFile fresh(source);
-            if (existing.size() == fresh.size() && existing.open(QIODevice::ReadOnly) && fresh.open(QIODevice::ReadOnly)
-                && existing.readAll() == fresh.readAll())
-                return;
-            existing.close();
-            existing.remove();
-        }
-        QFile::copy(source, target);
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        if (fs::is_regular_file(target, error) && fs::file_size(target, error) == fs::file_size(source, error)
+            && fs::last_write_time(target, error) == fs::last_write_time(source, error) && !error)
+            return;
+        fs::remove(target, error);
+        if (!fs::copy_file(source, target, error))
+            return;
+        fs::last_write_time(target, fs::last_write_time(source, error), error);
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, error);
     };
     for (const QString& name : {QStringLiteral("upgrade/oddil.fdb"), QStringLiteral("upgrade/proc.sql"),
                                 QStringLiteral("fotky/unknown.jpg"), QStringLiteral("import/clenove.xlsx")})
