@@ -25,12 +25,14 @@ constexpr std::array<const char*, 22> kOutlook = {
     "18-dotace", "19-vozidla", "20-prikazy-vozidlo", "21-prikazy",
 };
 
-constexpr std::array<const char*, 28> kList = {
+constexpr std::array<const char*, 37> kList = {
     "00-muz", "01-zena", "02-udalost", "03-doklad", "04-akce", "05-clen", "06-majetek",
     "07-faktura", "08-poznamka", "09-narozeniny", "10-svatek", "11-kontakt",
     "12-organizace", "13-vozidlo", "14-cesta", "15-analytika", "16-syntetika",
     "17-radek", "18-slozka", "19-fotka", "20-pokladna", "21-ucet", "22-rok-aktualni",
-    "23-rok", "24-smlouva", "25-sestava", "26-dotace", "27-uzavreno",
+    "23-rok", "24-smlouva", "25-sestava", "26-dotace", "27-uzavreno", "28-fav", "29-fap",
+    "30-banka-prijem", "31-banka-vydej", "32-pokladna-prijem", "33-pokladna-vydej",
+    "34-intdoklad", "35-zaverka", "36-pocatek",
 };
 
 constexpr std::array<const char*, 27> kTool = {

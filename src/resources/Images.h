@@ -25,7 +25,11 @@ int OutlookIconCount();
 //  16 synthetic account, 17 journal line, 18 folder, 19 photo, 20 cash desk,
 //  21 bank account, 22 current year / current statement,
 //  23 another year / statement, 24 contract, 25 report template, 26 grant,
-//  27 closed (locked).
+//  27 closed (locked); the documents of the bookkeeping's agendas (a green
+//  arrow for money coming in, a red one for money going out): 28 issued
+//  invoice, 29 received invoice, 30 bank receipt, 31 bank expense, 32 cash
+//  receipt, 33 cash expense, 34 internal document, 35 year closing,
+//  36 opening balances.
 QIcon ListIcon(int index);
 int ListIconCount();
 
