@@ -1,5 +1,10 @@
 # The payment windows, the bank statements and the payment QR code.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+
 set(ZUNO_PU_PAYMENT_SOURCES
+  uSpd.cpp
 )
 set(ZUNO_PU_PAYMENT_LIBS
+  PkgConfig::QRENCODE
 )

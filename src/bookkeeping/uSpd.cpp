@@ -1,0 +1,108 @@
+#include "bookkeeping/uSpd.h"
+
+#include <qrencode.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+bool allDigits(const QString& s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// The remainder of a decimal text modulo 97, digit by digit (the IBAN's
+// thirty digits are far beyond 64 bits).
+int mod97(const QString& digits)
+{
+    int rest = 0;
+    for (QChar c : digits)
+        rest = (rest * 10 + (c.unicode() - '0')) % 97;
+    return rest;
+}
+
+// A value of the descriptor: the separator, the escape character and
+// everything outside printable ASCII percent-encoded.
+QString spdValue(const QString& text)
+{
+    QString out;
+    const QByteArray utf8 = text.toUtf8();
+    for (const char ch : utf8) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x20 && b < 0x7F && b != '*' && b != '%')
+            out += QLatin1Char(static_cast<char>(b));
+        else
+            out += QLatin1Char('%') + QString::number(uint(b), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return out;
+}
+
+} // namespace
+
+QString CzechIban(const TBankAccount& account)
+{
+    const QString prefix = account.prefix;
+    const QString number = account.number;
+    const QString bank = account.bankCode;
+    if (number.isEmpty() || bank.size() != 4 || !allDigits(bank) || prefix.size() > 6 || number.size() > 10)
+        return {};
+    if (!CheckBankAccount(prefix, number).ok)
+        return {};
+    const QString bban = bank + prefix.rightJustified(6, QLatin1Char('0')) + number.rightJustified(10, QLatin1Char('0'));
+    // The country code moved behind the account, letters as numbers (C = 12,
+    // Z = 35), check digits 00; the check is 98 minus the remainder.
+    const int check = 98 - mod97(bban + QStringLiteral("123500"));
+    return QStringLiteral("CZ") + QString::number(check).rightJustified(2, QLatin1Char('0')) + bban;
+}
+
+QString SpdText(const QString& iban, Money amount, const QString& vs, const QString& message)
+{
+    if (iban.isEmpty())
+        return {};
+    QString text = QStringLiteral("SPD*1.0*ACC:") + spdValue(iban);
+    const Money cents = amount.rounded(2);
+    if (cents > Money()) {
+        const QString am = cents.toText(2, false).replace(QLatin1Char(','), QLatin1Char('.'));
+        if (am.size() <= 10)
+            text += QStringLiteral("*AM:") + am;
+    }
+    text += QStringLiteral("*CC:CZK");
+    QString symbol = vs;
+    symbol.remove(QLatin1Char(' '));
+    if (!symbol.isEmpty() && symbol.size() <= 10 && allDigits(symbol))
+        text += QStringLiteral("*X-VS:") + symbol;
+    const QString msg = message.trimmed().left(60);
+    if (!msg.isEmpty())
+        text += QStringLiteral("*MSG:") + spdValue(msg);
+    return text;
+}
+
+QImage SpdQrImage(const QString& text, int moduleSize)
+{
+    if (text.isEmpty() || moduleSize < 1)
+        return {};
+    const QByteArray bytes = text.toUtf8();
+    std::unique_ptr<QRcode, decltype(&QRcode_free)> code(QRcode_encodeString8bit(bytes.constData(), 0, QR_ECLEVEL_M),
+                                                         &QRcode_free);
+    if (!code)
+        return {};
+    constexpr int quiet = 4;
+    const int width = code->width;
+    const int side = (width + 2 * quiet) * moduleSize;
+    QImage image(side, side, QImage::Format_Grayscale8);
+    image.fill(255);
+    for (int y = 0; y < width; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!(code->data[y * width + x] & 1))
+                continue;
+            for (int dy = 0; dy < moduleSize; ++dy) {
+                uchar* line = image.scanLine((y + quiet) * moduleSize + dy);
+                std::fill_n(line + (x + quiet) * moduleSize, moduleSize, uchar(0));
+            }
+        }
+    return image;
+}
