@@ -1,0 +1,76 @@
+#include "bookkeeping/fSelect.h"
+#include "ui_fSelect.h"
+
+#include "db/uDB_FB.h"
+#include "resources/Images.h"
+#include "ui/SListViewDB.h"
+
+#include <QAction>
+
+namespace {
+constexpr int kAnalIcon = 15;
+constexpr int kSyntIcon = 16;
+}
+
+TfrmSelect::TfrmSelect(QWidget* parent)
+    : TSForm(parent)
+    , ui(std::make_unique<Ui::TfrmSelect>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmSelect"));
+    TSListViewDB* list = ui->lstUcet;
+    QList<QIcon> images(kSyntIcon + 1);
+    images[kAnalIcon] = ListIcon(kAnalIcon);
+    images[kSyntIcon] = ListIcon(kSyntIcon);
+    list->SetImages(images);
+    list->Column_ID = QStringLiteral("ID");
+    list->Column_Caption = QStringLiteral("UCET");
+    list->SetColumns({{QStringLiteral("Účet"), 70, QStringLiteral("UCET")},
+                      {QStringLiteral("Název"), 200, QStringLiteral("DisplayName")},
+                      {QStringLiteral("Druh"), 60, QStringLiteral("SYNT_DRUH")},
+                      {QStringLiteral("Aktivní"), 50}});
+    list->SortFields = {QStringLiteral("UCET"), QStringLiteral("DisplayName COLLATE PXW_CSY"), QStringLiteral("SYNT_DRUH")};
+    list->OnRowResult = [](TSListItem& item, const TSQLDB& row) {
+        item.SetValue(3, row.GetInteger(QStringLiteral("Aktivni")) == 1 ? QStringLiteral("ano") : QStringLiteral("ne"));
+        item.SetImageIndex(row.GetText(QStringLiteral("Anal")) != QLatin1String("000") ? kAnalIcon : kSyntIcon);
+    };
+    auto* choose = new QAction(this);
+    list->Act_Detail = choose;
+    connect(choose, &QAction::triggered, this, [this] {
+        if (ui->lstUcet->SelectedIndex() >= 0)
+            done(mrOK);
+    });
+    connect(list, &TSListView::SelectItem, this, [this](int row) { ui->cmdOK->setEnabled(row >= 0); });
+    connect(ui->cmdOK, &QPushButton::clicked, this, [this] { done(mrOK); });
+    connect(ui->cmdStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+TfrmSelect::~TfrmSelect() = default;
+
+void TfrmSelect::Prepare(const TUcet& ucet)
+{
+    ui->cmdOK->setEnabled(false);
+    ui->lstUcet->OpenSQL(xProcText(QStringLiteral("pu_osnova_all"), {Null, QString(), RokPU(), Null}, {}, true));
+    TUcet found;
+    UcetToID(ucet.Ucet, found);
+    if (found.ID != 0)
+        ui->lstUcet->SelectID(found.ID);
+    ui->cmdOK->setEnabled(ui->lstUcet->SelectedIndex() >= 0);
+}
+
+TUcet TfrmSelect::Selected() const
+{
+    const int row = ui->lstUcet->SelectedIndex();
+    if (row < 0)
+        return {};
+    return {ui->lstUcet->Caption(row), ui->lstUcet->ID(row)};
+}
+
+int TfrmSelect::Choose(TUcet& ucet)
+{
+    Prepare(ucet);
+    if (ShowModal() != mrOK || ui->lstUcet->SelectedIndex() < 0)
+        return mrCancel;
+    ucet = Selected();
+    return mrOK;
+}
