@@ -10,12 +10,15 @@ class TSComboBox;
 // The partner of a document: a framed group (265 x 121) with a drop-down of
 // the contacts of its kind, the chosen one's address, IČ/RČ and DIČ ("-"
 // when none), and "&Adresář ..." that opens the address book as a chooser.
-// The bookkeeping's bank, cash and invoice documents place it on their pages.
+// The bookkeeping's bank, cash and invoice documents place it on their pages
+// through the service "KontaktPicker" and reach it by its properties.
 class TSKontakt : public QGroupBox
 {
     Q_OBJECT
     Q_PROPERTY(TKontaktTyp Typ READ Typ WRITE SetTyp)
     Q_PROPERTY(bool Povinny READ Povinny WRITE SetPovinny)
+    Q_PROPERTY(QVariant ContactID READ ContactID WRITE SetContactID)
+    Q_PROPERTY(QString KindText READ KindText WRITE SetKindText)
 
 public:
     enum TKontaktTyp { dodavatel, odberatel };
@@ -31,10 +34,11 @@ public:
     void SetPovinny(bool povinny) { m_povinny = povinny; }
     // "dodavatel" or "odberatel", as the database and the address book take it.
     QString KindText() const;
+    void SetKindText(const QString& kind) { SetTyp(kind == QLatin1String("odberatel") ? odberatel : dodavatel); }
 
     // Fills the drop-down and shows the chosen contact's details; the
     // contact chosen before stays chosen.
-    void Reload();
+    Q_INVOKABLE void Reload();
     // The chosen contact's ID, Null when none.
     QVariant ContactID() const;
     // Selects the contact and shows its details. A contact the drop-down

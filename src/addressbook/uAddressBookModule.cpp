@@ -1,6 +1,7 @@
 // The address book: the club's business contacts, kept from the main menu
 // and chosen by the documents of the bookkeeping.
 
+#include "addressbook/SKontakt.h"
 #include "addressbook/fAdresar.h"
 #include "db/uDB_FB.h"
 #include "ui/uModules.h"
@@ -22,4 +23,9 @@ void RegisterModule_addressbook(TModules& modules)
                       << TReportGroup{QStringLiteral("frmAdresarDetail"), QStringLiteral("Kontakt")};
     modules.Register(std::move(book));
     modules.Provide<int(QWidget*, const QVariant&, QVariant&)>(QStringLiteral("PickContact"), kModule, PickContact);
+    // The partner picker of the documents: reached by its properties
+    // ContactID, KindText and Povinny and the invokable Reload.
+    modules.Provide<QWidget*(QWidget*)>(QStringLiteral("KontaktPicker"), kModule, [](QWidget* parent) -> QWidget* {
+        return new TSKontakt(parent);
+    });
 }
