@@ -1,0 +1,389 @@
+#include "bookkeeping/uDokladDetail.h"
+
+#include "bookkeeping/SZauctovani.h"
+#include "bookkeeping/fDenikDotace.h"
+#include "bookkeeping/fUhrada.h"
+#include "core/uDialogs.h"
+#include "db/uDB_FB.h"
+#include "reports/uPrint.h"
+#include "ui/SComboBox.h"
+#include "ui/SListView.h"
+#include "ui/STitle.h"
+#include "ui/uDB_GUI.h"
+#include "ui/uModules.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class T>
+T* part(QObject* form, const char* name)
+{
+    return form->findChild<T*>(QLatin1String(name));
+}
+
+} // namespace
+
+TfrmDokladDetail::TfrmDokladDetail(QWidget* parent)
+    : TSFormDetail(parent)
+{
+}
+
+TfrmDokladDetail::~TfrmDokladDetail() = default;
+
+void TfrmDokladDetail::BindParts()
+{
+    lblNazev = part<TSTitle>(this, "lblNazev");
+    pgcDoklad = part<QTabWidget>(this, "pgcDoklad");
+    tabInfo = part<QWidget>(this, "tabInfo");
+    tabPolozky = part<QWidget>(this, "tabPolozky");
+    cmbRada = part<TSComboBox>(this, "cmbRada");
+    lblDoklad = part<QLabel>(this, "lblDoklad");
+    cmbUcet = part<TSComboBox>(this, "cmbUcet");
+    txtPopis = part<QLineEdit>(this, "txtPopis");
+    dtmVystaveni = part<QDateEdit>(this, "dtmVystaveni");
+    dtmPlneni = part<QDateEdit>(this, "dtmPlneni");
+    lstPolozka = part<TSListView>(this, "lstPolozka");
+    lblCastka = part<QLabel>(this, "lblCastka");
+    cmdNovaPolozka = part<QPushButton>(this, "cmdNovaPolozka");
+    cmdUlozitPolozku = part<QPushButton>(this, "cmdUlozitPolozku");
+    cmdSmazatPolozku = part<QPushButton>(this, "cmdSmazatPolozku");
+    cmdTisk = part<QPushButton>(this, "cmdTisk");
+    cmdUhrada = part<QPushButton>(this, "cmdUhrada");
+    cmdUlozitDoklad = part<QPushButton>(this, "cmdUlozit");
+    m_editor = part<TSZauctovani>(this, "grpZauctovani");
+
+    if (auto* panel = part<QWidget>(this, "pnlKontakt")) {
+        if (auto make = Modules().Find<QWidget*(QWidget*)>(QStringLiteral("KontaktPicker"))) {
+            fKontakt = make(panel);
+            fKontakt->setObjectName(QStringLiteral("fKontakt"));
+            panel->layout()->addWidget(fKontakt);
+        }
+    }
+
+    lstPolozka->setObjectName(QStringLiteral("lstPolozka"));
+    m_polozky = new TSDenikPolozky(this);
+    m_polozky->Attach(lstPolozka, cmdNovaPolozka, cmdSmazatPolozku, cmdUlozitPolozku, lblCastka, m_editor, dtmPlneni);
+    m_polozky->OnEditDotace = [this](TDenikPolozka* line) {
+        TfrmDenikDotace split(this);
+        return split.OpenDotace(line) == mrOK;
+    };
+    connect(m_polozky, &TSDenikPolozky::LineSelected, this, &TfrmDokladDetail::lineSelected);
+
+    connect(pgcDoklad, &QTabWidget::currentChanged, this, &TfrmDokladDetail::layoutTab);
+    dtmVystaveni->installEventFilter(this);
+    txtPopis->installEventFilter(this);
+    if (cmbUcet)
+        connect(cmbUcet, &QComboBox::currentIndexChanged, this, [this] {
+            if (!m_laying)
+                BookChanged();
+        });
+    if (cmdTisk)
+        connect(cmdTisk, &QPushButton::clicked, this, &TfrmDokladDetail::Tisk);
+    if (cmdUhrada)
+        connect(cmdUhrada, &QPushButton::clicked, this, &TfrmDokladDetail::Uhrada);
+}
+
+void TfrmDokladDetail::Created()
+{
+    TSFormDetail::Created();
+}
+
+bool TfrmDokladDetail::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == dtmVystaveni && ID == 0)
+            IssueDateLeft();
+        else if (watched == txtPopis && m_editor->Popis().isEmpty() && m_editor->isEnabled())
+            m_editor->SetPopis(txtPopis->text());
+    }
+    return TSFormDetail::eventFilter(watched, event);
+}
+
+void TfrmDokladDetail::IssueDateLeft()
+{
+    dtmPlneni->setDate(dtmVystaveni->date());
+}
+
+void TfrmDokladDetail::showEvent(QShowEvent* event)
+{
+    TSFormDetail::showEvent(event);
+    if (pgcDoklad->currentIndex() == 1)
+        lstPolozka->setFocus();
+    else if (dtmVystaveni->isEnabled())
+        dtmVystaveni->setFocus();
+}
+
+QString TfrmDokladDetail::PartnerKind(const QString& agenda) const
+{
+    if (agenda == Agenda::FAV || agenda == Agenda::BANKAP || agenda == Agenda::POKLADNAP)
+        return QStringLiteral("odberatel");
+    if (agenda == Agenda::FAP || agenda == Agenda::BANKAV || agenda == Agenda::POKLADNAV)
+        return QStringLiteral("dodavatel");
+    return {};
+}
+
+QVariant TfrmDokladDetail::Partner() const
+{
+    if (!fKontakt)
+        return Null;
+    const QVariant id = fKontakt->property("ContactID");
+    return VarIsNull(id) ? Null : id;
+}
+
+void TfrmDokladDetail::SetPartner(const QVariant& id)
+{
+    if (fKontakt)
+        fKontakt->setProperty("ContactID", id.isValid() ? id : Null);
+}
+
+void TfrmDokladDetail::SetPartnerKind(const QString& kind)
+{
+    if (!fKontakt || kind.isEmpty())
+        return;
+    fKontakt->setProperty("KindText", kind);
+    QMetaObject::invokeMethod(fKontakt, "Reload");
+}
+
+bool TfrmDokladDetail::PrepareDoklad(qint64 idDoklad, qint64 idDenik, const QString& agenda)
+{
+    m_agenda = agenda;
+    m_idDenik = idDenik;
+    m_uhradaPending = false;
+    m_uhrada = {};
+    m_polozky->SetID_Agenda(agenda);
+    for (QDateEdit* d : findChildren<QDateEdit*>()) {
+        d->setMinimumDate(QDate(1900, 1, 1));
+        d->setMaximumDate(QDate(9999, 12, 31));
+    }
+    m_laying = true;
+    pgcDoklad->setCurrentIndex(0);
+    m_laying = false;
+    SetHeaderEditable(false);
+
+    if (idDenik > 0)
+        idDoklad = DokladOfDenik(idDenik);
+
+    if (cmbUcet && !BookType().isEmpty()) {
+        m_laying = true;
+        cmbUcet->clear();
+        xResult2Combo(cmbUcet, xProcCall(QStringLiteral("PU_UCET_COMBO"), {BookType()}, {}, true), false);
+        m_laying = false;
+        if (cmbUcet->count() == 0) {
+            ShowError(NoBookMessage());
+            return false;
+        }
+    }
+
+    if (idDoklad > 0) {
+        ID = idDoklad;
+        m_laying = true;
+        LoadData();
+        m_laying = false;
+    } else {
+        ID = 0;
+        lblNazev->SetCaption(NewTitle());
+        lblDoklad->setText(QStringLiteral("-"));
+        lblDoklad->setVisible(false);
+        txtPopis->clear();
+        cmbRada->setVisible(true);
+        cmbRada->clear();
+        xResult2Combo(cmbRada, xProcCall(QStringLiteral("PU_DOKLAD_FRONTACD"), {agenda}, {}, true), false);
+        SetPartnerKind(PartnerKind(agenda));
+        SetPartner(Null);
+        if (cmbRada->count() == 0) {
+            ShowError(NoSeriesMessage());
+            return false;
+        }
+        cmbRada->setCurrentIndex(0);
+        dtmVystaveni->setDate(BookkeepingDate());
+        dtmPlneni->setDate(BookkeepingDate());
+        m_locked = false;
+        ClearHeader();
+        SetHeaderEditable(true);
+        m_polozky->ClearLines();
+    }
+    BookChanged();
+    setWindowTitle(CaptionFor(m_agenda));
+
+    if (idDenik > 0) {
+        if (m_polozky->VisibleCount() > 1)
+            pgcDoklad->setCurrentIndex(1);
+        m_polozky->SelectLine(idDenik);
+    }
+    layoutTab(pgcDoklad->currentIndex());
+    return true;
+}
+
+int TfrmDokladDetail::OpenDoklad(qint64 idDoklad, qint64 idDenik, const QString& agenda)
+{
+    if (!PrepareDoklad(idDoklad, idDenik, agenda))
+        return mrCancel;
+    return ShowModal();
+}
+
+void TfrmDokladDetail::LoadData()
+{
+    m_locked = LoadHeader();
+    m_polozky->SetID_Agenda(m_agenda);
+    lblNazev->SetCaption(lblDoklad->text());
+    lblDoklad->setVisible(true);
+    cmbRada->setVisible(false);
+    SetHeaderEditable(!m_locked);
+    m_polozky->LoadLines(ID);
+    BookChanged();
+}
+
+void TfrmDokladDetail::SetHeaderEditable(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbRada, cmbUcet, txtPopis, dtmVystaveni, fKontakt, cmdUlozitDoklad})
+        if (w)
+            w->setEnabled(on);
+    m_polozky->SetReadOnly(!on);
+}
+
+void TfrmDokladDetail::BookChanged()
+{
+    m_editor->SetID_Ucet(cmbUcet && !BookType().isEmpty() ? cmbUcet->SelectedID() : Null);
+}
+
+void TfrmDokladDetail::ShowTab(int index)
+{
+    pgcDoklad->setCurrentIndex(index);
+    layoutTab(index);
+}
+
+void TfrmDokladDetail::layoutTab(int index)
+{
+    if (m_laying)
+        return;
+    m_laying = true;
+    auto* info = part<QVBoxLayout>(this, "layZauctovaniInfo");
+    auto* lines = part<QVBoxLayout>(this, "layZauctovaniPolozky");
+    if (index == 0) {
+        info->addWidget(m_editor);
+        m_editor->setVisible(m_polozky->VisibleCount() <= 1);
+    } else {
+        lines->addWidget(m_editor);
+        m_editor->setVisible(true);
+        setTabOrder(lstPolozka, m_editor);
+        setTabOrder(m_editor, cmdNovaPolozka);
+        setTabOrder(cmdNovaPolozka, cmdUlozitPolozku);
+        setTabOrder(cmdUlozitPolozku, cmdSmazatPolozku);
+        // What was typed on the header tab becomes a line.
+        if (!m_polozky->ReadOnly && m_editor->CheckAccounts(true))
+            cmdUlozitPolozku->click();
+    }
+    m_laying = false;
+}
+
+void TfrmDokladDetail::lineSelected()
+{
+    if (ID != 0 && !m_polozky->ReadOnly && IsDokladZamek(ID))
+        m_editor->setEnabled(false);
+}
+
+bool TfrmDokladDetail::SaveData()
+{
+    if (ID != 0 && Modules().Setting(QStringLiteral("PU_DokladEditace")).toString() == QLatin1String("1")
+        && MessageDlg(EditQuestion(), TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
+        return false;
+    if (!CheckHeader())
+        return false;
+    if (m_polozky->VisibleCount() >= 2 && !m_polozky->ConfirmPendingLine())
+        return false;
+    if (!m_polozky->CommitLine())
+        return false;
+
+    const TSDenikPolozky::TSnapshot before = m_polozky->Snapshot();
+    const qint64 oldId = ID;
+    const QVariant idRada = cmbRada->isVisible() || ID == 0 ? cmbRada->SelectedID() : Null;
+    try {
+        TTransactionScope tx;
+        const qint64 id = SaveHeader(idRada);
+        if (ID == 0)
+            ID = id;
+        if (oldId == 0 && m_uhradaPending)
+            xProcCall(QStringLiteral("pu_uhrada_new"), {m_uhrada.ID_Doklad, ID, QVariant::fromValue(m_uhrada.Castka)});
+        m_polozky->ID_Doklad = ID;
+        m_polozky->SaveLines();
+        tx.Commit();
+    } catch (const TTalbreckDBException& e) {
+        ID = oldId;
+        m_polozky->Restore(before);
+        if (e.Severity() != 3)
+            throw;
+        ShowDBMessage(e);
+        return false;
+    } catch (...) {
+        ID = oldId;
+        m_polozky->Restore(before);
+        throw;
+    }
+    if (oldId == 0)
+        m_uhradaPending = false;
+    return true;
+}
+
+void TfrmDokladDetail::Uhrada()
+{
+    if (ID != 0) {
+        TfrmUhrada payments(this);
+        payments.ShowUhrady(ID);
+        AfterUhrady();
+        return;
+    }
+    TfrmUhradaVyber chooser(this);
+    TUhrada chosen;
+    if (chooser.ChooseUhrada(0, UhradaVS(), chosen, m_agenda) != mrOK)
+        return;
+    ApplyUhrada(chosen);
+}
+
+void TfrmDokladDetail::ApplyUhrada(const TUhrada& uhrada)
+{
+    m_uhradaPending = true;
+    m_uhrada = uhrada;
+    QString cd, vs;
+    QVariant kontakt = Null;
+    {
+        auto q = xProcCall(QStringLiteral("pu_fa_detail"), {uhrada.ID_Doklad}, {}, true);
+        if (q->Fetch()) {
+            cd = q->GetText(QStringLiteral("CD"));
+            vs = q->GetText(QStringLiteral("VS"));
+            kontakt = q->GetValue(QStringLiteral("ID_Kontakt"));
+        }
+    }
+    UhradaChosen(cd, kontakt, vs);
+    m_editor->SetCastka(uhrada.Castka);
+    m_editor->SetAkce(uhrada.ID_Akce);
+    m_editor->SetStredisko(uhrada.ID_Stredisko);
+    const QVariant predkontace = Modules().Setting(QStringLiteral("PU_") + m_agenda + QStringLiteral("_PredkontaceUhrada"));
+    if (!predkontace.toString().isEmpty())
+        m_editor->ApplyPredkontace(predkontace.toString());
+    if (m_editor->Popis().isEmpty())
+        m_editor->SetPopis(txtPopis->text());
+}
+
+void TfrmDokladDetail::UhradaChosen(const QString& cd, const QVariant& idKontakt, const QString& vs)
+{
+    Q_UNUSED(vs)
+    txtPopis->setText(QStringLiteral("Úhrada dokladu ") + cd);
+    SetPartner(idKontakt);
+}
+
+void TfrmDokladDetail::Tisk()
+{
+    if (!m_polozky->ReadOnly && !PrepareForPrint())
+        return;
+    TReportDataList dataSets;
+    QString reportName;
+    PrintData(dataSets, reportName);
+    PrintFromWindow(this, std::move(dataSets), reportName);
+}
