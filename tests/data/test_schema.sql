@@ -66,3 +66,53 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+SET TERM ^ ;
+
+/* Founds the open current bookkeeping year Rok with a small chart, one
+   series per agenda and two grants; the first call also brings a cash and
+   a bank book with opening balances, two pre-assignments and a cost centre. */
+CREATE OR ALTER PROCEDURE TEST_PU_ZALOZ (Rok INTEGER)
+AS
+DECLARE VARIABLE yy VARCHAR(2);
+BEGIN
+  yy = RIGHT(CAST(Rok AS VARCHAR(4)), 2);
+  UPDATE PU_ROK SET Aktualni = 0 WHERE Aktualni = 1;
+  INSERT INTO PU_ROK (ID, Aktualni, Zamek) VALUES (:Rok, 1, 0);
+
+  INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName)
+    SELECT :Rok, ID, '000', DisplayName FROM PU_SYNT
+    WHERE Synt IN ('211', '221', '311', '321', '501', '518', '602', '684', '691', '901');
+  INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName) SELECT :Rok, ID, '001', 'Pokladna' FROM PU_SYNT WHERE Synt = '211';
+  INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName) SELECT :Rok, ID, '001', 'Bankovní účet' FROM PU_SYNT WHERE Synt = '221';
+  INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName) SELECT :Rok, ID, '001', 'Odběratelé' FROM PU_SYNT WHERE Synt = '311';
+  INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName) SELECT :Rok, ID, '001', 'Dodavatelé' FROM PU_SYNT WHERE Synt = '321';
+  INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName) SELECT :Rok, ID, '001', 'Spotřeba materiálu' FROM PU_SYNT WHERE Synt = '501';
+  INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName) SELECT :Rok, ID, '001', 'Ostatní služby' FROM PU_SYNT WHERE Synt = '518';
+  INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName) SELECT :Rok, ID, '001', 'Tržby z prodeje služeb' FROM PU_SYNT WHERE Synt = '602';
+  INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName) SELECT :Rok, ID, '001', 'Členské příspěvky' FROM PU_SYNT WHERE Synt = '684';
+  INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName) SELECT :Rok, ID, '001', 'Provozní dotace' FROM PU_SYNT WHERE Synt = '691';
+
+  IF (NOT EXISTS (SELECT 1 FROM PU_UCET)) THEN
+  BEGIN
+    INSERT INTO PU_UCET (Typ, DisplayName, Ucet, Pocatek) VALUES ('P', 'Pokladna', '211001', 1000);
+    INSERT INTO PU_UCET (Typ, DisplayName, Ucet, Predcisli, Cislo_Uctu, Kod_Banka, Pocatek)
+      VALUES ('B', 'Běžný účet', '221001', '', '2000123456', '0800', 20000);
+    INSERT INTO PU_PREDKONTACE (ID_Agenda, DisplayName, Ucet_MD, Ucet_D) VALUES ('POKLADNAV', 'Nákup materiálu', '501001', '211001');
+    INSERT INTO PU_PREDKONTACE (ID_Agenda, DisplayName, Ucet_MD, Ucet_D) VALUES ('POKLADNAP', 'Členské příspěvky', '211001', '684001');
+    INSERT INTO PU_STREDISKO (DisplayName, Aktivni, System) VALUES ('Oddíl mládeže', 1, 0);
+  END
+
+  INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'FAV', 'FAV' || :yy, 'FV{YY}{CCCC}');
+  INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'FAP', 'FAP' || :yy, 'FP{YY}{CCCC}');
+  INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'BANKAP', 'BP' || :yy, 'BP{YY}-{CCC}');
+  INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'BANKAV', 'BV' || :yy, 'BV{YY}-{CCC}');
+  INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'POKLADNAP', 'PP' || :yy, 'PP{YY}-{CCC}');
+  INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'POKLADNAV', 'PV' || :yy, 'PV{YY}-{CCC}');
+  INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'INTDOKLAD', 'ID' || :yy, 'ID{YY}-{CCC}');
+
+  INSERT INTO PU_DOTACE (DisplayName, Datum, Aktivni) VALUES ('Dotace města ' || :Rok, CAST(:Rok || '-03-01' AS DATE), 1);
+  INSERT INTO PU_DOTACE (DisplayName, Datum, Aktivni) VALUES ('Dotace kraje ' || :Rok, CAST(:Rok || '-04-15' AS DATE), 1);
+END^
+
+SET TERM ; ^
