@@ -1,11 +1,94 @@
 // The double-entry bookkeeping: cash, bank, invoices, internal documents and
 // payments, with their journal lines.
 
+#include "bookkeeping/fBanka.h"
+#include "bookkeeping/fBankaDetail.h"
+#include "bookkeeping/fFA.h"
+#include "bookkeeping/fFADetail.h"
+#include "bookkeeping/fIntDoklad.h"
+#include "bookkeeping/fIntDokladDetail.h"
+#include "bookkeeping/fPokladna.h"
+#include "bookkeeping/fPokladnaDetail.h"
+#include "bookkeeping/uPU.h"
+#include "bookkeeping/uPUInternal.h"
 #include "ui/uModules.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+
+namespace {
+
+const QString kModule = QStringLiteral("bookkeeping");
+
+template <class W>
+W* showList()
+{
+    auto* list = KeptWindow<W>([] { return new W(Modules().MainWindow()); });
+    if (QMdiArea* area = Modules().WorkArea()) {
+        QMdiSubWindow* sub = list->ShowInMdi(area);
+        sub->showMaximized();
+        QApplication::processEvents();
+    }
+    return list;
+}
+
+template <class W>
+W* detailWindow()
+{
+    return KeptWindow<W>([] { return new W(Modules().MainWindow()); });
+}
+
+int openByAgenda(QWidget*, const QString& agenda, qint64 idDenik)
+{
+    if (agenda == Agenda::FAV || agenda == Agenda::FAP)
+        return detailWindow<TfrmFADetail>()->OpenDoklad(0, idDenik, agenda);
+    if (agenda == Agenda::INTDOKLAD)
+        return detailWindow<TfrmIntDokladDetail>()->OpenDoklad(0, idDenik);
+    if (agenda == Agenda::BANKAP || agenda == Agenda::BANKAV)
+        return detailWindow<TfrmBankaDetail>()->OpenDoklad(0, idDenik, agenda);
+    if (agenda == Agenda::POKLADNAP || agenda == Agenda::POKLADNAV)
+        return detailWindow<TfrmPokladnaDetail>()->OpenDoklad(0, idDenik, agenda);
+    // The opening balances have their window with the years.
+    if (const auto open = Modules().Find<int(QWidget*, qint64)>(QStringLiteral("OpenPocatek")))
+        return open(Modules().MainWindow(), idDenik);
+    return 0;
+}
+
+} // namespace
 
 void RegisterModule_bookkeeping(TModules& modules)
 {
-    TModule bookkeeping{QStringLiteral("bookkeeping"), QStringLiteral("Účetnictví")};
+    SetDokladOpener(openByAgenda);
+    TModule bookkeeping{kModule, QStringLiteral("Účetnictví")};
     bookkeeping.when = TModuleSwitch::PU;
+    bookkeeping.pages
+        << TNavPage{QStringLiteral("pokladna"), QStringLiteral("ucetnictvi"), QStringLiteral("Pokladna"), 13, {QStringLiteral("mnuPokladna")},
+                    [] { showList<TfrmPokladna>()->Open(); }}
+        << TNavPage{QStringLiteral("banka"), QStringLiteral("ucetnictvi"), QStringLiteral("Banka"), 16, {QStringLiteral("mnuBanka")},
+                    [] { showList<TfrmBanka>()->Open(); }}
+        << TNavPage{QStringLiteral("fap"), QStringLiteral("ucetnictvi"), QStringLiteral("Faktury přijaté"), 15, {QStringLiteral("mnuFaP")},
+                    [] { showList<TfrmFA>()->ShowAgenda(Agenda::FAP); }}
+        << TNavPage{QStringLiteral("fav"), QStringLiteral("ucetnictvi"), QStringLiteral("Faktury vydané"), 14, {QStringLiteral("mnuFaV")},
+                    [] { showList<TfrmFA>()->ShowAgenda(Agenda::FAV); }}
+        << TNavPage{QStringLiteral("interni"), QStringLiteral("ucetnictvi"), QStringLiteral("Interní doklady"), 10,
+                    {QStringLiteral("mnuIntDoklad")}, [] { showList<TfrmIntDoklad>()->Open(); }};
+    bookkeeping.reportGroups << TReportGroup{QStringLiteral("POKLADNAP_Detail"), QStringLiteral("Pokladní doklad - příjem")}
+                             << TReportGroup{QStringLiteral("POKLADNAV_Detail"), QStringLiteral("Pokladní doklad - výdaj")}
+                             << TReportGroup{QStringLiteral("BANKAP_Detail"), QStringLiteral("Bankovní doklad - příjem")}
+                             << TReportGroup{QStringLiteral("BANKAV_Detail"), QStringLiteral("Bankovní doklad - výdaj")}
+                             << TReportGroup{QStringLiteral("FAP_Detail"), QStringLiteral("Přijatá faktura")}
+                             << TReportGroup{QStringLiteral("FAV_Detail"), QStringLiteral("Vydaná faktura")}
+                             << TReportGroup{QStringLiteral("frmIntDokladDetail"), QStringLiteral("Interní doklad")}
+                             << TReportGroup{QStringLiteral("frmPokladna"), QStringLiteral("Pokladna")}
+                             << TReportGroup{QStringLiteral("frmBanka"), QStringLiteral("Banka")}
+                             << TReportGroup{QStringLiteral("frmFA_FAP"), QStringLiteral("Faktury přijaté")}
+                             << TReportGroup{QStringLiteral("frmFA_FAV"), QStringLiteral("Faktury vydané")}
+                             << TReportGroup{QStringLiteral("frmIntDoklad"), QStringLiteral("Interní doklady")};
+    bookkeeping.changed = [](const QString& what) {
+        if (what == QLatin1String("years"))
+            RefreshPUViews();
+    };
     modules.Register(std::move(bookkeeping));
+    modules.Provide<int(QWidget*, qint64)>(QStringLiteral("OpenDokladByDenik"), kModule,
+                                           [](QWidget* parent, qint64 idDenik) { return OpenDokladByDenik(parent, idDenik); });
 }

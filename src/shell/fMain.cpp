@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 
@@ -82,6 +83,11 @@ QMdiArea* TfrmMain::WorkArea() const
 
 void TfrmMain::connectActions()
 {
+    // The bookkeeping's lists refresh the balances after every search.
+    Modules().Provide<void()>(QStringLiteral("RefreshBalances"), QString(), [window = QPointer<TfrmMain>(this)] {
+        if (window)
+            window->fillBalances();
+    });
     // The pages of the navigation, served by the modules, open from the menu too.
     m_items = NavigationItems(Modules());
     for (const TNavItem& item : std::as_const(m_items)) {

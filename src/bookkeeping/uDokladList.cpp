@@ -1,0 +1,115 @@
+#include "bookkeeping/uDokladList.h"
+
+#include "bookkeeping/uDokladDetail.h"
+#include "bookkeeping/uPU.h"
+#include "bookkeeping/uPUInternal.h"
+#include "db/uDB_FB.h"
+#include "resources/Images.h"
+#include "ui/SListViewDB.h"
+#include "ui/uModules.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+
+TfrmDokladList::TfrmDokladList(QWidget* parent)
+    : TSFormList(parent)
+{
+    OnRefreshPUViews(this, [this] {
+        VychoziFiltr();
+    });
+}
+
+TfrmDokladList::~TfrmDokladList() = default;
+
+void TfrmDokladList::SetupList()
+{
+    TSListViewDB* list = List();
+    QList<QIcon> images;
+    for (int i = 0; i < ListIconCount(); ++i)
+        images << ListIcon(i);
+    list->SetImages(images);
+    list->Column_ID = QStringLiteral("ID_Doklad");
+    list->SelectFirst = true;
+    const auto previous = list->OnRowResult;
+    list->OnRowResult = [this, previous](TSListItem& item, const TSQLDB& row) {
+        const QString agenda = row.GetText(QStringLiteral("id_agenda"));
+        item.SetImageIndex(AgendaIcon(agenda.isEmpty() ? NewAgenda() : agenda));
+        if (row.GetCurrency(QStringLiteral("castka")).units() < 0)
+            item.SetTextColor(AmountColumn, Qt::blue);
+        if (previous)
+            previous(item, row);
+    };
+    connect(list->model(), &QAbstractItemModel::modelReset, this, &TfrmDokladList::AfterFill);
+}
+
+void TfrmDokladList::AddStatusPanels(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblStatus%1").arg(i + 1));
+        StatusBar()->addWidget(label);
+        m_panels << label;
+    }
+}
+
+void TfrmDokladList::Open()
+{
+    if (!m_opened) {
+        m_opened = true;
+        DefaultFilter();
+    }
+    Vyhledat();
+}
+
+void TfrmDokladList::AfterFill()
+{
+    m_prijmy = Money();
+    m_vydaje = Money();
+    const TSListModel* model = List()->Model();
+    const int receiptIcons[] = {AgendaIcon(Agenda::POKLADNAP), AgendaIcon(Agenda::BANKAP)};
+    for (int row = 0; row < model->Count(); ++row) {
+        const Money amount = model->Value(row, AmountColumn).value<Money>();
+        const int icon = model->Image(row);
+        if (icon == receiptIcons[0] || icon == receiptIcons[1])
+            m_prijmy += amount;
+        else
+            m_vydaje += amount;
+    }
+    const QStringList texts = StatusTexts();
+    for (int i = 0; i < m_panels.size() && i < texts.size(); ++i)
+        m_panels[i]->setText(texts[i]);
+    const bool locked = IsRokZamek(0);
+    for (QAction* a : findChildren<QAction*>())
+        if (a->property("newDocument").toBool())
+            a->setEnabled(!locked && !VarIsNull(RokPU()));
+    if (const auto refresh = Modules().Find<void()>(QStringLiteral("RefreshBalances")))
+        refresh();
+}
+
+void TfrmDokladList::NewDoklad(const QString& agenda)
+{
+    m_newAgenda = agenda;
+    TSFormList::Detail(0);
+}
+
+int TfrmDokladList::OpenDetail(qint64& id)
+{
+    TfrmDokladDetail* detail = Detail();
+    const QString agenda = id == 0 ? (m_newAgenda.isEmpty() ? NewAgenda() : m_newAgenda) : QString();
+    m_newAgenda.clear();
+    const int result = detail->OpenDoklad(id, 0, agenda);
+    if (result == mrOK)
+        id = detail->ID;
+    return result;
+}
+
+void TfrmDokladList::RowSelected(int row)
+{
+    TSFormList::RowSelected(row);
+    if (row < 0)
+        return;
+    auto q = xProcCall(QStringLiteral("PU_DOKLAD_CANDEL"), {List()->ID(row)}, {}, true);
+    actSmazat->setEnabled(q->Fetch() && q->GetInteger(QStringLiteral("SMAZAT")) == 1);
+}
