@@ -1,11 +1,712 @@
 #include "TestEnv.h"
 
+#include "core/Money.h"
+#include "db/uDB_FB.h"
+#include "db/uProjectDB.h"
+
 #include <QTest>
+
+#include <functional>
+#include <map>
+#include <random>
+
+namespace {
+
+constexpr int Year = 2026;
+
+QVariant money(std::int64_t units) { return QVariant::fromValue(Money::fromUnits(units)); }
+QVariant crowns(std::int64_t c) { return QVariant::fromValue(Money::fromCrowns(c)); }
+
+// The series of an agenda in a year.
+qint64 series(const QString& agenda, int year = Year)
+{
+    return QueryInt(QStringLiteral("select ID from PU_RADA where ID_Agenda = '%1' and ID_Rok = %2").arg(agenda).arg(year));
+}
+
+// The ID of an account of a year's chart, 0 when it is not there.
+qint64 account(const QString& ucet, const QVariant& year = Year)
+{
+    auto q = xProcCall(QStringLiteral("PU_ANAL_UCET2ID"), {ucet, year}, {}, true);
+    return q->Fetch() ? q->GetInteger(QStringLiteral("ID")) : 0;
+}
+
+qint64 book(const QString& typ)
+{
+    return QueryInt(QStringLiteral("select min(ID) from PU_UCET where Typ = '%1'").arg(typ));
+}
+
+qint64 newContact(const QString& name)
+{
+    xSQLOpen(QStringLiteral("insert into PU_KONTAKT (Jmeno) values (%1)").arg(SqlQuoted(name)), false);
+    return QueryInt(QStringLiteral("select max(ID) from PU_KONTAKT"));
+}
+
+// One value of the first row of a selected procedure.
+QVariant first(const QString& proc, const QVariantList& args, const QString& column)
+{
+    auto q = xProcCall(proc, args, {}, true);
+    return q->Fetch() ? q->GetValue(column) : QVariant();
+}
+
+qint64 selectId(const QString& proc, const QVariantList& args, const QString& column = QStringLiteral("ID_Doklad"))
+{
+    auto q = xProcCall(proc, args, {}, true);
+    if (!q->Fetch())
+        return 0;
+    return q->GetInteger(column);
+}
+
+qint64 newCash(const QString& agenda, const QDate& date, const QVariant& contact = Null)
+{
+    return selectId(QStringLiteral("pu_pokladna_new"), {series(agenda), QStringLiteral("Doklad"), book(QStringLiteral("P")), date, date, contact});
+}
+
+qint64 newBank(const QString& agenda, const QDate& date, const QVariant& statement = Null)
+{
+    return selectId(QStringLiteral("pu_banka_new"),
+                    {series(agenda), QStringLiteral("Výpis"), book(QStringLiteral("B")), QStringLiteral("123"), date, date, Null, statement});
+}
+
+qint64 newInvoice(const QString& agenda, const QDate& date, qint64 contact, const QString& vs = QStringLiteral("2026001"))
+{
+    return selectId(QStringLiteral("pu_fa_new"), {series(agenda), QStringLiteral("Faktura"), book(QStringLiteral("B")), vs, date,
+                                                  date.addDays(14), date, contact, Null});
+}
+
+qint64 newIntDoc(const QDate& date)
+{
+    return selectId(QStringLiteral("pu_doklad_new"), {series(QStringLiteral("INTDOKLAD")), QStringLiteral("Interní"), date, date, QString()});
+}
+
+qint64 newLine(qint64 doc, const QString& md, const QString& d, const QVariant& amount, const QVariant& date = Null,
+               const QVariant& event = Null)
+{
+    return selectId(QStringLiteral("PU_DENIK_NEW"),
+                    {doc, account(md), account(d), date, amount, event, QStringLiteral("Řádek"), 1, Null}, QStringLiteral("ID_Denik"));
+}
+
+// Runs the call and expects a refusal of severity 3 whose message holds `part`.
+void expectWarning(const std::function<void()>& call, const QString& part)
+{
+    try {
+        call();
+    } catch (const TTalbreckDBException& e) {
+        QVERIFY2(e.Severity() == 3, qPrintable(QString::number(e.Severity()) + QLatin1Char(' ') + e.Description()));
+        QVERIFY2(e.Description().contains(part), qPrintable(e.Description() + QStringLiteral(" / expected: ") + part));
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("not refused: ") + part));
+}
+
+// "Uhrazeno|Stav|datum" of an invoice as each of the three procedures derives it.
+QStringList paidStates(qint64 doc)
+{
+    auto text = [](const TSQLDBPtr& q) {
+        return q->GetCurrency(QStringLiteral("Uhrazeno")).toText() + QLatin1Char('|')
+               + (q->ColumnIndex(QStringLiteral("Stav")) >= 0 ? q->GetText(QStringLiteral("Stav")) : QString()) + QLatin1Char('|')
+               + (q->IsNull(QStringLiteral("Datum_Uhrady")) ? QStringLiteral("-") : q->GetDate(QStringLiteral("Datum_Uhrady")).toString(Qt::ISODate));
+    };
+    QStringList out;
+    auto a = xProcCall(QStringLiteral("pu_doklad_detail"), {doc}, {}, true);
+    out << (a->Fetch() ? text(a) : QStringLiteral("<none>"));
+    auto b = xProcCall(QStringLiteral("pu_fa_detail"), {doc}, {}, true);
+    out << (b->Fetch() ? text(b) : QStringLiteral("<none>"));
+    auto c = xProcCall(QStringLiteral("pu_fa_ALL"), {Year, Null, Null, QString()}, QStringLiteral("where ID_Doklad = %1").arg(doc), true);
+    out << (c->Fetch() ? text(c) : QStringLiteral("<none>"));
+    return out;
+}
+
+Money docAmount(qint64 doc)
+{
+    auto q = xProcCall(QStringLiteral("pu_doklad_detail"), {doc}, {}, true);
+    return q->Fetch() ? q->GetCurrency(QStringLiteral("Castka")) : Money::fromCrowns(-999999);
+}
+
+Money saldo(qint64 bookId)
+{
+    auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {Null, bookId, Year, Null}, {}, true);
+    return q->Fetch() ? q->GetCurrency(QStringLiteral("Saldo")) : Money::fromCrowns(-999999);
+}
+
+} // namespace
 
 class Test_tst_bookkeeping_db : public DbTestCase
 {
     Q_OBJECT
+
+protected:
+    void setUp() override
+    {
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {Year - 1});
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {Year});
+    }
+
+private Q_SLOTS:
+    void seedsAndCurrentYear();
+    void lockedDocumentAndClosedYearRefuseEveryChange();
+    void accountsAndDatesMustBelongToTheYear();
+    void headersAreChecked();
+    void numbersFollowTheSeries();
+    void oneCurrentStatementPerBook();
+    void paymentStateIsDerivedAlikeFromEitherSide();
+    void refusedPayments();
+    void grantShares();
+    void documentSavedInOneScopeLeavesNothingWhenALineIsRefused();
+    void deletingADocumentTakesItsLinesSharesAndPayments();
+    void contactsAndEventsInUseAreKept();
+    void randomDocumentsKeepJournalAndBooksBalanced();
 };
+
+void Test_tst_bookkeeping_db::seedsAndCurrentYear()
+{
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_AGENDA")), 9);
+    QVERIFY(QueryInt(QStringLiteral("select count(*) from PU_SYNT")) > 40);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_FA_ZPUSOBUHRADY where Vychozi = 1 and Typ = 'P'")), 1);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_FA_ZPUSOBUHRADY where Vychozi = 1 and Typ = 'B'")), 1);
+    QCOMPARE(first(QStringLiteral("pu_fa_zpusobuhrady_all"), {QStringLiteral("P"), 1}, QStringLiteral("DisplayName")).toString(),
+             QStringLiteral("Hotově"));
+    QCOMPARE(first(QStringLiteral("PU_ROK_AKTUALNI"), {}, QStringLiteral("Rok")).toInt(), Year);
+
+    xSQLOpen(QStringLiteral("update PU_ROK set Aktualni = 0"), false);
+    QVERIFY(VarIsNull(first(QStringLiteral("PU_ROK_AKTUALNI"), {}, QStringLiteral("Rok"))));
+    // Without a current year nothing may be written.
+    QCOMPARE(first(QStringLiteral("PU_ROK_ZAMEK"), {0}, QStringLiteral("Zamek")).toInt(), 1);
+    QCOMPARE(first(QStringLiteral("PU_ROK_ZAMEK"), {Year}, QStringLiteral("Zamek")).toInt(), 0);
+}
+
+void Test_tst_bookkeeping_db::lockedDocumentAndClosedYearRefuseEveryChange()
+{
+    const QDate day(Year, 3, 5);
+    const qint64 contact = newContact(QStringLiteral("Odběratel"));
+    for (const QString& lock : {QStringLiteral("doklad"), QStringLiteral("rok")}) {
+        const qint64 doc = newCash(QStringLiteral("POKLADNAP"), day);
+        const qint64 line = newLine(doc, QStringLiteral("211001"), QStringLiteral("684001"), crowns(100));
+        xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {line, QueryInt(QStringLiteral("select min(ID) from PU_DOTACE")), crowns(10), 0});
+        const qint64 invoice = newInvoice(QStringLiteral("FAV"), day, contact);
+        newLine(invoice, QStringLiteral("311001"), QStringLiteral("602001"), crowns(100));
+        xProcCall(QStringLiteral("pu_uhrada_new"), {invoice, doc, crowns(50)});
+        const qint64 linkId = QueryInt(QStringLiteral("select max(ID) from PU_UHRADA"));
+
+        const QString expected = lock == QLatin1String("doklad") ? QStringLiteral("je uzamčen") : QStringLiteral("je uzavřen");
+        if (lock == QLatin1String("doklad"))
+            xSQLOpen(QStringLiteral("update PU_DOKLAD set Zamek = 1 where ID = %1").arg(doc), false);
+        else
+            xSQLOpen(QStringLiteral("update PU_ROK set Zamek = 1 where ID = %1").arg(Year), false);
+        QCOMPARE(first(QStringLiteral("PU_DOKLAD_ZAMEK"), {doc}, QStringLiteral("ZAMEK")).toInt(), 1);
+        QCOMPARE(first(QStringLiteral("PU_DOKLAD_CANDEL"), {doc}, QStringLiteral("SMAZAT")).toInt(), 0);
+        QCOMPARE(first(QStringLiteral("PU_DENIK_DETAIL"), {line}, QStringLiteral("ZAMEK")).toInt(), 1);
+
+        const std::vector<std::function<void()>> changes = {
+            [&] { xProcCall(QStringLiteral("pu_pokladna_edit"), {doc, QStringLiteral("Jinak"), book(QStringLiteral("P")), day, day, Null}); },
+            [&] { xProcCall(QStringLiteral("pu_doklad_edit"), {doc, QStringLiteral("Jinak"), day, day, QString()}); },
+            [&] { newLine(doc, QStringLiteral("211001"), QStringLiteral("684001"), crowns(5)); },
+            [&] { xProcCall(QStringLiteral("PU_DENIK_EDIT"), {line, account(QStringLiteral("211001")), account(QStringLiteral("684001")), day,
+                                                              crowns(7), Null, QStringLiteral("x"), 1, Null}); },
+            [&] { xProcCall(QStringLiteral("PU_DENIK_DEL"), {line}); },
+            [&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {line, QueryInt(QStringLiteral("select min(ID) from PU_DOTACE")), crowns(1), 1}); },
+            [&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_DEL"), {line, QueryInt(QStringLiteral("select min(ID) from PU_DOTACE"))}); },
+            [&] { xProcCall(QStringLiteral("pu_uhrada_new"), {invoice, doc, crowns(1)}); },
+            [&] { xProcCall(QStringLiteral("pu_uhrada_del"), {linkId}); },
+            [&] { xProcCall(QStringLiteral("pu_pokladna_del"), {doc}); },
+            [&] { xProcCall(QStringLiteral("PU_DOKLAD_DEL"), {doc}); },
+        };
+        for (const auto& change : changes)
+            expectWarning(change, expected);
+        if (lock == QLatin1String("rok"))
+            expectWarning([&] { newCash(QStringLiteral("POKLADNAV"), day); }, expected);
+        else // the invoice is open, but its payment by the locked document stays
+            QCOMPARE(first(QStringLiteral("PU_DOKLAD_CANDEL"), {invoice}, QStringLiteral("SMAZAT")).toInt(), 0);
+
+        // Nothing moved.
+        QCOMPARE(docAmount(doc), Money::fromCrowns(100));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_UHRADA where ID = %1").arg(linkId)), 1);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK_DOTACE where ID_Denik = %1 and Castka = 10").arg(line)), 1);
+        xSQLOpen(QStringLiteral("update PU_ROK set Zamek = 0"), false);
+    }
+}
+
+void Test_tst_bookkeeping_db::accountsAndDatesMustBelongToTheYear()
+{
+    const QDate day(Year, 6, 1);
+    const qint64 doc = newIntDoc(day);
+    QVERIFY(account(QStringLiteral("211001"), Year - 1) != account(QStringLiteral("211001")));
+    QCOMPARE(account(QStringLiteral("21100")), 0);
+    QCOMPARE(account(QStringLiteral("211009")), 0);
+
+    struct Case
+    {
+        const char* name;
+        QVariant md, d, date;
+        QString message;
+    };
+    const QVariant md = account(QStringLiteral("501001")), d = account(QStringLiteral("211001"));
+    const QList<Case> cases = {
+        {"MD of last year", account(QStringLiteral("501001"), Year - 1), d, Null, QStringLiteral("Účet MD 501001 nepatří")},
+        {"D of last year", md, account(QStringLiteral("211001"), Year - 1), Null, QStringLiteral("Účet D 211001 nepatří")},
+        {"no MD", 0, d, Null, QStringLiteral("Zadejte účet MD")},
+        {"the same account", md, md, Null, QStringLiteral("musí být různé")},
+        {"date of last year", md, d, QDate(Year - 1, 12, 31), QStringLiteral("nepatří do účetního roku 2026")},
+        {"date of next year", md, d, QDate(Year + 1, 1, 1), QStringLiteral("nepatří do účetního roku 2026")},
+    };
+    for (const auto& c : cases) {
+        expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_NEW"), {doc, c.md, c.d, c.date, crowns(1), Null, QString(), 1, Null}, {}, true); },
+                      c.message);
+    }
+    const qint64 line = newLine(doc, QStringLiteral("501001"), QStringLiteral("211001"), crowns(3));
+    for (const auto& c : cases)
+        expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_EDIT"), {line, c.md, c.d, c.date, crowns(1), Null, QString(), 1, Null}); },
+                      c.message);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK where ID_Doklad = %1").arg(doc)), 1);
+    QCOMPARE(docAmount(doc), Money::fromCrowns(3));
+    // A line without a date takes the document's date of performance.
+    QCOMPARE(first(QStringLiteral("PU_DENIK_DETAIL"), {line}, QStringLiteral("Datum")).toDate(), day);
+
+    // The header's date of performance must stay in the series' year.
+    expectWarning([&] { xProcCall(QStringLiteral("pu_doklad_edit"), {doc, QStringLiteral("x"), day, QDate(Year - 1, 5, 5), QString()}); },
+                  QStringLiteral("nepatří do účetního roku 2026"));
+    expectWarning([&] { newCash(QStringLiteral("POKLADNAV"), QDate(Year + 1, 1, 2)); }, QStringLiteral("nepatří do účetního roku 2026"));
+    // A series of last year is of last year's dates only.
+    expectWarning([&] {
+        selectId(QStringLiteral("pu_pokladna_new"), {series(QStringLiteral("POKLADNAV"), Year - 1), QString(), book(QStringLiteral("P")), day, day, Null});
+    }, QStringLiteral("nepatří do účetního roku 2025"));
+}
+
+void Test_tst_bookkeeping_db::headersAreChecked()
+{
+    const QDate day(Year, 2, 2);
+    const qint64 contact = newContact(QStringLiteral("Dodavatel"));
+    xSQLOpen(QStringLiteral("insert into PU_UCET (Typ, DisplayName, Ucet) values ('B', 'Druhý účet', '221001')"), false);
+    const qint64 otherBank = QueryInt(QStringLiteral("select max(ID) from PU_UCET"));
+    const qint64 foreignStatement = selectId(QStringLiteral("PU_BANKA_VYPIS_NEW"), {otherBank, QStringLiteral("Cizí"), day}, QStringLiteral("ID"));
+    const qint64 before = QueryInt(QStringLiteral("select count(*) from PU_DOKLAD"));
+
+    const std::vector<std::pair<std::function<void()>, QString>> cases = {
+        {[&] { newInvoice(QStringLiteral("FAP"), day, 0); }, QStringLiteral("Musíte zadat dodavatele/odběratele.")},
+        {[&] { selectId(QStringLiteral("pu_fa_new"), {series(QStringLiteral("FAP")), QString(), Null, QString(), day, day, day, Null, Null}); },
+         QStringLiteral("Musíte zadat dodavatele/odběratele.")},
+        {[&] { selectId(QStringLiteral("pu_pokladna_new"), {series(QStringLiteral("FAV")), QString(), book(QStringLiteral("P")), day, day, Null}); },
+         QStringLiteral("nepatří k agendě")},
+        {[&] { selectId(QStringLiteral("pu_pokladna_new"), {series(QStringLiteral("POKLADNAP")), QString(), book(QStringLiteral("B")), day, day, Null}); },
+         QStringLiteral("do pokladny")},
+        {[&] { selectId(QStringLiteral("pu_pokladna_new"), {series(QStringLiteral("POKLADNAP")), QString(), Null, day, day, Null}); },
+         QStringLiteral("Zadejte pokladnu")},
+        {[&] { newBank(QStringLiteral("BANKAP"), day, foreignStatement); }, QStringLiteral("jinému bankovnímu účtu")},
+        {[&] { selectId(QStringLiteral("pu_doklad_new"), {series(QStringLiteral("BANKAV")), QString(), day, day, QString()}); },
+         QStringLiteral("nepatří k agendě")},
+        {[&] { selectId(QStringLiteral("pu_doklad_new"), {Null, QString(), day, day, QString()}); }, QStringLiteral("číselnou řadu")},
+        {[&] { selectId(QStringLiteral("pu_doklad_new"), {series(QStringLiteral("INTDOKLAD")), QString(), day, Null, QString()}); },
+         QStringLiteral("Zadejte datum plnění")},
+    };
+    for (const auto& [call, message] : cases)
+        expectWarning(call, message);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD")), before);
+
+    // An invoice keeps its partner, and a cash procedure does not touch an invoice.
+    const qint64 invoice = newInvoice(QStringLiteral("FAP"), day, contact);
+    expectWarning([&] {
+        xProcCall(QStringLiteral("pu_fa_edit"), {invoice, QString(), Null, QString(), day, day, day, Null, Null});
+    }, QStringLiteral("Musíte zadat dodavatele/odběratele."));
+    expectWarning([&] { xProcCall(QStringLiteral("pu_pokladna_del"), {invoice}); }, QStringLiteral("jiné agendy"));
+    QCOMPARE(first(QStringLiteral("pu_fa_detail"), {invoice}, QStringLiteral("ID_Kontakt")).toLongLong(), contact);
+}
+
+void Test_tst_bookkeeping_db::numbersFollowTheSeries()
+{
+    const QDate day(Year, 1, 10);
+    QCOMPARE(first(QStringLiteral("PU_DOKLAD_FRONTACD"), {QStringLiteral("POKLADNAV")}, QStringLiteral("DisplayName")).toString(),
+             QStringLiteral("PV26"));
+
+    auto cd = [](qint64 doc) { return first(QStringLiteral("pu_doklad_detail"), {doc}, QStringLiteral("CD")).toString(); };
+    QCOMPARE(cd(newCash(QStringLiteral("POKLADNAV"), day)), QStringLiteral("PV26-001"));
+    QCOMPARE(cd(newCash(QStringLiteral("POKLADNAV"), day)), QStringLiteral("PV26-002"));
+    // A refused document takes no number.
+    expectWarning([&] { newCash(QStringLiteral("POKLADNAV"), QDate(Year + 1, 1, 1)); }, QStringLiteral("nepatří"));
+    QCOMPARE(cd(newCash(QStringLiteral("POKLADNAV"), day)), QStringLiteral("PV26-003"));
+    // Each series counts for itself.
+    QCOMPARE(cd(newCash(QStringLiteral("POKLADNAP"), day)), QStringLiteral("PP26-001"));
+    QCOMPARE(cd(selectId(QStringLiteral("pu_pokladna_new"), {series(QStringLiteral("POKLADNAV"), Year - 1), QString(), book(QStringLiteral("P")),
+                                                              QDate(Year - 1, 12, 1), QDate(Year - 1, 12, 1), Null})),
+             QStringLiteral("PV25-001"));
+    QCOMPARE(cd(newInvoice(QStringLiteral("FAV"), day, newContact(QStringLiteral("K")))), QStringLiteral("FV260001"));
+
+    struct Format
+    {
+        QString format;
+        int number;
+        QString cd;
+    };
+    const QList<Format> formats = {
+        {QStringLiteral("{CCC}"), 7, QStringLiteral("007")},
+        {QStringLiteral("{C}/{YYYY}"), 12, QStringLiteral("12/2026")},
+        {QStringLiteral("F{YY}{CC}"), 12345, QStringLiteral("F2612345")},
+        {QStringLiteral("Pokladna "), 4, QStringLiteral("Pokladna 004")},
+    };
+    for (const auto& f : formats) {
+        auto q = xSQLOpen(QStringLiteral("select PU_CD(%1, %2, %3) as CD from RDB$DATABASE").arg(SqlQuoted(f.format)).arg(f.number).arg(Year), true);
+        QVERIFY(q->Fetch());
+        QCOMPARE(q->GetText(QStringLiteral("CD")), f.cd);
+    }
+}
+
+void Test_tst_bookkeeping_db::oneCurrentStatementPerBook()
+{
+    const QDate day(Year, 4, 1);
+    const qint64 bank = book(QStringLiteral("B"));
+    xSQLOpen(QStringLiteral("insert into PU_UCET (Typ, DisplayName, Ucet) values ('B', 'Druhý účet', '221001')"), false);
+    const qint64 other = QueryInt(QStringLiteral("select max(ID) from PU_UCET"));
+    QList<qint64> statements;
+    for (int i = 1; i <= 3; ++i)
+        statements << selectId(QStringLiteral("PU_BANKA_VYPIS_NEW"), {bank, QStringLiteral("Výpis %1").arg(i), day.addMonths(i)}, QStringLiteral("ID"));
+    const qint64 foreign = selectId(QStringLiteral("PU_BANKA_VYPIS_NEW"), {other, QStringLiteral("Jiný"), day}, QStringLiteral("ID"));
+    xProcCall(QStringLiteral("pu_banka_vypis_aktualni"), {foreign});
+
+    auto current = [](qint64 bookId) {
+        QList<qint64> out;
+        auto q = xProcCall(QStringLiteral("PU_BANKA_VYPIS_ALL"), {bookId}, {}, true);
+        while (q->Fetch())
+            if (q->GetInteger(QStringLiteral("Aktualni")) == 1)
+                out << q->GetInteger(QStringLiteral("ID"));
+        return out;
+    };
+    xProcCall(QStringLiteral("pu_banka_vypis_aktualni"), {statements[0]});
+    QCOMPARE(current(bank), QList<qint64>{statements[0]});
+    xProcCall(QStringLiteral("pu_banka_vypis_aktualni"), {statements[2]});
+    QCOMPARE(current(bank), QList<qint64>{statements[2]});
+    QCOMPARE(current(other), QList<qint64>{foreign});
+
+    // A statement in use stays.
+    newBank(QStringLiteral("BANKAV"), day, statements[2]);
+    QCOMPARE(first(QStringLiteral("PU_BANKA_VYPIS_CANDEL"), {statements[2]}, QStringLiteral("smazat")).toInt(), 0);
+    expectWarning([&] { xProcCall(QStringLiteral("PU_BANKA_VYPIS_DEL"), {statements[2]}); }, QStringLiteral("bankovní doklady"));
+    QCOMPARE(first(QStringLiteral("PU_BANKA_VYPIS_CANDEL"), {statements[1]}, QStringLiteral("smazat")).toInt(), 1);
+    xProcCall(QStringLiteral("PU_BANKA_VYPIS_DEL"), {statements[1]});
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_BANKA_VYPIS where ID_Ucet = %1").arg(bank)), 2);
+}
+
+void Test_tst_bookkeeping_db::paymentStateIsDerivedAlikeFromEitherSide()
+{
+    const qint64 contact = newContact(QStringLiteral("Odběratel"));
+    const qint64 invoice = newInvoice(QStringLiteral("FAV"), QDate(Year, 3, 1), contact);
+    newLine(invoice, QStringLiteral("311001"), QStringLiteral("602001"), crowns(600));
+    newLine(invoice, QStringLiteral("311001"), QStringLiteral("602001"), crowns(400));
+    const qint64 bank = newBank(QStringLiteral("BANKAP"), QDate(Year, 3, 10));
+    newLine(bank, QStringLiteral("221001"), QStringLiteral("311001"), crowns(700));
+    const qint64 cash = newCash(QStringLiteral("POKLADNAP"), QDate(Year, 3, 20));
+    newLine(cash, QStringLiteral("211001"), QStringLiteral("311001"), crowns(350));
+
+    auto all = [](const QString& state) { return QStringList{state, state, state}; };
+    QCOMPARE(paidStates(invoice), all(QStringLiteral("0,00|neuhrazeno|-")));
+
+    // From the invoice's side (the bank pays it), then from the cash document's.
+    xProcCall(QStringLiteral("pu_uhrada_new"), {invoice, bank, crowns(700)});
+    QCOMPARE(paidStates(invoice), all(QStringLiteral("700,00|částečně uhrazeno|-")));
+    xProcCall(QStringLiteral("pu_uhrada_new"), {invoice, cash, money(3000000)});
+    QCOMPARE(paidStates(invoice), all(QStringLiteral("1 000,00|uhrazeno|2026-03-20")));
+    xProcCall(QStringLiteral("pu_uhrada_new"), {invoice, cash, crowns(50)});
+    QCOMPARE(paidStates(invoice), all(QStringLiteral("1 050,00|přeplaceno|2026-03-20")));
+
+    // The paying side counts what it pays; both sides list the other one.
+    {
+        auto c = xProcCall(QStringLiteral("pu_doklad_detail"), {cash}, {}, true);
+        QVERIFY(c->Fetch());
+        QCOMPARE(c->GetCurrency(QStringLiteral("Uhrazeno")), Money::fromCrowns(350));
+    }
+    QCOMPARE(first(QStringLiteral("pu_doklad_detail"), {invoice}, QStringLiteral("FA")).toInt(), 1);
+    QCOMPARE(first(QStringLiteral("pu_doklad_detail"), {cash}, QStringLiteral("FA")).toInt(), 0);
+    QCOMPARE(first(QStringLiteral("PU_UHRADA_ALL"), {bank}, QStringLiteral("ID_Doklad")).toLongLong(), invoice);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_UHRADA_ALL(%1)").arg(invoice)), 3);
+
+    // Removing the cash links goes back.
+    auto q = xProcCall(QStringLiteral("PU_UHRADA_ALL"), {cash}, {}, true);
+    QList<qint64> links;
+    while (q->Fetch())
+        links << q->GetInteger(QStringLiteral("ID"));
+    q.reset();
+    for (qint64 link : links)
+        xProcCall(QStringLiteral("pu_uhrada_del"), {link});
+    QCOMPARE(paidStates(invoice), all(QStringLiteral("700,00|částečně uhrazeno|-")));
+
+    // The counter-agendas and the documents offered.
+    auto ids = [](const QString& proc, const QVariantList& args) {
+        QStringList out;
+        auto r = xProcCall(proc, args, {}, true);
+        while (r->Fetch())
+            out << r->GetText(QStringLiteral("ID"));
+        return out;
+    };
+    QCOMPARE(ids(QStringLiteral("PU_UHRADA_AGENDA_ALL"), {QStringLiteral("FAV")}),
+             (QStringList{QStringLiteral("BANKAP"), QStringLiteral("POKLADNAP"), QStringLiteral("INTDOKLAD")}));
+    QCOMPARE(ids(QStringLiteral("PU_UHRADA_AGENDA_ALL"), {QStringLiteral("POKLADNAV")}), QStringList{QStringLiteral("FAP")});
+    QCOMPARE(ids(QStringLiteral("PU_UHRADA_AGENDA_ALL"), {QString()}), (QStringList{QStringLiteral("FAV"), QStringLiteral("FAP")}));
+    QCOMPARE(ids(QStringLiteral("PU_UHRADA_DOKLAD_ALL"), {QStringLiteral("BANKAP"), Year, QStringLiteral("FAV"), QStringLiteral("2026")}),
+             QStringList{QString::number(invoice)});
+    QCOMPARE(ids(QStringLiteral("PU_UHRADA_DOKLAD_ALL"), {QStringLiteral("BANKAP"), Year, QStringLiteral("FAV"), QStringLiteral("999")}),
+             QStringList{});
+}
+
+void Test_tst_bookkeeping_db::refusedPayments()
+{
+    const qint64 contact = newContact(QStringLiteral("Dodavatel"));
+    const qint64 invoice = newInvoice(QStringLiteral("FAP"), QDate(Year, 5, 1), contact);
+    newLine(invoice, QStringLiteral("518001"), QStringLiteral("321001"), crowns(100));
+    const qint64 cash = newCash(QStringLiteral("POKLADNAV"), QDate(Year, 5, 2));
+    const std::vector<std::pair<QVariantList, QString>> cases = {
+        {{invoice, cash, crowns(0)}, QStringLiteral("větší než nula")},
+        {{invoice, cash, money(-1)}, QStringLiteral("větší než nula")},
+        {{invoice, cash, Null}, QStringLiteral("větší než nula")},
+        {{invoice, invoice, crowns(10)}, QStringLiteral("sám sebe")},
+        {{invoice, Null, crowns(10)}, QStringLiteral("Zvolte")},
+    };
+    for (const auto& [args, message] : cases)
+        expectWarning([&] { xProcCall(QStringLiteral("pu_uhrada_new"), args); }, message);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_UHRADA")), 0);
+    QCOMPARE(paidStates(invoice).first(), QStringLiteral("0,00|neuhrazeno|-"));
+}
+
+void Test_tst_bookkeeping_db::grantShares()
+{
+    const qint64 doc = newCash(QStringLiteral("POKLADNAV"), QDate(Year, 7, 1));
+    const qint64 line = newLine(doc, QStringLiteral("501001"), QStringLiteral("211001"), crowns(100));
+    const qint64 city = QueryInt(QStringLiteral("select ID from PU_DOTACE where DisplayName = 'Dotace města 2026'"));
+    const qint64 region = QueryInt(QStringLiteral("select ID from PU_DOTACE where DisplayName = 'Dotace kraje 2026'"));
+
+    auto shares = [](const QVariant& lineId) {
+        QStringList out;
+        auto q = xProcCall(QStringLiteral("PU_Denik_Dotace_ALL"), {lineId}, {}, true);
+        while (q->Fetch())
+            out << q->GetText(QStringLiteral("Dotace")) + QLatin1Char('=') + q->GetCurrency(QStringLiteral("Castka")).toText()
+                       + (q->IsNull(QStringLiteral("Cerpani")) ? QString() : QLatin1Char('/') + q->GetText(QStringLiteral("Cerpani")));
+        return out;
+    };
+    // Only this year's grants are offered, with no share yet.
+    QCOMPARE(shares(Null), (QStringList{QStringLiteral("Dotace kraje 2026=0,00"), QStringLiteral("Dotace města 2026=0,00")}));
+    QCOMPARE(shares(line), shares(Null));
+
+    xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {line, city, crowns(0), 1});
+    xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {line, region, crowns(60), 1}); // creates the missing row
+    xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {line, city, crowns(40), 0});
+    QCOMPARE(shares(line), (QStringList{QStringLiteral("Dotace kraje 2026=60,00/1"), QStringLiteral("Dotace města 2026=40,00/0")}));
+
+    expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {line, city, money(400001), 0}); },
+                  QStringLiteral("přesahují částku řádku"));
+    expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {line, city, crowns(-1), 0}); }, QStringLiteral("záporná"));
+    QCOMPARE(shares(line), (QStringList{QStringLiteral("Dotace kraje 2026=60,00/1"), QStringLiteral("Dotace města 2026=40,00/0")}));
+
+    xProcCall(QStringLiteral("PU_DENIK_DOTACE_DEL"), {line, region});
+    QCOMPARE(shares(line), (QStringList{QStringLiteral("Dotace kraje 2026=0,00"), QStringLiteral("Dotace města 2026=40,00/0")}));
+}
+
+void Test_tst_bookkeeping_db::documentSavedInOneScopeLeavesNothingWhenALineIsRefused()
+{
+    const QDate day(Year, 8, 8);
+    const int documents = QueryInt(QStringLiteral("select count(*) from PU_DOKLAD"));
+    bool refused = false;
+    try {
+        TTransactionScope tx;
+        const qint64 doc = newCash(QStringLiteral("POKLADNAP"), day);
+        newLine(doc, QStringLiteral("211001"), QStringLiteral("684001"), crowns(100));
+        xProcCall(QStringLiteral("PU_DENIK_NEW"), {doc, account(QStringLiteral("211001")), account(QStringLiteral("684001"), Year - 1), day,
+                                                   crowns(5), Null, QString(), 1, Null}, {}, true);
+        tx.Commit();
+    } catch (const TTalbreckDBException& e) {
+        refused = e.Severity() == 3;
+    }
+    QVERIFY(refused);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD")), documents);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK")), 0);
+    // The number went back with the document.
+    QCOMPARE(first(QStringLiteral("pu_doklad_detail"), {newCash(QStringLiteral("POKLADNAP"), day)}, QStringLiteral("CD")).toString(),
+             QStringLiteral("PP26-001"));
+}
+
+void Test_tst_bookkeeping_db::deletingADocumentTakesItsLinesSharesAndPayments()
+{
+    const QDate day(Year, 9, 1);
+    const qint64 invoice = newInvoice(QStringLiteral("FAP"), day, newContact(QStringLiteral("D")));
+    newLine(invoice, QStringLiteral("518001"), QStringLiteral("321001"), crowns(80));
+    const qint64 bank = newBank(QStringLiteral("BANKAV"), day);
+    const qint64 line = newLine(bank, QStringLiteral("321001"), QStringLiteral("221001"), crowns(80));
+    xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {line, QueryInt(QStringLiteral("select min(ID) from PU_DOTACE")), crowns(20), 1});
+    xProcCall(QStringLiteral("pu_uhrada_new"), {invoice, bank, crowns(80)});
+    QCOMPARE(paidStates(invoice).first(), QStringLiteral("80,00|uhrazeno|2026-09-01"));
+
+    QCOMPARE(first(QStringLiteral("PU_DOKLAD_CANDEL"), {bank}, QStringLiteral("SMAZAT")).toInt(), 1);
+    xProcCall(QStringLiteral("pu_banka_del"), {bank});
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where ID = %1").arg(bank)), 0);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK where ID = %1").arg(line)), 0);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK_DOTACE")), 0);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_UHRADA")), 0);
+    QCOMPARE(paidStates(invoice).first(), QStringLiteral("0,00|neuhrazeno|-"));
+    // Deleting what is gone, or nothing, does nothing.
+    xProcCall(QStringLiteral("pu_banka_del"), {bank});
+    xProcCall(QStringLiteral("PU_DOKLAD_DEL"), {Null});
+    xProcCall(QStringLiteral("PU_DENIK_DEL"), {Null});
+}
+
+void Test_tst_bookkeeping_db::contactsAndEventsInUseAreKept()
+{
+    const qint64 contact = newContact(QStringLiteral("Partner"));
+    QCOMPARE(first(QStringLiteral("PU_KONTAKT_CANDEL"), {contact}, QStringLiteral("SMAZAT")).toInt(), 1);
+    const qint64 doc = newCash(QStringLiteral("POKLADNAP"), QDate(Year, 10, 1), contact);
+    QCOMPARE(first(QStringLiteral("PU_KONTAKT_CANDEL"), {contact}, QStringLiteral("SMAZAT")).toInt(), 0);
+    QVERIFY(first(QStringLiteral("PU_KONTAKT_CANDEL"), {contact}, QStringLiteral("Duvod")).toString().contains(QStringLiteral("dokladech")));
+    expectWarning([&] { xProcCall(QStringLiteral("pu_kontakt_del"), {contact}); }, QStringLiteral("dokladech"));
+
+    xSQLOpen(QStringLiteral("insert into AK_AKCE (DisplayName, Datum_Od) values ('Tábor', '2026-07-01')"), false);
+    const qint64 event = QueryInt(QStringLiteral("select max(ID) from AK_AKCE"));
+    QCOMPARE(first(QStringLiteral("AK_AKCE_CANDEL"), {event}, QStringLiteral("Lze")).toInt(), 1);
+    newLine(doc, QStringLiteral("211001"), QStringLiteral("684001"), crowns(10), Null, event);
+    QCOMPARE(first(QStringLiteral("AK_AKCE_CANDEL"), {event}, QStringLiteral("Lze")).toInt(), 0);
+    expectWarning([&] { xProcCall(QStringLiteral("ak_akce_del"), {event}); }, QStringLiteral("účetního deníku"));
+}
+
+void Test_tst_bookkeeping_db::randomDocumentsKeepJournalAndBooksBalanced()
+{
+    std::mt19937 rng(20261211);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+
+    const qint64 cashBook = book(QStringLiteral("P")), bankBook = book(QStringLiteral("B"));
+    const Money cashStart = saldo(cashBook), bankStart = saldo(bankBook);
+    const qint64 contact = newContact(QStringLiteral("Partner"));
+    QHash<QString, qint64> acc;
+    for (const char* u : {"211001", "221001", "311001", "321001", "501001", "518001", "602001", "684001", "691001"})
+        acc[QString::fromLatin1(u)] = account(QString::fromLatin1(u));
+
+    struct Line
+    {
+        QString md, d;
+        Money amount;
+    };
+    struct Doc
+    {
+        QString agenda;
+        QList<Line> lines;
+    };
+    std::map<qint64, Doc> docs;
+    std::map<qint64, std::pair<std::pair<qint64, qint64>, Money>> links; // link -> (paid, paying), amount
+    const QStringList agendas = {QStringLiteral("POKLADNAP"), QStringLiteral("POKLADNAV"), QStringLiteral("BANKAP"), QStringLiteral("BANKAV"),
+                                 QStringLiteral("FAV"), QStringLiteral("FAP"), QStringLiteral("INTDOKLAD")};
+    QStringList all = acc.keys();
+    all.sort();
+
+    auto pair = [&](const QString& agenda) -> std::pair<QString, QString> {
+        auto one = [&](std::initializer_list<const char*> list) {
+            const std::vector<const char*> v(list);
+            return QString::fromLatin1(v[static_cast<size_t>(pick(static_cast<int>(v.size())))]);
+        };
+        if (agenda == QLatin1String("POKLADNAP"))
+            return {QStringLiteral("211001"), one({"684001", "602001", "311001", "691001"})};
+        if (agenda == QLatin1String("POKLADNAV"))
+            return {one({"501001", "518001", "321001"}), QStringLiteral("211001")};
+        if (agenda == QLatin1String("BANKAP"))
+            return {QStringLiteral("221001"), one({"684001", "602001", "311001", "691001"})};
+        if (agenda == QLatin1String("BANKAV"))
+            return {one({"501001", "518001", "321001"}), QStringLiteral("221001")};
+        if (agenda == QLatin1String("FAV"))
+            return {QStringLiteral("311001"), QStringLiteral("602001")};
+        if (agenda == QLatin1String("FAP"))
+            return {one({"501001", "518001"}), QStringLiteral("321001")};
+        QString md = all[pick(all.size())], d;
+        do
+            d = all[pick(all.size())];
+        while (d == md);
+        return {md, d};
+    };
+
+    for (int i = 0; i < 500; ++i) {
+        const int action = pick(10);
+        if (action == 0 && !docs.empty()) { // delete a document
+            auto it = docs.begin();
+            std::advance(it, pick(static_cast<int>(docs.size())));
+            xProcCall(QStringLiteral("PU_DOKLAD_DEL"), {it->first});
+            for (auto l = links.begin(); l != links.end();)
+                l = (l->second.first.first == it->first || l->second.first.second == it->first) ? links.erase(l) : std::next(l);
+            docs.erase(it);
+            continue;
+        }
+        if (action == 1 && links.size() > 2) { // delete a payment
+            auto it = links.begin();
+            std::advance(it, pick(static_cast<int>(links.size())));
+            xProcCall(QStringLiteral("pu_uhrada_del"), {it->first});
+            links.erase(it);
+            continue;
+        }
+        const QString agenda = agendas[pick(agendas.size())];
+        const QDate day = QDate(Year, 1, 1).addDays(pick(365));
+        qint64 id = 0;
+        if (agenda.startsWith(QLatin1String("POKLADNA")))
+            id = newCash(agenda, day);
+        else if (agenda.startsWith(QLatin1String("BANKA")))
+            id = newBank(agenda, day);
+        else if (agenda.startsWith(QLatin1String("FA")))
+            id = newInvoice(agenda, day, contact);
+        else
+            id = newIntDoc(day);
+        QVERIFY(id > 0);
+        Doc doc{agenda, {}};
+        const int lines = 1 + pick(3);
+        for (int l = 0; l < lines; ++l) {
+            const auto [md, d] = pair(agenda);
+            const Money amount = Money::fromUnits((1 + pick(500000)) * 100); // up to 5 000 Kč with cents
+            xProcCall(QStringLiteral("PU_DENIK_NEW"), {id, acc[md], acc[d], Null, QVariant::fromValue(amount), Null, QString(), 1, Null}, {}, true);
+            doc.lines << Line{md, d, amount};
+        }
+        docs[id] = doc;
+        // A receipt or expense pays an invoice of its side now and then.
+        if (pick(3) == 0 && !agenda.startsWith(QLatin1String("FA"))) {
+            const QString wanted = agenda.endsWith(QLatin1Char('P')) ? QStringLiteral("FAV")
+                                   : agenda == QLatin1String("INTDOKLAD") ? (pick(2) ? QStringLiteral("FAV") : QStringLiteral("FAP"))
+                                                                           : QStringLiteral("FAP");
+            QList<qint64> invoices;
+            for (const auto& [docId, d] : docs)
+                if (d.agenda == wanted)
+                    invoices << docId;
+            if (!invoices.isEmpty()) {
+                const qint64 paid = invoices[pick(invoices.size())];
+                const Money amount = Money::fromUnits((1 + pick(300000)) * 100);
+                xProcCall(QStringLiteral("pu_uhrada_new"), {paid, id, QVariant::fromValue(amount)});
+                links[QueryInt(QStringLiteral("select max(ID) from PU_UHRADA"))] = {{paid, id}, amount};
+            }
+        }
+    }
+
+    // Every document holds what was written; each line balances itself.
+    Money cash = cashStart, bank = bankStart, md, d;
+    for (const auto& [id, doc] : docs) {
+        Money sum;
+        for (const auto& l : doc.lines) {
+            sum += l.amount;
+            cash += (l.md == QLatin1String("211001") ? l.amount : Money()) - (l.d == QLatin1String("211001") ? l.amount : Money());
+            bank += (l.md == QLatin1String("221001") ? l.amount : Money()) - (l.d == QLatin1String("221001") ? l.amount : Money());
+        }
+        QCOMPARE(docAmount(id), sum);
+    }
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where ID_Rok = %1").arg(Year)), static_cast<qint64>(docs.size()));
+    auto q = xSQLOpen(QStringLiteral("select sum(l.Castka) as MD from PU_DENIK l join PU_OSNOVA o on o.ID = l.ID_Anal_MD"), true);
+    QVERIFY(q->Fetch());
+    md = q->GetCurrency(QStringLiteral("MD"));
+    q = xSQLOpen(QStringLiteral("select sum(l.Castka) as D from PU_DENIK l join PU_OSNOVA o on o.ID = l.ID_Anal_D"), true);
+    QVERIFY(q->Fetch());
+    d = q->GetCurrency(QStringLiteral("D"));
+    q.reset();
+    QCOMPARE(md, d);
+    QCOMPARE(saldo(cashBook), cash);
+    QCOMPARE(saldo(bankBook), bank);
+
+    // The invoices' paid amounts follow the links left.
+    std::map<qint64, Money> paid;
+    for (const auto& [link, l] : links)
+        paid[l.first.first] += l.second;
+    auto f = xProcCall(QStringLiteral("pu_fa_ALL"), {Year, Null, Null, QString()}, {}, true);
+    int invoices = 0;
+    while (f->Fetch()) {
+        ++invoices;
+        const qint64 id = f->GetInteger(QStringLiteral("ID_Doklad"));
+        QCOMPARE(f->GetCurrency(QStringLiteral("uhrazeno")), paid[id]);
+        QCOMPARE(f->GetCurrency(QStringLiteral("castka")), docAmount(id));
+    }
+    QVERIFY(invoices > 50);
+}
 
 QTEST_MAIN(Test_tst_bookkeeping_db)
 #include "tst_bookkeeping_db.moc"
