@@ -176,12 +176,12 @@ void TfrmUhradaVyber::rowSelected(int row)
     }
     Money amount;
     {
-        auto q = xProcCall(QStringLiteral("PU_DOKLAD_DETAIL"), {id}, {}, true);
+        auto q = xProcCall(QStringLiteral("pu_doklad_detail"), {id}, {}, true);
         if (q->Fetch())
             amount = q->GetCurrency(QStringLiteral("Castka"));
     }
     ui->txtCastka->SetValue(amount);
-    auto q = xProcCall(QStringLiteral("PU_DENIK_POLOZKA_ALL"), {id}, {}, true);
+    auto q = xProcCall(QStringLiteral("PU_Denik_Polozka_ALL"), {id}, {}, true);
     if (q->Fetch()) {
         m_uhrada.ID_Akce = q->GetValue(QStringLiteral("ID_Akce"));
         m_uhrada.ID_Stredisko = q->GetValue(QStringLiteral("ID_Stredisko"));
@@ -201,7 +201,7 @@ bool TfrmUhradaVyber::Pridat()
         return false;
     const qint64 chosen = ui->lstDoklad->SelectedID();
     if (m_idDoklad != 0 && chosen == m_idDoklad) {
-        ShowWarning(QStringLiteral("Doklad nemůže uhradit sám sebe."));
+        ShowWarning(QStringLiteral("Doklad nemůže hradit sám sebe."));
         return false;
     }
     const Money amount = ui->txtCastka->Value();
