@@ -17,7 +17,6 @@ TfrmUhrada::TfrmUhrada(QWidget* parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmUhrada"));
-    SetHelpFile(QStringLiteral("pu_uhrada"));
     ui->lblNazev->SetIcon(OutlookIcon(16));
 
     TSListViewDB* list = ui->lstDoklad;

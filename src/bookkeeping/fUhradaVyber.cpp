@@ -54,7 +54,6 @@ TfrmUhradaVyber::TfrmUhradaVyber(QWidget* parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmUhradaVyber"));
-    SetHelpFile(QStringLiteral("pu_uhrada"));
     ui->lblNazev->SetIcon(OutlookIcon(16));
     ui->txtVS->setMaxLength(255);
 
@@ -155,8 +154,7 @@ void TfrmUhradaVyber::Vyhledat()
     const QString vs = ui->txtVS->isEnabled() ? ui->txtVS->text() : QString();
     ui->lstDoklad->OpenSQL(xProcText(QStringLiteral("PU_UHRADA_DOKLAD_ALL"),
                                      {m_agenda, ui->cmbRok->SelectedID(), ui->cmbAgenda->SelectedID(), vs}, {}, true));
-    if (ui->lstDoklad->SelectedIndex() < 0)
-        amountChanged();
+    amountChanged();
 }
 
 void TfrmUhradaVyber::rowSelected(int row)
@@ -172,6 +170,7 @@ void TfrmUhradaVyber::rowSelected(int row)
     enableChoice(!self);
     if (self) {
         ui->txtCastka->SetValue(Money());
+        amountChanged();
         return;
     }
     Money amount;
@@ -181,6 +180,7 @@ void TfrmUhradaVyber::rowSelected(int row)
             amount = q->GetCurrency(QStringLiteral("Castka"));
     }
     ui->txtCastka->SetValue(amount);
+    amountChanged();
     auto q = xProcCall(QStringLiteral("PU_Denik_Polozka_ALL"), {id}, {}, true);
     if (q->Fetch()) {
         m_uhrada.ID_Akce = q->GetValue(QStringLiteral("ID_Akce"));
