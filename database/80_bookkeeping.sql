@@ -55,6 +55,9 @@
                       the line's amount (its absolute value) when written.
      PU_UHRADA        payments: the paid document, the paying one, amount > 0.
 
+   A partner ID of a header that is not above zero means none (a cash or
+   bank document stores none; an invoice is refused without one).
+
    Guards of every change: a document that is locked, or of a closed year,
    refuses any change of itself, its lines, grant shares and payments
    (TALBRECK_WARNING); accounts of a line must belong to the document's
@@ -368,6 +371,10 @@ CREATE TABLE PU_DENIK (
 
 CREATE GENERATOR GEN_PU_DENIK_ID;
 
+/* The line that posts a book's opening balance; once it goes, the opening
+   balance counts in the book's balance by itself again. */
+ALTER TABLE PU_UCET ADD CONSTRAINT FK_PU_UCET_DENIK FOREIGN KEY (ID_Denik) REFERENCES PU_DENIK (ID) ON DELETE SET NULL;
+
 CREATE TABLE PU_DENIK_DOTACE (
   ID D_ID NOT NULL PRIMARY KEY,
   ID_Denik INTEGER NOT NULL REFERENCES PU_DENIK (ID),
@@ -390,6 +397,13 @@ CREATE TABLE PU_UHRADA (
 CREATE GENERATOR GEN_PU_UHRADA_ID;
 
 SET TERM ^ ;
+
+/* One current year: a year made current takes the mark from the others. */
+CREATE TRIGGER PU_ROK_AIU FOR PU_ROK ACTIVE AFTER INSERT OR UPDATE POSITION 0 AS
+BEGIN
+  IF (NEW.Aktualni = 1) THEN
+    UPDATE PU_ROK SET Aktualni = 0 WHERE ID <> NEW.ID AND Aktualni = 1;
+END^
 
 CREATE TRIGGER PU_SYNT_BI FOR PU_SYNT ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
@@ -609,7 +623,7 @@ BEGIN
     SELECT COALESCE(SUM(u.Castka), 0), MAX(d.Datum_Plneni)
       FROM PU_UHRADA u JOIN PU_DOKLAD d ON d.ID = u.ID_Doklad_Hrazeny
       WHERE u.ID_Doklad_Hradici = :ID_Doklad INTO :Uhrazeno, :Datum_Uhrady;
-  IF (Uhrazeno = 0 AND Castka <> 0) THEN
+  IF (Uhrazeno = 0) THEN
     Stav = 'neuhrazeno';
   ELSE IF (Uhrazeno = Castka) THEN
     Stav = 'uhrazeno';
@@ -1090,8 +1104,6 @@ BEGIN
   DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik IN (SELECT ID FROM PU_DENIK WHERE ID_Doklad = :ID);
   DELETE FROM PU_DENIK WHERE ID_Doklad = :ID;
   DELETE FROM PU_UHRADA WHERE ID_Doklad_Hrazeny = :ID OR ID_Doklad_Hradici = :ID;
-  UPDATE PU_UCET SET ID_Denik = NULL WHERE ID_Denik IS NOT NULL
-    AND NOT EXISTS (SELECT 1 FROM PU_DENIK l WHERE l.ID = PU_UCET.ID_Denik);
   DELETE FROM PU_DOKLAD WHERE ID = :ID;
 END^
 

@@ -154,6 +154,7 @@ private Q_SLOTS:
     void documentSavedInOneScopeLeavesNothingWhenALineIsRefused();
     void deletingADocumentTakesItsLinesSharesAndPayments();
     void contactsAndEventsInUseAreKept();
+    void bookBalanceCountsTheOpeningOnce();
     void randomDocumentsKeepJournalAndBooksBalanced();
 };
 
@@ -166,6 +167,11 @@ void Test_tst_bookkeeping_db::seedsAndCurrentYear()
     QCOMPARE(first(QStringLiteral("pu_fa_zpusobuhrady_all"), {QStringLiteral("P"), 1}, QStringLiteral("DisplayName")).toString(),
              QStringLiteral("Hotově"));
     QCOMPARE(first(QStringLiteral("PU_ROK_AKTUALNI"), {}, QStringLiteral("Rok")).toInt(), Year);
+
+    // Making a year current takes the mark from the other.
+    xSQLOpen(QStringLiteral("update PU_ROK set Aktualni = 1 where ID = %1").arg(Year - 1), false);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_ROK where Aktualni = 1")), 1);
+    QCOMPARE(first(QStringLiteral("PU_ROK_AKTUALNI"), {}, QStringLiteral("Rok")).toInt(), Year - 1);
 
     xSQLOpen(QStringLiteral("update PU_ROK set Aktualni = 0"), false);
     QVERIFY(VarIsNull(first(QStringLiteral("PU_ROK_AKTUALNI"), {}, QStringLiteral("Rok"))));
@@ -558,6 +564,27 @@ void Test_tst_bookkeeping_db::contactsAndEventsInUseAreKept()
     newLine(doc, QStringLiteral("211001"), QStringLiteral("684001"), crowns(10), Null, event);
     QCOMPARE(first(QStringLiteral("AK_AKCE_CANDEL"), {event}, QStringLiteral("Lze")).toInt(), 0);
     expectWarning([&] { xProcCall(QStringLiteral("ak_akce_del"), {event}); }, QStringLiteral("účetního deníku"));
+}
+
+void Test_tst_bookkeeping_db::bookBalanceCountsTheOpeningOnce()
+{
+    const qint64 cashBook = book(QStringLiteral("P"));
+    QCOMPARE(saldo(cashBook), Money::fromCrowns(1000));
+    const qint64 doc = newIntDoc(QDate(Year, 1, 1));
+    const qint64 opening = newLine(doc, QStringLiteral("211001"), QStringLiteral("901000"), crowns(1000));
+    xSQLOpen(QStringLiteral("update PU_UCET set ID_Denik = %1 where ID = %2").arg(opening).arg(cashBook), false);
+    QCOMPARE(saldo(cashBook), Money::fromCrowns(1000));
+    newLine(doc, QStringLiteral("501001"), QStringLiteral("211001"), crowns(300));
+    QCOMPARE(saldo(cashBook), Money::fromCrowns(700));
+    // Last year's chart holds its own movements.
+    auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {QStringLiteral("P"), Null, Year - 1, Null}, {}, true);
+    QVERIFY(q->Fetch());
+    QCOMPARE(q->GetCurrency(QStringLiteral("Castka_MD")), Money());
+    q.reset();
+
+    xProcCall(QStringLiteral("PU_DENIK_DEL"), {opening});
+    QCOMPARE(first(QStringLiteral("PU_UCET_ALL"), {Null, cashBook, Year, Null}, QStringLiteral("id_denik")).isNull(), true);
+    QCOMPARE(saldo(cashBook), Money::fromCrowns(700));
 }
 
 void Test_tst_bookkeeping_db::randomDocumentsKeepJournalAndBooksBalanced()
