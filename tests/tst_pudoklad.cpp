@@ -1,0 +1,475 @@
+#include "TestEnv.h"
+
+#include "bookkeeping/SDenikPolozky.h"
+#include "bookkeeping/SUcet.h"
+#include "bookkeeping/SZauctovani.h"
+#include "bookkeeping/fBanka.h"
+#include "bookkeeping/fBankaDetail.h"
+#include "bookkeeping/fDenikDotace.h"
+#include "bookkeeping/fFA.h"
+#include "bookkeeping/fFADetail.h"
+#include "bookkeeping/fIntDokladDetail.h"
+#include "bookkeeping/fPokladna.h"
+#include "bookkeeping/fPokladnaDetail.h"
+#include "core/Money.h"
+#include "core/uClock.h"
+#include "core/uDialogs.h"
+#include "db/uDB_FB.h"
+#include "ui/SComboBox.h"
+#include "ui/SCurrencyEdit.h"
+#include "ui/SListView.h"
+#include "ui/SListViewDB.h"
+#include "ui/uModules.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+
+void RegisterModule_addressbook(TModules& modules);
+void RegisterModule_bookkeeping(TModules& modules);
+
+namespace {
+
+template <class T> T* child(QWidget& w, const char* name)
+{
+    auto* c = w.findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+// Types one line into the editor, as the user would.
+void typeLine(TfrmDokladDetail& w, const QString& md, const QString& d, qint64 crowns, const QString& text)
+{
+    TSZauctovani* e = w.Zauctovani();
+    TUcet a, b;
+    UcetToID(md, a);
+    UcetToID(d, b);
+    e->MD()->SetUcet(a);
+    e->D()->SetUcet(b);
+    e->SetCastka(Money::fromCrowns(crowns));
+    e->SetPopis(text);
+}
+
+qint64 count(const QString& table)
+{
+    return QueryInt(QStringLiteral("select count(*) from ") + table);
+}
+
+// "text amount MD/D" of every stored line of the document, in order.
+QStringList storedLines(qint64 doc)
+{
+    QStringList out;
+    auto q = xProcCall(QStringLiteral("PU_Denik_Polozka_ALL"), {doc}, {}, true);
+    while (q->Fetch())
+        out << q->GetText(QStringLiteral("Popis")) + QLatin1Char(' ') + q->GetCurrency(QStringLiteral("Castka")).toText(0, false)
+                   + QLatin1Char(' ') + q->GetText(QStringLiteral("MD")) + QLatin1Char('/') + q->GetText(QStringLiteral("D"));
+    return out;
+}
+
+qint64 contact(const QString& name, const QString& kind)
+{
+    xSQLOpen(QStringLiteral("insert into PU_KONTAKT (Jmeno, ID_Druh) values (%1, %2)").arg(SqlQuoted(name), SqlQuoted(kind)), false);
+    return QueryInt(QStringLiteral("select max(ID) from PU_KONTAKT"));
+}
+
+} // namespace
+
+class TestPuDoklad : public DbTestCase
+{
+    Q_OBJECT
+
+protected:
+    void setUp() override
+    {
+        Clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2026});
+        xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("PU_AktDatum"), QString::number(QDate(1899, 12, 30).daysTo(QDate(2026, 5, 10)))});
+        RegisterModule_addressbook(Modules());
+        RegisterModule_bookkeeping(Modules());
+        Dialogs::reset();
+    }
+    void tearDown() override { Clock::setFixed({}); }
+
+private Q_SLOTS:
+    void newCashDocumentIsSavedWithItsLineAndGrantRows();
+    void linesFollowTheirStates_data();
+    void linesFollowTheirStates();
+    void aRefusedLineLeavesNothingAndASecondSaveMakesOneDocument();
+    void headerTabLinesAndOpeningFromAJournalLine();
+    void lockedDocumentIsReadOnly();
+    void grantSplitOpensOnTheLineJustCommitted();
+    void grantSplitWindow();
+    void invoiceProposesAndRequires();
+    void paymentChosenForANewDocumentIsWrittenWithIt();
+    void bankDocumentLandsInTheCurrentStatement();
+    void listTotalsFollowTheRowsShown();
+};
+
+void TestPuDoklad::newCashDocumentIsSavedWithItsLineAndGrantRows()
+{
+    TfrmPokladnaDetail w;
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("POKLADNAV")));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Pokladní doklad - výdaj"));
+    QCOMPARE(child<QDateEdit>(w, "dtmPlneni")->date(), QDate(2026, 5, 10));
+    child<QLineEdit>(w, "txtPopis")->setText(QStringLiteral("Nákup barev"));
+    // The pre-assignment fills both accounts.
+    w.Zauctovani()->ApplyPredkontace(QStringLiteral("501001211001"));
+    QCOMPARE(w.Zauctovani()->MD()->Text(), QStringLiteral("501001"));
+    QCOMPARE(w.Zauctovani()->D()->Text(), QStringLiteral("211001"));
+    w.Zauctovani()->SetCastka(Money::fromCrowns(250));
+    w.Zauctovani()->SetPopis(QStringLiteral("Barvy"));
+    w.Ulozit();
+    QCOMPARE(w.result(), int(mrOK));
+    QVERIFY(w.ID > 0);
+    auto q = xProcCall(QStringLiteral("pu_pokladna_detail"), {w.ID}, {}, true);
+    QVERIFY(q->Fetch());
+    QCOMPARE(q->GetText(QStringLiteral("CD")), QStringLiteral("PV26-001"));
+    QCOMPARE(q->GetText(QStringLiteral("DisplayName")), QStringLiteral("Nákup barev"));
+    q.reset();
+    QCOMPARE(storedLines(w.ID), QStringList{QStringLiteral("Barvy 250 501001/211001")});
+    // One grant row per grant offered, of amount 0.
+    QCOMPARE(count(QStringLiteral("PU_DENIK_DOTACE")), 2);
+}
+
+void TestPuDoklad::linesFollowTheirStates_data()
+{
+    QTest::addColumn<int>("answer"); // to "Položka není uložena…": -1 none pending
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList kept{QStringLiteral("první 100 501001/211001"), QStringLiteral("třetí 999 518001/211001")};
+    QTest::newRow("no pending line") << -1 << true << kept;
+    QTest::newRow("pending, Yes saves it") << int(TMsgResult::Yes) << true
+                                           << (QStringList(kept) << QStringLiteral("čtvrtá 40 501001/211001"));
+    QTest::newRow("pending, No gives it up") << int(TMsgResult::No) << true << kept;
+    QTest::newRow("pending, Cancel stops") << int(TMsgResult::Cancel) << false << QStringList();
+}
+
+void TestPuDoklad::linesFollowTheirStates()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    QFETCH(QStringList, lines);
+    TfrmPokladnaDetail w;
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("POKLADNAV")));
+    w.ShowTab(1);
+    TSDenikPolozky* p = w.Polozky();
+    for (const auto& [md, amount, text] : {std::tuple{"501001", 100, "první"}, {"501001", 200, "druhá"}, {"518001", 300, "třetí"}}) {
+        if (!p->NewLinePending)
+            child<QPushButton>(w, "cmdNovaPolozka")->click();
+        typeLine(w, QLatin1String(md), QStringLiteral("211001"), amount, QString::fromUtf8(text));
+        child<QPushButton>(w, "cmdUlozitPolozku")->click();
+    }
+    QCOMPARE(p->VisibleCount(), 3);
+    // The second line goes; the third is changed.
+    child<TSListView>(w, "lstPolozka")->SelectRow(1);
+    Dialogs::setNextAnswer(TMsgResult::Yes);
+    child<QPushButton>(w, "cmdSmazatPolozku")->click();
+    QCOMPARE(p->VisibleCount(), 2);
+    child<TSListView>(w, "lstPolozka")->SelectRow(1);
+    w.Zauctovani()->SetCastka(Money::fromCrowns(999));
+    child<QPushButton>(w, "cmdUlozitPolozku")->click();
+    QCOMPARE(child<QLabel>(w, "lblCastka")->text(), QStringLiteral("1 099,00 Kč"));
+    if (answer >= 0) {
+        child<QPushButton>(w, "cmdNovaPolozka")->click();
+        typeLine(w, QStringLiteral("501001"), QStringLiteral("211001"), 40, QStringLiteral("čtvrtá"));
+        Dialogs::setNextAnswer(TMsgResult(answer));
+    }
+    w.Ulozit();
+    QCOMPARE(w.ID > 0, saved);
+    QCOMPARE(storedLines(w.ID), lines);
+    QCOMPARE(count(QStringLiteral("PU_DOKLAD")), saved ? 1 : 0);
+}
+
+void TestPuDoklad::aRefusedLineLeavesNothingAndASecondSaveMakesOneDocument()
+{
+    TfrmPokladnaDetail w;
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("POKLADNAV")));
+    typeLine(w, QStringLiteral("501001"), QStringLiteral("211001"), 100, QStringLiteral("barvy"));
+    w.ShowTab(1);
+    TDenikPolozka* line = w.Polozky()->BoundLine();
+    QVERIFY(line);
+    // A share above the line's amount is refused by the database at the save.
+    line->Dotace[0].Castka = Money::fromCrowns(500);
+    w.Ulozit();
+    QCOMPARE(w.ID, 0);
+    QCOMPARE(count(QStringLiteral("PU_DOKLAD")), 0);
+    QCOMPARE(count(QStringLiteral("PU_DENIK")), 0);
+    const QList<Dialogs::Shown> shown = Dialogs::takeShown();
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.last().kind, TMsgKind::Warning);
+    // Mended, the same window saves one document with its first number.
+    line = w.Polozky()->BoundLine();
+    QVERIFY(line);
+    QCOMPARE(line->LineState, TDenikPolozka::lsNew);
+    line->Dotace[0].Castka = Money::fromCrowns(60);
+    w.Ulozit();
+    QVERIFY(w.ID > 0);
+    QCOMPARE(count(QStringLiteral("PU_DOKLAD")), 1);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where CD = 'PV26-001'")), 1);
+    QCOMPARE(storedLines(w.ID), QStringList{QStringLiteral("barvy 100 501001/211001")});
+    QCOMPARE(QueryInt(QStringLiteral("select cast(sum(Castka) as integer) from PU_DENIK_DOTACE")), 60);
+}
+
+void TestPuDoklad::headerTabLinesAndOpeningFromAJournalLine()
+{
+    qint64 oneLine = 0, twoLines = 0;
+    {
+        TfrmPokladnaDetail w;
+        QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("POKLADNAP")));
+        typeLine(w, QStringLiteral("211001"), QStringLiteral("684001"), 500, QStringLiteral("příspěvky"));
+        // Turning to the lines makes a line of what was typed on the header tab.
+        w.ShowTab(1);
+        QCOMPARE(w.Polozky()->VisibleCount(), 1);
+        QVERIFY(!w.Polozky()->NewLinePending);
+        w.Ulozit();
+        oneLine = w.ID;
+    }
+    {
+        TfrmPokladnaDetail w;
+        QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("POKLADNAP")));
+        w.ShowTab(1);
+        typeLine(w, QStringLiteral("211001"), QStringLiteral("684001"), 100, QStringLiteral("a"));
+        child<QPushButton>(w, "cmdUlozitPolozku")->click();
+        child<QPushButton>(w, "cmdNovaPolozka")->click();
+        typeLine(w, QStringLiteral("211001"), QStringLiteral("602001"), 200, QStringLiteral("b"));
+        child<QPushButton>(w, "cmdUlozitPolozku")->click();
+        w.Ulozit();
+        twoLines = w.ID;
+    }
+    const qint64 lineOfOne = QueryInt(QStringLiteral("select min(ID) from PU_DENIK where ID_Doklad = %1").arg(oneLine));
+    const qint64 secondOfTwo = QueryInt(QStringLiteral("select max(ID) from PU_DENIK where ID_Doklad = %1").arg(twoLines));
+    TfrmPokladnaDetail w;
+    QVERIFY(w.PrepareDoklad(0, lineOfOne, QString()));
+    QCOMPARE(w.ID, oneLine);
+    QCOMPARE(child<QTabWidget>(w, "pgcDoklad")->currentIndex(), 0);
+    QVERIFY(!w.Zauctovani()->isHidden());
+    QVERIFY(w.PrepareDoklad(0, secondOfTwo, QString()));
+    QCOMPARE(w.ID, twoLines);
+    QCOMPARE(child<QTabWidget>(w, "pgcDoklad")->currentIndex(), 1);
+    QCOMPARE(w.Polozky()->SelectedLine()->Popis, QStringLiteral("b"));
+    // On the header tab the editor of a document of two lines is hidden.
+    w.ShowTab(0);
+    QVERIFY(w.Zauctovani()->isHidden());
+}
+
+void TestPuDoklad::lockedDocumentIsReadOnly()
+{
+    TfrmPokladnaDetail w;
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("POKLADNAP")));
+    typeLine(w, QStringLiteral("211001"), QStringLiteral("684001"), 500, QStringLiteral("příspěvky"));
+    w.Ulozit();
+    const qint64 id = w.ID;
+    xSQLOpen(QStringLiteral("update PU_DOKLAD set Zamek = 1 where ID = %1").arg(id), false);
+    QVERIFY(w.PrepareDoklad(id, 0, QString()));
+    QVERIFY(!child<QPushButton>(w, "cmdUlozit")->isEnabled());
+    QVERIFY(!child<QLineEdit>(w, "txtPopis")->isEnabled());
+    QVERIFY(w.Polozky()->ReadOnly);
+    QVERIFY(!child<QPushButton>(w, "cmdNovaPolozka")->isEnabled());
+    QVERIFY(!child<QPushButton>(w, "cmdSmazatPolozku")->isEnabled());
+}
+
+void TestPuDoklad::grantSplitOpensOnTheLineJustCommitted()
+{
+    TfrmPokladnaDetail w;
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("POKLADNAV")));
+    w.ShowTab(1);
+    typeLine(w, QStringLiteral("501001"), QStringLiteral("211001"), 100, QStringLiteral("první"));
+    child<QPushButton>(w, "cmdUlozitPolozku")->click();
+    child<QPushButton>(w, "cmdNovaPolozka")->click();
+    typeLine(w, QStringLiteral("501001"), QStringLiteral("211001"), 300, QStringLiteral("nová"));
+    QStringList opened;
+    w.Polozky()->OnEditDotace = [&](TDenikPolozka* line) {
+        opened << line->Popis;
+        line->Dotace[1].Castka = Money::fromCrowns(120);
+        return true;
+    };
+    w.Polozky()->EditDotace();
+    QCOMPARE(opened, QStringList{QStringLiteral("nová")});
+    QCOMPARE(w.Polozky()->SelectedLine()->Popis, QStringLiteral("nová"));
+    QCOMPARE(w.Polozky()->VisibleCount(), 2);
+    // A share of a grant founded after the line was stored is kept too.
+    w.Ulozit();
+    xSQLOpen(QStringLiteral("insert into PU_DOTACE (DisplayName, Datum, Aktivni) values ('Nadace', '2026-06-01', 1)"), false);
+    QVERIFY(w.PrepareDoklad(w.ID, 0, QString()));
+    w.ShowTab(1);
+    child<TSListView>(w, "lstPolozka")->SelectRow(0);
+    TDenikPolozka* line = w.Polozky()->SelectedLine();
+    QCOMPARE(line->Dotace.size(), 3);
+    line->Dotace[2].Castka = Money::fromCrowns(10);
+    w.Ulozit();
+    QCOMPARE(QueryInt(QStringLiteral("select cast(sum(Castka) as integer) from PU_DENIK_DOTACE")), 130);
+}
+
+void TestPuDoklad::grantSplitWindow()
+{
+    struct Case { qint64 part, whole, percent; };
+    for (const Case c : {Case{300, 1000, 30}, {100, 1000, 10}, {1, 8, 12}, {3, 8, 38}, {1, 400, 0}, {5, 1000, 0}, {0, 0, 0}})
+        QCOMPARE(TfrmDenikDotace::Percent(Money::fromCrowns(c.part), Money::fromCrowns(c.whole)), c.percent);
+
+    TDenikPolozka line(QStringLiteral("POKLADNAV"));
+    line.Castka = Money::fromCrowns(1000);
+    QCOMPARE(line.Dotace.size(), 2);
+    line.Dotace[1].Castka = Money::fromCrowns(400);
+    TfrmDenikDotace w;
+    w.Prepare(&line);
+    auto* list = child<TSListView>(w, "lstDotace");
+    list->SelectRow(0);
+    auto* amount = child<TSCurrencyEdit>(w, "txtCastka");
+    amount->SetValue(Money::fromCrowns(700));
+    QVERIFY(!w.UlozitCastku());
+    QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
+    amount->SetValue(Money::fromCrowns(300));
+    child<QRadioButton>(w, "radPrijem")->setChecked(true);
+    QVERIFY(w.UlozitCastku());
+    QCOMPARE(child<QLabel>(w, "lblCastkaDotace")->text(), QStringLiteral("700,00 Kč"));
+    QCOMPARE(child<QLabel>(w, "lblCastkaDotaceProc")->text(), QStringLiteral("70,00 %"));
+    QCOMPARE(child<QLabel>(w, "lblCastkaVlastni")->text(), QStringLiteral("300,00 Kč"));
+    w.Storno();
+    QCOMPARE(line.Dotace[0].Castka, Money());
+    QVERIFY(line.Dotace[0].Cerpani);
+    QCOMPARE(line.Dotace[1].Castka, Money::fromCrowns(400));
+}
+
+void TestPuDoklad::invoiceProposesAndRequires()
+{
+    QCOMPARE(TfrmFADetail::DigitsOf(QStringLiteral("FA-2026/a7")), QStringLiteral("20267"));
+    QCOMPARE(TfrmFADetail::DigitsOf(QStringLiteral("vydané")), QString());
+    xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("PU_Splatnost"), QStringLiteral("14")});
+    TfrmFADetail w;
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("FAV")));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vydaná faktura"));
+    QCOMPARE(child<QLineEdit>(w, "txtVS")->text(), QStringLiteral("26"));
+    QCOMPARE(child<QDateEdit>(w, "dtmSplatnosti")->date(), QDate(2026, 5, 24));
+    QCOMPARE(child<QLabel>(w, "lblStav")->text(), QStringLiteral("-"));
+    QVERIFY(!child<QPushButton>(w, "cmdUhrada")->isEnabled());
+    QVERIFY(child<TSComboBox>(w, "cmbZpusobUhrady")->count() > 0);
+    typeLine(w, QStringLiteral("311001"), QStringLiteral("602001"), 1500, QStringLiteral("pronájem"));
+    // Without a partner nothing is saved.
+    w.Ulozit();
+    QCOMPARE(w.ID, 0);
+    QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Musíte zadat dodavatele/odběratele."));
+    QCOMPARE(count(QStringLiteral("PU_DOKLAD")), 0);
+    const qint64 partner = contact(QStringLiteral("Obec Lhota"), QStringLiteral("odberatel"));
+    w.findChild<QWidget*>(QStringLiteral("fKontakt"))->setProperty("ContactID", partner);
+    w.Ulozit();
+    QVERIFY(w.ID > 0);
+    auto q = xProcCall(QStringLiteral("pu_fa_detail"), {w.ID}, {}, true);
+    QVERIFY(q->Fetch());
+    QCOMPARE(q->GetText(QStringLiteral("VS")), QStringLiteral("26"));
+    QCOMPARE(q->GetInteger(QStringLiteral("ID_Kontakt")), partner);
+    QCOMPARE(q->GetCurrency(QStringLiteral("Castka")), Money::fromCrowns(1500));
+}
+
+void TestPuDoklad::paymentChosenForANewDocumentIsWrittenWithIt()
+{
+    const qint64 partner = contact(QStringLiteral("Obec Lhota"), QStringLiteral("odberatel"));
+    qint64 invoice = 0;
+    {
+        TfrmFADetail fa;
+        QVERIFY(fa.PrepareDoklad(0, 0, QStringLiteral("FAV")));
+        fa.findChild<QWidget*>(QStringLiteral("fKontakt"))->setProperty("ContactID", partner);
+        typeLine(fa, QStringLiteral("311001"), QStringLiteral("602001"), 1500, QStringLiteral("pronájem"));
+        fa.Ulozit();
+        invoice = fa.ID;
+    }
+    QString cd;
+    {
+        auto q = xProcCall(QStringLiteral("pu_doklad_detail"), {invoice}, {}, true);
+        QVERIFY(q->Fetch());
+        cd = q->GetText(QStringLiteral("CD"));
+    }
+    for (const bool save : {false, true}) {
+        TfrmPokladnaDetail w;
+        QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("POKLADNAP")));
+        TUhrada u;
+        u.ID_Doklad = invoice;
+        u.Castka = Money::fromCrowns(1000);
+        w.ApplyUhrada(u);
+        QCOMPARE(child<QLineEdit>(w, "txtPopis")->text(), QStringLiteral("Úhrada dokladu ") + cd);
+        QCOMPARE(w.Zauctovani()->Castka(), Money::fromCrowns(1000));
+        QCOMPARE(w.findChild<QWidget*>(QStringLiteral("fKontakt"))->property("ContactID").toLongLong(), partner);
+        if (!save) {
+            w.reject(); // "Storno" writes no link
+            QCOMPARE(count(QStringLiteral("PU_UHRADA")), 0);
+            continue;
+        }
+        typeLine(w, QStringLiteral("211001"), QStringLiteral("311001"), 1000, QStringLiteral("úhrada"));
+        w.Ulozit();
+        QVERIFY(w.ID > 0);
+    }
+    QCOMPARE(count(QStringLiteral("PU_UHRADA")), 1);
+    auto q = xProcCall(QStringLiteral("pu_fa_detail"), {invoice}, {}, true);
+    QVERIFY(q->Fetch());
+    QCOMPARE(q->GetText(QStringLiteral("Stav")), QStringLiteral("částečně uhrazeno"));
+}
+
+void TestPuDoklad::bankDocumentLandsInTheCurrentStatement()
+{
+    const qint64 book = QueryInt(QStringLiteral("select ID from PU_UCET where Typ = 'B'"));
+    TfrmBankaDetail w;
+    // Without a current statement the document has none.
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("BANKAP")));
+    QVERIFY(VarIsNull(child<TSComboBox>(w, "cmbBankVypis")->SelectedID()));
+    auto q = xProcCall(QStringLiteral("PU_BANKA_VYPIS_NEW"), {book, QStringLiteral("Výpis 5"), QDate(2026, 5, 1)}, {}, true);
+    QVERIFY(q->Fetch());
+    const qint64 statement = q->GetInteger(QStringLiteral("ID"));
+    q.reset();
+    xProcCall(QStringLiteral("pu_banka_vypis_aktualni"), {statement});
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("BANKAP")));
+    QCOMPARE(child<TSComboBox>(w, "cmbBankVypis")->SelectedID().toLongLong(), statement);
+    // Only digits reach the variable symbol.
+    QTest::keyClicks(child<QLineEdit>(w, "txtVS"), QStringLiteral("12a3b"));
+    QCOMPARE(child<QLineEdit>(w, "txtVS")->text(), QStringLiteral("123"));
+    typeLine(w, QStringLiteral("221001"), QStringLiteral("684001"), 800, QStringLiteral("příspěvky"));
+    w.Ulozit();
+    QVERIFY(w.ID > 0);
+    q = xProcCall(QStringLiteral("pu_banka_detail"), {w.ID}, {}, true);
+    QVERIFY(q->Fetch());
+    QCOMPARE(q->GetInteger(QStringLiteral("ID_BANKA_VYPIS")), statement);
+    QCOMPARE(q->GetText(QStringLiteral("VS")), QStringLiteral("123"));
+}
+
+void TestPuDoklad::listTotalsFollowTheRowsShown()
+{
+    for (const auto& [agenda, md, d, crowns] : {std::tuple{"POKLADNAP", "211001", "684001", 300}, {"POKLADNAV", "501001", "211001", 120},
+                                                {"POKLADNAV", "501001", "211001", -20}}) {
+        TfrmPokladnaDetail w;
+        QVERIFY(w.PrepareDoklad(0, 0, QLatin1String(agenda)));
+        typeLine(w, QLatin1String(md), QLatin1String(d), crowns, QStringLiteral("pohyb"));
+        w.Ulozit();
+        QVERIFY(w.ID > 0);
+    }
+    TfrmPokladna list;
+    list.Open();
+    QCOMPARE(list.List()->Count(), 3);
+    QCOMPARE(list.StatusPanel(0)->text(), QStringLiteral("Příjmy: 300,00"));
+    QCOMPARE(list.StatusPanel(1)->text(), QStringLiteral("Výdaje: 100,00"));
+    QCOMPARE(list.StatusPanel(2)->text(), QStringLiteral("Rozdíl: 200,00"));
+    QCOMPARE(list.StatusPanel(3)->text(), QStringLiteral("Akt. rok: 2026"));
+    // A negative amount is blue.
+    int negative = -1;
+    for (int row = 0; row < list.List()->Count(); ++row)
+        if (list.List()->Model()->Value(row, 3).value<Money>() < Money())
+            negative = row;
+    QVERIFY(negative >= 0);
+    QCOMPARE(list.List()->Model()->data(list.List()->Model()->index(negative, 3), Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+    child<QRadioButton>(list, "radPrijem")->click();
+    QCOMPARE(list.List()->Count(), 1);
+    QCOMPARE(list.StatusPanel(1)->text(), QStringLiteral("Výdaje: 0,00"));
+    // A closed year takes the new documents away.
+    QVERIFY(list.actNovy->isEnabled());
+    xSQLOpen(QStringLiteral("update PU_ROK set Zamek = 1 where ID = 2026"), false);
+    list.Vyhledat();
+    QVERIFY(!list.actNovy->isEnabled());
+    QVERIFY(!list.actVydaj->isEnabled());
+}
+
+QTEST_MAIN(TestPuDoklad)
+#include "tst_pudoklad.moc"
