@@ -33,11 +33,12 @@ void TfrmDokladList::SetupList()
     list->Column_ID = QStringLiteral("ID_Doklad");
     list->SelectFirst = true;
     const auto previous = list->OnRowResult;
-    list->OnRowResult = [this, previous](TSListItem& item, const TSQLDB& row) {
-        const QString agenda = row.GetText(QStringLiteral("id_agenda"));
-        item.SetImageIndex(AgendaIcon(agenda.isEmpty() ? NewAgenda() : agenda));
-        if (row.GetCurrency(QStringLiteral("castka")).units() < 0)
-            item.SetTextColor(AmountColumn, Qt::blue);
+    // Every search of a window runs the same procedure: the agenda's column
+    // is looked up once; a list of one agenda has no such column.
+    list->OnRowResult = [this, previous, agendaColumn = -2](TSListItem& item, const TSQLDB& row) mutable {
+        if (agendaColumn == -2)
+            agendaColumn = row.ColumnIndex(QStringLiteral("id_agenda"));
+        item.SetImageIndex(AgendaIcon(agendaColumn >= 0 ? row.GetText(agendaColumn) : NewAgenda()));
         if (previous)
             previous(item, row);
     };
@@ -71,6 +72,8 @@ void TfrmDokladList::AfterFill()
     const int receiptIcons[] = {AgendaIcon(Agenda::POKLADNAP), AgendaIcon(Agenda::BANKAP)};
     for (int row = 0; row < model->Count(); ++row) {
         const Money amount = model->Value(row, AmountColumn).value<Money>();
+        if (amount.units() < 0)
+            List()->Model()->SetTextColor(row, AmountColumn, Qt::blue);
         const int icon = model->Image(row);
         if (icon == receiptIcons[0] || icon == receiptIcons[1])
             m_prijmy += amount;
