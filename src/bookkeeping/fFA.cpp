@@ -103,7 +103,7 @@ TfrmDokladDetail* TfrmFA::Detail()
 
 void TfrmFA::DeleteRecord(qint64 id)
 {
-    xProcCall(QStringLiteral("pu_fa_DEL"), {id});
+    xProcCall(QStringLiteral("pu_fa_del"), {id});
 }
 
 void TfrmFA::AfterFill()

@@ -164,6 +164,6 @@ void TfrmFADetail::PrintData(TReportDataList& dataSets, QString& reportName)
 {
     dataSets.push_back(xReportDataSet(QStringLiteral("dsFaktura"), xProcText(QStringLiteral("pu_fa_detail"), {ID}, {}, true)));
     dataSets.push_back(xReportDataSet(QStringLiteral("dsKontakt"), xProcText(QStringLiteral("pu_kontakt_detail"), {Partner()}, {}, true)));
-    dataSets.push_back(xReportDataSet(QStringLiteral("dsPolozky"), xProcText(QStringLiteral("PU_DENIK_POLOZKA_ALL"), {ID}, {}, true)));
+    dataSets.push_back(xReportDataSet(QStringLiteral("dsPolozky"), xProcText(QStringLiteral("PU_Denik_Polozka_ALL"), {ID}, {}, true)));
     reportName = m_agenda + QStringLiteral("_Detail");
 }

@@ -46,6 +46,6 @@ void TfrmIntDokladDetail::UhradaChosen(const QString& cd, const QVariant&, const
 void TfrmIntDokladDetail::PrintData(TReportDataList& dataSets, QString& reportName)
 {
     dataSets.push_back(xReportDataSet(QStringLiteral("dsInterniDoklad"), xProcText(QStringLiteral("pu_doklad_detail"), {ID}, {}, true)));
-    dataSets.push_back(xReportDataSet(QStringLiteral("dsPolozky"), xProcText(QStringLiteral("PU_DENIK_POLOZKA_ALL"), {ID}, {}, true)));
+    dataSets.push_back(xReportDataSet(QStringLiteral("dsPolozky"), xProcText(QStringLiteral("PU_Denik_Polozka_ALL"), {ID}, {}, true)));
     reportName = QStringLiteral("frmIntDokladDetail");
 }

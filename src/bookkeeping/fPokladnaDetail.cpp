@@ -55,6 +55,6 @@ void TfrmPokladnaDetail::PrintData(TReportDataList& dataSets, QString& reportNam
 {
     dataSets.push_back(xReportDataSet(QStringLiteral("dsPokladna"), xProcText(QStringLiteral("pu_pokladna_detail"), {ID}, {}, true)));
     dataSets.push_back(xReportDataSet(QStringLiteral("dsKontakt"), xProcText(QStringLiteral("pu_kontakt_detail"), {Partner()}, {}, true)));
-    dataSets.push_back(xReportDataSet(QStringLiteral("dsPolozky"), xProcText(QStringLiteral("PU_DENIK_POLOZKA_ALL"), {ID}, {}, true)));
+    dataSets.push_back(xReportDataSet(QStringLiteral("dsPolozky"), xProcText(QStringLiteral("PU_Denik_Polozka_ALL"), {ID}, {}, true)));
     reportName = m_agenda + QStringLiteral("_Detail");
 }
