@@ -294,6 +294,12 @@ void TestPuDoklad::grantSplitOpensOnTheLineJustCommitted()
     QCOMPARE(opened, QStringList{QStringLiteral("nová")});
     QCOMPARE(w.Polozky()->SelectedLine()->Popis, QStringLiteral("nová"));
     QCOMPARE(w.Polozky()->VisibleCount(), 2);
+    // The amount cannot go below the shares.
+    w.Zauctovani()->SetCastka(Money::fromCrowns(100));
+    QVERIFY(!w.Polozky()->CommitLine());
+    QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
+    QCOMPARE(w.Polozky()->SelectedLine()->Castka, Money::fromCrowns(300));
+    w.Zauctovani()->SetCastka(Money::fromCrowns(300));
     // A share of a grant founded after the line was stored is kept too.
     w.Ulozit();
     xSQLOpen(QStringLiteral("insert into PU_DOTACE (DisplayName, Datum, Aktivni) values ('Nadace', '2026-06-01', 1)"), false);

@@ -7,6 +7,7 @@
 #include "core/uWaitCursor.h"
 #include "db/uDB_FB.h"
 #include "resources/Images.h"
+#include "ui/SCurrencyEdit.h"
 #include "ui/SListView.h"
 
 #include <QAction>
@@ -163,6 +164,13 @@ bool TSDenikPolozky::CommitLine()
         return true;
     if (!m_editor->CheckAccounts(false))
         return false;
+    // A line's grant shares never exceed its amount: lowering the amount
+    // below them is refused here, before anything reaches the database.
+    if (!NewLinePending && BoundLine() && DotaceCelkem(*BoundLine()) > m_editor->Castka()) {
+        ShowWarning(QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
+        m_editor->CastkaEdit()->setFocus();
+        return false;
+    }
     if (NewLinePending) {
         TDenikPolozka* line = AddLine();
         line->LoadDotace();
