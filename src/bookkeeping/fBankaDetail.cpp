@@ -2,6 +2,7 @@
 #include "ui_fBankaDetail.h"
 
 #include "bookkeeping/fBankVypis.h"
+#include "bookkeeping/uPUTisk.h"
 #include "db/uDB_FB.h"
 #include "ui/uDB_GUI.h"
 
@@ -133,5 +134,6 @@ void TfrmBankaDetail::PrintData(TReportDataList& dataSets, QString& reportName)
     dataSets.push_back(xReportDataSet(QStringLiteral("dsBankovniDoklad"), xProcText(QStringLiteral("pu_banka_detail"), {ID}, {}, true)));
     dataSets.push_back(xReportDataSet(QStringLiteral("dsKontakt"), xProcText(QStringLiteral("pu_kontakt_detail"), {Partner()}, {}, true)));
     dataSets.push_back(xReportDataSet(QStringLiteral("dsPolozky"), xProcText(QStringLiteral("PU_Denik_Polozka_ALL"), {ID}, {}, true)));
+    DokladTiskData(dataSets, ID); // the bank book and the statement
     reportName = m_agenda + QStringLiteral("_Detail");
 }

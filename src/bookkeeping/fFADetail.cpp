@@ -1,6 +1,7 @@
 #include "bookkeeping/fFADetail.h"
 #include "ui_fFADetail.h"
 
+#include "bookkeeping/uPUTisk.h"
 #include "core/uDialogs.h"
 #include "core/uException.h"
 #include "db/uDB_FB.h"
@@ -165,5 +166,6 @@ void TfrmFADetail::PrintData(TReportDataList& dataSets, QString& reportName)
     dataSets.push_back(xReportDataSet(QStringLiteral("dsFaktura"), xProcText(QStringLiteral("pu_fa_detail"), {ID}, {}, true)));
     dataSets.push_back(xReportDataSet(QStringLiteral("dsKontakt"), xProcText(QStringLiteral("pu_kontakt_detail"), {Partner()}, {}, true)));
     dataSets.push_back(xReportDataSet(QStringLiteral("dsPolozky"), xProcText(QStringLiteral("PU_Denik_Polozka_ALL"), {ID}, {}, true)));
+    DokladTiskData(dataSets, ID); // the account, the way of payment and the payment code
     reportName = m_agenda + QStringLiteral("_Detail");
 }
