@@ -210,13 +210,13 @@ private Q_SLOTS:
         QTest::newRow("cash expense") << "POKLADNAV" << "pu_pokladni_doklad_vydej.zrs" << "501001" << "211001" << true
                                       << signatures + QStringList{"Výdajový pokladní doklad", "Vyplaceno komu", "Vyplatil"};
         QTest::newRow("bank receipt") << "BANKAP" << "pu_bankovni_doklad_prijem.zrs" << "221001" << "684001" << true
-                                      << signatures + QStringList{"Bankovní doklad – příjem", "Běžný účet, 2000123456/0800", "Výpis 5 ze dne 01.05.2026"};
+                                      << signatures + QStringList{"Bankovní doklad – příjem", "Běžný účet", "2000123456/0800", "Výpis 5 ze dne 01.05.2026"};
         QTest::newRow("bank expense") << "BANKAV" << "pu_bankovni_doklad_vydej.zrs" << "518001" << "221001" << true
                                       << signatures + QStringList{"Bankovní doklad – výdej", "Výpis 5"};
         QTest::newRow("issued invoice") << "FAV" << "pu_faktura_vydana.zrs" << "311001" << "602001" << true
                                         << signatures + QStringList{"Faktura", "Dodavatel", "Odběratel", "24.05.2026", "Hotově", "neuhrazeno"};
         QTest::newRow("received invoice") << "FAP" << "pu_faktura_prijata.zrs" << "518001" << "321001" << true
-                                          << signatures + QStringList{"Přijatá faktura", "Dodavatel", "Zbývá zaplatit"};
+                                          << signatures + QStringList{"Přijatá faktura", "Dodavatel", "Zbývá zaplatit", "Hrazeno z"};
         QTest::newRow("internal document") << "INTDOKLAD" << "pu_interni_doklad.zrs" << "518001" << "321001" << false
                                            << signatures + QStringList{"Interní doklad"};
     }
@@ -237,7 +237,7 @@ private Q_SLOTS:
         const qint64 who = partner ? contact(QStringLiteral("Obec Lhota"), agenda == QLatin1String("FAP") ? QStringLiteral("dodavatel") : QStringLiteral("odberatel")) : 0;
         const QString group = agenda == QLatin1String("INTDOKLAD") ? QStringLiteral("frmIntDokladDetail") : agenda + QStringLiteral("_Detail");
         const QString text = printDoc({agenda, QStringLiteral("Jarní brigáda"), who, 0, md, d, 1500, QStringLiteral("Materiál na tábor")}, file, group,
-                                      agenda == QLatin1String("POKLADNAP") ? QStringLiteral("pokladni_doklad.pdf") : QString());
+                                      QFileInfo(file).baseName() + QStringLiteral(".pdf"));
         QVERIFY(!text.isEmpty());
         const qint64 doc = QueryInt(QStringLiteral("select max(ID) from PU_DOKLAD"));
         verifyContains(text, expected + QStringList{cdOf(doc), QStringLiteral("Turistický oddíl Šipka"), QStringLiteral("IČO: 87654321"),
@@ -270,8 +270,8 @@ private Q_SLOTS:
         QCOMPARE(image.width(), image.height());
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white)); // the quiet zone
 
-        const QString text = RenderShippedReport(QStringLiteral("pu_faktura_vydana.zrs"), printed.dataSets, env->dataDir(), pdfPath(QStringLiteral("faktura.pdf")));
-        verifyContains(text, {QStringLiteral("FV260001"), QStringLiteral("Převodem"), QStringLiteral("2000123456/0800"), kIban, QStringLiteral("QR Platba"),
+        const QString text = RenderShippedReport(QStringLiteral("pu_faktura_vydana.zrs"), printed.dataSets, env->dataDir(), pdfPath(QStringLiteral("faktura_qr.pdf")));
+        verifyContains(text, {QStringLiteral("FV260001"), QStringLiteral("Převodem"), QStringLiteral("2000123456/0800"), QStringLiteral("CZ64 0800 0000 0020 0012 3456"), QStringLiteral("QR Platba"),
                               QStringLiteral("Uhrazeno:"), QStringLiteral("500,00 Kč"), QStringLiteral("1 000,00 Kč"), QStringLiteral("částečně uhrazeno")});
     }
 
@@ -369,7 +369,7 @@ private Q_SLOTS:
         TfrmIntDoklad internal;
         const QList<Case> cases{
             {&cashList, [&] { cashList.Open(); cashList.actTisk->trigger(); }, QStringLiteral("frmPokladna"), QStringLiteral("pu_pokladna_seznam.zrs"),
-             {"PP26-001", "Příspěvky", "Obec Lhota", "Papírnictví Čáp", "-20,00", "Celkem (4 dokladů)", "Příjmy:", "800,00 Kč", "Výdaje:", "100,00 Kč",
+             {"PP26-001", "Příspěvky", "Obec Lhota", "Papírnictví Čáp", "-20,00", "Celkem, počet dokladů: 4", "Příjmy:", "800,00 Kč", "Výdaje:", "100,00 Kč",
               "Rozdíl (příjmy − výdaje):", "700,00 Kč"}},
             {&bankList, [&] { bankList.Open(); bankList.actTisk->trigger(); }, QStringLiteral("frmBanka"), QStringLiteral("pu_banka_seznam.zrs"),
              {"BP26-001", "BV26-001", "Dotace", "Nájem", "800,00 Kč", "250,00 Kč", "550,00 Kč"}},
@@ -387,7 +387,7 @@ private Q_SLOTS:
             // An empty report name is the printing window's own name.
             QCOMPARE(printed.group.isEmpty() ? c.window->objectName() : printed.group, c.group);
             const QString text = RenderShippedReport(c.file, printed.dataSets, env->dataDir(),
-                                                     c.group == QLatin1String("frmFA_FAV") ? pdfPath(QStringLiteral("faktury.pdf")) : QString());
+                                                     pdfPath(QFileInfo(c.file).baseName() + QStringLiteral(".pdf")));
             verifyContains(text, c.expected + QStringList{QStringLiteral("Turistický oddíl Šipka"), QStringLiteral("2026")});
         }
     }

@@ -1,6 +1,7 @@
 #include "bookkeeping/fPokladnaDetail.h"
 #include "ui_fPokladnaDetail.h"
 
+#include "bookkeeping/uPUTisk.h"
 #include "db/uDB_FB.h"
 
 TfrmPokladnaDetail::TfrmPokladnaDetail(QWidget* parent)
@@ -56,5 +57,6 @@ void TfrmPokladnaDetail::PrintData(TReportDataList& dataSets, QString& reportNam
     dataSets.push_back(xReportDataSet(QStringLiteral("dsPokladna"), xProcText(QStringLiteral("pu_pokladna_detail"), {ID}, {}, true)));
     dataSets.push_back(xReportDataSet(QStringLiteral("dsKontakt"), xProcText(QStringLiteral("pu_kontakt_detail"), {Partner()}, {}, true)));
     dataSets.push_back(xReportDataSet(QStringLiteral("dsPolozky"), xProcText(QStringLiteral("PU_Denik_Polozka_ALL"), {ID}, {}, true)));
+    DokladTiskData(dataSets, ID); // the cash book
     reportName = m_agenda + QStringLiteral("_Detail");
 }
