@@ -2,6 +2,11 @@
 // payments, with their journal lines.
 
 #include "bookkeeping/fBanka.h"
+#include "bookkeeping/fDenik.h"
+#include "bookkeeping/fPocatek.h"
+#include "bookkeeping/fRokPU.h"
+#include "bookkeeping/fStavPU.h"
+#include "bookkeeping/fZaverka.h"
 #include "bookkeeping/fBankaDetail.h"
 #include "bookkeeping/fFA.h"
 #include "bookkeeping/fFADetail.h"
@@ -48,10 +53,20 @@ int openByAgenda(QWidget*, const QString& agenda, qint64 idDenik)
         return detailWindow<TfrmBankaDetail>()->OpenDoklad(0, idDenik, agenda);
     if (agenda == Agenda::POKLADNAP || agenda == Agenda::POKLADNAV)
         return detailWindow<TfrmPokladnaDetail>()->OpenDoklad(0, idDenik, agenda);
-    // The opening balances have their window with the years.
-    if (const auto open = Modules().Find<int(QWidget*, qint64)>(QStringLiteral("OpenPocatek")))
-        return open(Modules().MainWindow(), idDenik);
+    if (agenda == Agenda::POCATEK)
+        return detailWindow<TfrmPocatek>()->OpenPocatek(idDenik);
     return 0;
+}
+
+void showDenikUcet(const QString& ucet)
+{
+    showList<TfrmDenik>()->ShowUcet(ucet);
+}
+
+bool createFirstYear()
+{
+    TfrmRokPU window(Modules().MainWindow());
+    return window.NewRok() == mrOK;
 }
 
 } // namespace
@@ -59,9 +74,12 @@ int openByAgenda(QWidget*, const QString& agenda, qint64 idDenik)
 void RegisterModule_bookkeeping(TModules& modules)
 {
     SetDokladOpener(openByAgenda);
+    SetDenikUcetOpener(showDenikUcet);
     TModule bookkeeping{kModule, QStringLiteral("Účetnictví")};
     bookkeeping.when = TModuleSwitch::PU;
     bookkeeping.pages
+        << TNavPage{QStringLiteral("denik"), QStringLiteral("ucetnictvi"), QStringLiteral("Účetní deník"), 3,
+                    {QStringLiteral("mnuDenik"), QStringLiteral("mnuUcetPU")}, [] { showList<TfrmDenik>()->Open(); }}
         << TNavPage{QStringLiteral("pokladna"), QStringLiteral("ucetnictvi"), QStringLiteral("Pokladna"), 13, {QStringLiteral("mnuPokladna")},
                     [] { showList<TfrmPokladna>()->Open(); }}
         << TNavPage{QStringLiteral("banka"), QStringLiteral("ucetnictvi"), QStringLiteral("Banka"), 16, {QStringLiteral("mnuBanka")},
@@ -72,7 +90,18 @@ void RegisterModule_bookkeeping(TModules& modules)
                     [] { showList<TfrmFA>()->ShowAgenda(Agenda::FAV); }}
         << TNavPage{QStringLiteral("interni"), QStringLiteral("ucetnictvi"), QStringLiteral("Interní doklady"), 10,
                     {QStringLiteral("mnuIntDoklad")}, [] { showList<TfrmIntDoklad>()->Open(); }};
-    bookkeeping.reportGroups << TReportGroup{QStringLiteral("POKLADNAP_Detail"), QStringLiteral("Pokladní doklad - příjem")}
+    bookkeeping.commands << TMenuCommand{QStringLiteral("mnuPocatek"), [] { detailWindow<TfrmPocatek>()->OpenPocatek(0); }}
+                         << TMenuCommand{QStringLiteral("mnuZaverka"), [] {
+                                TfrmZaverka window(Modules().MainWindow());
+                                window.ShowZaverka();
+                            }}
+                         << TMenuCommand{QStringLiteral("mnuStavPU"), [] {
+                                TfrmStavPU window(Modules().MainWindow());
+                                window.ShowStav();
+                            }};
+    bookkeeping.reportGroups << TReportGroup{QStringLiteral("frmDenik"), QStringLiteral("Účetní deník")}
+                             << TReportGroup{QStringLiteral("frmStavPU"), QStringLiteral("Stav účetnictví")}
+                             << TReportGroup{QStringLiteral("POKLADNAP_Detail"), QStringLiteral("Pokladní doklad - příjem")}
                              << TReportGroup{QStringLiteral("POKLADNAV_Detail"), QStringLiteral("Pokladní doklad - výdaj")}
                              << TReportGroup{QStringLiteral("BANKAP_Detail"), QStringLiteral("Bankovní doklad - příjem")}
                              << TReportGroup{QStringLiteral("BANKAV_Detail"), QStringLiteral("Bankovní doklad - výdaj")}
@@ -89,6 +118,7 @@ void RegisterModule_bookkeeping(TModules& modules)
             RefreshPUViews();
     };
     modules.Register(std::move(bookkeeping));
+    modules.Provide<bool()>(QStringLiteral("CreateFirstBookkeepingYear"), kModule, createFirstYear);
     modules.Provide<int(QWidget*, qint64)>(QStringLiteral("OpenDokladByDenik"), kModule,
                                            [](QWidget* parent, qint64 idDenik) { return OpenDokladByDenik(parent, idDenik); });
 }

@@ -129,6 +129,11 @@ int OpenDokladByDenik(QWidget* parent, qint64 idDenik)
     return opener()(parent, agenda, idDenik);
 }
 
+int OpenNewDoklad(QWidget* parent, const QString& agenda)
+{
+    return opener() ? opener()(parent, agenda, 0) : 0;
+}
+
 void SetDokladOpener(TDokladOpener open)
 {
     opener() = std::move(open);
@@ -147,4 +152,23 @@ void RefreshPUViews()
     for (const TViewRefresh& r : copy)
         if (r.owner)
             r.refresh();
+}
+
+namespace {
+std::function<void(const QString&)>& denikUcet()
+{
+    static std::function<void(const QString&)> open;
+    return open;
+}
+} // namespace
+
+void SetDenikUcetOpener(std::function<void(const QString& ucet)> open)
+{
+    denikUcet() = std::move(open);
+}
+
+void ShowDenikUcet(const QString& ucet)
+{
+    if (denikUcet())
+        denikUcet()(ucet);
 }

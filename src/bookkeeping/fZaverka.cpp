@@ -1,0 +1,106 @@
+#include "bookkeeping/fZaverka.h"
+#include "ui_fZaverka.h"
+
+#include "bookkeeping/uPU.h"
+#include "bookkeeping/uPUFormulare.h"
+#include "core/uClock.h"
+#include "core/uDialogs.h"
+#include "db/uDB_FB.h"
+#include "db/uProjectDB.h"
+#include "ui/uModules.h"
+
+TfrmZaverka::TfrmZaverka(QWidget* parent)
+    : TSForm(parent)
+    , ui(std::make_unique<Ui::TfrmZaverka>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmZaverka"));
+    SetHelpFile(QStringLiteral("pu_zaverka"));
+    connect(ui->cmdZaverka, &QPushButton::clicked, this, &TfrmZaverka::Zaverka);
+    connect(ui->cmdZaverkaZrusit, &QPushButton::clicked, this, &TfrmZaverka::ZaverkaZrusit);
+    connect(ui->cmdZavrit, &QPushButton::clicked, this, [this] { done(mrOK); });
+}
+
+TfrmZaverka::~TfrmZaverka() = default;
+
+QString TfrmZaverka::BackupName(int year)
+{
+    return Clock::now().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) + QStringLiteral(" závěrka ") + QString::number(year)
+           + QStringLiteral(".sbk");
+}
+
+void TfrmZaverka::showState()
+{
+    const QString year = RokPU().toString();
+    const bool locked = IsRokZamek(0);
+    ui->lblHlaska->setText(QStringLiteral("Rok ") + year + (locked ? QStringLiteral(" je po závěrce.") : QStringLiteral(" je před závěrkou.")));
+    ui->cmdZaverka->setEnabled(!locked && !VarIsNull(RokPU()));
+    ui->cmdZaverkaZrusit->setEnabled(locked && !VarIsNull(RokPU()));
+}
+
+void TfrmZaverka::Prepare()
+{
+    showState();
+}
+
+int TfrmZaverka::ShowZaverka()
+{
+    Prepare();
+    return ShowModal();
+}
+
+void TfrmZaverka::Zaverka()
+{
+    const QVariant year = RokPU();
+    if (VarIsNull(year))
+        return;
+    auto* project = dynamic_cast<TProjectDB*>(Project());
+    if (project && project->Embedded && !project->Backup({}, BackupName(year.toInt()), true)
+        && !Confirm(QStringLiteral("Zálohu dat se nepodařilo vytvořit. Chcete přesto pokračovat v závěrce?"))) {
+        showState();
+        return;
+    }
+    try {
+        xProcCall(QStringLiteral("pu_zaverka"), {year, 1});
+    } catch (const TTalbreckDBException& e) {
+        showState();
+        if (e.Severity() != 3)
+            throw;
+        ShowDBMessage(e);
+        return;
+    }
+    RefreshPUViews();
+    Modules().NotifyChanged(QStringLiteral("years"));
+    showState();
+    if (!Confirm(QStringLiteral("Chcete vytisknout povinné sestavy (Rozvaha, Zisk a ztráta) ?")))
+        return;
+    const int y = year.toInt();
+    for (const QString& report : {QStringLiteral("frmDenik_Rozvaha_Oficial"), QStringLiteral("frmDenik_ZiskAZtraty_Oficial")}) {
+        TFormularInput input;
+        input.report = report;
+        input.ucet = Null;
+        input.akce = Null;
+        input.stredisko = Null;
+        input.kniha = Null;
+        input.od = QDate(y, 1, 1);
+        input.do_ = QDate(y, 12, 31);
+        input.datumTisk = BookkeepingDate();
+        PrintFormular(this, input);
+    }
+}
+
+void TfrmZaverka::ZaverkaZrusit()
+{
+    try {
+        xProcCall(QStringLiteral("pu_zaverka_del"));
+    } catch (const TTalbreckDBException& e) {
+        showState();
+        if (e.Severity() != 3)
+            throw;
+        ShowDBMessage(e);
+        return;
+    }
+    RefreshPUViews();
+    Modules().NotifyChanged(QStringLiteral("years"));
+    showState();
+}
