@@ -259,6 +259,8 @@ private Q_SLOTS:
         fill(*w, {QStringLiteral("FAV"), QStringLiteral("Pronájem chaty"), who, bankBook(), QStringLiteral("311001"), QStringLiteral("602001"), 1500,
                   QStringLiteral("pronájem")});
         xProcCall(QStringLiteral("pu_uhrada_new"), {w->ID, cash, QVariant::fromValue(Money::fromCrowns(500))});
+        // A way of payment deleted since still names the invoice's.
+        xSQLOpen(QStringLiteral("update PU_FA_ZPUSOBUHRADY set Aktivni = 0 where DisplayName = 'Převodem'"), false);
         w->Tisk();
         QCOMPARE(printed.group, QStringLiteral("FAV_Detail"));
         QCOMPARE(firstValue(printed, QStringLiteral("dsPlatba"), QStringLiteral("SPD")),

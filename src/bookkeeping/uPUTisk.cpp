@@ -118,11 +118,11 @@ void DokladTiskData(TReportDataList& dataSets, const QVariant& idDoklad)
         if (q->Fetch())
             idZpusob = q->GetValue(QStringLiteral("ID_FA_ZPusobUhrady"));
         q.reset();
+        // Read from the table itself: a way of payment deleted since still names the invoice's.
         if (!VarIsNull(idZpusob)) {
-            auto z = xProcCall(QStringLiteral("pu_fa_zpusobuhrady_all"), {Null, Null}, {}, true);
-            while (z->Fetch())
-                if (z->GetInteger(QStringLiteral("ID")) == idZpusob.toLongLong())
-                    zpusob = z->GetText(QStringLiteral("DisplayName"));
+            auto z = xSQLOpen(QStringLiteral("select DisplayName from PU_FA_ZPUSOBUHRADY where ID = ") + SqlLiteral(idZpusob), true);
+            if (z->Fetch())
+                zpusob = z->GetText(0);
         }
     }
     const Money zbyva = castka - uhrazeno;
