@@ -3,6 +3,7 @@
 
 #include "bookkeeping/fBanka.h"
 #include "bookkeeping/fDenik.h"
+#include "bookkeeping/fDenikFormulare.h"
 #include "bookkeeping/fPocatek.h"
 #include "bookkeeping/fRokPU.h"
 #include "bookkeeping/fStavPU.h"
@@ -16,6 +17,7 @@
 #include "bookkeeping/fPokladnaDetail.h"
 #include "bookkeeping/uPU.h"
 #include "bookkeeping/uPUInternal.h"
+#include "db/uDB_FB.h"
 #include "ui/uModules.h"
 
 #include <QApplication>
@@ -94,6 +96,10 @@ void RegisterModule_bookkeeping(TModules& modules)
                          << TMenuCommand{QStringLiteral("mnuZaverka"), [] {
                                 TfrmZaverka window(Modules().MainWindow());
                                 window.ShowZaverka();
+                            }}
+                         << TMenuCommand{QStringLiteral("mnuTiskoveSestavy"), [] {
+                                TfrmDenikFormulare window(Modules().MainWindow());
+                                window.ShowFormulare(Null);
                             }}
                          << TMenuCommand{QStringLiteral("mnuStavPU"), [] {
                                 TfrmStavPU window(Modules().MainWindow());
