@@ -81,7 +81,7 @@ bool TfrmRokPU::Novy()
     const int year = ui->dtpRok->date().year();
     bool exists = false;
     {
-        auto q = xProcCall(QStringLiteral("PU_ROK_ALL"), {year}, {}, true);
+        auto q = xProcCall(QStringLiteral("pu_rok_all"), {year}, {}, true);
         exists = q->Fetch();
     }
     if (exists) {
