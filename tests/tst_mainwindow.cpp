@@ -168,6 +168,9 @@ private Q_SLOTS:
         // The tax records have their year (without one the first-run window would ask).
         if (ju == 1)
             xProcCall(QStringLiteral("pd_rok_new"), {2026, 1});
+        // So has the bookkeeping, with a cash book and a bank account.
+        if (pu == 1)
+            xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2026});
         xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("JU"), ju});
         xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("PU"), pu});
         xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("CE"), ce});
@@ -186,8 +189,9 @@ private Q_SLOTS:
         QCOMPARE(w->Bar()->itemCount(w->GroupModuly()), ju == 1 ? 7 : 6);
         if (pu == 1) {
             QCOMPARE(w->Bar()->itemCount(w->GroupUcetnictvi()), 7);
-            QCOMPARE(w->Bar()->textCount(w->GroupZustatek()), 1);
-            QCOMPARE(w->Bar()->text(w->GroupZustatek(), 0), QStringLiteral("Není založen žádný rok."));
+            QCOMPARE(w->Bar()->textCount(w->GroupZustatek()), 3);
+            QCOMPARE(w->Bar()->text(w->GroupZustatek(), 0), QStringLiteral("Aktuální rok: 2026"));
+            QCOMPARE(w->Bar()->text(w->GroupZustatek(), 1), QStringLiteral("Pokladna: 1 000,00 Kč"));
             w->ShowPage(QStringLiteral("dotace"));
             QCOMPARE(w->Bar()->highlighted(), w->GroupUcetnictvi());
         }
@@ -321,6 +325,8 @@ private Q_SLOTS:
         presetSettings(*env, {});
         QCOMPARE(ZunoMain({QStringLiteral("zuno")}, false), 0);
         QVERIFY(MainWindow()->Bar()->showCaptions());
+        // The bookkeeping has its year (without one the first-run window would ask).
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2026});
         TfrmNastaveni settings(MainWindow());
         settings.Load();
         settings.findChild<QCheckBox*>(QStringLiteral("chkSkin_Popisky"))->setChecked(false);
