@@ -1,0 +1,167 @@
+#include "TestEnv.h"
+
+#include "bookkeeping/SDenikPolozky.h"
+#include "bookkeeping/SUcet.h"
+#include "bookkeeping/SZauctovani.h"
+#include "bookkeeping/fDenik.h"
+#include "bookkeeping/fDenikEdit.h"
+#include "bookkeeping/fDokladNovy.h"
+#include "bookkeeping/fPocatek.h"
+#include "bookkeeping/fPokladnaDetail.h"
+#include "bookkeeping/fRokPU.h"
+#include "bookkeeping/fZaverka.h"
+#include "core/Money.h"
+#include "core/uClock.h"
+#include "core/uDialogs.h"
+#include "db/uDB_FB.h"
+#include "ui/SListViewDB.h"
+#include "ui/uModules.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+void RegisterModule_addressbook(TModules& modules);
+void RegisterModule_bookkeeping(TModules& modules);
+
+namespace {
+
+template <class T> T* child(QWidget& w, const char* name)
+{
+    auto* c = w.findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+void typeLine(TSZauctovani* e, const QString& md, const QString& d, qint64 crowns, const QString& text)
+{
+    TUcet a, b;
+    UcetToID(md, a);
+    UcetToID(d, b);
+    e->MD()->SetUcet(a);
+    e->D()->SetUcet(b);
+    e->SetCastka(Money::fromCrowns(crowns));
+    e->SetPopis(text);
+}
+
+// A cash expense of the lines (text, amount), stored through its window.
+qint64 cashExpense(const QString& text, const QList<std::pair<QString, qint64>>& lines)
+{
+    TfrmPokladnaDetail w;
+    if (!w.PrepareDoklad(0, 0, QStringLiteral("POKLADNAV")))
+        return 0;
+    w.findChild<QLineEdit*>(QStringLiteral("txtPopis"))->setText(text);
+    w.ShowTab(1);
+    for (const auto& [popis, crowns] : lines) {
+        if (!w.Polozky()->NewLinePending)
+            w.findChild<QPushButton*>(QStringLiteral("cmdNovaPolozka"))->click();
+        typeLine(w.Zauctovani(), QStringLiteral("501001"), QStringLiteral("211001"), crowns, popis);
+        w.findChild<QPushButton*>(QStringLiteral("cmdUlozitPolozku"))->click();
+    }
+    w.Ulozit();
+    return w.ID;
+}
+
+QList<QDate> lineDates(qint64 doc)
+{
+    QList<QDate> out;
+    auto q = xProcCall(QStringLiteral("PU_Denik_Polozka_ALL"), {doc}, {}, true);
+    while (q->Fetch())
+        out << q->GetDate(QStringLiteral("Datum"));
+    return out;
+}
+
+} // namespace
+
+class TestPuJournal : public DbTestCase
+{
+    Q_OBJECT
+
+protected:
+    void setUp() override
+    {
+        Clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2026});
+        RegisterModule_addressbook(Modules());
+        RegisterModule_bookkeeping(Modules());
+        Dialogs::reset();
+    }
+    void tearDown() override { Clock::setFixed({}); }
+
+private Q_SLOTS:
+    void lineCorrectionKeepsTheDocumentWhole();
+    void newDocumentChooserOpensTheAgendasWindow();
+};
+
+void TestPuJournal::lineCorrectionKeepsTheDocumentWhole()
+{
+    const qint64 doc = cashExpense(QStringLiteral("Nákup na tábor"), {{QStringLiteral("barvy"), 100}, {QStringLiteral("lano"), 200}});
+    QVERIFY(doc > 0);
+    const qint64 second = QueryInt(QStringLiteral("select max(ID) from PU_DENIK where ID_Doklad = %1").arg(doc));
+    const QList<QDate> before = lineDates(doc);
+    QCOMPARE(before.size(), 2);
+
+    // An account that is not in the chart: nothing is written, not even the date.
+    {
+        TfrmDenikEdit w;
+        w.Prepare(second);
+        QCOMPARE(child<QLabel>(w, "lblPopis")->text(), QStringLiteral("Nákup na tábor"));
+        child<QDateEdit>(w, "dtmPlneni")->setDate(QDate(2026, 6, 1));
+        TUcet wrong{QStringLiteral("999999"), 0};
+        w.findChild<TSZauctovani*>(QStringLiteral("grpZauctovani"))->MD()->SetUcet(wrong);
+        QVERIFY(!w.Ulozit());
+        QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Účet \"999999\" neexistuje v účtové osnově!"));
+        QCOMPARE(lineDates(doc), before);
+    }
+    // Mended: the line changes, the document keeps its text, every line takes the new date.
+    {
+        TfrmDenikEdit w;
+        w.Prepare(second);
+        child<QDateEdit>(w, "dtmPlneni")->setDate(QDate(2026, 6, 1));
+        auto* editor = w.findChild<TSZauctovani*>(QStringLiteral("grpZauctovani"));
+        typeLine(editor, QStringLiteral("518001"), QStringLiteral("211001"), 250, QStringLiteral("lano a karabiny"));
+        QVERIFY(w.Ulozit());
+    }
+    QCOMPARE(lineDates(doc), (QList<QDate>{QDate(2026, 6, 1), QDate(2026, 6, 1)}));
+    auto q = xProcCall(QStringLiteral("pu_doklad_detail"), {doc}, {}, true);
+    QVERIFY(q->Fetch());
+    QCOMPARE(q->GetText(QStringLiteral("DisplayName")), QStringLiteral("Nákup na tábor"));
+    QCOMPARE(q->GetDate(QStringLiteral("Datum_Plneni")), QDate(2026, 6, 1));
+    QCOMPARE(q->GetCurrency(QStringLiteral("Castka")), Money::fromCrowns(350));
+    q.reset();
+    q = xProcCall(QStringLiteral("PU_DENIK_DETAIL"), {second}, {}, true);
+    QVERIFY(q->Fetch());
+    QCOMPARE(q->GetText(QStringLiteral("MD")), QStringLiteral("518001"));
+    QCOMPARE(q->GetText(QStringLiteral("Popis")), QStringLiteral("lano a karabiny"));
+    q.reset();
+
+    // A locked document is shown read-only.
+    xSQLOpen(QStringLiteral("update PU_DOKLAD set Zamek = 1 where ID = %1").arg(doc), false);
+    TfrmDenikEdit w;
+    w.Prepare(second);
+    QVERIFY(!child<QPushButton>(w, "cmdUlozit")->isEnabled());
+    QVERIFY(!child<QDateEdit>(w, "dtmPlneni")->isEnabled());
+}
+
+void TestPuJournal::newDocumentChooserOpensTheAgendasWindow()
+{
+    TfrmDokladNovy w;
+    w.Prepare();
+    // The closing is not offered; a document of every other agenda is.
+    auto* list = w.findChild<TSListView*>(QStringLiteral("lstAgenda"));
+    QCOMPARE(list->Count(), 8);
+    QStringList captions;
+    for (int row = 0; row < list->Count(); ++row)
+        captions << list->Caption(row);
+    QVERIFY(!captions.join(QLatin1Char(',')).contains(QStringLiteral("Uzávěrka"), Qt::CaseInsensitive));
+    QVERIFY(!w.SelectedAgenda().isEmpty());
+}
+
+QTEST_MAIN(TestPuJournal)
+#include "tst_pujournal.moc"
