@@ -11,6 +11,9 @@
 #include "bookkeeping/fBankaDetail.h"
 #include "bookkeeping/fFA.h"
 #include "bookkeeping/fFADetail.h"
+#include "bookkeeping/fNastaveniPU.h"
+#include "bookkeeping/fPredkontace.h"
+#include "bookkeeping/fUctovaOsnova.h"
 #include "bookkeeping/fIntDoklad.h"
 #include "bookkeeping/fIntDokladDetail.h"
 #include "bookkeeping/fPokladna.h"
@@ -101,6 +104,18 @@ void RegisterModule_bookkeeping(TModules& modules)
                                 TfrmDenikFormulare window(Modules().MainWindow());
                                 window.ShowFormulare(Null);
                             }}
+                         << TMenuCommand{QStringLiteral("mnuUctovaOsnova"), [] {
+                                TfrmUctovaOsnova window(Modules().MainWindow());
+                                window.ShowOsnova();
+                            }}
+                         << TMenuCommand{QStringLiteral("mnuPredkontace"), [] {
+                                TfrmPredkontace window(Modules().MainWindow());
+                                window.ShowPredkontace();
+                            }}
+                         << TMenuCommand{QStringLiteral("mnuNastaveniPU"), [] {
+                                TfrmNastaveniPU window(Modules().MainWindow());
+                                window.ShowNastaveniPU();
+                            }}
                          << TMenuCommand{QStringLiteral("mnuStavPU"), [] {
                                 TfrmStavPU window(Modules().MainWindow());
                                 window.ShowStav();
@@ -118,13 +133,20 @@ void RegisterModule_bookkeeping(TModules& modules)
                              << TReportGroup{QStringLiteral("frmBanka"), QStringLiteral("Banka")}
                              << TReportGroup{QStringLiteral("frmFA_FAP"), QStringLiteral("Faktury přijaté")}
                              << TReportGroup{QStringLiteral("frmFA_FAV"), QStringLiteral("Faktury vydané")}
-                             << TReportGroup{QStringLiteral("frmIntDoklad"), QStringLiteral("Interní doklady")};
+                             << TReportGroup{QStringLiteral("frmIntDoklad"), QStringLiteral("Interní doklady")}
+                             << TReportGroup{QStringLiteral("frmUctovaOsnova"), QStringLiteral("Účtová osnova")}
+                             << TReportGroup{QStringLiteral("frmPredkontace"), QStringLiteral("Předkontace")};
     bookkeeping.changed = [](const QString& what) {
         if (what == QLatin1String("years"))
             RefreshPUViews();
     };
     modules.Register(std::move(bookkeeping));
     modules.Provide<bool()>(QStringLiteral("CreateFirstBookkeepingYear"), kModule, createFirstYear);
+    modules.Provide<int(const QString&)>(QStringLiteral("AgendaIcon"), kModule, [](const QString& agenda) { return AgendaIcon(agenda); });
+    modules.Provide<void(QWidget*, const QVariant&)>(QStringLiteral("ShowFormulare"), kModule, [](QWidget* parent, const QVariant& akce) {
+        TfrmDenikFormulare window(parent);
+        window.ShowFormulare(akce);
+    });
     modules.Provide<int(QWidget*, qint64)>(QStringLiteral("OpenDokladByDenik"), kModule,
                                            [](QWidget* parent, qint64 idDenik) { return OpenDokladByDenik(parent, idDenik); });
 }
