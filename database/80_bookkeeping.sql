@@ -10,9 +10,29 @@
                       year: nothing of its documents, lines, grant shares or
                       payments may change. The year runs from 1 January to
                       31 December (Pocatek, Konec computed).
-     PU_SYNT          synthetic accounts (three digits), shipped: Druh A
-                      (aktivní), P (pasivní), N (náklady), V (výnosy),
-                      Z (závěrkový); Trida the class (first digit).
+     PU_SYNT          synthetic accounts (three digits) of the chart for
+                      non-profit entities, shipped: Druh is the kind and
+                      side, A (rozvahový aktivní), P (rozvahový pasivní),
+                      N (výsledkový nákladový), V (výsledkový výnosový),
+                      Z (závěrkový); Trida the class (first digit), Skupina
+                      the group (two digits); Radek the row of the official
+                      statement (balance sheet for A/P, profit and loss for
+                      N/V), Radek_Opacny the balance-sheet row a balance on
+                      the other side goes to (taxes, internal settlement).
+     PU_SYNT_TRIDA    classes of synthetic accounts (ID one digit).
+     PU_SYNT_SKUPINA  groups of synthetic accounts (ID two digits).
+     PU_GRUPA         preset charts; PU_GRUPA_OSNOVA their accounts (six
+                      digits, name, type, tracked). One preset is shipped.
+     PU_FORMULAR      the reports of the accounting forms window with the
+                      inputs each uses (flags).
+     PU_VYKAZ_RADEK   the rows of the official abbreviated balance sheet
+                      (Vykaz 'R') and profit and loss statement ('Z'):
+                      number, mark, label, side (A, P; N, V, X = result),
+                      sum formula of row numbers ("1+6", "15-9+8"; none for
+                      a row the synthetic accounts fill), Vysledek = 1 for
+                      the row that holds the year's result.
+     PU_VYKAZ_SLOZENI the rows each statement row adds up, with signs,
+                      built from the formulas (PU_VYKAZ_SESTAV).
      PU_VYDANI        kinds of expense an account may name (code list).
      PU_OSNOVA        the chart of a year: a synthetic account with a three
                       digit analytic part ("000" = the synthetic account's
@@ -50,10 +70,23 @@
      PU_DENIK         journal lines: each line posts its amount to one debit
                       (ID_Anal_MD) and one credit (ID_Anal_D) account of the
                       document's year, so the journal always balances.
+                      Prevod: 0 a line of its own, 1 a balance carried from
+                      the year before, 2 the equity line of the opening
+                      entries (both written anew by the database).
      PU_DENIK_DOTACE  grant shares of a line (one row per line and grant);
                       shares are not negative and their sum never exceeds
                       the line's amount (its absolute value) when written.
      PU_UHRADA        payments: the paid document, the paying one, amount > 0.
+
+   Years and closing. A year has one opening-balance document (agenda
+   POCATEK, dated 1 January) and, once closed, one closing document
+   (agenda ZAVERKA, 31 December, locked). Closing entries are left out of
+   every balance, statement and summary; only pu_denik_all lists them.
+   The special accounts come from the settings PU_UC_Roz_Poc (701000),
+   PU_UC_Roz_Kon (702000), PU_UC_ZiskAZtraty (710000), PU_UC_HospVysledek
+   (931000) and PU_UC_VlastniJmeni (901000); a synthetic account's own row
+   named there is added to an open year's chart when missing. The chart of
+   a closed year cannot change (trigger).
 
    A partner ID of a header that is not above zero means none (a cash or
    bank document stores none; an invoice is refused without one).
@@ -87,7 +120,12 @@
                       Radek, Sledovat, ID_Vydani, Vydani: one account by ID, or
                       the chart of a year (null = current) whose number starts
                       with Hledat or whose name contains it.
-     pu_synt_all (Rok) -> ID, Synt, DisplayName, Druh.
+     PU_SYNT_ALL (Rok) -> ID, Synt, DisplayName, skupina, syntetika, Druh:
+                      classes (ID 0, skupina 0, syntetika 0, Synt the digit),
+                      groups (ID 0, skupina the two digits, syntetika 0) and
+                      synthetic accounts (ID, skupina, syntetika = number),
+                      in the order of their numbers; with a year, accounts
+                      whose own row is in its chart are left out.
      pu_agenda_all -> ID, DisplayName.
      pu_stredisko_all -> ID, DisplayName, Aktivni (active centres).
      PU_UCET_COMBO (Typ 'P', 'B' or 'U' both) -> ID, DisplayName, Typ.
@@ -201,6 +239,134 @@
      AK_AKCE_CANDEL (ID) -> Lze, Duvod: takes over the tax records'; an
                       event of a journal line is not deleted either.
 
+   Years, chart, pre-assignments, series, books, journal, closing
+     pu_rok_zaverka (Rok; null = current) -> zaverka: 1 for a closed year.
+     pu_rok_new (Rok, Rok_Zdroj, Typ, ID_Grupa): founds a year. Typ '' or
+                      null: empty chart; 'grupa': the preset ID_Grupa;
+                      'rok': chart and series of Rok_Zdroj. Without copied
+                      series one series per document agenda is made. Makes
+                      the opening document and carries the balances of
+                      Rok - 1 when that year exists. The year becomes current
+                      when there is none or it follows the current one.
+                      Refuses an existing year ("Rok 2027 již existuje.").
+     PU_ROK_CANDEL (Rok) -> smazat, Duvod: 1 for an open year without
+                      documents or journal lines of its own.
+     PU_ROK_DEL (Rok): the year with its chart, series and opening document;
+                      the latest remaining year becomes current when it was
+                      (PU_ROK_AKTUALNI gives null when none is left).
+     PU_ROK_EDIT (Rok, Aktualni): Aktualni 1 makes the year current.
+     PU_GRUPA_ALL -> ID, DisplayName: the preset charts.
+     PU_DOKLAD_POCATEK -> ID_Doklad: the opening document of the current
+                      year (made when missing and the year is open).
+     pu_denik_vlastnijmeni (Rok; null = current): writes anew the line that
+                      balances the opening entries on the opening balance
+                      account against own equity.
+     pu_zaverka (Rok; null = current, Zamknout): closing entries (costs and
+                      revenues to 710, the result to 931, balance-sheet
+                      accounts to 702), carries the balances into the next
+                      year when it exists (its carried lines are written
+                      anew; the result goes to 931) and locks the year when
+                      Zamknout is 1. Refuses a missing or closed year and a
+                      closed next year.
+     pu_zaverka_del: reopens the current year (its closing document goes).
+                      Refuses an open year and one whose next year is closed.
+     PU_OSNOVA_NEW (ID_Synt, Anal, Aktivni, DisplayName, Radek, ID_Rok,
+                      Sledovat, ID_Vydani) -> ID: refuses a closed year, an
+                      analytic part that is not three digits and a number
+                      already in the year's chart ("Analytický účet 501100
+                      již v osnově existuje."). The type (1, -1) is taken for
+                      balance-sheet kinds only; others get their kind's.
+                      Null name = the synthetic account's, null row = its row.
+     pu_osnova_edit (ID, Anal, Aktivni, DisplayName, Radek, Sledovat,
+                      ID_Vydani): the same checks for a changed analytic part,
+                      which may not become or stop being "000"; the type of a
+                      cost, revenue or closing account is never rewritten.
+     pu_osnova_candel (ID) -> smazat, anal, Duvod: smazat 1 for an account
+                      of an open year no line and no book uses; anal 1 for an
+                      analytic row or a synthetic row no line uses.
+     PU_OSNOVA_DEL (ID): refused as pu_osnova_candel says.
+     pu_osnova_stav (Datum) -> ID, Ucet, DisplayName, Prijem, Vydaj, Saldo,
+                      Aktivni: tracked accounts of the date's year (else the
+                      current one), debit and credit sums up to the date, and
+                      the balance by the account's type with the opening
+                      balances of books not posted to the journal.
+     pu_predkontace_all (ID, ID_Agenda, Hledat, Kontrola) -> ID, ID_Agenda,
+                      Agenda, DisplayName, Ucet_MD, Ucet_D, Pouzitelna_MD,
+                      Pouzitelna_D, ID_Ucet: with Kontrola 1 the flags tell
+                      whether the account is in the current chart (else null).
+     pu_predkontace_new (ID_Agenda, DisplayName, Ucet_MD, Ucet_D) -> ID
+     pu_predkontace_edit (ID, ID_Agenda, DisplayName, Ucet_MD, Ucet_D): both
+                      refuse accounts that are not six digits or are equal and
+                      a pair another pre-assignment of the agenda has
+                      ("Účty jsou v této agendě použity v předkontaci: X.").
+     pu_predkontace_del (ID)
+     PU_RADA_ALL (ID_Agenda, Rok; null = current) -> ID, DisplayName, Format,
+                      used.
+     PU_RADA_DETAIL (ID) -> ID, ID_Agenda, ID_Rok, DisplayName, Format,
+                      Cislo, used: used 1 once the series numbered a document.
+     PU_RADA_EDIT (ID, Format): refuses an empty format ("Formát dokladu
+                      nemůže být prázdný."), a used series, a closed year.
+     pu_rada_new (ID_Agenda, DisplayName, Format, Rok) -> ID
+     pu_rada_del (ID): refuses a used series.
+     PU_RADA_PRECISLOVAT (ID): numbers the series' documents anew in the
+                      order of their dates of performance (ties keep their
+                      order); the series continues after the last.
+     pu_ucet_new (Typ 'P' or 'B', DisplayName, Cislo_Uctu, Kod_Banka) ->
+                      ID_Ucet (a cash book keeps no number or code).
+     pu_ucet_candel (ID) -> Smazat, Duvod: 1 when no document or statement
+                      names the book.
+     PU_UCET_EDIT (ID, DisplayName, Cislo_Uctu, Kod_Banka, Pocatek, ID_Denik,
+                      ID_Anal, Do_Deniku): ID_Anal is the account typed (null
+                      for none), always stored; Do_Deniku 1 posts an opening
+                      balance not yet in the journal into the opening
+                      document of the account's year; a posted line follows
+                      the balance and account (and goes when either is
+                      emptied).
+     PU_UCET_DEL (ID): refused as pu_ucet_candel says; takes the opening line.
+     PU_UCET_POCATEK_DEL (ID): the opening balance and its journal line.
+     pu_denik_all (ID_Doklad, CD, Hledat, Ucet, ID_Akce, ID_Stredisko,
+                      ID_Dotace, Rok, Datum_Od, Datum_Do, Castka) -> ID,
+                      ID_Doklad, ID_Agenda, Agenda, Poradi, Datum, CD, MD, D,
+                      ID_Anal_MD, ID_Anal_D, Castka, CastkaDotace, ID_Akce,
+                      Akce, ID_Stredisko, Stredisko, Popis, Predkontace: the
+                      journal of a year (null = current; with a grant, the
+                      grant's year). Filters (null or '' = none): document;
+                      number contains CD; line or document text contains
+                      Hledat; an account starts with Ucet; event (0 = lines
+                      without one); centre; grant (CastkaDotace = its share,
+                      otherwise all shares); line dates; amount. Poradi 0
+                      opening, 1 documents, 2 closing.
+     PU_Formular_ALL (ID or null) -> ID, DisplayName, popis, DATUM_TISK,
+                      DATUM_OD, DATUM_DO, UCET, UCET_PB, STREDISKO, AKCE.
+     pu_formular_hlavni (Aktivni, Strana, Obraty, Ucet, ID_Akce, ID_Stredisko,
+                      Datum_Od, Datum_Do) -> ID, ID_Anal, Ucet, SYNT, Anal,
+                      DisplayName, Aktivni, Druh, PS_MD, PS_D, Obrat_MD,
+                      Obrat_D, Konec_MD, Konec_D, Pocatek, Konec: accounts of
+                      the current year; PS = opening entries and lines before
+                      Datum_Od, Obrat = the rest up to Datum_Do; Pocatek and
+                      Konec signed by the account's type. Aktivni 1/-1:
+                      balance-sheet accounts of that type; Strana 'naklady',
+                      'vynosy': costs, revenues. Obraty 1: accounts with a
+                      turnover; 0: accounts with any amount.
+     pu_formular_synt -> SYNT, DisplayName, Druh, Pocatek, Obrat_MD, Obrat_D,
+                      Konec: the same summed per synthetic account.
+     pu_formular_ucty (ID_Akce, ID_Stredisko) -> ID (book), ID_Denik, Datum,
+                      CD, Popis, Protiucet, Prijem, Vydaj, ID_Agenda.
+     pu_formular_denik (Ucet, ID_Akce, ID_Stredisko, Datum_Od, Datum_Do) ->
+                      ID_Anal, Ucet, ID_Denik, Datum, CD, Popis, Protiucet,
+                      Castka_MD, Castka_D, ID_Agenda: a row per line and side.
+     pu_formular_hlavnikniha (Ucet, ID_Akce, ID_Stredisko) -> ID_Anal, Ucet,
+                      Mesic (0 = opening entries), Castka_MD, Castka_D.
+     PU_FORMULAR_OFICIAL_ROZVAHA (Rok; null = current) -> Radek, Oznaceni,
+                      DisplayName, Strana, Uroven, Stav_Pocatek, Stav_Konec,
+                      Rok_Vykazu: every row of the abbreviated balance sheet
+                      at the first day (opening entries) and the last.
+     PU_FORMULAR_OFICIAL_ZISKAZTRATA (Rok; null = current) -> Radek,
+                      Oznaceni, DisplayName, Strana, Uroven, Hlavni,
+                      Hospodarska (0), Celkem, Rok_Vykazu.
+     Closing entries are left out of every balance: PU_UCET_ALL,
+     pu_osnova_stav, the forms and statements.
+
    PU_STREDISKO is registered for the settings window's code lists. */
 
 CREATE TABLE PU_AGENDA (
@@ -223,7 +389,21 @@ CREATE TABLE PU_SYNT (
   Synt VARCHAR(3) NOT NULL UNIQUE CHECK (Synt SIMILAR TO '[0-9]{3}'),
   DisplayName D_TEXT,
   Druh VARCHAR(1) DEFAULT 'A' NOT NULL CHECK (Druh IN ('A', 'P', 'N', 'V', 'Z')),
-  Trida COMPUTED BY (SUBSTRING(Synt FROM 1 FOR 1))
+  Trida COMPUTED BY (SUBSTRING(Synt FROM 1 FOR 1)),
+  Skupina COMPUTED BY (SUBSTRING(Synt FROM 1 FOR 2)),
+  Radek SMALLINT,
+  Radek_Opacny SMALLINT
+);
+
+CREATE TABLE PU_SYNT_TRIDA (
+  ID VARCHAR(1) NOT NULL PRIMARY KEY,
+  DisplayName D_TEXT
+);
+
+CREATE TABLE PU_SYNT_SKUPINA (
+  ID VARCHAR(2) NOT NULL PRIMARY KEY,
+  ID_Trida VARCHAR(1) NOT NULL REFERENCES PU_SYNT_TRIDA (ID),
+  DisplayName D_TEXT
 );
 
 CREATE GENERATOR GEN_PU_SYNT_ID;
@@ -366,7 +546,8 @@ CREATE TABLE PU_DENIK (
   ID_Akce INTEGER REFERENCES AK_AKCE (ID),
   Popis D_TEXT,
   Kusu INTEGER DEFAULT 1 CHECK (Kusu >= 0),
-  ID_Stredisko INTEGER REFERENCES PU_STREDISKO (ID)
+  ID_Stredisko INTEGER REFERENCES PU_STREDISKO (ID),
+  Prevod SMALLINT DEFAULT 0 NOT NULL CHECK (Prevod IN (0, 1, 2))
 );
 
 CREATE GENERATOR GEN_PU_DENIK_ID;
@@ -395,6 +576,64 @@ CREATE TABLE PU_UHRADA (
 );
 
 CREATE GENERATOR GEN_PU_UHRADA_ID;
+
+CREATE INDEX PU_PREDKONTACE_UCTY ON PU_PREDKONTACE (ID_Agenda, Ucet_MD, Ucet_D);
+
+CREATE TABLE PU_GRUPA (
+  ID D_ID NOT NULL PRIMARY KEY,
+  DisplayName D_NAME
+);
+
+CREATE GENERATOR GEN_PU_GRUPA_ID;
+
+CREATE TABLE PU_GRUPA_OSNOVA (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Grupa INTEGER NOT NULL REFERENCES PU_GRUPA (ID) ON DELETE CASCADE,
+  Ucet VARCHAR(6) NOT NULL CHECK (Ucet SIMILAR TO '[0-9]{6}'),
+  DisplayName D_TEXT,
+  Aktivni SMALLINT CHECK (Aktivni IS NULL OR Aktivni IN (1, -1)),
+  Sledovat D_BOOL,
+  UNIQUE (ID_Grupa, Ucet)
+);
+
+CREATE GENERATOR GEN_PU_GRUPA_OSNOVA_ID;
+
+CREATE TABLE PU_FORMULAR (
+  ID VARCHAR(50) NOT NULL PRIMARY KEY,
+  DisplayName D_NAME,
+  Popis D_TEXT,
+  Poradi SMALLINT,
+  Datum_Tisk D_BOOL,
+  Datum_Od D_BOOL,
+  Datum_Do D_BOOL,
+  Ucet D_BOOL,
+  Ucet_PB D_BOOL,
+  Stredisko D_BOOL,
+  Akce D_BOOL
+);
+
+CREATE TABLE PU_VYKAZ_RADEK (
+  ID D_ID NOT NULL PRIMARY KEY,
+  Vykaz VARCHAR(1) NOT NULL CHECK (Vykaz IN ('R', 'Z')),
+  Radek SMALLINT NOT NULL,
+  Oznaceni VARCHAR(10),
+  DisplayName D_TEXT,
+  Strana VARCHAR(1) NOT NULL CHECK (Strana IN ('A', 'P', 'N', 'V', 'X')),
+  Vzorec VARCHAR(100),
+  Vysledek D_BOOL,
+  Uroven SMALLINT DEFAULT 0 NOT NULL,
+  UNIQUE (Vykaz, Radek)
+);
+
+CREATE GENERATOR GEN_PU_VYKAZ_RADEK_ID;
+
+CREATE TABLE PU_VYKAZ_SLOZENI (
+  Vykaz VARCHAR(1) NOT NULL,
+  Radek SMALLINT NOT NULL,
+  Radek_List SMALLINT NOT NULL,
+  Znamenko SMALLINT NOT NULL,
+  PRIMARY KEY (Vykaz, Radek, Radek_List)
+);
 
 SET TERM ^ ;
 
@@ -677,15 +916,6 @@ BEGIN
   END
 END^
 
-CREATE OR ALTER PROCEDURE pu_synt_all (Rok INTEGER)
-RETURNS (ID INTEGER, Synt VARCHAR(3), DisplayName VARCHAR(255), Druh VARCHAR(1))
-AS
-BEGIN
-  FOR SELECT ID, Synt, DisplayName, Druh FROM PU_SYNT ORDER BY Synt
-    INTO :ID, :Synt, :DisplayName, :Druh DO
-    SUSPEND;
-END^
-
 CREATE OR ALTER PROCEDURE pu_agenda_all
 RETURNS (ID VARCHAR(10), DisplayName VARCHAR(100))
 AS
@@ -734,10 +964,12 @@ BEGIN
     Castka_D = 0;
     IF (ID_Anal IS NOT NULL) THEN
     BEGIN
-      SELECT COALESCE(SUM(Castka), 0) FROM PU_DENIK
-        WHERE ID_Anal_MD = :ID_Anal AND (:ID_Akce IS NULL OR ID_Akce = :ID_Akce) INTO :Castka_MD;
-      SELECT COALESCE(SUM(Castka), 0) FROM PU_DENIK
-        WHERE ID_Anal_D = :ID_Anal AND (:ID_Akce IS NULL OR ID_Akce = :ID_Akce) INTO :Castka_D;
+      SELECT COALESCE(SUM(l.Castka), 0) FROM PU_DENIK l JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad
+        WHERE l.ID_Anal_MD = :ID_Anal AND k.ID_Agenda <> 'ZAVERKA' AND (:ID_Akce IS NULL OR l.ID_Akce = :ID_Akce)
+        INTO :Castka_MD;
+      SELECT COALESCE(SUM(l.Castka), 0) FROM PU_DENIK l JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad
+        WHERE l.ID_Anal_D = :ID_Anal AND k.ID_Agenda <> 'ZAVERKA' AND (:ID_Akce IS NULL OR l.ID_Akce = :ID_Akce)
+        INTO :Castka_D;
     END
     Saldo = IIF(id_denik IS NULL AND ID_Akce IS NULL, COALESCE(pocatek, 0), 0) + Castka_MD - Castka_D;
     SUSPEND;
@@ -1698,6 +1930,1466 @@ BEGIN
   SUSPEND;
 END^
 
+/* ---- Years, chart, pre-assignments, series, books, journal, closing ---- */
+
+CREATE TRIGGER PU_GRUPA_BI FOR PU_GRUPA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PU_GRUPA_ID, 1);
+END^
+
+CREATE TRIGGER PU_GRUPA_OSNOVA_BI FOR PU_GRUPA_OSNOVA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PU_GRUPA_OSNOVA_ID, 1);
+END^
+
+CREATE TRIGGER PU_VYKAZ_RADEK_BI FOR PU_VYKAZ_RADEK ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PU_VYKAZ_RADEK_ID, 1);
+END^
+
+/* The chart of a closed year stays as it was closed. */
+CREATE TRIGGER PU_OSNOVA_ZAMEK FOR PU_OSNOVA ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 2 AS
+DECLARE VARIABLE rok INTEGER;
+BEGIN
+  rok = IIF(DELETING, OLD.ID_Rok, NEW.ID_Rok);
+  IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :rok AND Zamek = 1)
+      OR (UPDATING AND EXISTS (SELECT 1 FROM PU_ROK WHERE ID = OLD.ID_Rok AND Zamek = 1))) THEN
+    EXCEPTION TALBRECK_WARNING 'Účetní rok ' || rok || ' je uzavřen, jeho účtovou osnovu nelze měnit.';
+END^
+
+/* 1 when the year is closed. */
+CREATE OR ALTER PROCEDURE pu_rok_zaverka (Rok INTEGER)
+RETURNS (zaverka SMALLINT)
+AS
+BEGIN
+  IF (Rok IS NULL OR Rok = 0) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
+  zaverka = 0;
+  SELECT Zamek FROM PU_ROK WHERE ID = :Rok INTO :zaverka;
+  SUSPEND;
+END^
+
+/* The account a setting names (its default when the setting is empty) in
+   the chart of a year. The synthetic account's own row ("000") is added
+   to an open year's chart when missing; any other missing account is
+   refused. */
+CREATE OR ALTER PROCEDURE PU_UCET_NASTAVENI (Klic VARCHAR(50), Vychozi VARCHAR(6), Rok INTEGER)
+RETURNS (ID INTEGER, Ucet VARCHAR(6))
+AS
+DECLARE VARIABLE synt INTEGER;
+DECLARE VARIABLE hodnota VARCHAR(100);
+BEGIN
+  hodnota = NULL;
+  SELECT TRIM(Hodnota) FROM OD_Nastaveni WHERE ID = :Klic INTO :hodnota;
+  IF (hodnota IS NULL OR hodnota = '') THEN
+    hodnota = Vychozi;
+  IF (NOT hodnota SIMILAR TO '[0-9]{6}') THEN
+    EXCEPTION TALBRECK_WARNING 'Účet "' || hodnota || '" v nastavení účetnictví (' || Klic || ') nemá šest číslic.';
+  Ucet = hodnota;
+  ID = NULL;
+  SELECT FIRST 1 ID FROM PU_OSNOVA WHERE ID_Rok = :Rok AND Ucet = :Ucet INTO :ID;
+  IF (ID IS NULL AND RIGHT(Ucet, 3) = '000'
+      AND EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok AND Zamek = 0)) THEN
+  BEGIN
+    synt = NULL;
+    SELECT ID FROM PU_SYNT WHERE Synt = LEFT(:Ucet, 3) INTO :synt;
+    IF (synt IS NOT NULL) THEN
+    BEGIN
+      ID = GEN_ID(GEN_PU_OSNOVA_ID, 1);
+      INSERT INTO PU_OSNOVA (ID, ID_Rok, ID_Synt, Anal, DisplayName, Radek)
+        SELECT :ID, :Rok, ID, '000', DisplayName, COALESCE(Radek, 0) FROM PU_SYNT WHERE ID = :synt;
+    END
+  END
+  IF (ID IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Účet ' || Ucet || ' z nastavení účetnictví (' || Klic || ') není v účtové osnově roku ' || Rok || '.';
+  SUSPEND;
+END^
+
+/* The opening-balance document of a year, made when the year has none. */
+CREATE OR ALTER PROCEDURE PU_POCATEK_DOKLAD (Rok INTEGER)
+RETURNS (ID_Doklad INTEGER)
+AS
+BEGIN
+  ID_Doklad = NULL;
+  SELECT FIRST 1 ID FROM PU_DOKLAD WHERE ID_Rok = :Rok AND ID_Agenda = 'POCATEK' ORDER BY ID INTO :ID_Doklad;
+  IF (ID_Doklad IS NULL AND EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok AND Zamek = 0)) THEN
+  BEGIN
+    ID_Doklad = GEN_ID(GEN_PU_DOKLAD_ID, 1);
+    INSERT INTO PU_DOKLAD (ID, ID_Agenda, ID_Rok, CD, DisplayName, Datum_Vystaveni, Datum_Plneni)
+      VALUES (:ID_Doklad, 'POCATEK', :Rok, 'PS' || :Rok, 'Počáteční stavy ' || :Rok,
+              CAST(:Rok || '-01-01' AS DATE), CAST(:Rok || '-01-01' AS DATE));
+  END
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PU_DOKLAD_POCATEK
+RETURNS (ID_Doklad INTEGER)
+AS
+DECLARE VARIABLE rok INTEGER;
+BEGIN
+  SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
+  ID_Doklad = NULL;
+  IF (rok IS NOT NULL) THEN
+    SELECT ID_Doklad FROM PU_POCATEK_DOKLAD(:rok) INTO :ID_Doklad;
+  SUSPEND;
+END^
+
+/* Debit and credit sums per account of a year, closing entries left out. */
+CREATE OR ALTER PROCEDURE PU_ROK_ZUSTATKY (Rok INTEGER)
+RETURNS (ID_Anal INTEGER, Castka_MD NUMERIC(18,4), Castka_D NUMERIC(18,4))
+AS
+BEGIN
+  FOR SELECT x.ID_Anal, SUM(x.MD), SUM(x.D) FROM (
+        SELECT l.ID_Anal_MD AS ID_Anal, l.Castka AS MD, CAST(0 AS NUMERIC(18,4)) AS D
+          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+          WHERE k.ID_Rok = :Rok AND k.ID_Agenda <> 'ZAVERKA'
+        UNION ALL
+        SELECT l.ID_Anal_D, CAST(0 AS NUMERIC(18,4)), l.Castka
+          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+          WHERE k.ID_Rok = :Rok AND k.ID_Agenda <> 'ZAVERKA') x
+      GROUP BY x.ID_Anal
+      INTO :ID_Anal, :Castka_MD, :Castka_D DO
+    SUSPEND;
+END^
+
+/* Writes the line that puts the difference of the opening entries on the
+   opening balance account into own equity, so the opening balances of
+   the year balance. */
+CREATE OR ALTER PROCEDURE pu_denik_vlastnijmeni (Rok INTEGER)
+AS
+DECLARE VARIABLE doklad INTEGER;
+DECLARE VARIABLE poc INTEGER;
+DECLARE VARIABLE vj INTEGER;
+DECLARE VARIABLE zustatek NUMERIC(18,4);
+BEGIN
+  IF (Rok IS NULL OR Rok = 0) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
+  EXECUTE PROCEDURE PU_ROK_KONTROLA(:Rok);
+  SELECT ID_Doklad FROM PU_POCATEK_DOKLAD(:Rok) INTO :doklad;
+  DELETE FROM PU_DENIK WHERE ID_Doklad = :doklad AND Prevod = 2;
+  SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Poc', '701000', :Rok) INTO :poc;
+  SELECT COALESCE(SUM(IIF(ID_Anal_MD = :poc, Castka, 0)), 0) - COALESCE(SUM(IIF(ID_Anal_D = :poc, Castka, 0)), 0)
+    FROM PU_DENIK WHERE ID_Doklad = :doklad AND (ID_Anal_MD = :poc OR ID_Anal_D = :poc) INTO :zustatek;
+  IF (zustatek <> 0) THEN
+  BEGIN
+    SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_VlastniJmeni', '901000', :Rok) INTO :vj;
+    INSERT INTO PU_DENIK (ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
+      VALUES (:doklad, 999999, IIF(:zustatek > 0, :vj, :poc), IIF(:zustatek > 0, :poc, :vj),
+              CAST(:Rok || '-01-01' AS DATE), ABS(:zustatek), 'Vlastní jmění', 2);
+  END
+END^
+
+/* Carries the closing balances of the balance-sheet accounts of a year
+   (closing entries left out) into the opening balances of the next year,
+   when there is one: the carried lines of its opening document are
+   written anew; the year's result goes to the result account of the
+   settings; an account missing from the next year's chart is copied into
+   it. */
+CREATE OR ALTER PROCEDURE PU_ROK_PREVOD (Rok INTEGER)
+AS
+DECLARE VARIABLE cil INTEGER;
+DECLARE VARIABLE doklad INTEGER;
+DECLARE VARIABLE poc INTEGER;
+DECLARE VARIABLE hv INTEGER;
+DECLARE VARIABLE hv_ucet VARCHAR(6);
+DECLARE VARIABLE anal INTEGER;
+DECLARE VARIABLE ucet VARCHAR(6);
+DECLARE VARIABLE cilovy INTEGER;
+DECLARE VARIABLE zustatek NUMERIC(18,4);
+DECLARE VARIABLE vysledek NUMERIC(18,4);
+DECLARE VARIABLE zamek SMALLINT;
+DECLARE VARIABLE poradi INTEGER;
+DECLARE VARIABLE druh VARCHAR(1);
+BEGIN
+  cil = Rok + 1;
+  zamek = NULL;
+  SELECT Zamek FROM PU_ROK WHERE ID = :cil INTO :zamek;
+  IF (zamek IS NULL) THEN EXIT;
+  IF (zamek = 1) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || cil || ' je po závěrce, zůstatky roku ' || Rok || ' do něj nelze převést.';
+  SELECT ID_Doklad FROM PU_POCATEK_DOKLAD(:cil) INTO :doklad;
+  DELETE FROM PU_DENIK WHERE ID_Doklad = :doklad AND Prevod IN (1, 2);
+  SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Poc', '701000', :cil) INTO :poc;
+  SELECT ID, Ucet FROM PU_UCET_NASTAVENI('PU_UC_HospVysledek', '931000', :cil) INTO :hv, :hv_ucet;
+  vysledek = 0;
+  poradi = 0;
+  FOR SELECT z.ID_Anal, o.Ucet, z.Castka_MD - z.Castka_D, s.Druh
+      FROM PU_ROK_ZUSTATKY(:Rok) z
+      JOIN PU_OSNOVA o ON o.ID = z.ID_Anal
+      JOIN PU_SYNT s ON s.ID = o.ID_Synt
+      WHERE s.Druh IN ('A', 'P', 'N', 'V')
+      ORDER BY o.Ucet
+      INTO :anal, :ucet, :zustatek, :druh DO
+  BEGIN
+    IF (druh IN ('N', 'V')) THEN
+      vysledek = vysledek + zustatek;
+    ELSE IF (ucet = hv_ucet) THEN
+      vysledek = vysledek + zustatek;
+    ELSE IF (zustatek <> 0) THEN
+    BEGIN
+      cilovy = NULL;
+      SELECT ID FROM PU_OSNOVA WHERE ID_Rok = :cil AND Ucet = :ucet INTO :cilovy;
+      IF (cilovy IS NULL) THEN
+      BEGIN
+        cilovy = GEN_ID(GEN_PU_OSNOVA_ID, 1);
+        INSERT INTO PU_OSNOVA (ID, ID_Rok, ID_Synt, Anal, DisplayName, Aktivni, Radek, Sledovat, ID_Vydani)
+          SELECT :cilovy, :cil, ID_Synt, Anal, DisplayName, Aktivni, Radek, Sledovat, ID_Vydani FROM PU_OSNOVA WHERE ID = :anal;
+      END
+      poradi = poradi + 1;
+      INSERT INTO PU_DENIK (ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
+        VALUES (:doklad, :poradi, IIF(:zustatek > 0, :cilovy, :poc), IIF(:zustatek > 0, :poc, :cilovy),
+                CAST(:cil || '-01-01' AS DATE), ABS(:zustatek), 'Převod zůstatku z roku ' || :Rok, 1);
+    END
+  END
+  IF (vysledek <> 0) THEN
+  BEGIN
+    poradi = poradi + 1;
+    INSERT INTO PU_DENIK (ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
+      VALUES (:doklad, :poradi, IIF(:vysledek > 0, :hv, :poc), IIF(:vysledek > 0, :poc, :hv),
+              CAST(:cil || '-01-01' AS DATE), ABS(:vysledek), 'Výsledek hospodaření roku ' || :Rok, 1);
+  END
+  EXECUTE PROCEDURE pu_denik_vlastnijmeni(:cil);
+END^
+
+/* Closes a year: writes its closing entries (agenda ZAVERKA, dated 31
+   December: costs and revenues into the profit and loss account, the
+   result into the result account of the settings, every balance-sheet
+   account into the closing balance account), carries the balances into
+   the next year when it exists, and locks the year when Zamknout is 1.
+   Refuses a missing or closed year and a closed next year. */
+CREATE OR ALTER PROCEDURE pu_zaverka (Rok INTEGER, Zamknout SMALLINT)
+AS
+DECLARE VARIABLE zamek SMALLINT;
+DECLARE VARIABLE doklad INTEGER;
+DECLARE VARIABLE zz INTEGER;
+DECLARE VARIABLE hv INTEGER;
+DECLARE VARIABLE kon INTEGER;
+DECLARE VARIABLE anal INTEGER;
+DECLARE VARIABLE druh VARCHAR(1);
+DECLARE VARIABLE zustatek NUMERIC(18,4);
+DECLARE VARIABLE vysledek NUMERIC(18,4);
+DECLARE VARIABLE hv_uzavren SMALLINT;
+DECLARE VARIABLE poradi INTEGER;
+DECLARE VARIABLE konec DATE;
+BEGIN
+  IF (Rok IS NULL OR Rok = 0) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
+  zamek = NULL;
+  SELECT Zamek FROM PU_ROK WHERE ID = :Rok INTO :zamek;
+  IF (zamek IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Účetní rok ' || COALESCE(Rok, '') || ' není založen.';
+  IF (zamek = 1) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || Rok || ' je již po závěrce.';
+  IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok + 1 AND Zamek = 1)) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || (Rok + 1) || ' je po závěrce, zůstatky roku ' || Rok || ' do něj nelze převést.';
+  konec = CAST(Rok || '-12-31' AS DATE);
+
+  /* closing entries of an earlier run that did not lock are replaced */
+  DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik IN
+    (SELECT l.ID FROM PU_DENIK l JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad WHERE k.ID_Rok = :Rok AND k.ID_Agenda = 'ZAVERKA');
+  DELETE FROM PU_DENIK WHERE ID_Doklad IN (SELECT ID FROM PU_DOKLAD WHERE ID_Rok = :Rok AND ID_Agenda = 'ZAVERKA');
+  DELETE FROM PU_DOKLAD WHERE ID_Rok = :Rok AND ID_Agenda = 'ZAVERKA';
+
+  SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_ZiskAZtraty', '710000', :Rok) INTO :zz;
+  SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_HospVysledek', '931000', :Rok) INTO :hv;
+  SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Kon', '702000', :Rok) INTO :kon;
+
+  doklad = GEN_ID(GEN_PU_DOKLAD_ID, 1);
+  INSERT INTO PU_DOKLAD (ID, ID_Agenda, ID_Rok, CD, DisplayName, Datum_Vystaveni, Datum_Plneni, Zamek)
+    VALUES (:doklad, 'ZAVERKA', :Rok, 'ZAV' || :Rok, 'Závěrka roku ' || :Rok, :konec, :konec, 1);
+
+  /* costs and revenues into the profit and loss account */
+  poradi = 0;
+  vysledek = 0;
+  FOR SELECT z.ID_Anal, s.Druh, z.Castka_MD - z.Castka_D
+      FROM PU_ROK_ZUSTATKY(:Rok) z
+      JOIN PU_OSNOVA o ON o.ID = z.ID_Anal
+      JOIN PU_SYNT s ON s.ID = o.ID_Synt
+      ORDER BY o.Ucet
+      INTO :anal, :druh, :zustatek DO
+  BEGIN
+    IF (druh IN ('N', 'V') OR anal = zz) THEN
+      vysledek = vysledek + zustatek;
+    IF (druh IN ('N', 'V') AND anal <> zz AND zustatek <> 0) THEN
+    BEGIN
+      poradi = poradi + 1;
+      INSERT INTO PU_DENIK (ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
+        VALUES (:doklad, :poradi, IIF(:zustatek > 0, :zz, :anal), IIF(:zustatek > 0, :anal, :zz),
+                :konec, ABS(:zustatek), 'Uzavření nákladů a výnosů', 0);
+    END
+  END
+
+  /* the result into the result account */
+  IF (vysledek <> 0) THEN
+  BEGIN
+    poradi = poradi + 1;
+    INSERT INTO PU_DENIK (ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
+      VALUES (:doklad, :poradi, IIF(:vysledek > 0, :hv, :zz), IIF(:vysledek > 0, :zz, :hv),
+              :konec, ABS(:vysledek), 'Výsledek hospodaření', 0);
+  END
+
+  /* balance-sheet accounts into the closing balance account */
+  hv_uzavren = 0;
+  FOR SELECT z.ID_Anal, s.Druh, z.Castka_MD - z.Castka_D
+      FROM PU_ROK_ZUSTATKY(:Rok) z
+      JOIN PU_OSNOVA o ON o.ID = z.ID_Anal
+      JOIN PU_SYNT s ON s.ID = o.ID_Synt
+      WHERE s.Druh NOT IN ('N', 'V')
+      ORDER BY o.Ucet
+      INTO :anal, :druh, :zustatek DO
+  BEGIN
+    IF (anal = hv) THEN
+    BEGIN
+      zustatek = zustatek + vysledek;
+      hv_uzavren = 1;
+    END
+    IF (anal <> kon AND anal <> zz AND zustatek <> 0) THEN
+    BEGIN
+      poradi = poradi + 1;
+      INSERT INTO PU_DENIK (ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
+        VALUES (:doklad, :poradi, IIF(:zustatek > 0, :kon, :anal), IIF(:zustatek > 0, :anal, :kon),
+                :konec, ABS(:zustatek), 'Konečný zůstatek', 0);
+    END
+  END
+  IF (hv_uzavren = 0 AND vysledek <> 0) THEN
+  BEGIN
+    poradi = poradi + 1;
+    INSERT INTO PU_DENIK (ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
+      VALUES (:doklad, :poradi, IIF(:vysledek > 0, :kon, :hv), IIF(:vysledek > 0, :hv, :kon),
+              :konec, ABS(:vysledek), 'Konečný zůstatek', 0);
+  END
+
+  EXECUTE PROCEDURE PU_ROK_PREVOD(:Rok);
+  IF (Zamknout = 1) THEN
+    UPDATE PU_ROK SET Zamek = 1 WHERE ID = :Rok;
+END^
+
+/* Reopens the current year: its closing entries go and the lock is lifted.
+   Refuses an open year and one whose next year is closed. */
+CREATE OR ALTER PROCEDURE pu_zaverka_del
+AS
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE zamek SMALLINT;
+BEGIN
+  SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
+  zamek = NULL;
+  SELECT Zamek FROM PU_ROK WHERE ID = :rok INTO :zamek;
+  IF (zamek IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'V účetnictví není založen rok.';
+  IF (zamek = 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || rok || ' není po závěrce.';
+  IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :rok + 1 AND Zamek = 1)) THEN
+    EXCEPTION TALBRECK_WARNING 'Nejprve zrušte závěrku roku ' || (rok + 1) || '.';
+  UPDATE PU_ROK SET Zamek = 0 WHERE ID = :rok;
+  DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik IN
+    (SELECT l.ID FROM PU_DENIK l JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad WHERE k.ID_Rok = :rok AND k.ID_Agenda = 'ZAVERKA');
+  DELETE FROM PU_DENIK WHERE ID_Doklad IN (SELECT ID FROM PU_DOKLAD WHERE ID_Rok = :rok AND ID_Agenda = 'ZAVERKA');
+  DELETE FROM PU_DOKLAD WHERE ID_Rok = :rok AND ID_Agenda = 'ZAVERKA';
+END^
+
+CREATE OR ALTER PROCEDURE PU_GRUPA_ALL
+RETURNS (ID INTEGER, DisplayName VARCHAR(100))
+AS
+BEGIN
+  FOR SELECT ID, DisplayName FROM PU_GRUPA ORDER BY DisplayName COLLATE PXW_CSY INTO :ID, :DisplayName DO
+    SUSPEND;
+END^
+
+/* Founds a year with its chart: Typ '' or null an empty chart, 'grupa' the
+   preset ID_Grupa, 'rok' the chart and series of the year Rok_Zdroj. A
+   year without copied series gets one series per document agenda. The
+   opening-balance document is made, and the balances of the year before,
+   when there is one, are carried into it. The new year becomes current
+   when there is none or it follows the current one. */
+CREATE OR ALTER PROCEDURE pu_rok_new (Rok INTEGER, Rok_Zdroj INTEGER, Typ VARCHAR(20), ID_Grupa INTEGER)
+AS
+DECLARE VARIABLE aktualni INTEGER;
+DECLARE VARIABLE yy VARCHAR(2);
+DECLARE VARIABLE yy_zdroj VARCHAR(2);
+DECLARE VARIABLE doklad INTEGER;
+BEGIN
+  IF (Rok IS NULL OR Rok < 1900 OR Rok > 9999) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte rok.';
+  IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok)) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || Rok || ' již existuje.';
+  Typ = LOWER(TRIM(COALESCE(Typ, '')));
+  IF (Typ = 'rok' AND NOT EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok_Zdroj)) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || COALESCE(Rok_Zdroj, '') || ', z něhož se má převzít osnova, neexistuje.';
+  IF (Typ = 'grupa' AND NOT EXISTS (SELECT 1 FROM PU_GRUPA WHERE ID = :ID_Grupa)) THEN
+    EXCEPTION TALBRECK_WARNING 'Zvolte přednastavenou osnovu.';
+  IF (Typ NOT IN ('', 'rok', 'grupa')) THEN
+    EXCEPTION TALBRECK_WARNING 'Neznámý způsob založení osnovy: ' || Typ || '.';
+  aktualni = NULL;
+  SELECT Rok FROM PU_ROK_AKTUALNI INTO :aktualni;
+  INSERT INTO PU_ROK (ID, Aktualni, Zamek)
+    VALUES (:Rok, IIF(:aktualni IS NULL OR :aktualni = :Rok - 1, 1, 0), 0);
+  yy = RIGHT(CAST(Rok AS VARCHAR(4)), 2);
+  IF (Typ = 'rok') THEN
+  BEGIN
+    yy_zdroj = RIGHT(CAST(Rok_Zdroj AS VARCHAR(4)), 2);
+    INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName, Aktivni, Radek, Sledovat, ID_Vydani)
+      SELECT :Rok, ID_Synt, Anal, DisplayName, Aktivni, Radek, Sledovat, ID_Vydani
+      FROM PU_OSNOVA WHERE ID_Rok = :Rok_Zdroj;
+    INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format, Cislo, Aktivni)
+      SELECT :Rok, ID_Agenda,
+             IIF(DisplayName LIKE '%' || :yy_zdroj, LEFT(DisplayName, CHAR_LENGTH(DisplayName) - 2) || :yy, DisplayName),
+             Format, 0, 1
+      FROM PU_RADA WHERE ID_Rok = :Rok_Zdroj AND Aktivni = 1;
+  END
+  ELSE IF (Typ = 'grupa') THEN
+    INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName, Aktivni, Radek, Sledovat)
+      SELECT :Rok, s.ID, RIGHT(g.Ucet, 3), COALESCE(g.DisplayName, s.DisplayName),
+             IIF(s.Druh IN ('A', 'P'), g.Aktivni, NULL), COALESCE(s.Radek, 0), g.Sledovat
+      FROM PU_GRUPA_OSNOVA g JOIN PU_SYNT s ON s.Synt = LEFT(g.Ucet, 3)
+      WHERE g.ID_Grupa = :ID_Grupa;
+  IF (NOT EXISTS (SELECT 1 FROM PU_RADA WHERE ID_Rok = :Rok)) THEN
+  BEGIN
+    INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'FAV', 'FV' || :yy, 'FV{YY}{CCCC}');
+    INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'FAP', 'FP' || :yy, 'FP{YY}{CCCC}');
+    INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'BANKAP', 'BP' || :yy, 'BP{YY}{CCC}');
+    INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'BANKAV', 'BV' || :yy, 'BV{YY}{CCC}');
+    INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'POKLADNAP', 'PP' || :yy, 'PP{YY}{CCC}');
+    INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'POKLADNAV', 'PV' || :yy, 'PV{YY}{CCC}');
+    INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'INTDOKLAD', 'ID' || :yy, 'ID{YY}{CCC}');
+  END
+  SELECT ID_Doklad FROM PU_POCATEK_DOKLAD(:Rok) INTO :doklad;
+  IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok - 1)) THEN
+    EXECUTE PROCEDURE PU_ROK_PREVOD(:Rok - 1);
+END^
+
+/* Whether a year may be deleted: open, and without documents and journal
+   lines of its own (carried opening balances do not count). */
+CREATE OR ALTER PROCEDURE PU_ROK_CANDEL (Rok INTEGER)
+RETURNS (smazat SMALLINT, Duvod VARCHAR(200))
+AS
+DECLARE VARIABLE zamek SMALLINT;
+BEGIN
+  smazat = 1;
+  Duvod = NULL;
+  zamek = NULL;
+  SELECT Zamek FROM PU_ROK WHERE ID = :Rok INTO :zamek;
+  IF (zamek IS NULL) THEN
+  BEGIN
+    smazat = 0;
+    Duvod = 'Rok ' || COALESCE(Rok, '') || ' není založen.';
+  END
+  ELSE IF (zamek = 1) THEN
+  BEGIN
+    smazat = 0;
+    Duvod = 'Rok ' || Rok || ' je po závěrce, nelze jej smazat.';
+  END
+  ELSE IF (EXISTS (SELECT 1 FROM PU_DOKLAD WHERE ID_Rok = :Rok AND ID_Agenda NOT IN ('POCATEK', 'ZAVERKA'))
+           OR EXISTS (SELECT 1 FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+                      WHERE k.ID_Rok = :Rok AND k.ID_Agenda = 'POCATEK' AND l.Prevod = 0)) THEN
+  BEGIN
+    smazat = 0;
+    Duvod = 'Rok ' || Rok || ' obsahuje doklady, nelze jej smazat.';
+  END
+  SUSPEND;
+END^
+
+/* Deletes a year with its chart, series and opening document. When it was
+   the current year, the latest remaining year becomes current (none when
+   no year remains: PU_ROK_AKTUALNI then gives null). */
+CREATE OR ALTER PROCEDURE PU_ROK_DEL (Rok INTEGER)
+AS
+DECLARE VARIABLE smazat SMALLINT;
+DECLARE VARIABLE duvod VARCHAR(200);
+DECLARE VARIABLE aktualni SMALLINT;
+BEGIN
+  IF (Rok IS NULL) THEN EXIT;
+  IF (NOT EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok)) THEN EXIT;
+  SELECT smazat, Duvod FROM PU_ROK_CANDEL(:Rok) INTO :smazat, :duvod;
+  IF (smazat = 0) THEN
+    EXCEPTION TALBRECK_WARNING duvod;
+  SELECT Aktualni FROM PU_ROK WHERE ID = :Rok INTO :aktualni;
+  DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik IN
+    (SELECT l.ID FROM PU_DENIK l JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad WHERE k.ID_Rok = :Rok);
+  DELETE FROM PU_DENIK WHERE ID_Doklad IN (SELECT ID FROM PU_DOKLAD WHERE ID_Rok = :Rok);
+  DELETE FROM PU_DOKLAD WHERE ID_Rok = :Rok;
+  DELETE FROM PU_RADA WHERE ID_Rok = :Rok;
+  DELETE FROM PU_OSNOVA WHERE ID_Rok = :Rok;
+  DELETE FROM PU_ROK WHERE ID = :Rok;
+  IF (aktualni = 1) THEN
+    UPDATE PU_ROK SET Aktualni = 1 WHERE ID = (SELECT MAX(ID) FROM PU_ROK);
+END^
+
+/* Makes a year current (Aktualni 1); any other value leaves it as it is. */
+CREATE OR ALTER PROCEDURE PU_ROK_EDIT (Rok INTEGER, Aktualni SMALLINT)
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok)) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || COALESCE(Rok, '') || ' není založen.';
+  IF (Aktualni = 1) THEN
+    UPDATE PU_ROK SET Aktualni = 1 WHERE ID = :Rok;
+END^
+
+/* Refuses a change of the chart of a missing or closed year. */
+CREATE OR ALTER PROCEDURE PU_OSNOVA_KONTROLA (Rok INTEGER)
+AS
+DECLARE VARIABLE zamek SMALLINT;
+BEGIN
+  zamek = NULL;
+  SELECT Zamek FROM PU_ROK WHERE ID = :Rok INTO :zamek;
+  IF (zamek IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Účetní rok ' || COALESCE(Rok, '') || ' není založen.';
+  IF (zamek = 1) THEN
+    EXCEPTION TALBRECK_WARNING 'Účetní rok ' || Rok || ' je uzavřen, jeho účtovou osnovu nelze měnit.';
+END^
+
+/* Adds an account to a year's chart (null year = current). The analytic
+   part must be three digits and new in the year; the type is taken only
+   for balance-sheet accounts, others keep the type of their kind. */
+CREATE OR ALTER PROCEDURE PU_OSNOVA_NEW (ID_Synt INTEGER, Anal VARCHAR(10), Aktivni SMALLINT, DisplayName VARCHAR(1000),
+  Radek INTEGER, ID_Rok INTEGER, Sledovat SMALLINT, ID_Vydani INTEGER)
+RETURNS (ID INTEGER)
+AS
+DECLARE VARIABLE synt VARCHAR(3);
+DECLARE VARIABLE druh VARCHAR(1);
+DECLARE VARIABLE nazev VARCHAR(255);
+DECLARE VARIABLE radek_synt INTEGER;
+BEGIN
+  IF (ID_Rok IS NULL OR ID_Rok = 0) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :ID_Rok;
+  EXECUTE PROCEDURE PU_OSNOVA_KONTROLA(:ID_Rok);
+  synt = NULL;
+  SELECT Synt, Druh, DisplayName, Radek FROM PU_SYNT WHERE ID = :ID_Synt INTO :synt, :druh, :nazev, :radek_synt;
+  IF (synt IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Syntetický účet neexistuje.';
+  Anal = TRIM(COALESCE(Anal, ''));
+  IF (NOT Anal SIMILAR TO '[0-9]{3}') THEN
+    EXCEPTION TALBRECK_WARNING 'Délka analytického účtu musí být 3 znaky.';
+  IF (EXISTS (SELECT 1 FROM PU_OSNOVA WHERE ID_Rok = :ID_Rok AND ID_Synt = :ID_Synt AND Anal = :Anal)) THEN
+    EXCEPTION TALBRECK_WARNING IIF(Anal = '000', 'Syntetický účet ', 'Analytický účet ') || synt || Anal || ' již v osnově existuje.';
+  IF (COALESCE(Radek, 0) < 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Řádek nemůže být záporný.';
+  IF (CHAR_LENGTH(COALESCE(DisplayName, '')) > 255) THEN
+    EXCEPTION TALBRECK_WARNING 'Název účtu je delší než 255 znaků.';
+  IF (ID_Vydani IS NOT NULL AND NOT EXISTS (SELECT 1 FROM PU_VYDANI WHERE ID = :ID_Vydani)) THEN
+    EXCEPTION TALBRECK_WARNING 'Druh vydání neexistuje.';
+  ID = GEN_ID(GEN_PU_OSNOVA_ID, 1);
+  INSERT INTO PU_OSNOVA (ID, ID_Rok, ID_Synt, Anal, DisplayName, Aktivni, Radek, Sledovat, ID_Vydani)
+    VALUES (:ID, :ID_Rok, :ID_Synt, :Anal, COALESCE(NULLIF(TRIM(:DisplayName), ''), :nazev),
+            IIF(:druh IN ('A', 'P') AND :Aktivni IN (1, -1), :Aktivni, NULL),
+            COALESCE(:Radek, :radek_synt, 0), IIF(:Sledovat = 1, 1, 0), :ID_Vydani);
+  SUSPEND;
+END^
+
+/* Saves an account. A changed analytic part must stay three digits, not
+   become or stop being "000" and be new in the year; the type changes
+   only for balance-sheet accounts. */
+CREATE OR ALTER PROCEDURE pu_osnova_edit (ID INTEGER, Anal VARCHAR(10), Aktivni SMALLINT, DisplayName VARCHAR(1000),
+  Radek INTEGER, Sledovat SMALLINT, ID_Vydani INTEGER)
+AS
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE synt_id INTEGER;
+DECLARE VARIABLE synt VARCHAR(3);
+DECLARE VARIABLE druh VARCHAR(1);
+DECLARE VARIABLE stary VARCHAR(3);
+BEGIN
+  rok = NULL;
+  SELECT o.ID_Rok, o.ID_Synt, s.Synt, s.Druh, o.Anal FROM PU_OSNOVA o JOIN PU_SYNT s ON s.ID = o.ID_Synt
+    WHERE o.ID = :ID INTO :rok, :synt_id, :synt, :druh, :stary;
+  IF (rok IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Účet již v osnově není.';
+  EXECUTE PROCEDURE PU_OSNOVA_KONTROLA(:rok);
+  Anal = TRIM(COALESCE(Anal, stary));
+  IF (NOT Anal SIMILAR TO '[0-9]{3}') THEN
+    EXCEPTION TALBRECK_WARNING 'Délka analytického účtu musí být 3 znaky.';
+  IF (Anal <> stary) THEN
+  BEGIN
+    IF (Anal = '000') THEN
+      EXCEPTION TALBRECK_WARNING 'Analytický účet se nesmí jmenovat "000".';
+    IF (stary = '000') THEN
+      EXCEPTION TALBRECK_WARNING 'Syntetickému účtu nelze změnit analytickou část.';
+    IF (EXISTS (SELECT 1 FROM PU_OSNOVA WHERE ID_Rok = :rok AND ID_Synt = :synt_id AND Anal = :Anal)) THEN
+      EXCEPTION TALBRECK_WARNING 'Analytický účet ' || synt || Anal || ' již v osnově existuje.';
+  END
+  IF (COALESCE(Radek, 0) < 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Řádek nemůže být záporný.';
+  IF (CHAR_LENGTH(COALESCE(DisplayName, '')) > 255) THEN
+    EXCEPTION TALBRECK_WARNING 'Název účtu je delší než 255 znaků.';
+  IF (ID_Vydani IS NOT NULL AND NOT EXISTS (SELECT 1 FROM PU_VYDANI WHERE ID = :ID_Vydani)) THEN
+    EXCEPTION TALBRECK_WARNING 'Druh vydání neexistuje.';
+  UPDATE PU_OSNOVA SET
+    Anal = :Anal,
+    DisplayName = :DisplayName,
+    Aktivni = IIF(:druh IN ('A', 'P') AND :Aktivni IN (1, -1), :Aktivni, Aktivni),
+    Radek = COALESCE(:Radek, Radek),
+    Sledovat = COALESCE(:Sledovat, Sledovat),
+    ID_Vydani = :ID_Vydani
+  WHERE ID = :ID;
+END^
+
+/* smazat: 1 when the account may be deleted (an open year, no journal
+   line and no book uses it); anal: 1 when analytic accounts may be added
+   without a question (an analytic row, or a synthetic row no line uses). */
+CREATE OR ALTER PROCEDURE pu_osnova_candel (ID INTEGER)
+RETURNS (smazat SMALLINT, anal SMALLINT, Duvod VARCHAR(200))
+AS
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE a VARCHAR(3);
+DECLARE VARIABLE ucet VARCHAR(6);
+DECLARE VARIABLE pouzit SMALLINT;
+BEGIN
+  smazat = 0;
+  anal = 0;
+  Duvod = NULL;
+  rok = NULL;
+  SELECT ID_Rok, Anal, Ucet FROM PU_OSNOVA WHERE ID = :ID INTO :rok, :a, :ucet;
+  IF (rok IS NULL) THEN
+  BEGIN
+    Duvod = 'Účet již v osnově není.';
+    SUSPEND;
+    EXIT;
+  END
+  pouzit = IIF(EXISTS (SELECT 1 FROM PU_DENIK WHERE ID_Anal_MD = :ID)
+               OR EXISTS (SELECT 1 FROM PU_DENIK WHERE ID_Anal_D = :ID), 1, 0);
+  anal = IIF(a <> '000' OR pouzit = 0, 1, 0);
+  IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :rok AND Zamek = 1)) THEN
+    Duvod = 'Účetní rok ' || rok || ' je uzavřen, jeho účtovou osnovu nelze měnit.';
+  ELSE IF (pouzit = 1) THEN
+    Duvod = 'Účet ' || ucet || ' je použitý v účetním deníku.';
+  ELSE IF (EXISTS (SELECT 1 FROM PU_UCET WHERE Ucet = :ucet AND Aktivni = 1)) THEN
+    Duvod = 'Účet ' || ucet || ' je účtem pokladny nebo bankovního účtu.';
+  ELSE
+    smazat = 1;
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PU_OSNOVA_DEL (ID INTEGER)
+AS
+DECLARE VARIABLE smazat SMALLINT;
+DECLARE VARIABLE anal SMALLINT;
+DECLARE VARIABLE duvod VARCHAR(200);
+BEGIN
+  IF (ID IS NULL) THEN EXIT;
+  IF (NOT EXISTS (SELECT 1 FROM PU_OSNOVA WHERE ID = :ID)) THEN EXIT;
+  SELECT smazat, anal, Duvod FROM pu_osnova_candel(:ID) INTO :smazat, :anal, :duvod;
+  IF (smazat = 0) THEN
+    EXCEPTION TALBRECK_WARNING duvod;
+  DELETE FROM PU_OSNOVA WHERE ID = :ID;
+END^
+
+/* Tracked accounts of the year of the date (the current year when the
+   date's year is not founded) with their debit (Prijem) and credit
+   (Vydaj) movements up to the date and their balance by the account's
+   type; a book's opening balance not posted to the journal counts too. */
+CREATE OR ALTER PROCEDURE pu_osnova_stav (Datum DATE)
+RETURNS (ID INTEGER, Ucet VARCHAR(6), DisplayName VARCHAR(255), Prijem NUMERIC(18,4), Vydaj NUMERIC(18,4),
+         Saldo NUMERIC(18,4), Aktivni SMALLINT)
+AS
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE pocatek NUMERIC(18,4);
+BEGIN
+  rok = EXTRACT(YEAR FROM COALESCE(Datum, CURRENT_DATE));
+  IF (NOT EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :rok)) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
+  IF (Datum IS NULL) THEN
+    Datum = CAST(rok || '-12-31' AS DATE);
+  FOR SELECT o.ID, o.Ucet, o.DisplayName, o.Aktivni, COALESCE(SUM(x.MD), 0), COALESCE(SUM(x.D), 0)
+      FROM PU_OSNOVA o
+      LEFT JOIN (
+        SELECT l.ID_Anal_MD AS ID_Anal, l.Castka AS MD, CAST(0 AS NUMERIC(18,4)) AS D
+          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+          WHERE k.ID_Rok = :rok AND k.ID_Agenda <> 'ZAVERKA' AND l.Datum <= :Datum
+        UNION ALL
+        SELECT l.ID_Anal_D, CAST(0 AS NUMERIC(18,4)), l.Castka
+          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+          WHERE k.ID_Rok = :rok AND k.ID_Agenda <> 'ZAVERKA' AND l.Datum <= :Datum) x ON x.ID_Anal = o.ID
+      WHERE o.ID_Rok = :rok AND o.Sledovat = 1
+      GROUP BY o.ID, o.Ucet, o.DisplayName, o.Aktivni
+      INTO :ID, :Ucet, :DisplayName, :Aktivni, :Prijem, :Vydaj DO
+  BEGIN
+    SELECT COALESCE(SUM(Pocatek), 0) FROM PU_UCET WHERE Ucet = :Ucet AND Aktivni = 1 AND ID_Denik IS NULL INTO :pocatek;
+    Saldo = pocatek + Aktivni * (Prijem - Vydaj);
+    SUSPEND;
+  END
+END^
+
+/* The synthetic accounts with their classes and groups, for the chooser:
+   a class row has id 0, skupina 0, syntetika 0; a group row id 0 and its
+   two digits in skupina; an account its ID, group and number. With a year,
+   accounts whose own row is already in its chart are left out (and the
+   classes and groups left empty by that). */
+CREATE OR ALTER PROCEDURE PU_SYNT_ALL (Rok INTEGER)
+RETURNS (ID INTEGER, Synt VARCHAR(3), DisplayName VARCHAR(255), skupina INTEGER, syntetika INTEGER, Druh VARCHAR(1))
+AS
+BEGIN
+  FOR SELECT x.ID, x.Synt, x.DisplayName, x.skupina, x.syntetika, x.Druh FROM (
+        SELECT 0 AS ID, CAST(t.ID AS VARCHAR(3)) AS Synt, t.DisplayName AS DisplayName, 0 AS skupina,
+               0 AS syntetika, CAST(NULL AS VARCHAR(1)) AS Druh
+          FROM PU_SYNT_TRIDA t
+          WHERE EXISTS (SELECT 1 FROM PU_SYNT s WHERE SUBSTRING(s.Synt FROM 1 FOR 1) = t.ID
+                        AND (:Rok IS NULL OR NOT EXISTS (SELECT 1 FROM PU_OSNOVA o
+                             WHERE o.ID_Rok = :Rok AND o.ID_Synt = s.ID AND o.Anal = '000')))
+        UNION ALL
+        SELECT 0, CAST(g.ID AS VARCHAR(3)), g.DisplayName, CAST(g.ID AS INTEGER), 0, NULL
+          FROM PU_SYNT_SKUPINA g
+          WHERE EXISTS (SELECT 1 FROM PU_SYNT s WHERE SUBSTRING(s.Synt FROM 1 FOR 2) = g.ID
+                        AND (:Rok IS NULL OR NOT EXISTS (SELECT 1 FROM PU_OSNOVA o
+                             WHERE o.ID_Rok = :Rok AND o.ID_Synt = s.ID AND o.Anal = '000')))
+        UNION ALL
+        SELECT s.ID, s.Synt, s.DisplayName, CAST(SUBSTRING(s.Synt FROM 1 FOR 2) AS INTEGER), CAST(s.Synt AS INTEGER), s.Druh
+          FROM PU_SYNT s
+          WHERE :Rok IS NULL OR NOT EXISTS (SELECT 1 FROM PU_OSNOVA o
+                WHERE o.ID_Rok = :Rok AND o.ID_Synt = s.ID AND o.Anal = '000')) x
+      ORDER BY x.Synt
+      INTO :ID, :Synt, :DisplayName, :skupina, :syntetika, :Druh DO
+    SUSPEND;
+END^
+
+/* Pre-assignments (one by ID, or those of an agenda, null = all, whose
+   name contains Hledat). With Kontrola = 1 Pouzitelna_MD and Pouzitelna_D
+   tell whether the account is in the current year's chart (else null). */
+CREATE OR ALTER PROCEDURE pu_predkontace_all (ID_ INTEGER, ID_Agenda_ VARCHAR(10), Hledat VARCHAR(255), Kontrola SMALLINT)
+RETURNS (ID INTEGER, ID_Agenda VARCHAR(10), Agenda VARCHAR(100), DisplayName VARCHAR(255), Ucet_MD VARCHAR(6),
+         Ucet_D VARCHAR(6), Pouzitelna_MD SMALLINT, Pouzitelna_D SMALLINT, ID_Ucet INTEGER)
+AS
+DECLARE VARIABLE rok INTEGER;
+BEGIN
+  SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
+  Hledat = TRIM(COALESCE(Hledat, ''));
+  FOR SELECT p.ID, p.ID_Agenda, a.DisplayName, p.DisplayName, p.Ucet_MD, p.Ucet_D, p.ID_Ucet,
+             IIF(:Kontrola = 1, IIF(EXISTS (SELECT 1 FROM PU_OSNOVA o WHERE o.ID_Rok = :rok AND o.Ucet = p.Ucet_MD), 1, 0), NULL),
+             IIF(:Kontrola = 1, IIF(EXISTS (SELECT 1 FROM PU_OSNOVA o WHERE o.ID_Rok = :rok AND o.Ucet = p.Ucet_D), 1, 0), NULL)
+      FROM PU_PREDKONTACE p JOIN PU_AGENDA a ON a.ID = p.ID_Agenda
+      WHERE p.Aktivni = 1
+        AND (:ID_ IS NULL OR p.ID = :ID_)
+        AND (:ID_Agenda_ IS NULL OR p.ID_Agenda = :ID_Agenda_)
+        AND (:Hledat = '' OR p.DisplayName CONTAINING :Hledat)
+      ORDER BY a.Poradi, p.DisplayName COLLATE PXW_CSY
+      INTO :ID, :ID_Agenda, :Agenda, :DisplayName, :Ucet_MD, :Ucet_D, :ID_Ucet, :Pouzitelna_MD, :Pouzitelna_D DO
+    SUSPEND;
+END^
+
+/* Checks a pre-assignment: an agenda, six-digit accounts that differ, and
+   no other pre-assignment of the agenda with the same pair. */
+CREATE OR ALTER PROCEDURE PU_PREDKONTACE_KONTROLA (ID INTEGER, ID_Agenda VARCHAR(10), DisplayName VARCHAR(1000),
+  Ucet_MD VARCHAR(50), Ucet_D VARCHAR(50))
+AS
+DECLARE VARIABLE jina VARCHAR(255);
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM PU_AGENDA WHERE ID = :ID_Agenda)) THEN
+    EXCEPTION TALBRECK_WARNING 'Zvolte agendu předkontace.';
+  IF (CHAR_LENGTH(COALESCE(DisplayName, '')) > 255) THEN
+    EXCEPTION TALBRECK_WARNING 'Popis předkontace je delší než 255 znaků.';
+  IF (NOT COALESCE(Ucet_MD, '') SIMILAR TO '[0-9]{6}') THEN
+    EXCEPTION TALBRECK_WARNING 'Účet MD musí mít šest číslic.';
+  IF (NOT COALESCE(Ucet_D, '') SIMILAR TO '[0-9]{6}') THEN
+    EXCEPTION TALBRECK_WARNING 'Účet D musí mít šest číslic.';
+  IF (Ucet_MD = Ucet_D) THEN
+    EXCEPTION TALBRECK_WARNING 'Účet MD a účet D předkontace musí být různé.';
+  jina = NULL;
+  SELECT FIRST 1 COALESCE(DisplayName, '') FROM PU_PREDKONTACE
+    WHERE ID_Agenda = :ID_Agenda AND Ucet_MD = :Ucet_MD AND Ucet_D = :Ucet_D AND Aktivni = 1
+      AND (:ID IS NULL OR ID <> :ID)
+    INTO :jina;
+  IF (jina IS NOT NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Účty jsou v této agendě použity v předkontaci: ' || jina || '.';
+END^
+
+CREATE OR ALTER PROCEDURE pu_predkontace_new (ID_Agenda VARCHAR(10), DisplayName VARCHAR(1000), Ucet_MD VARCHAR(50), Ucet_D VARCHAR(50))
+RETURNS (ID INTEGER)
+AS
+BEGIN
+  EXECUTE PROCEDURE PU_PREDKONTACE_KONTROLA(NULL, :ID_Agenda, :DisplayName, :Ucet_MD, :Ucet_D);
+  ID = GEN_ID(GEN_PU_PREDKONTACE_ID, 1);
+  INSERT INTO PU_PREDKONTACE (ID, ID_Agenda, DisplayName, Ucet_MD, Ucet_D, Aktivni)
+    VALUES (:ID, :ID_Agenda, :DisplayName, :Ucet_MD, :Ucet_D, 1);
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE pu_predkontace_edit (ID INTEGER, ID_Agenda VARCHAR(10), DisplayName VARCHAR(1000), Ucet_MD VARCHAR(50), Ucet_D VARCHAR(50))
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM PU_PREDKONTACE WHERE ID = :ID)) THEN
+    EXCEPTION TALBRECK_WARNING 'Předkontace již neexistuje.';
+  EXECUTE PROCEDURE PU_PREDKONTACE_KONTROLA(:ID, :ID_Agenda, :DisplayName, :Ucet_MD, :Ucet_D);
+  UPDATE PU_PREDKONTACE SET ID_Agenda = :ID_Agenda, DisplayName = :DisplayName, Ucet_MD = :Ucet_MD, Ucet_D = :Ucet_D
+    WHERE ID = :ID;
+END^
+
+CREATE OR ALTER PROCEDURE pu_predkontace_del (ID INTEGER)
+AS
+BEGIN
+  IF (ID IS NULL) THEN EXIT;
+  DELETE FROM PU_PREDKONTACE WHERE ID = :ID;
+END^
+
+/* Series of an agenda in a year (null = current). used: 1 once the
+   series numbered a document. */
+CREATE OR ALTER PROCEDURE PU_RADA_ALL (ID_Agenda_ VARCHAR(10), Rok INTEGER)
+RETURNS (ID INTEGER, DisplayName VARCHAR(100), Format VARCHAR(50), used SMALLINT)
+AS
+BEGIN
+  IF (Rok IS NULL OR Rok = 0) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
+  FOR SELECT r.ID, r.DisplayName, r.Format,
+             IIF(r.Cislo > 0 OR EXISTS (SELECT 1 FROM PU_DOKLAD k WHERE k.ID_Rada = r.ID), 1, 0)
+      FROM PU_RADA r
+      WHERE r.ID_Agenda = :ID_Agenda_ AND r.ID_Rok = :Rok AND r.Aktivni = 1
+      ORDER BY r.DisplayName COLLATE PXW_CSY
+      INTO :ID, :DisplayName, :Format, :used DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PU_RADA_DETAIL (ID_ INTEGER)
+RETURNS (ID INTEGER, ID_Agenda VARCHAR(10), ID_Rok INTEGER, DisplayName VARCHAR(100), Format VARCHAR(50),
+         Cislo INTEGER, used SMALLINT)
+AS
+BEGIN
+  FOR SELECT r.ID, r.ID_Agenda, r.ID_Rok, r.DisplayName, r.Format, r.Cislo,
+             IIF(r.Cislo > 0 OR EXISTS (SELECT 1 FROM PU_DOKLAD k WHERE k.ID_Rada = r.ID), 1, 0)
+      FROM PU_RADA r WHERE r.ID = :ID_
+      INTO :ID, :ID_Agenda, :ID_Rok, :DisplayName, :Format, :Cislo, :used DO
+    SUSPEND;
+END^
+
+/* Checks a series' format: not empty, at most 50 characters. */
+CREATE OR ALTER PROCEDURE PU_RADA_FORMAT_KONTROLA (Format VARCHAR(1000))
+AS
+BEGIN
+  IF (TRIM(COALESCE(Format, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Formát dokladu nemůže být prázdný.';
+  IF (CHAR_LENGTH(Format) > 50) THEN
+    EXCEPTION TALBRECK_WARNING 'Formát dokladu je delší než 50 znaků.';
+END^
+
+/* Changes the format of a series that has numbered no document yet. */
+CREATE OR ALTER PROCEDURE PU_RADA_EDIT (ID INTEGER, Format VARCHAR(1000))
+AS
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE used SMALLINT;
+BEGIN
+  rok = NULL;
+  SELECT ID_Rok, used FROM PU_RADA_DETAIL(:ID) INTO :rok, :used;
+  IF (rok IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Číselná řada již neexistuje.';
+  EXECUTE PROCEDURE PU_ROK_KONTROLA(:rok);
+  EXECUTE PROCEDURE PU_RADA_FORMAT_KONTROLA(:Format);
+  IF (used = 1) THEN
+    EXCEPTION TALBRECK_WARNING 'Číselná řada již očíslovala doklad, její formát nelze změnit.';
+  UPDATE PU_RADA SET Format = :Format WHERE ID = :ID;
+END^
+
+CREATE OR ALTER PROCEDURE pu_rada_new (ID_Agenda VARCHAR(10), DisplayName VARCHAR(1000), Format VARCHAR(1000), Rok INTEGER)
+RETURNS (ID INTEGER)
+AS
+BEGIN
+  IF (Rok IS NULL OR Rok = 0) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
+  EXECUTE PROCEDURE PU_ROK_KONTROLA(:Rok);
+  IF (ID_Agenda IS NULL OR ID_Agenda IN ('POCATEK', 'ZAVERKA')
+      OR NOT EXISTS (SELECT 1 FROM PU_AGENDA WHERE ID = :ID_Agenda)) THEN
+    EXCEPTION TALBRECK_WARNING 'Zvolte agendu číselné řady.';
+  IF (TRIM(COALESCE(DisplayName, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte jméno řady.';
+  IF (CHAR_LENGTH(DisplayName) > 100) THEN
+    EXCEPTION TALBRECK_WARNING 'Jméno řady je delší než 100 znaků.';
+  EXECUTE PROCEDURE PU_RADA_FORMAT_KONTROLA(:Format);
+  ID = GEN_ID(GEN_PU_RADA_ID, 1);
+  INSERT INTO PU_RADA (ID, ID_Rok, ID_Agenda, DisplayName, Format, Cislo, Aktivni)
+    VALUES (:ID, :Rok, :ID_Agenda, TRIM(:DisplayName), :Format, 0, 1);
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE pu_rada_del (ID INTEGER)
+AS
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE used SMALLINT;
+BEGIN
+  IF (ID IS NULL) THEN EXIT;
+  rok = NULL;
+  SELECT ID_Rok, used FROM PU_RADA_DETAIL(:ID) INTO :rok, :used;
+  IF (rok IS NULL) THEN EXIT;
+  EXECUTE PROCEDURE PU_ROK_KONTROLA(:rok);
+  IF (used = 1) THEN
+    EXCEPTION TALBRECK_WARNING 'Číselná řada již očíslovala doklad, nelze ji smazat.';
+  DELETE FROM PU_RADA WHERE ID = :ID;
+END^
+
+/* Numbers the documents of a series anew from 1 in the order of their
+   dates of performance (equal dates keep their order); the series goes on
+   after the last of them. The old numbers are first turned negative, so
+   no two documents share a number at any moment. */
+CREATE OR ALTER PROCEDURE PU_RADA_PRECISLOVAT (ID INTEGER)
+AS
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE format VARCHAR(50);
+DECLARE VARIABLE doklad INTEGER;
+DECLARE VARIABLE n INTEGER;
+BEGIN
+  rok = NULL;
+  SELECT ID_Rok, Format FROM PU_RADA WHERE ID = :ID INTO :rok, :format;
+  IF (rok IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Číselná řada již neexistuje.';
+  EXECUTE PROCEDURE PU_ROK_KONTROLA(:rok);
+  UPDATE PU_DOKLAD SET Cislo = -Cislo WHERE ID_Rada = :ID AND Cislo > 0;
+  n = 0;
+  FOR SELECT ID FROM PU_DOKLAD WHERE ID_Rada = :ID
+      ORDER BY Datum_Plneni, IIF(Cislo < 0, -Cislo, 2147483647), ID
+      INTO :doklad DO
+  BEGIN
+    n = n + 1;
+    UPDATE PU_DOKLAD SET Cislo = :n, CD = PU_CD(:format, :n, :rok) WHERE ID = :doklad;
+  END
+  UPDATE PU_RADA SET Cislo = :n WHERE ID = :ID;
+END^
+
+CREATE OR ALTER PROCEDURE pu_ucet_new (Typ VARCHAR(1), DisplayName VARCHAR(1000), Cislo_Uctu VARCHAR(100), Kod_Banka VARCHAR(100))
+RETURNS (ID_Ucet INTEGER)
+AS
+BEGIN
+  IF (Typ IS NULL OR Typ NOT IN ('P', 'B')) THEN
+    EXCEPTION TALBRECK_WARNING 'Zvolte, zda jde o pokladnu, nebo o bankovní účet.';
+  IF (TRIM(COALESCE(DisplayName, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte název.';
+  IF (CHAR_LENGTH(DisplayName) > 100) THEN
+    EXCEPTION TALBRECK_WARNING 'Název je delší než 100 znaků.';
+  IF (CHAR_LENGTH(COALESCE(Cislo_Uctu, '')) > 20) THEN
+    EXCEPTION TALBRECK_WARNING 'Číslo účtu je delší než 20 znaků.';
+  IF (CHAR_LENGTH(COALESCE(Kod_Banka, '')) > 4) THEN
+    EXCEPTION TALBRECK_WARNING 'Kód banky má nejvýše 4 číslice.';
+  ID_Ucet = GEN_ID(GEN_PU_UCET_ID, 1);
+  INSERT INTO PU_UCET (ID, Typ, DisplayName, Cislo_Uctu, Kod_Banka, Aktivni)
+    VALUES (:ID_Ucet, :Typ, TRIM(:DisplayName), IIF(:Typ = 'B', :Cislo_Uctu, NULL), IIF(:Typ = 'B', :Kod_Banka, NULL), 1);
+  SUSPEND;
+END^
+
+/* Smazat: 1 when no document and no bank statement names the book. */
+CREATE OR ALTER PROCEDURE pu_ucet_candel (ID INTEGER)
+RETURNS (Smazat SMALLINT, Duvod VARCHAR(200))
+AS
+BEGIN
+  Smazat = 1;
+  Duvod = NULL;
+  IF (NOT EXISTS (SELECT 1 FROM PU_UCET WHERE ID = :ID)) THEN
+  BEGIN
+    Smazat = 0;
+    Duvod = 'Pokladna nebo bankovní účet již neexistuje.';
+  END
+  ELSE IF (EXISTS (SELECT 1 FROM PU_DOKLAD WHERE ID_Ucet = :ID)
+           OR EXISTS (SELECT 1 FROM PU_BANKA_VYPIS WHERE ID_Ucet = :ID)) THEN
+  BEGIN
+    Smazat = 0;
+    Duvod = 'Pokladna nebo bankovní účet je použit v dokladech.';
+  END
+  SUSPEND;
+END^
+
+/* Removes the opening balance of a book with the journal line that posts
+   it; the opening entries of that year are balanced again. */
+CREATE OR ALTER PROCEDURE PU_UCET_POCATEK_DEL (ID INTEGER)
+AS
+DECLARE VARIABLE linka INTEGER;
+DECLARE VARIABLE doklad INTEGER;
+DECLARE VARIABLE rok INTEGER;
+BEGIN
+  IF (ID IS NULL) THEN EXIT;
+  linka = NULL;
+  SELECT ID_Denik FROM PU_UCET WHERE ID = :ID INTO :linka;
+  IF (linka IS NOT NULL) THEN
+  BEGIN
+    SELECT l.ID_Doklad, k.ID_Rok FROM PU_DENIK l JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad WHERE l.ID = :linka
+      INTO :doklad, :rok;
+    EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:doklad);
+    UPDATE PU_UCET SET ID_Denik = NULL WHERE ID = :ID;
+    DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik = :linka;
+    DELETE FROM PU_DENIK WHERE ID = :linka;
+    EXECUTE PROCEDURE pu_denik_vlastnijmeni(:rok);
+  END
+  UPDATE PU_UCET SET Pocatek = NULL, ID_Denik = NULL WHERE ID = :ID;
+END^
+
+CREATE OR ALTER PROCEDURE PU_UCET_DEL (ID INTEGER)
+AS
+DECLARE VARIABLE smazat SMALLINT;
+DECLARE VARIABLE duvod VARCHAR(200);
+BEGIN
+  IF (ID IS NULL) THEN EXIT;
+  IF (NOT EXISTS (SELECT 1 FROM PU_UCET WHERE ID = :ID)) THEN EXIT;
+  SELECT Smazat, Duvod FROM pu_ucet_candel(:ID) INTO :smazat, :duvod;
+  IF (smazat = 0) THEN
+    EXCEPTION TALBRECK_WARNING duvod;
+  EXECUTE PROCEDURE PU_UCET_POCATEK_DEL(:ID);
+  DELETE FROM PU_UCET WHERE ID = :ID;
+END^
+
+/* Saves a book. ID_Anal is the account the user typed (null when none):
+   it is always kept. Do_Deniku is the answer to "post the opening balance
+   to the journal?": with 1, a book whose opening balance has no journal
+   line yet gets one in the opening document of the account's year (the
+   book's account against the opening balance account); a line already
+   posted follows the balance and the account, and goes when either is
+   emptied. The opening entries are balanced again afterwards. ID_Denik is
+   what the window remembers; the book's own link is what counts. */
+CREATE OR ALTER PROCEDURE PU_UCET_EDIT (ID INTEGER, DisplayName VARCHAR(1000), Cislo_Uctu VARCHAR(100),
+  Kod_Banka VARCHAR(100), Pocatek NUMERIC(18,4), ID_Denik INTEGER, ID_Anal INTEGER, Do_Deniku SMALLINT)
+AS
+DECLARE VARIABLE typ VARCHAR(1);
+DECLARE VARIABLE ucet VARCHAR(6);
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE linka INTEGER;
+DECLARE VARIABLE doklad INTEGER;
+DECLARE VARIABLE rok_linky INTEGER;
+DECLARE VARIABLE anal_linky INTEGER;
+DECLARE VARIABLE poc INTEGER;
+BEGIN
+  typ = NULL;
+  SELECT Typ, ID_Denik FROM PU_UCET WHERE ID = :ID INTO :typ, :linka;
+  IF (typ IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Pokladna nebo bankovní účet již neexistuje.';
+  IF (TRIM(COALESCE(DisplayName, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte název.';
+  IF (CHAR_LENGTH(DisplayName) > 100) THEN
+    EXCEPTION TALBRECK_WARNING 'Název je delší než 100 znaků.';
+  IF (CHAR_LENGTH(COALESCE(Cislo_Uctu, '')) > 20) THEN
+    EXCEPTION TALBRECK_WARNING 'Číslo účtu je delší než 20 znaků.';
+  IF (CHAR_LENGTH(COALESCE(Kod_Banka, '')) > 4) THEN
+    EXCEPTION TALBRECK_WARNING 'Kód banky má nejvýše 4 číslice.';
+  ucet = NULL;
+  rok = NULL;
+  IF (ID_Anal IS NOT NULL) THEN
+  BEGIN
+    SELECT Ucet, ID_Rok FROM PU_OSNOVA WHERE ID = :ID_Anal INTO :ucet, :rok;
+    IF (ucet IS NULL) THEN
+      EXCEPTION TALBRECK_WARNING 'Účet pokladny nebo bankovního účtu není v účtové osnově.';
+  END
+
+  IF (linka IS NOT NULL) THEN
+  BEGIN
+    SELECT l.ID_Doklad, k.ID_Rok FROM PU_DENIK l JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad WHERE l.ID = :linka
+      INTO :doklad, :rok_linky;
+    EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:doklad);
+    anal_linky = NULL;
+    IF (ucet IS NOT NULL) THEN
+      SELECT FIRST 1 ID FROM PU_OSNOVA WHERE ID_Rok = :rok_linky AND Ucet = :ucet INTO :anal_linky;
+    IF (anal_linky IS NULL OR Pocatek IS NULL OR Pocatek = 0) THEN
+    BEGIN
+      UPDATE PU_UCET SET ID_Denik = NULL WHERE ID = :ID;
+      DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik = :linka;
+      DELETE FROM PU_DENIK WHERE ID = :linka;
+    END
+    ELSE
+    BEGIN
+      SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Poc', '701000', :rok_linky) INTO :poc;
+      IF (anal_linky = poc) THEN
+        EXCEPTION TALBRECK_WARNING 'Účet pokladny nebo bankovního účtu nemůže být počátečním účtem rozvažným.';
+      UPDATE PU_DENIK SET ID_Anal_MD = :anal_linky, ID_Anal_D = :poc, Castka = :Pocatek,
+                          Popis = 'Počáteční stav: ' || TRIM(:DisplayName)
+        WHERE ID = :linka;
+    END
+    EXECUTE PROCEDURE pu_denik_vlastnijmeni(:rok_linky);
+  END
+  ELSE IF (Do_Deniku = 1 AND ID_Anal IS NOT NULL AND COALESCE(Pocatek, 0) <> 0) THEN
+  BEGIN
+    EXECUTE PROCEDURE PU_ROK_KONTROLA(:rok);
+    SELECT ID_Doklad FROM PU_POCATEK_DOKLAD(:rok) INTO :doklad;
+    SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Poc', '701000', :rok) INTO :poc;
+    IF (ID_Anal = poc) THEN
+      EXCEPTION TALBRECK_WARNING 'Účet pokladny nebo bankovního účtu nemůže být počátečním účtem rozvažným.';
+    linka = GEN_ID(GEN_PU_DENIK_ID, 1);
+    INSERT INTO PU_DENIK (ID, ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
+      VALUES (:linka, :doklad, 0, :ID_Anal, :poc, CAST(:rok || '-01-01' AS DATE), :Pocatek,
+              'Počáteční stav: ' || TRIM(:DisplayName), 0);
+    UPDATE PU_UCET SET ID_Denik = :linka WHERE ID = :ID;
+    EXECUTE PROCEDURE pu_denik_vlastnijmeni(:rok);
+  END
+
+  UPDATE PU_UCET SET
+    DisplayName = TRIM(:DisplayName),
+    Cislo_Uctu = IIF(:typ = 'B', :Cislo_Uctu, NULL),
+    Kod_Banka = IIF(:typ = 'B', :Kod_Banka, NULL),
+    Ucet = :ucet,
+    Pocatek = :Pocatek
+  WHERE ID = :ID;
+END^
+
+/* The journal lines of a year (null = the current year; with a grant and
+   no year, the grant's year). Filters, each null for none: a document
+   (ID_Doklad_), a document number containing CD_, a text the line's or
+   the document's description contains, an account number either side
+   starts with, an event (0 = lines without one), a centre, a grant (lines
+   with a share of it; CastkaDotace is then that share, otherwise the sum
+   of the line's shares), the dates of the line and its amount. Poradi
+   puts opening balances first and closing entries last. */
+CREATE OR ALTER PROCEDURE pu_denik_all (ID_Doklad_ INTEGER, CD_ VARCHAR(255), Hledat VARCHAR(255), Ucet_ VARCHAR(50),
+  ID_Akce_ INTEGER, ID_Stredisko_ INTEGER, ID_Dotace_ INTEGER, Rok INTEGER, Datum_Od DATE, Datum_Do DATE,
+  Castka_ NUMERIC(18,4))
+RETURNS (ID INTEGER, ID_Doklad INTEGER, ID_Agenda VARCHAR(10), Agenda VARCHAR(100), Poradi SMALLINT, Datum DATE,
+         CD VARCHAR(100), MD VARCHAR(6), D VARCHAR(6), ID_Anal_MD INTEGER, ID_Anal_D INTEGER, Castka NUMERIC(18,4),
+         CastkaDotace NUMERIC(18,4), ID_Akce INTEGER, Akce VARCHAR(255), ID_Stredisko INTEGER, Stredisko VARCHAR(100),
+         Popis VARCHAR(255), Predkontace VARCHAR(255))
+AS
+BEGIN
+  IF ((Rok IS NULL OR Rok = 0) AND ID_Dotace_ IS NOT NULL) THEN
+    SELECT EXTRACT(YEAR FROM Datum) FROM PU_DOTACE WHERE ID = :ID_Dotace_ INTO :Rok;
+  IF (Rok IS NULL OR Rok = 0) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
+  CD_ = TRIM(COALESCE(CD_, ''));
+  Hledat = TRIM(COALESCE(Hledat, ''));
+  Ucet_ = TRIM(COALESCE(Ucet_, ''));
+  FOR SELECT l.ID, k.ID, k.ID_Agenda, a.DisplayName,
+             IIF(k.ID_Agenda = 'POCATEK', 0, IIF(k.ID_Agenda = 'ZAVERKA', 2, 1)),
+             l.Datum, k.CD, md.Ucet, d.Ucet, l.ID_Anal_MD, l.ID_Anal_D, l.Castka,
+             COALESCE((SELECT SUM(dd.Castka) FROM PU_DENIK_DOTACE dd
+                       WHERE dd.ID_Denik = l.ID AND (:ID_Dotace_ IS NULL OR dd.ID_Dotace = :ID_Dotace_)), 0),
+             l.ID_Akce, ak.DisplayName, l.ID_Stredisko, s.DisplayName, l.Popis,
+             (SELECT FIRST 1 p.DisplayName FROM PU_PREDKONTACE p
+               WHERE p.ID_Agenda = k.ID_Agenda AND p.Ucet_MD = md.Ucet AND p.Ucet_D = d.Ucet AND p.Aktivni = 1)
+      FROM PU_DOKLAD k
+      JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+      JOIN PU_AGENDA a ON a.ID = k.ID_Agenda
+      JOIN PU_OSNOVA md ON md.ID = l.ID_Anal_MD
+      JOIN PU_OSNOVA d ON d.ID = l.ID_Anal_D
+      LEFT JOIN AK_AKCE ak ON ak.ID = l.ID_Akce
+      LEFT JOIN PU_STREDISKO s ON s.ID = l.ID_Stredisko
+      WHERE k.ID_Rok = :Rok
+        AND (:ID_Doklad_ IS NULL OR k.ID = :ID_Doklad_)
+        AND (:CD_ = '' OR k.CD CONTAINING :CD_)
+        AND (:Hledat = '' OR l.Popis CONTAINING :Hledat OR k.DisplayName CONTAINING :Hledat)
+        AND (:Ucet_ = '' OR md.Ucet STARTING WITH :Ucet_ OR d.Ucet STARTING WITH :Ucet_)
+        AND (:ID_Akce_ IS NULL OR (:ID_Akce_ = 0 AND l.ID_Akce IS NULL) OR l.ID_Akce = :ID_Akce_)
+        AND (:ID_Stredisko_ IS NULL OR l.ID_Stredisko = :ID_Stredisko_)
+        AND (:ID_Dotace_ IS NULL OR EXISTS (SELECT 1 FROM PU_DENIK_DOTACE x
+                                           WHERE x.ID_Denik = l.ID AND x.ID_Dotace = :ID_Dotace_))
+        AND (:Datum_Od IS NULL OR l.Datum >= :Datum_Od)
+        AND (:Datum_Do IS NULL OR l.Datum <= :Datum_Do)
+        AND (:Castka_ IS NULL OR l.Castka = :Castka_)
+      INTO :ID, :ID_Doklad, :ID_Agenda, :Agenda, :Poradi, :Datum, :CD, :MD, :D, :ID_Anal_MD, :ID_Anal_D, :Castka,
+           :CastkaDotace, :ID_Akce, :Akce, :ID_Stredisko, :Stredisko, :Popis, :Predkontace DO
+    SUSPEND;
+END^
+
+/* The reports of the accounting forms window (one by ID, null = all). */
+CREATE OR ALTER PROCEDURE PU_Formular_ALL (ID_ VARCHAR(50))
+RETURNS (ID VARCHAR(50), DisplayName VARCHAR(100), popis VARCHAR(255), DATUM_TISK SMALLINT, DATUM_OD SMALLINT,
+         DATUM_DO SMALLINT, UCET SMALLINT, UCET_PB SMALLINT, STREDISKO SMALLINT, AKCE SMALLINT)
+AS
+BEGIN
+  FOR SELECT ID, DisplayName, Popis, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce
+      FROM PU_FORMULAR WHERE :ID_ IS NULL OR ID = :ID_ ORDER BY Poradi
+      INTO :ID, :DisplayName, :popis, :DATUM_TISK, :DATUM_OD, :DATUM_DO, :UCET, :UCET_PB, :STREDISKO, :AKCE DO
+    SUSPEND;
+END^
+
+/* Accounts of the current year's chart with their opening state (the
+   opening entries and the lines before Datum_Od: PS_MD, PS_D, Pocatek),
+   their turnovers up to Datum_Do (Obrat_MD, Obrat_D) and closing state
+   (Konec_MD, Konec_D, Konec); Pocatek and Konec are signed by the account's
+   type. Closing entries are left out. Aktivni_ 1 or -1 gives the
+   balance-sheet accounts of that type; Strana 'naklady' the costs,
+   'vynosy' the revenues. Obraty = 1 lists the accounts with a turnover,
+   0 every account with a state or a turnover. Ucet_ is a number the
+   account starts with; event and centre filter the lines. */
+CREATE OR ALTER PROCEDURE pu_formular_hlavni (Aktivni_ SMALLINT, Strana VARCHAR(20), Obraty SMALLINT, Ucet_ VARCHAR(50),
+  ID_Akce_ INTEGER, ID_Stredisko_ INTEGER, Datum_Od DATE, Datum_Do DATE)
+RETURNS (ID INTEGER, ID_Anal INTEGER, Ucet VARCHAR(6), SYNT VARCHAR(3), Anal VARCHAR(3), DisplayName VARCHAR(255),
+         Aktivni SMALLINT, Druh VARCHAR(1), PS_MD NUMERIC(18,4), PS_D NUMERIC(18,4), Obrat_MD NUMERIC(18,4),
+         Obrat_D NUMERIC(18,4), Konec_MD NUMERIC(18,4), Konec_D NUMERIC(18,4), Pocatek NUMERIC(18,4),
+         Konec NUMERIC(18,4))
+AS
+DECLARE VARIABLE rok INTEGER;
+BEGIN
+  SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
+  Ucet_ = TRIM(COALESCE(Ucet_, ''));
+  Strana = LOWER(TRIM(COALESCE(Strana, '')));
+  FOR WITH x AS (
+        SELECT l.ID_Anal_MD AS ID_Anal, l.Castka AS MD, CAST(0 AS NUMERIC(18,4)) AS D,
+               IIF(k.ID_Agenda = 'POCATEK' OR l.Datum < :Datum_Od, 1, 0) AS PS
+          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+          WHERE k.ID_Rok = :rok AND k.ID_Agenda <> 'ZAVERKA'
+            AND (:Datum_Do IS NULL OR l.Datum <= :Datum_Do)
+            AND (:ID_Akce_ IS NULL OR (:ID_Akce_ = 0 AND l.ID_Akce IS NULL) OR l.ID_Akce = :ID_Akce_)
+            AND (:ID_Stredisko_ IS NULL OR l.ID_Stredisko = :ID_Stredisko_)
+        UNION ALL
+        SELECT l.ID_Anal_D, CAST(0 AS NUMERIC(18,4)), l.Castka,
+               IIF(k.ID_Agenda = 'POCATEK' OR l.Datum < :Datum_Od, 1, 0)
+          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+          WHERE k.ID_Rok = :rok AND k.ID_Agenda <> 'ZAVERKA'
+            AND (:Datum_Do IS NULL OR l.Datum <= :Datum_Do)
+            AND (:ID_Akce_ IS NULL OR (:ID_Akce_ = 0 AND l.ID_Akce IS NULL) OR l.ID_Akce = :ID_Akce_)
+            AND (:ID_Stredisko_ IS NULL OR l.ID_Stredisko = :ID_Stredisko_)),
+      y AS (
+        SELECT ID_Anal, SUM(IIF(PS = 1, MD, 0)) AS PS_MD, SUM(IIF(PS = 1, D, 0)) AS PS_D,
+               SUM(IIF(PS = 0, MD, 0)) AS OB_MD, SUM(IIF(PS = 0, D, 0)) AS OB_D
+          FROM x GROUP BY ID_Anal)
+      SELECT o.ID, o.Ucet, s.Synt, o.Anal, o.DisplayName, o.Aktivni, s.Druh,
+             COALESCE(y.PS_MD, 0), COALESCE(y.PS_D, 0), COALESCE(y.OB_MD, 0), COALESCE(y.OB_D, 0)
+      FROM PU_OSNOVA o
+      JOIN PU_SYNT s ON s.ID = o.ID_Synt
+      LEFT JOIN y ON y.ID_Anal = o.ID
+      WHERE o.ID_Rok = :rok
+        AND (:Ucet_ = '' OR o.Ucet STARTING WITH :Ucet_)
+        AND (:Aktivni_ IS NULL OR (o.Aktivni = :Aktivni_ AND s.Druh IN ('A', 'P')))
+        AND (:Strana = '' OR (:Strana = 'naklady' AND s.Druh = 'N') OR (:Strana = 'vynosy' AND s.Druh = 'V'))
+      ORDER BY o.Ucet
+      INTO :ID, :Ucet, :SYNT, :Anal, :DisplayName, :Aktivni, :Druh, :PS_MD, :PS_D, :Obrat_MD, :Obrat_D DO
+  BEGIN
+    ID_Anal = ID;
+    Konec_MD = PS_MD + Obrat_MD;
+    Konec_D = PS_D + Obrat_D;
+    Pocatek = Aktivni * (PS_MD - PS_D);
+    Konec = Aktivni * (Konec_MD - Konec_D);
+    IF ((Obraty = 1 AND (Obrat_MD <> 0 OR Obrat_D <> 0))
+        OR (COALESCE(Obraty, 0) <> 1 AND (PS_MD <> 0 OR PS_D <> 0 OR Obrat_MD <> 0 OR Obrat_D <> 0))) THEN
+      SUSPEND;
+  END
+END^
+
+/* The synthetic accounts of the current year's chart with the sums of
+   their accounts (master rows of the general ledger). */
+CREATE OR ALTER PROCEDURE pu_formular_synt
+RETURNS (SYNT VARCHAR(3), DisplayName VARCHAR(255), Druh VARCHAR(1), Pocatek NUMERIC(18,4), Obrat_MD NUMERIC(18,4),
+         Obrat_D NUMERIC(18,4), Konec NUMERIC(18,4))
+AS
+BEGIN
+  FOR SELECT h.SYNT, s.DisplayName, s.Druh, SUM(h.Pocatek), SUM(h.Obrat_MD), SUM(h.Obrat_D), SUM(h.Konec)
+      FROM pu_formular_hlavni(NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL) h
+      JOIN PU_SYNT s ON s.Synt = h.SYNT
+      GROUP BY h.SYNT, s.DisplayName, s.Druh
+      ORDER BY h.SYNT
+      INTO :SYNT, :DisplayName, :Druh, :Pocatek, :Obrat_MD, :Obrat_D, :Konec DO
+    SUSPEND;
+END^
+
+/* Movements of the books in the current year: one row per journal line
+   and book (ID = the book), with the amount received (Prijem, the book's
+   account on the debit side) or paid (Vydaj). */
+CREATE OR ALTER PROCEDURE pu_formular_ucty (ID_Akce_ INTEGER, ID_Stredisko_ INTEGER)
+RETURNS (ID INTEGER, ID_Denik INTEGER, Datum DATE, CD VARCHAR(100), Popis VARCHAR(255), Protiucet VARCHAR(6),
+         Prijem NUMERIC(18,4), Vydaj NUMERIC(18,4), ID_Agenda VARCHAR(10))
+AS
+DECLARE VARIABLE rok INTEGER;
+BEGIN
+  SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
+  FOR SELECT x.ID, x.ID_Denik, x.Datum, x.CD, x.Popis, x.Protiucet, x.Prijem, x.Vydaj, x.ID_Agenda FROM (
+        SELECT b.ID AS ID, l.ID AS ID_Denik, l.Datum AS Datum, k.CD AS CD, l.Popis AS Popis, d.Ucet AS Protiucet,
+               l.Castka AS Prijem, CAST(0 AS NUMERIC(18,4)) AS Vydaj, k.ID_Agenda AS ID_Agenda, l.ID_Akce AS ID_Akce,
+               l.ID_Stredisko AS ID_Stredisko
+          FROM PU_UCET b
+          JOIN PU_OSNOVA o ON o.ID_Rok = :rok AND o.Ucet = b.Ucet
+          JOIN PU_DENIK l ON l.ID_Anal_MD = o.ID
+          JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad
+          JOIN PU_OSNOVA d ON d.ID = l.ID_Anal_D
+          WHERE k.ID_Agenda <> 'ZAVERKA'
+        UNION ALL
+        SELECT b.ID, l.ID, l.Datum, k.CD, l.Popis, md.Ucet, CAST(0 AS NUMERIC(18,4)), l.Castka, k.ID_Agenda,
+               l.ID_Akce, l.ID_Stredisko
+          FROM PU_UCET b
+          JOIN PU_OSNOVA o ON o.ID_Rok = :rok AND o.Ucet = b.Ucet
+          JOIN PU_DENIK l ON l.ID_Anal_D = o.ID
+          JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad
+          JOIN PU_OSNOVA md ON md.ID = l.ID_Anal_MD
+          WHERE k.ID_Agenda <> 'ZAVERKA') x
+      WHERE (:ID_Akce_ IS NULL OR (:ID_Akce_ = 0 AND x.ID_Akce IS NULL) OR x.ID_Akce = :ID_Akce_)
+        AND (:ID_Stredisko_ IS NULL OR x.ID_Stredisko = :ID_Stredisko_)
+      ORDER BY x.ID, x.Datum, x.ID_Denik
+      INTO :ID, :ID_Denik, :Datum, :CD, :Popis, :Protiucet, :Prijem, :Vydaj, :ID_Agenda DO
+    SUSPEND;
+END^
+
+/* The lines of each account of the current year (detail of the analytic
+   general ledger): one row per line and side, ID_Anal the account, the
+   amount in Castka_MD or Castka_D, Protiucet the other side. */
+CREATE OR ALTER PROCEDURE pu_formular_denik (Ucet_ VARCHAR(50), ID_Akce_ INTEGER, ID_Stredisko_ INTEGER,
+  Datum_Od DATE, Datum_Do DATE)
+RETURNS (ID_Anal INTEGER, Ucet VARCHAR(6), ID_Denik INTEGER, Datum DATE, CD VARCHAR(100), Popis VARCHAR(255),
+         Protiucet VARCHAR(6), Castka_MD NUMERIC(18,4), Castka_D NUMERIC(18,4), ID_Agenda VARCHAR(10))
+AS
+DECLARE VARIABLE rok INTEGER;
+BEGIN
+  SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
+  Ucet_ = TRIM(COALESCE(Ucet_, ''));
+  FOR SELECT x.ID_Anal, x.Ucet, x.ID_Denik, x.Datum, x.CD, x.Popis, x.Protiucet, x.MD, x.D, x.ID_Agenda FROM (
+        SELECT md.ID AS ID_Anal, md.Ucet AS Ucet, l.ID AS ID_Denik, l.Datum AS Datum, k.CD AS CD, l.Popis AS Popis,
+               d.Ucet AS Protiucet, l.Castka AS MD, CAST(0 AS NUMERIC(18,4)) AS D, k.ID_Agenda AS ID_Agenda,
+               l.ID_Akce AS ID_Akce, l.ID_Stredisko AS ID_Stredisko
+          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+          JOIN PU_OSNOVA md ON md.ID = l.ID_Anal_MD JOIN PU_OSNOVA d ON d.ID = l.ID_Anal_D
+          WHERE k.ID_Rok = :rok AND k.ID_Agenda <> 'ZAVERKA'
+        UNION ALL
+        SELECT d.ID, d.Ucet, l.ID, l.Datum, k.CD, l.Popis, md.Ucet, CAST(0 AS NUMERIC(18,4)), l.Castka, k.ID_Agenda,
+               l.ID_Akce, l.ID_Stredisko
+          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+          JOIN PU_OSNOVA md ON md.ID = l.ID_Anal_MD JOIN PU_OSNOVA d ON d.ID = l.ID_Anal_D
+          WHERE k.ID_Rok = :rok AND k.ID_Agenda <> 'ZAVERKA') x
+      WHERE (:Ucet_ = '' OR x.Ucet STARTING WITH :Ucet_)
+        AND (:ID_Akce_ IS NULL OR (:ID_Akce_ = 0 AND x.ID_Akce IS NULL) OR x.ID_Akce = :ID_Akce_)
+        AND (:ID_Stredisko_ IS NULL OR x.ID_Stredisko = :ID_Stredisko_)
+        AND (:Datum_Od IS NULL OR x.Datum >= :Datum_Od)
+        AND (:Datum_Do IS NULL OR x.Datum <= :Datum_Do)
+      ORDER BY x.Ucet, x.Datum, x.ID_Denik
+      INTO :ID_Anal, :Ucet, :ID_Denik, :Datum, :CD, :Popis, :Protiucet, :Castka_MD, :Castka_D, :ID_Agenda DO
+    SUSPEND;
+END^
+
+/* Monthly debit and credit sums of each account of the current year (the
+   summary general ledger); Mesic 0 holds the opening entries. */
+CREATE OR ALTER PROCEDURE pu_formular_hlavnikniha (Ucet_ VARCHAR(50), ID_Akce_ INTEGER, ID_Stredisko_ INTEGER)
+RETURNS (ID_Anal INTEGER, Ucet VARCHAR(6), Mesic SMALLINT, Castka_MD NUMERIC(18,4), Castka_D NUMERIC(18,4))
+AS
+BEGIN
+  FOR SELECT ID_Anal, Ucet, IIF(ID_Agenda = 'POCATEK', 0, EXTRACT(MONTH FROM Datum)), SUM(Castka_MD), SUM(Castka_D)
+      FROM pu_formular_denik(:Ucet_, :ID_Akce_, :ID_Stredisko_, NULL, NULL)
+      GROUP BY 1, 2, 3
+      ORDER BY 2, 3
+      INTO :ID_Anal, :Ucet, :Mesic, :Castka_MD, :Castka_D DO
+    SUSPEND;
+END^
+
+/* The rows a statement row adds up, from its sum formula ("1+6",
+   "15-9+8"): a row without a formula stands for itself. */
+CREATE OR ALTER PROCEDURE PU_VYKAZ_ROZVIN (Vykaz VARCHAR(1), Radek SMALLINT, Znamenko SMALLINT)
+RETURNS (Radek_List SMALLINT, Znamenko_List SMALLINT)
+AS
+DECLARE VARIABLE vzorec VARCHAR(100);
+DECLARE VARIABLE i INTEGER;
+DECLARE VARIABLE c CHAR(1);
+DECLARE VARIABLE cislo VARCHAR(10);
+DECLARE VARIABLE znak SMALLINT;
+BEGIN
+  vzorec = NULL;
+  SELECT TRIM(COALESCE(Vzorec, '')) FROM PU_VYKAZ_RADEK WHERE Vykaz = :Vykaz AND Radek = :Radek INTO :vzorec;
+  IF (vzorec IS NULL OR vzorec = '') THEN
+  BEGIN
+    Radek_List = Radek;
+    Znamenko_List = Znamenko;
+    SUSPEND;
+    EXIT;
+  END
+  vzorec = vzorec || '+';
+  i = 1;
+  cislo = '';
+  znak = 1;
+  WHILE (i <= CHAR_LENGTH(vzorec)) DO
+  BEGIN
+    c = SUBSTRING(vzorec FROM i FOR 1);
+    IF (c IN ('+', '-')) THEN
+    BEGIN
+      IF (cislo <> '') THEN
+        FOR SELECT Radek_List, Znamenko_List FROM PU_VYKAZ_ROZVIN(:Vykaz, CAST(:cislo AS SMALLINT), :Znamenko * :znak)
+            INTO :Radek_List, :Znamenko_List DO
+          SUSPEND;
+      cislo = '';
+      znak = IIF(c = '-', -1, 1);
+    END
+    ELSE IF (c BETWEEN '0' AND '9') THEN
+      cislo = cislo || c;
+    i = i + 1;
+  END
+END^
+
+/* Fills PU_VYKAZ_SLOZENI from the formulas of the statement rows. */
+CREATE OR ALTER PROCEDURE PU_VYKAZ_SESTAV
+AS
+DECLARE VARIABLE vykaz VARCHAR(1);
+DECLARE VARIABLE radek SMALLINT;
+BEGIN
+  DELETE FROM PU_VYKAZ_SLOZENI;
+  FOR SELECT Vykaz, Radek FROM PU_VYKAZ_RADEK INTO :vykaz, :radek DO
+    INSERT INTO PU_VYKAZ_SLOZENI (Vykaz, Radek, Radek_List, Znamenko)
+      SELECT :vykaz, :radek, Radek_List, SUM(Znamenko_List) FROM PU_VYKAZ_ROZVIN(:vykaz, :radek, 1)
+      GROUP BY Radek_List;
+END^
+
+/* The official abbreviated balance sheet of a year (null = current): every
+   row with its number, mark, label and side, the state at the first day
+   (the opening entries) and at the last day of the year (every line but
+   the closing entries). A synthetic account counts in its row, or in its
+   opposite row when its balance lies on the other side; the year's result
+   counts in the row marked for it. */
+CREATE OR ALTER PROCEDURE PU_FORMULAR_OFICIAL_ROZVAHA (Rok INTEGER)
+RETURNS (Radek SMALLINT, Oznaceni VARCHAR(10), DisplayName VARCHAR(255), Strana VARCHAR(1), Uroven SMALLINT,
+         Stav_Pocatek NUMERIC(18,4), Stav_Konec NUMERIC(18,4), Rok_Vykazu INTEGER)
+AS
+BEGIN
+  IF (Rok IS NULL OR Rok = 0) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
+  Rok_Vykazu = Rok;
+  FOR WITH x AS (
+        SELECT l.ID_Anal_MD AS ID_Anal, l.Castka AS K, IIF(k.ID_Agenda = 'POCATEK', l.Castka, 0) AS P
+          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+          WHERE k.ID_Rok = :Rok AND k.ID_Agenda <> 'ZAVERKA'
+        UNION ALL
+        SELECT l.ID_Anal_D, -l.Castka, IIF(k.ID_Agenda = 'POCATEK', -l.Castka, 0)
+          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+          WHERE k.ID_Rok = :Rok AND k.ID_Agenda <> 'ZAVERKA'),
+      a AS (
+        SELECT o.ID_Synt AS ID_Synt, SUM(x.P) AS P, SUM(x.K) AS K
+          FROM x JOIN PU_OSNOVA o ON o.ID = x.ID_Anal GROUP BY o.ID_Synt),
+      v AS (
+        SELECT IIF(a.P < 0 AND s.Radek_Opacny IS NOT NULL, s.Radek_Opacny, s.Radek) AS RL, a.P AS P, CAST(0 AS NUMERIC(18,4)) AS K
+          FROM a JOIN PU_SYNT s ON s.ID = a.ID_Synt WHERE s.Druh IN ('A', 'P') AND s.Radek IS NOT NULL
+        UNION ALL
+        SELECT IIF(a.K < 0 AND s.Radek_Opacny IS NOT NULL, s.Radek_Opacny, s.Radek), CAST(0 AS NUMERIC(18,4)), a.K
+          FROM a JOIN PU_SYNT s ON s.ID = a.ID_Synt WHERE s.Druh IN ('A', 'P') AND s.Radek IS NOT NULL
+        UNION ALL
+        SELECT r.Radek, a.P, a.K
+          FROM a JOIN PU_SYNT s ON s.ID = a.ID_Synt
+          JOIN PU_VYKAZ_RADEK r ON r.Vykaz = 'R' AND r.Vysledek = 1
+          WHERE s.Druh IN ('N', 'V')),
+      h AS (
+        SELECT v.RL AS RL, SUM(IIF(lr.Strana = 'A', v.P, -v.P)) AS P, SUM(IIF(lr.Strana = 'A', v.K, -v.K)) AS K
+          FROM v JOIN PU_VYKAZ_RADEK lr ON lr.Vykaz = 'R' AND lr.Radek = v.RL
+          GROUP BY v.RL)
+      SELECT r.Radek, r.Oznaceni, r.DisplayName, r.Strana, r.Uroven,
+             COALESCE(SUM(c.Znamenko * h.P), 0), COALESCE(SUM(c.Znamenko * h.K), 0)
+      FROM PU_VYKAZ_RADEK r
+      JOIN PU_VYKAZ_SLOZENI c ON c.Vykaz = r.Vykaz AND c.Radek = r.Radek
+      LEFT JOIN h ON h.RL = c.Radek_List
+      WHERE r.Vykaz = 'R'
+      GROUP BY r.Radek, r.Oznaceni, r.DisplayName, r.Strana, r.Uroven
+      ORDER BY r.Radek
+      INTO :Radek, :Oznaceni, :DisplayName, :Strana, :Uroven, :Stav_Pocatek, :Stav_Konec DO
+    SUSPEND;
+END^
+
+/* The official abbreviated profit and loss statement of a year (null =
+   current): every row with its number, mark, label and side, the amounts
+   of the main activity (Hlavni), the economic activity (Hospodarska, not
+   kept apart: 0) and in total (Celkem); closing entries left out. */
+CREATE OR ALTER PROCEDURE PU_FORMULAR_OFICIAL_ZISKAZTRATA (Rok INTEGER)
+RETURNS (Radek SMALLINT, Oznaceni VARCHAR(10), DisplayName VARCHAR(255), Strana VARCHAR(1), Uroven SMALLINT,
+         Hlavni NUMERIC(18,4), Hospodarska NUMERIC(18,4), Celkem NUMERIC(18,4), Rok_Vykazu INTEGER)
+AS
+BEGIN
+  IF (Rok IS NULL OR Rok = 0) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
+  Rok_Vykazu = Rok;
+  Hospodarska = 0;
+  FOR WITH x AS (
+        SELECT l.ID_Anal_MD AS ID_Anal, l.Castka AS K
+          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+          WHERE k.ID_Rok = :Rok AND k.ID_Agenda <> 'ZAVERKA'
+        UNION ALL
+        SELECT l.ID_Anal_D, -l.Castka
+          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
+          WHERE k.ID_Rok = :Rok AND k.ID_Agenda <> 'ZAVERKA'),
+      a AS (
+        SELECT o.ID_Synt AS ID_Synt, SUM(x.K) AS K
+          FROM x JOIN PU_OSNOVA o ON o.ID = x.ID_Anal GROUP BY o.ID_Synt),
+      h AS (
+        SELECT s.Radek AS RL, SUM(IIF(lr.Strana = 'N', a.K, -a.K)) AS K
+          FROM a JOIN PU_SYNT s ON s.ID = a.ID_Synt
+          JOIN PU_VYKAZ_RADEK lr ON lr.Vykaz = 'Z' AND lr.Radek = s.Radek
+          WHERE s.Druh IN ('N', 'V')
+          GROUP BY s.Radek)
+      SELECT r.Radek, r.Oznaceni, r.DisplayName, r.Strana, r.Uroven, COALESCE(SUM(c.Znamenko * h.K), 0)
+      FROM PU_VYKAZ_RADEK r
+      JOIN PU_VYKAZ_SLOZENI c ON c.Vykaz = r.Vykaz AND c.Radek = r.Radek
+      LEFT JOIN h ON h.RL = c.Radek_List
+      WHERE r.Vykaz = 'Z'
+      GROUP BY r.Radek, r.Oznaceni, r.DisplayName, r.Strana, r.Uroven
+      ORDER BY r.Radek
+      INTO :Radek, :Oznaceni, :DisplayName, :Strana, :Uroven, :Celkem DO
+  BEGIN
+    Hlavni = Celkem;
+    SUSPEND;
+  END
+END^
+
 SET TERM ; ^
 
 INSERT INTO PU_AGENDA (ID, DisplayName, Poradi) VALUES ('FAV', 'Faktura vydaná', 1);
@@ -1714,66 +3406,352 @@ INSERT INTO PU_FA_ZPUSOBUHRADY (DisplayName, Typ, Vychozi, Aktivni, System) VALU
 INSERT INTO PU_FA_ZPUSOBUHRADY (DisplayName, Typ, Vychozi, Aktivni, System) VALUES ('Převodem', 'B', 1, 1, 1);
 INSERT INTO PU_FA_ZPUSOBUHRADY (DisplayName, Typ, Vychozi, Aktivni, System) VALUES ('Dobírka', 'B', 0, 1, 1);
 
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('013', 'Software', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('018', 'Drobný dlouhodobý nehmotný majetek', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('021', 'Stavby', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('022', 'Samostatné hmotné movité věci a soubory movitých věcí', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('028', 'Drobný dlouhodobý hmotný majetek', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('031', 'Pozemky', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('078', 'Oprávky k drobnému dlouhodobému nehmotnému majetku', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('081', 'Oprávky ke stavbám', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('082', 'Oprávky k samostatným hmotným movitým věcem', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('088', 'Oprávky k drobnému dlouhodobému hmotnému majetku', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('112', 'Materiál na skladě', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('132', 'Zboží na skladě', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('211', 'Pokladna', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('213', 'Ceniny', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('221', 'Bankovní účty', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('231', 'Krátkodobé bankovní úvěry', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('261', 'Peníze na cestě', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('311', 'Odběratelé', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('314', 'Poskytnuté provozní zálohy', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('321', 'Dodavatelé', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('324', 'Přijaté zálohy', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('331', 'Zaměstnanci', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('335', 'Pohledávky za zaměstnanci', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('336', 'Zúčtování s institucemi sociálního zabezpečení a zdravotního pojištění', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('342', 'Ostatní přímé daně', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('346', 'Nároky na dotace a ostatní zúčtování se státním rozpočtem', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('348', 'Nároky na dotace a ostatní zúčtování s rozpočtem územních samosprávných celků', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('378', 'Jiné pohledávky', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('379', 'Jiné závazky', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('381', 'Náklady příštích období', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('383', 'Výdaje příštích období', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('384', 'Výnosy příštích období', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('385', 'Příjmy příštích období', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('395', 'Vnitřní zúčtování', 'A');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('501', 'Spotřeba materiálu', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('502', 'Spotřeba energie', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('511', 'Opravy a udržování', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('512', 'Cestovné', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('513', 'Náklady na reprezentaci', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('518', 'Ostatní služby', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('521', 'Mzdové náklady', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('524', 'Zákonné sociální pojištění', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('538', 'Ostatní daně a poplatky', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('549', 'Jiné ostatní náklady', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('551', 'Odpisy dlouhodobého majetku', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('582', 'Poskytnuté členské příspěvky', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('591', 'Daň z příjmů', 'N');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('602', 'Tržby z prodeje služeb', 'V');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('604', 'Tržby za prodané zboží', 'V');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('644', 'Úroky', 'V');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('649', 'Jiné ostatní výnosy', 'V');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('682', 'Přijaté příspěvky (dary)', 'V');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('684', 'Přijaté členské příspěvky', 'V');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('691', 'Provozní dotace', 'V');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('701', 'Počáteční účet rozvažný', 'Z');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('702', 'Konečný účet rozvažný', 'Z');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('710', 'Účet zisků a ztrát', 'Z');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('901', 'Vlastní jmění', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('911', 'Fondy', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('931', 'Výsledek hospodaření ve schvalovacím řízení', 'P');
-INSERT INTO PU_SYNT (Synt, DisplayName, Druh) VALUES ('932', 'Nerozdělený zisk, neuhrazená ztráta minulých let', 'P');
+/* The chart of synthetic accounts for non-profit entities: Druh is the kind and side
+   (A, P balance sheet, N costs, V revenues, Z closing), Radek the row of the official
+   statement (the balance sheet for A and P, the profit and loss statement for N and V),
+   Radek_Opacny the balance-sheet row of a balance lying on the other side. */
+INSERT INTO PU_SYNT_TRIDA (ID, DisplayName) VALUES ('0', 'Dlouhodobý majetek');
+INSERT INTO PU_SYNT_TRIDA (ID, DisplayName) VALUES ('1', 'Zásoby');
+INSERT INTO PU_SYNT_TRIDA (ID, DisplayName) VALUES ('2', 'Krátkodobý finanční majetek a krátkodobé bankovní úvěry');
+INSERT INTO PU_SYNT_TRIDA (ID, DisplayName) VALUES ('3', 'Zúčtovací vztahy');
+INSERT INTO PU_SYNT_TRIDA (ID, DisplayName) VALUES ('5', 'Náklady');
+INSERT INTO PU_SYNT_TRIDA (ID, DisplayName) VALUES ('6', 'Výnosy');
+INSERT INTO PU_SYNT_TRIDA (ID, DisplayName) VALUES ('7', 'Závěrkové a podrozvahové účty');
+INSERT INTO PU_SYNT_TRIDA (ID, DisplayName) VALUES ('9', 'Vlastní jmění, fondy a výsledek hospodaření, rezervy, dlouhodobé bankovní úvěry, dlouhodobé závazky');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('01', '0', 'Dlouhodobý nehmotný majetek');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('02', '0', 'Dlouhodobý hmotný majetek odpisovaný');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('03', '0', 'Dlouhodobý hmotný majetek neodpisovaný');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('04', '0', 'Nedokončený dlouhodobý majetek');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('05', '0', 'Poskytnuté zálohy na dlouhodobý majetek');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('06', '0', 'Dlouhodobý finanční majetek');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('07', '0', 'Oprávky k dlouhodobému nehmotnému majetku');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('08', '0', 'Oprávky k dlouhodobému hmotnému majetku');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('11', '1', 'Materiál');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('12', '1', 'Zásoby vlastní činnosti');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('13', '1', 'Zboží');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('21', '2', 'Peníze');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('22', '2', 'Účty v bankách');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('23', '2', 'Krátkodobé bankovní úvěry');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('24', '2', 'Krátkodobé finanční výpomoci');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('25', '2', 'Krátkodobý finanční majetek');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('26', '2', 'Převody mezi finančními účty');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('31', '3', 'Pohledávky');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('32', '3', 'Závazky');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('33', '3', 'Zúčtování se zaměstnanci a institucemi');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('34', '3', 'Zúčtování daní a dotací');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('35', '3', 'Pohledávky za účastníky sdružení');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('36', '3', 'Závazky k účastníkům sdružení');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('37', '3', 'Jiné pohledávky a závazky');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('38', '3', 'Přechodné účty aktiv a pasiv');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('39', '3', 'Opravná položka k zúčtovacím vztahům a vnitřní zúčtování');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('50', '5', 'Spotřebované nákupy a nakupované služby');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('51', '5', 'Služby');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('52', '5', 'Osobní náklady');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('53', '5', 'Daně a poplatky');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('54', '5', 'Ostatní náklady');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('55', '5', 'Odpisy, prodaný majetek, tvorba a použití rezerv a opravných položek');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('56', '5', 'Změna stavu zásob vlastní činnosti');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('57', '5', 'Aktivace');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('58', '5', 'Poskytnuté příspěvky');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('59', '5', 'Daň z příjmů');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('60', '6', 'Tržby za vlastní výkony a za zboží');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('64', '6', 'Ostatní výnosy');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('65', '6', 'Tržby z prodeje majetku');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('68', '6', 'Přijaté příspěvky');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('69', '6', 'Provozní dotace');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('70', '7', 'Účty rozvažné');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('71', '7', 'Účet zisku a ztráty');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('90', '9', 'Vlastní jmění');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('91', '9', 'Fondy');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('92', '9', 'Oceňovací rozdíly');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('93', '9', 'Výsledek hospodaření');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('94', '9', 'Rezervy');
+INSERT INTO PU_SYNT_SKUPINA (ID, ID_Trida, DisplayName) VALUES ('95', '9', 'Dlouhodobé závazky');
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('012', 'Nehmotné výsledky výzkumu a vývoje', 'A', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('013', 'Software', 'A', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('014', 'Ocenitelná práva', 'A', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('018', 'Drobný dlouhodobý nehmotný majetek', 'A', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('019', 'Ostatní dlouhodobý nehmotný majetek', 'A', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('021', 'Stavby', 'A', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('022', 'Samostatné hmotné movité věci a soubory hmotných movitých věcí', 'A', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('025', 'Pěstitelské celky trvalých porostů', 'A', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('026', 'Dospělá zvířata a jejich skupiny', 'A', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('028', 'Drobný dlouhodobý hmotný majetek', 'A', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('029', 'Ostatní dlouhodobý hmotný majetek', 'A', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('031', 'Pozemky', 'A', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('032', 'Umělecká díla, předměty a sbírky', 'A', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('041', 'Nedokončený dlouhodobý nehmotný majetek', 'A', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('042', 'Nedokončený dlouhodobý hmotný majetek', 'A', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('051', 'Poskytnuté zálohy na dlouhodobý nehmotný majetek', 'A', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('052', 'Poskytnuté zálohy na dlouhodobý hmotný majetek', 'A', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('061', 'Podíly - ovládaná nebo ovládající osoba', 'A', 4, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('062', 'Podíly - podstatný vliv', 'A', 4, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('063', 'Dluhové cenné papíry držené do splatnosti', 'A', 4, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('066', 'Zápůjčky organizačním složkám', 'A', 4, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('067', 'Ostatní dlouhodobé zápůjčky', 'A', 4, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('069', 'Ostatní dlouhodobý finanční majetek', 'A', 4, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('072', 'Oprávky k nehmotným výsledkům výzkumu a vývoje', 'P', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('073', 'Oprávky k softwaru', 'P', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('074', 'Oprávky k ocenitelným právům', 'P', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('078', 'Oprávky k drobnému dlouhodobému nehmotnému majetku', 'P', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('079', 'Oprávky k ostatnímu dlouhodobému nehmotnému majetku', 'P', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('081', 'Oprávky ke stavbám', 'P', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('082', 'Oprávky k samostatným hmotným movitým věcem a souborům hmotných movitých věcí', 'P', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('085', 'Oprávky k pěstitelským celkům trvalých porostů', 'P', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('086', 'Oprávky k základnímu stádu a tažným zvířatům', 'P', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('088', 'Oprávky k drobnému dlouhodobému hmotnému majetku', 'P', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('089', 'Oprávky k ostatnímu dlouhodobému hmotnému majetku', 'P', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('111', 'Pořízení materiálu', 'A', 7, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('112', 'Materiál na skladě', 'A', 7, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('119', 'Materiál na cestě', 'A', 7, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('121', 'Nedokončená výroba', 'A', 7, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('122', 'Polotovary vlastní výroby', 'A', 7, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('123', 'Výrobky', 'A', 7, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('124', 'Zvířata', 'A', 7, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('131', 'Pořízení zboží', 'A', 7, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('132', 'Zboží na skladě a v prodejnách', 'A', 7, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('139', 'Zboží na cestě', 'A', 7, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('211', 'Pokladna', 'A', 9, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('213', 'Ceniny', 'A', 9, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('221', 'Bankovní účty', 'A', 9, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('231', 'Krátkodobé bankovní úvěry', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('232', 'Eskontní úvěry', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('241', 'Emitované krátkodobé dluhopisy', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('249', 'Ostatní krátkodobé finanční výpomoci', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('251', 'Majetkové cenné papíry k obchodování', 'A', 9, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('253', 'Dluhové cenné papíry k obchodování', 'A', 9, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('256', 'Dluhové cenné papíry se splatností do jednoho roku držené do splatnosti', 'A', 9, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('259', 'Pořizování krátkodobého finančního majetku', 'A', 9, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('261', 'Peníze na cestě', 'A', 9, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('311', 'Odběratelé', 'A', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('312', 'Směnky k inkasu', 'A', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('313', 'Pohledávky za eskontované cenné papíry', 'A', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('314', 'Poskytnuté provozní zálohy', 'A', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('315', 'Ostatní pohledávky', 'A', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('321', 'Dodavatelé', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('322', 'Směnky k úhradě', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('324', 'Přijaté zálohy', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('325', 'Ostatní závazky', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('331', 'Zaměstnanci', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('333', 'Ostatní závazky vůči zaměstnancům', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('335', 'Pohledávky za zaměstnanci', 'A', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('336', 'Zúčtování s institucemi sociálního zabezpečení a zdravotního pojištění', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('341', 'Daň z příjmů', 'P', 8, 18);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('342', 'Ostatní přímé daně', 'P', 8, 18);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('343', 'Daň z přidané hodnoty', 'P', 8, 18);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('345', 'Ostatní daně a poplatky', 'P', 8, 18);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('346', 'Nároky na dotace a ostatní zúčtování se státním rozpočtem', 'A', 8, 18);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('348', 'Nároky na dotace a ostatní zúčtování s rozpočtem orgánů územních samosprávných celků', 'A', 8, 18);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('358', 'Pohledávky za účastníky sdružení', 'A', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('367', 'Závazky z upsaných nesplacených cenných papírů a podílů', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('368', 'Závazky k účastníkům sdružení', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('371', 'Pohledávky z prodeje podniku', 'A', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('372', 'Závazky z koupě podniku', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('373', 'Pohledávky a závazky z pevných termínových operací', 'A', 8, 18);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('375', 'Pohledávky z vydaných dluhopisů', 'A', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('378', 'Jiné pohledávky', 'A', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('379', 'Jiné závazky', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('381', 'Náklady příštích období', 'A', 10, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('382', 'Komplexní náklady příštích období', 'A', 10, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('383', 'Výdaje příštích období', 'P', 19, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('384', 'Výnosy příštích období', 'P', 19, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('385', 'Příjmy příštích období', 'A', 10, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('386', 'Kursové rozdíly aktivní', 'A', 10, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('387', 'Kursové rozdíly pasivní', 'P', 19, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('388', 'Dohadné účty aktivní', 'A', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('389', 'Dohadné účty pasivní', 'P', 18, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('391', 'Opravná položka k pohledávkám', 'P', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('395', 'Vnitřní zúčtování', 'A', 8, 18);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('398', 'Spojovací účet při sdružení', 'A', 8, 18);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('501', 'Spotřeba materiálu', 'N', 1, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('502', 'Spotřeba energie', 'N', 1, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('503', 'Spotřeba ostatních neskladovatelných dodávek', 'N', 1, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('504', 'Prodané zboží', 'N', 1, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('511', 'Opravy a udržování', 'N', 1, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('512', 'Cestovné', 'N', 1, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('513', 'Náklady na reprezentaci', 'N', 1, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('518', 'Ostatní služby', 'N', 1, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('521', 'Mzdové náklady', 'N', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('524', 'Zákonné sociální pojištění', 'N', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('525', 'Ostatní sociální pojištění', 'N', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('527', 'Zákonné sociální náklady', 'N', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('528', 'Ostatní sociální náklady', 'N', 3, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('531', 'Daň silniční', 'N', 4, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('532', 'Daň z nemovitostí', 'N', 4, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('538', 'Ostatní daně a poplatky', 'N', 4, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('541', 'Smluvní pokuty a úroky z prodlení', 'N', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('542', 'Ostatní pokuty a penále', 'N', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('543', 'Odpis nedobytné pohledávky', 'N', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('544', 'Úroky', 'N', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('545', 'Kursové ztráty', 'N', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('546', 'Dary', 'N', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('547', 'Manka a škody', 'N', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('548', 'Tvorba fondů', 'N', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('549', 'Jiné ostatní náklady', 'N', 5, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('551', 'Odpisy dlouhodobého majetku', 'N', 6, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('552', 'Prodaný dlouhodobý nehmotný a hmotný majetek', 'N', 6, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('553', 'Prodané cenné papíry a podíly', 'N', 6, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('554', 'Prodaný materiál', 'N', 6, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('555', 'Tvorba a použití rezerv', 'N', 6, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('556', 'Tvorba a použití opravných položek', 'N', 6, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('561', 'Změna stavu zásob nedokončené výroby', 'N', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('562', 'Změna stavu zásob polotovarů', 'N', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('563', 'Změna stavu zásob výrobků', 'N', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('564', 'Změna stavu zásob zvířat', 'N', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('571', 'Aktivace materiálu a zboží', 'N', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('572', 'Aktivace vnitroorganizačních služeb', 'N', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('573', 'Aktivace dlouhodobého nehmotného majetku', 'N', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('574', 'Aktivace dlouhodobého hmotného majetku', 'N', 2, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('581', 'Poskytnuté příspěvky zúčtované mezi organizačními složkami', 'N', 7, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('582', 'Poskytnuté členské příspěvky', 'N', 7, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('591', 'Daň z příjmů', 'N', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('595', 'Dodatečné odvody daně z příjmů', 'N', 8, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('601', 'Tržby za vlastní výrobky', 'V', 12, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('602', 'Tržby z prodeje služeb', 'V', 12, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('604', 'Tržby za prodané zboží', 'V', 12, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('641', 'Smluvní pokuty a úroky z prodlení', 'V', 13, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('642', 'Platby za odepsané pohledávky', 'V', 13, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('644', 'Úroky', 'V', 13, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('645', 'Kursové zisky', 'V', 13, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('646', 'Výnosy z drobného dlouhodobého majetku', 'V', 13, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('648', 'Zúčtování fondů', 'V', 13, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('649', 'Jiné ostatní výnosy', 'V', 13, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('652', 'Tržby z prodeje dlouhodobého nehmotného a hmotného majetku', 'V', 14, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('653', 'Tržby z prodeje cenných papírů a podílů', 'V', 14, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('654', 'Tržby z prodeje materiálu', 'V', 14, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('655', 'Výnosy z krátkodobého finančního majetku', 'V', 14, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('657', 'Výnosy z dlouhodobého finančního majetku', 'V', 14, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('681', 'Přijaté příspěvky zúčtované mezi organizačními složkami', 'V', 11, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('682', 'Přijaté příspěvky (dary)', 'V', 11, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('684', 'Přijaté členské příspěvky', 'V', 11, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('691', 'Provozní dotace', 'V', 10, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('701', 'Počáteční účet rozvažný', 'Z', NULL, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('702', 'Konečný účet rozvažný', 'Z', NULL, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('710', 'Účet zisků a ztrát', 'Z', NULL, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('901', 'Vlastní jmění', 'P', 13, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('911', 'Fondy', 'P', 13, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('921', 'Oceňovací rozdíly z přecenění majetku a závazků', 'P', 13, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('931', 'Výsledek hospodaření ve schvalovacím řízení', 'P', 14, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('932', 'Nerozdělený zisk, neuhrazená ztráta minulých let', 'P', 14, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('941', 'Rezervy', 'P', 16, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('951', 'Dlouhodobé bankovní úvěry', 'P', 17, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('953', 'Vydané dluhopisy', 'P', 17, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('954', 'Závazky z pronájmu', 'P', 17, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('955', 'Dlouhodobé přijaté zálohy', 'P', 17, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('958', 'Dlouhodobé směnky k úhradě', 'P', 17, NULL);
+INSERT INTO PU_SYNT (Synt, DisplayName, Druh, Radek, Radek_Opacny) VALUES ('959', 'Ostatní dlouhodobé závazky', 'P', 17, NULL);
+
+/* The rows of the official abbreviated balance sheet (R) and profit and loss
+   statement (Z) for non-profit entities: number, mark, label, side, sum formula;
+   Vysledek marks the row that holds the year's result. */
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 1, 'A.', 'Dlouhodobý majetek celkem', 'A', '2+3+4+5', 0, 0);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 2, 'A.I.', 'Dlouhodobý nehmotný majetek celkem', 'A', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 3, 'A.II.', 'Dlouhodobý hmotný majetek celkem', 'A', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 4, 'A.III.', 'Dlouhodobý finanční majetek celkem', 'A', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 5, 'A.IV.', 'Oprávky k dlouhodobému majetku celkem', 'A', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 6, 'B.', 'Krátkodobý majetek celkem', 'A', '7+8+9+10', 0, 0);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 7, 'B.I.', 'Zásoby celkem', 'A', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 8, 'B.II.', 'Pohledávky celkem', 'A', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 9, 'B.III.', 'Krátkodobý finanční majetek celkem', 'A', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 10, 'B.IV.', 'Jiná aktiva celkem', 'A', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 11, '', 'AKTIVA CELKEM', 'A', '1+6', 0, 0);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 12, 'A.', 'Vlastní zdroje celkem', 'P', '13+14', 0, 0);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 13, 'A.I.', 'Jmění celkem', 'P', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 14, 'A.II.', 'Výsledek hospodaření celkem', 'P', NULL, 1, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 15, 'B.', 'Cizí zdroje celkem', 'P', '16+17+18+19', 0, 0);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 16, 'B.I.', 'Rezervy celkem', 'P', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 17, 'B.II.', 'Dlouhodobé závazky celkem', 'P', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 18, 'B.III.', 'Krátkodobé závazky celkem', 'P', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 19, 'B.IV.', 'Jiná pasiva celkem', 'P', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('R', 20, '', 'PASIVA CELKEM', 'P', '12+15', 0, 0);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 1, 'A.I.', 'Spotřebované nákupy a nakupované služby', 'N', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 2, 'A.II.', 'Změna stavu zásob vlastní činnosti a aktivace', 'N', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 3, 'A.III.', 'Osobní náklady', 'N', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 4, 'A.IV.', 'Daně a poplatky', 'N', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 5, 'A.V.', 'Ostatní náklady', 'N', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 6, 'A.VI.', 'Odpisy, prodaný majetek, tvorba a použití rezerv a opravných položek', 'N', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 7, 'A.VII.', 'Poskytnuté příspěvky', 'N', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 8, 'A.VIII.', 'Daň z příjmů', 'N', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 9, 'A.', 'Náklady celkem', 'N', '1+2+3+4+5+6+7+8', 0, 0);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 10, 'B.I.', 'Provozní dotace', 'V', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 11, 'B.II.', 'Přijaté příspěvky', 'V', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 12, 'B.III.', 'Tržby za vlastní výkony a za zboží', 'V', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 13, 'B.IV.', 'Ostatní výnosy', 'V', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 14, 'B.V.', 'Tržby z prodeje majetku', 'V', NULL, 0, 1);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 15, 'B.', 'Výnosy celkem', 'V', '10+11+12+13+14', 0, 0);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 16, 'C.', 'Výsledek hospodaření před zdaněním', 'X', '15-9+8', 0, 0);
+INSERT INTO PU_VYKAZ_RADEK (Vykaz, Radek, Oznaceni, DisplayName, Strana, Vzorec, Vysledek, Uroven) VALUES ('Z', 17, 'D.', 'Výsledek hospodaření po zdanění', 'X', '16-8', 0, 0);
+EXECUTE PROCEDURE PU_VYKAZ_SESTAV;
+
+/* A preset chart for a sports club. */
+INSERT INTO PU_GRUPA (DisplayName) VALUES ('Sportovní oddíl, spolek');
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '211001', 'Pokladna', 1 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '221001', 'Běžný účet', 1 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '022000', 'Samostatné movité věci', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '028000', 'Drobný dlouhodobý hmotný majetek', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '082000', 'Oprávky k samostatným movitým věcem', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '088000', 'Oprávky k drobnému dlouhodobému hmotnému majetku', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '112000', 'Materiál na skladě', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '261000', 'Peníze na cestě', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '311000', 'Odběratelé', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '314000', 'Poskytnuté provozní zálohy', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '321000', 'Dodavatelé', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '324000', 'Přijaté zálohy', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '331000', 'Zaměstnanci', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '336000', 'Zúčtování se zdravotními pojišťovnami a sociálním zabezpečením', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '342000', 'Ostatní přímé daně', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '346000', 'Dotace ze státního rozpočtu', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '348000', 'Dotace od obcí a krajů', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '378000', 'Jiné pohledávky', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '379000', 'Jiné závazky', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '381000', 'Náklady příštích období', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '383000', 'Výdaje příštích období', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '384000', 'Výnosy příštích období', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '385000', 'Příjmy příštích období', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '395000', 'Vnitřní zúčtování', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '501001', 'Sportovní materiál a vybavení', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '501002', 'Kancelářské potřeby', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '502000', 'Spotřeba energie', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '511000', 'Opravy a udržování', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '512000', 'Cestovné', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '518001', 'Nájem sportovišť', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '518002', 'Startovné a poplatky soutěží', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '518003', 'Ostatní služby', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '521000', 'Mzdové náklady', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '524000', 'Zákonné sociální pojištění', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '538000', 'Ostatní daně a poplatky', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '544000', 'Bankovní poplatky a úroky', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '549000', 'Jiné ostatní náklady', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '551000', 'Odpisy dlouhodobého majetku', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '582000', 'Členské příspěvky svazům', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '602001', 'Tržby za soustředění a tábory', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '602002', 'Ostatní tržby z prodeje služeb', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '644000', 'Úroky', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '649000', 'Jiné ostatní výnosy', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '682000', 'Přijaté dary', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '684000', 'Přijaté členské příspěvky', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '691001', 'Dotace obce', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '691002', 'Dotace kraje', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '691003', 'Dotace ze státního rozpočtu', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '701000', 'Počáteční účet rozvažný', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '702000', 'Konečný účet rozvažný', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '710000', 'Účet zisků a ztrát', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '901000', 'Vlastní jmění', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '911000', 'Fondy', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '931000', 'Výsledek hospodaření ve schvalovacím řízení', 0 FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '932000', 'Nerozdělený zisk, neuhrazená ztráta minulých let', 0 FROM PU_GRUPA;
+
+/* The reports of the accounting forms window and the inputs each uses. */
+INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce) VALUES ('frmDenik', 'Účetní deník', 'Řádky účetního deníku podle filtru.', 1, 1, 1, 1, 1, 0, 1, 1);
+INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce) VALUES ('frmDenik_ObratovaPredvaha', 'Obratová předvaha', 'Počáteční stavy, obraty a konečné stavy účtů.', 2, 1, 1, 1, 1, 0, 1, 1);
+INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce) VALUES ('frmDenik_ObratyUctu', 'Obraty účtů', 'Obraty účtů za zvolené období.', 3, 1, 1, 1, 1, 0, 1, 1);
+INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce) VALUES ('frmDenik_Rozvaha', 'Rozvaha', 'Zůstatky aktivních a pasivních účtů.', 4, 1, 1, 1, 1, 0, 1, 1);
+INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce) VALUES ('frmDenik_Vysledovka', 'Výsledovka', 'Náklady a výnosy a výsledek hospodaření.', 5, 1, 1, 1, 1, 0, 1, 1);
+INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce) VALUES ('frmDenik_Rozvaha_Oficial', 'Rozvaha ve zkráceném rozsahu', 'Rozvaha pro nevýdělečné organizace ve zkráceném rozsahu za celý rok.', 6, 1, 0, 0, 0, 0, 0, 0);
+INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce) VALUES ('frmDenik_ZiskAZtraty_Oficial', 'Výkaz zisku a ztráty ve zkráceném rozsahu', 'Výkaz zisku a ztráty pro nevýdělečné organizace ve zkráceném rozsahu za celý rok.', 7, 1, 0, 0, 0, 0, 0, 0);
+INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce) VALUES ('frmDenik_Ucty', 'Pokladny a bankovní účty', 'Pohyby pokladen a bankovních účtů.', 8, 1, 0, 0, 0, 1, 1, 1);
+INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce) VALUES ('frmDenik_HlavniKniha', 'Hlavní kniha', 'Syntetické účty s jejich analytickými účty.', 9, 1, 1, 1, 1, 0, 1, 1);
+INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce) VALUES ('frmDenik_HlavniKnihaAnal', 'Hlavní kniha s pohyby', 'Účty s jednotlivými řádky deníku.', 10, 1, 1, 1, 1, 0, 1, 1);
+INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce) VALUES ('frmDenik_HlavniKnihaSuma', 'Hlavní kniha po měsících', 'Účty s měsíčními obraty.', 11, 1, 0, 0, 1, 0, 1, 1);
 
 INSERT INTO OD_CISELNIK (ID, DisplayName, Aktivni, System) VALUES ('PU_STREDISKO', 'Střediska', 1, 1);
