@@ -1,0 +1,163 @@
+#include "TestEnv.h"
+
+#include "core/Money.h"
+#include "core/uClock.h"
+#include "core/uDialogs.h"
+#include "db/uDB_FB.h"
+#include "grants/fDotace.h"
+#include "grants/fRozpocetPU.h"
+#include "grants/uGrants.h"
+#include "ui/SListViewDB.h"
+#include "ui/uModules.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+void RegisterModule_bookkeeping(TModules& modules);
+void RegisterModule_grants(TModules& modules);
+
+namespace {
+
+qint64 account(const char* ucet, int year = 2026)
+{
+    auto q = xProcCall(QStringLiteral("PU_ANAL_UCET2ID"), {QLatin1String(ucet), year}, {}, true);
+    return q->Fetch() ? q->GetInteger(QStringLiteral("ID")) : 0;
+}
+
+qint64 series(const char* agenda, int year = 2026)
+{
+    return QueryInt(QStringLiteral("select ID from PU_RADA where ID_Agenda = '%1' and ID_Rok = %2").arg(QLatin1String(agenda)).arg(year));
+}
+
+// A cash document of one line for the event; the line's ID.
+qint64 cashLine(const char* agenda, const char* md, const char* d, qint64 crowns, const QVariant& event, const QDate& date,
+                int year = 2026)
+{
+    auto q = xProcCall(QStringLiteral("pu_pokladna_new"),
+                       {series(agenda, year), QStringLiteral("doklad"), QueryInt(QStringLiteral("select ID from PU_UCET where Typ = 'P'")),
+                        date, date, Null},
+                       {}, true);
+    q->Fetch();
+    const qint64 doc = q->GetInteger(QStringLiteral("ID_Doklad"));
+    q.reset();
+    q = xProcCall(QStringLiteral("PU_DENIK_NEW"),
+                  {doc, account(md, year), account(d, year), date, QVariant::fromValue(Money::fromCrowns(crowns)), event,
+                   QStringLiteral("řádek"), 1, Null},
+                  {}, true);
+    q->Fetch();
+    return q->GetInteger(QStringLiteral("ID_Denik"));
+}
+
+qint64 grant(const QString& name)
+{
+    return QueryInt(QStringLiteral("select ID from PU_DOTACE where DisplayName = %1").arg(SqlQuoted(name)));
+}
+
+} // namespace
+
+class TestGrants : public DbTestCase
+{
+    Q_OBJECT
+
+protected:
+    void setUp() override
+    {
+        Clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2026});
+        RegisterModule_bookkeeping(Modules());
+        RegisterModule_grants(Modules());
+        Dialogs::reset();
+    }
+    void tearDown() override { Clock::setFixed({}); }
+
+private Q_SLOTS:
+    void sharePercentIsExact_data();
+    void sharePercentIsExact();
+    void grantIsDeletableOnlyWithoutRealShares();
+    void eventBudgetCountsGrantsAsReceipts();
+};
+
+void TestGrants::sharePercentIsExact_data()
+{
+    QTest::addColumn<qint64>("part");
+    QTest::addColumn<qint64>("whole");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a quarter") << qint64(1000000) << qint64(4000000) << QStringLiteral("25,00 %");
+    QTest::newRow("no receipts") << qint64(0) << qint64(0) << QStringLiteral("0 %");
+    QTest::newRow("below a half") << qint64(125) << qint64(10000) << QStringLiteral("1,00 %");
+    QTest::newRow("one third") << qint64(10000) << qint64(30000) << QStringLiteral("33,00 %");
+    QTest::newRow("two and a half") << qint64(250) << qint64(10000) << QStringLiteral("2,00 %");
+    QTest::newRow("three and a half") << qint64(350) << qint64(10000) << QStringLiteral("4,00 %");
+}
+
+void TestGrants::sharePercentIsExact()
+{
+    QFETCH(qint64, part);
+    QFETCH(qint64, whole);
+    QFETCH(QString, text);
+    QCOMPARE(SharePercentText(Money::fromUnits(part), Money::fromUnits(whole)), text);
+}
+
+void TestGrants::grantIsDeletableOnlyWithoutRealShares()
+{
+    const qint64 line = cashLine("POKLADNAV", "501001", "211001", 500, Null, QDate(2026, 5, 1));
+    const qint64 city = grant(QStringLiteral("Dotace města 2026"));
+    const qint64 region = grant(QStringLiteral("Dotace kraje 2026"));
+    xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {line, city, QVariant::fromValue(Money::fromCrowns(200)), 1});
+    xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {line, region, QVariant::fromValue(Money()), 1});
+
+    TfrmDotace list;
+    list.Open();
+    QCOMPARE(list.List()->Count(), 2);
+    for (const auto& [id, deletable] : {std::pair{city, false}, {region, true}}) {
+        QVERIFY(list.List()->SelectID(id));
+        QCOMPARE(list.actSmazat->isEnabled(), deletable);
+    }
+    // The city's costs are what it pays.
+    QVERIFY(list.List()->SelectID(city));
+    const int row = list.List()->SelectedIndex();
+    QCOMPARE(list.List()->Model()->Value(row, 3).value<Money>(), Money::fromCrowns(200));
+    // The region goes with its zero share; the city stays.
+    QVERIFY(list.List()->SelectID(region));
+    Dialogs::setNextAnswer(TMsgResult::Yes);
+    list.Smazat();
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOTACE where ID = %1").arg(region)), 0);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK_DOTACE")), 1);
+    try {
+        xProcCall(QStringLiteral("pu_dotace_del"), {city});
+        QFAIL("a grant paying a line was deleted");
+    } catch (const TTalbreckDBException& e) {
+        QCOMPARE(e.Severity(), 3);
+    }
+}
+
+void TestGrants::eventBudgetCountsGrantsAsReceipts()
+{
+    xSQLOpen(QStringLiteral("insert into AK_AKCE (DisplayName, Datum_Od) values ('Tábor', '2026-07-01')"), false);
+    const qint64 event = QueryInt(QStringLiteral("select max(ID) from AK_AKCE"));
+    // An event without bookkeeping.
+    {
+        TfrmRozpocetPU w;
+        w.Prepare(event);
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblDotaceProc"))->text(), QStringLiteral("0 %"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblPrijmyPU"))->text(), QStringLiteral("0,00 Kč"));
+    }
+    cashLine("POKLADNAP", "211001", "684001", 300, event, QDate(2026, 7, 2));
+    const qint64 expense = cashLine("POKLADNAV", "501001", "211001", 150, event, QDate(2026, 7, 3));
+    cashLine("POKLADNAP", "211001", "684001", 999, Null, QDate(2026, 7, 2)); // another event's money
+    xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {expense, grant(QStringLiteral("Dotace města 2026")),
+                                                      QVariant::fromValue(Money::fromCrowns(100)), 1});
+    TfrmRozpocetPU w;
+    w.Prepare(event);
+    QCOMPARE(w.Dotace(), Money::fromCrowns(100));
+    QCOMPARE(w.Prijmy(), Money::fromCrowns(400));
+    QCOMPARE(w.Vydaje(), Money::fromCrowns(150));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblDotaceProc"))->text(), QStringLiteral("25,00 %"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblRozdilPU"))->text(), QStringLiteral("250,00 Kč"));
+    QCOMPARE(w.findChild<TSListViewDB*>(QStringLiteral("lstDenik"))->Count(), 2);
+    QCOMPARE(w.findChild<TSListViewDB*>(QStringLiteral("lstDenikOstatni"))->Count(), 0);
+}
+
+QTEST_MAIN(TestGrants)
+#include "tst_grants.moc"
