@@ -339,6 +339,13 @@ void TestPuDoklad::grantSplitWindow()
     QCOMPARE(child<QLabel>(w, "lblCastkaVlastni")->text(), QStringLiteral("300,00 Kč"));
     w.Storno();
     QCOMPARE(line.Dotace[0].Castka, Money());
+    // A reversal cannot be paid from a grant; the window says why.
+    TDenikPolozka reversal(QStringLiteral("POKLADNAV"));
+    reversal.Castka = Money::fromCrowns(-200);
+    w.Prepare(&reversal);
+    QVERIFY(!child<TSCurrencyEdit>(w, "txtCastka")->isEnabled());
+    QVERIFY(!child<QPushButton>(w, "cmdUlozit")->isEnabled());
+    w.Prepare(&line);
     QVERIFY(line.Dotace[0].Cerpani);
     QCOMPARE(line.Dotace[1].Castka, Money::fromCrowns(400));
 }

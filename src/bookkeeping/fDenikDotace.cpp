@@ -4,6 +4,7 @@
 #include "core/uDialogs.h"
 #include "core/uSystem.h"
 #include "resources/Images.h"
+#include "ui/STitle.h"
 
 #include <QTimer>
 
@@ -60,6 +61,8 @@ void TfrmDenikDotace::Prepare(TDenikPolozka* line)
     m_copy = line->Dotace;
     ui->lstDotace->Model()->Clear();
     fill();
+    ui->lblNazev->SetCaption(line->Castka.units() < 0 ? QStringLiteral("Záporná položka (storno) nemůže být hrazena z dotace.")
+                                                      : QStringLiteral("Dotace"));
     for (int row = 0; row < ui->lstDotace->Count(); ++row)
         if (m_line->Dotace[int(ui->lstDotace->ID(row))].Castka.units() != 0)
             ui->lstDotace->SelectRow(row);
@@ -105,7 +108,8 @@ void TfrmDenikDotace::fill()
             select = row;
     if (model->Count() > 0)
         ui->lstDotace->SelectRow(select);
-    const bool any = model->Count() > 0;
+    // A reversal (a negative line) pays nothing from a grant.
+    const bool any = model->Count() > 0 && m_line->Castka.units() >= 0;
     for (QWidget* w : std::initializer_list<QWidget*>{ui->radCerpani, ui->radPrijem, ui->txtCastka, ui->cmdUlozitCastku, ui->cmdCelaCastka, ui->cmdUlozit})
         w->setEnabled(any);
     const Money whole = m_line->Castka;
@@ -154,6 +158,10 @@ bool TfrmDenikDotace::UlozitCastku()
     if (chosen < 0)
         return false;
     const Money amount = ui->txtCastka->Value();
+    if (m_line->Castka.units() < 0 && amount.units() != 0) {
+        ShowWarning(QStringLiteral("Záporná položka (storno) nemůže být hrazena z dotace."));
+        return false;
+    }
     if (amount.units() < 0 || othersTotal() + amount > m_line->Castka) {
         ShowWarning(QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
         ui->txtCastka->setFocus();
