@@ -1,0 +1,2 @@
+/* Travel compensation: trips, settlements, travel orders, car log books,
+   vehicles and contracts. */
