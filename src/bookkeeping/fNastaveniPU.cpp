@@ -365,9 +365,10 @@ void TfrmNastaveniPU::FillBooks()
 {
     const qint64 keep = ui->lstUcet->SelectedID();
     ui->lstUcet->OpenSQL(xProcText(QStringLiteral("PU_UCET_ALL"), {QStringLiteral("U"), Null, Null, Null}, {}, true));
-    clearBook();
-    if (keep != 0 && ui->lstUcet->SelectID(keep))
-        bookSelected();
+    if (keep != 0)
+        ui->lstUcet->SelectID(keep);
+    // The detail shows the row the list keeps selected, or nothing.
+    bookSelected();
 }
 
 void TfrmNastaveniPU::bookSelected()

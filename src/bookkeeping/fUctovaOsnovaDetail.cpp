@@ -66,8 +66,8 @@ void TfrmUctovaOsnovaDetail::LoadData()
     ui->cmbVydani->SelectID(q->GetValue(QStringLiteral("ID_Vydani")));
     q.reset();
 
-    ui->grpTyp->setEnabled(druh == QLatin1String("rozvahový"));
-    ui->txtRadek->setEnabled(druh != QLatin1String("závěrkový"));
+    ui->grpTyp->setEnabled(druh == QStringLiteral("rozvahový"));
+    ui->txtRadek->setEnabled(druh != QStringLiteral("závěrkový"));
     ui->txtAnal->setEnabled(m_anal != QLatin1String("000"));
     if (m_new) {
         ui->txtAnal->setText(QStringLiteral("100"));

@@ -55,7 +55,7 @@ void TfrmUctovaOsnovaSynt::rowSelected()
 
 void TfrmUctovaOsnovaSynt::Prepare(int rok)
 {
-    ui->lstSynt->OpenSQL(xProcText(QStringLiteral("pu_synt_all"), {rok}, {}, true));
+    ui->lstSynt->OpenSQL(xProcText(QStringLiteral("PU_SYNT_ALL"), {rok}, {}, true));
     rowSelected();
 }
 

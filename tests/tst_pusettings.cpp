@@ -1,0 +1,499 @@
+#include "TestEnv.h"
+
+#include "bookkeeping/SUcet.h"
+#include "bookkeeping/fNastaveniPU.h"
+#include "bookkeeping/fPredkontace.h"
+#include "bookkeeping/fPredkontaceDetail.h"
+#include "bookkeeping/fUctovaOsnova.h"
+#include "bookkeeping/fUctovaOsnovaDetail.h"
+#include "bookkeeping/uPU.h"
+#include "core/uClock.h"
+#include "core/uDialogs.h"
+#include "core/uSystem.h"
+#include "db/uDB_FB.h"
+#include "ui/SComboBox.h"
+#include "ui/SCurrencyEdit.h"
+#include "ui/SFloatEdit.h"
+#include "ui/SListViewDB.h"
+#include "ui/uModules.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+void RegisterModule_bookkeeping(TModules& modules);
+
+namespace {
+
+template <class T> T* child(QWidget& w, const char* name)
+{
+    auto* c = w.findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+qint64 accountId(const QString& ucet, int rok = 2026)
+{
+    return QueryInt(QStringLiteral("select ID from PU_OSNOVA where ID_Rok = %1 and Ucet = %2").arg(rok).arg(SqlQuoted(ucet)));
+}
+
+QString text(const QString& sql)
+{
+    auto q = xSQLOpen(sql, true);
+    return q->Fetch() ? (q->IsNull(0) ? QStringLiteral("<null>") : q->GetText(0)) : QStringLiteral("<none>");
+}
+
+QString setting(const QString& key)
+{
+    return text(QStringLiteral("select Hodnota from OD_Nastaveni where ID = ") + SqlQuoted(key));
+}
+
+// The texts of the boxes shown since the last call.
+QStringList shown()
+{
+    QStringList texts;
+    for (const Dialogs::Shown& s : Dialogs::takeShown())
+        texts << s.text;
+    return texts;
+}
+
+// A second chart account under 501 (analytic "100") that later cases collide with.
+void addAccount501100()
+{
+    xProcCall(QStringLiteral("PU_OSNOVA_NEW"), {QueryInt(QStringLiteral("select ID from PU_SYNT where Synt = '501'")), QStringLiteral("100"), Null,
+                                                 QStringLiteral("Drobný materiál"), Null, 2026, 0, Null});
+}
+
+} // namespace
+
+class TestPuSettings : public DbTestCase
+{
+    Q_OBJECT
+
+protected:
+    void setUp() override
+    {
+        Clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2026});
+        RegisterModule_bookkeeping(Modules());
+        Dialogs::reset();
+    }
+    void tearDown() override { Clock::setFixed({}); }
+
+private Q_SLOTS:
+    void accountTypeIsChosenOnlyForBalanceSheetAccounts_data();
+    void accountTypeIsChosenOnlyForBalanceSheetAccounts();
+    void newAnalyticAccountRules_data();
+    void newAnalyticAccountRules();
+    void storedAccountKeepsItsNumberOrMovesToAFreeOne();
+    void closedYearChartIsReadOnly();
+    void preAssignmentPairsAreUniquePerAgenda_data();
+    void preAssignmentPairsAreUniquePerAgenda();
+    void preAssignmentMissingFromChartIsMarked();
+    void seriesNewEditUsedAndRenumber();
+    void bookSaveKeepsItsAccountWhateverTheAnswer_data();
+    void bookSaveKeepsItsAccountWhateverTheAnswer();
+    void bankNumberCheckAndOpeningBalanceDelete();
+    void specialAccountsAreValidatedInOrderThenSettingsWritten();
+    void deletingYearsLeavesACurrentYearOrAsksForOne();
+};
+
+void TestPuSettings::accountTypeIsChosenOnlyForBalanceSheetAccounts_data()
+{
+    QTest::addColumn<QString>("ucet");
+    QTest::addColumn<bool>("typeEnabled");
+    QTest::addColumn<bool>("clickPasivni");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("balance sheet takes the choice") << QStringLiteral("211001") << true << true << -1;
+    QTest::newRow("cost account keeps active") << QStringLiteral("501001") << false << true << 1;
+    QTest::newRow("revenue account keeps passive") << QStringLiteral("602001") << false << false << -1;
+}
+
+void TestPuSettings::accountTypeIsChosenOnlyForBalanceSheetAccounts()
+{
+    QFETCH(QString, ucet);
+    QFETCH(bool, typeEnabled);
+    QFETCH(bool, clickPasivni);
+    QFETCH(int, stored);
+    const qint64 id = accountId(ucet);
+    TfrmUctovaOsnovaDetail w;
+    w.PrepareUcet(id, false);
+    QCOMPARE(child<QGroupBox>(w, "grpTyp")->isEnabled(), typeEnabled);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Účet ") + ucet);
+    // Whatever the buttons show, only a balance-sheet account takes them.
+    child<QRadioButton>(w, clickPasivni ? "radPasivni" : "radAktivni")->setChecked(true);
+    w.Ulozit();
+    QCOMPARE(w.result(), int(mrOK));
+    QCOMPARE(QueryInt(QStringLiteral("select Aktivni from PU_OSNOVA where ID = %1").arg(id)), qint64(stored));
+    QVERIFY(shown().isEmpty());
+}
+
+void TestPuSettings::newAnalyticAccountRules_data()
+{
+    QTest::addColumn<QString>("anal"); // empty: the proposed "100" is kept
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two characters") << QStringLiteral("10") << QStringLiteral("Délka analytického účtu musí být 3 znaky.");
+    QTest::newRow("000") << QStringLiteral("000") << QStringLiteral("Analytický účet se nesmí jmenovat \"000\".");
+    QTest::newRow("typed duplicate") << QStringLiteral("001") << QStringLiteral("Analytický účet 501001 již v osnově existuje.");
+    QTest::newRow("proposed duplicate") << QString() << QStringLiteral("Analytický účet 501100 již v osnově existuje.");
+    QTest::newRow("free number") << QStringLiteral("002") << QString();
+}
+
+void TestPuSettings::newAnalyticAccountRules()
+{
+    QFETCH(QString, anal);
+    QFETCH(QString, message);
+    addAccount501100();
+    const qint64 before = QueryInt(QStringLiteral("select count(*) from PU_OSNOVA"));
+    TfrmUctovaOsnovaDetail w;
+    w.PrepareUcet(accountId(QStringLiteral("501000")), true);
+    auto* field = child<QLineEdit>(w, "txtAnal");
+    QCOMPARE(field->text(), QStringLiteral("100"));
+    QVERIFY(field->isEnabled());
+    if (!anal.isEmpty())
+        field->setText(anal);
+    child<QLineEdit>(w, "txtPopis")->setText(QStringLiteral("Kancelářské potřeby"));
+    w.Ulozit();
+    if (message.isEmpty()) {
+        QCOMPARE(w.result(), int(mrOK));
+        QCOMPARE(text(QStringLiteral("select DisplayName from PU_OSNOVA where ID_Rok = 2026 and Ucet = '501") + anal + QLatin1Char('\'')),
+                 QStringLiteral("Kancelářské potřeby"));
+        QVERIFY(shown().isEmpty());
+    } else {
+        QVERIFY(w.result() != int(mrOK));
+        QCOMPARE(shown(), QStringList{message});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_OSNOVA")), before);
+    }
+}
+
+void TestPuSettings::storedAccountKeepsItsNumberOrMovesToAFreeOne()
+{
+    addAccount501100();
+    {
+        // Saved unchanged: not its own duplicate.
+        TfrmUctovaOsnovaDetail w;
+        w.PrepareUcet(accountId(QStringLiteral("501001")), false);
+        w.Ulozit();
+        QCOMPARE(w.result(), int(mrOK));
+    }
+    {
+        // The synthetic account's own row keeps "000": its field is disabled.
+        TfrmUctovaOsnovaDetail w;
+        w.PrepareUcet(accountId(QStringLiteral("501000")), false);
+        QVERIFY(!child<QLineEdit>(w, "txtAnal")->isEnabled());
+        w.Ulozit();
+        QCOMPARE(w.result(), int(mrOK));
+    }
+    const qint64 id = accountId(QStringLiteral("501001"));
+    for (const auto& [anal, ok] : {std::pair{QStringLiteral("100"), false}, std::pair{QStringLiteral("005"), true}}) {
+        TfrmUctovaOsnovaDetail w;
+        w.PrepareUcet(id, false);
+        child<QLineEdit>(w, "txtAnal")->setText(anal);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Účet 501") + anal);
+        w.Ulozit();
+        QCOMPARE(w.result() == int(mrOK), ok);
+    }
+    QCOMPARE(shown(), QStringList{QStringLiteral("Analytický účet 501100 již v osnově existuje.")});
+    QCOMPARE(text(QStringLiteral("select Ucet from PU_OSNOVA where ID = %1").arg(id)), QStringLiteral("501005"));
+}
+
+void TestPuSettings::closedYearChartIsReadOnly()
+{
+    TfrmUctovaOsnova w;
+    w.Prepare();
+    TSListViewDB* list = w.List();
+    QVERIFY(list->Count() > 10);
+    QVERIFY(w.actNovy->isEnabled());
+    QVERIFY(list->SelectID(accountId(QStringLiteral("518001"))));
+    QVERIFY(w.actDetail->isEnabled() && w.actAnalytika->isEnabled() && w.actNovy->isEnabled());
+    QVERIFY(w.actSmazat->isEnabled());
+    // The cash book's account may not go.
+    QVERIFY(list->SelectID(accountId(QStringLiteral("211001"))));
+    QVERIFY(!w.actSmazat->isEnabled());
+
+    xSQLOpen(QStringLiteral("update PU_ROK set Zamek = 1 where ID = 2026"), false);
+    w.Vyhledat();
+    // Right after the search, before any row is chosen, nothing can be added.
+    QVERIFY(!w.actNovy->isEnabled());
+    const qint64 before = QueryInt(QStringLiteral("select count(*) from PU_OSNOVA"));
+    w.Syntetika();
+    QVERIFY(list->SelectID(accountId(QStringLiteral("518001"))));
+    for (QAction* a : {w.actNovy, w.actAnalytika, w.actDetail, w.actSmazat})
+        QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    w.Analytika();
+    w.actDetail->trigger();
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_OSNOVA")), before);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestPuSettings::preAssignmentPairsAreUniquePerAgenda_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("agenda");
+    QTest::addColumn<QString>("md");
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("pair taken in the agenda") << false << QStringLiteral("POKLADNAV") << QStringLiteral("501001") << QStringLiteral("211001")
+                                              << QStringLiteral("Účty jsou v této agendě použity v předkontaci: Nákup materiálu.");
+    QTest::newRow("same pair in another agenda") << false << QStringLiteral("BANKAV") << QStringLiteral("501001") << QStringLiteral("221001")
+                                                 << QString();
+    QTest::newRow("unchanged save") << true << QStringLiteral("POKLADNAV") << QStringLiteral("501001") << QStringLiteral("211001") << QString();
+    QTest::newRow("account not in the chart") << false << QStringLiteral("POKLADNAV") << QStringLiteral("518001") << QStringLiteral("999999")
+                                              << QStringLiteral("Účet \"999999\" neexistuje v účtové osnově!");
+}
+
+void TestPuSettings::preAssignmentPairsAreUniquePerAgenda()
+{
+    QFETCH(bool, existing);
+    QFETCH(QString, agenda);
+    QFETCH(QString, md);
+    QFETCH(QString, d);
+    QFETCH(QString, message);
+    // The same pair once more, in BANKAV, so that another agenda's pair is around too.
+    xSQLOpen(QStringLiteral("insert into PU_PREDKONTACE (ID_Agenda, DisplayName, Ucet_MD, Ucet_D) values ('BANKAV', 'Materiál', '501001', '211001')"), false);
+    const qint64 before = QueryInt(QStringLiteral("select count(*) from PU_PREDKONTACE"));
+    const qint64 id = existing ? QueryInt(QStringLiteral("select ID from PU_PREDKONTACE where DisplayName = 'Nákup materiálu'")) : 0;
+    TfrmPredkontaceDetail w;
+    w.Prepare(id);
+    QCOMPARE(w.windowTitle(), existing ? QStringLiteral("Nákup materiálu") : QStringLiteral("Nová předkontace"));
+    if (!existing) {
+        QVERIFY(child<TSComboBox>(w, "cmbAgenda")->SelectID(agenda));
+        child<QLineEdit>(w, "txtPopis")->setText(QStringLiteral("Nová"));
+        child<TSUcet>(w, "uctMD")->SetUcet({md, 0});
+        child<TSUcet>(w, "uctD")->SetUcet({d, 0});
+    } else {
+        QCOMPARE(child<TSUcet>(w, "uctMD")->Text(), md);
+        QCOMPARE(child<TSComboBox>(w, "cmbAgenda")->SelectedID().toString(), agenda);
+    }
+    w.Ulozit();
+    QCOMPARE(w.result() == int(mrOK), message.isEmpty());
+    QCOMPARE(shown(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_PREDKONTACE")), before + (message.isEmpty() && !existing ? 1 : 0));
+}
+
+void TestPuSettings::preAssignmentMissingFromChartIsMarked()
+{
+    xProcCall(QStringLiteral("pu_predkontace_new"), {QStringLiteral("INTDOKLAD"), QStringLiteral("Zrušený účet"), QStringLiteral("518001"),
+                                                      QStringLiteral("999999")}, {}, true);
+    TfrmPredkontace w;
+    w.Prepare();
+    TSListModel* model = w.List()->Model();
+    QCOMPARE(model->Count(), 3);
+    int row = -1;
+    for (int r = 0; r < model->Count(); ++r)
+        if (model->Value(r, 1).toString() == QStringLiteral("Zrušený účet"))
+            row = r;
+    QVERIFY(row >= 0);
+    QCOMPARE(model->Value(row, 2).toString(), QStringLiteral("518001"));
+    QCOMPARE(model->Value(row, 3).toString(), QStringLiteral("999999 "));
+    const auto colour = [&](int r, int c) { return model->data(model->index(r, c), Qt::ForegroundRole).value<QColor>(); };
+    QCOMPARE(colour(row, 3), QColor(Qt::red));
+    QVERIFY(colour(row, 1).isValid() && colour(row, 1) != QColor(Qt::red));
+    QVERIFY(!colour(row == 0 ? 1 : 0, 1).isValid());
+}
+
+void TestPuSettings::seriesNewEditUsedAndRenumber()
+{
+    TfrmNastaveniPU w;
+    w.Prepare();
+    auto* agenda = child<TSComboBox>(w, "cmbAgenda");
+    auto* rada = child<TSComboBox>(w, "cmbRada");
+    auto* format = child<QLineEdit>(w, "txtFormat");
+    auto* ulozit = child<QPushButton>(w, "cmdRadaUlozit");
+    auto* smazat = child<QPushButton>(w, "cmdRadaSmazat");
+    auto* precislovat = child<QPushButton>(w, "cmdPrecislovat");
+    QCOMPARE(w.SelectedRok().toInt(), 2026);
+
+    // An agenda without a series: nothing to save, delete or renumber.
+    QVERIFY(agenda->SelectID(Agenda::POCATEK));
+    w.FillSeries();
+    QCOMPARE(rada->count(), 0);
+    QVERIFY(!ulozit->isEnabled() && !smazat->isEnabled() && !precislovat->isEnabled());
+
+    QVERIFY(agenda->SelectID(Agenda::POKLADNAV));
+    w.FillSeries();
+    QCOMPARE(rada->currentText(), QStringLiteral("PV26"));
+    QCOMPARE(format->text(), QStringLiteral("PV{YY}-{CCC}"));
+    QVERIFY(ulozit->isEnabled() && smazat->isEnabled() && precislovat->isEnabled());
+
+    Dialogs::setNextInput(QStringLiteral("Zálohy"));
+    w.NovaRada();
+    QCOMPARE(rada->currentText(), QStringLiteral("Zálohy"));
+    QCOMPARE(format->text(), QStringLiteral("{CCC}"));
+    const qint64 id = rada->SelectedID().toLongLong();
+    format->clear();
+    w.UlozitRadu();
+    QCOMPARE(shown(), QStringList{QStringLiteral("Formát dokladu nemůže být prázdný.")});
+    format->setText(QStringLiteral("Z{YY}/{CCCC}"));
+    w.UlozitRadu();
+    QCOMPARE(text(QStringLiteral("select Format from PU_RADA where ID = %1").arg(id)), QStringLiteral("Z{YY}/{CCCC}"));
+
+    // Once it numbered a document the series keeps its format and stays; renumbering is still offered.
+    xSQLOpen(QStringLiteral("update PU_RADA set Cislo = 1 where ID = %1").arg(id), false);
+    w.FillSeries();
+    QVERIFY(rada->SelectID(id));
+    Q_EMIT rada->activated(rada->currentIndex());
+    QVERIFY(!ulozit->isEnabled() && !smazat->isEnabled() && precislovat->isEnabled());
+    w.SmazatRadu();
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_RADA where ID = %1").arg(id)), 1);
+    Dialogs::setNextAnswer(TMsgResult::Yes);
+    w.Precislovat();
+    const QStringList asked = shown();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().startsWith(QStringLiteral("Chcete opravdu přečíslovat řadu \"Zálohy\" chronologicky podle datumu plnění?")));
+}
+
+void TestPuSettings::bookSaveKeepsItsAccountWhateverTheAnswer_data()
+{
+    QTest::addColumn<bool>("posted"); // the answer to the question
+    QTest::newRow("yes posts the opening balance") << true;
+    QTest::newRow("no keeps it out of the journal") << false;
+}
+
+void TestPuSettings::bookSaveKeepsItsAccountWhateverTheAnswer()
+{
+    QFETCH(bool, posted);
+    xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("PU_UC_Roz_Poc"), QStringLiteral("901000")});
+    const qint64 book = QueryInt(QStringLiteral("select ID from PU_UCET where Typ = 'P'"));
+    TfrmNastaveniPU w;
+    w.Prepare();
+    auto* list = child<TSListViewDB>(w, "lstUcet");
+    QVERIFY(list->SelectID(book));
+    QCOMPARE(child<QLabel>(w, "lblUcetTyp")->text(), QStringLiteral("Pokladna"));
+    QCOMPARE(child<QLineEdit>(w, "txtUcetKodBanka")->text(), QStringLiteral("0300"));
+    QVERIFY(!child<QLineEdit>(w, "txtUcetCisloUctu")->isEnabled());
+    QCOMPARE(child<TSUcet>(w, "uctUcet")->Text(), QStringLiteral("211001"));
+    child<TSCurrencyEdit>(w, "txtPocatek")->SetValue(Money::fromCrowns(1500));
+    Dialogs::setNextAnswer(posted ? TMsgResult::Yes : TMsgResult::No);
+    w.UlozitUcet();
+    QCOMPARE(shown(), QStringList{QStringLiteral("Chcete uložit počáteční stav do deníku?")});
+    // The account stays as typed; a cash book has no number and no bank code.
+    QCOMPARE(text(QStringLiteral("select Ucet || '|' || coalesce(Cislo_Uctu, '-') || '|' || coalesce(Kod_Banka, '-') || '|' || Pocatek from PU_UCET where ID = %1")
+                      .arg(book)),
+             QStringLiteral("211001|-|-|1500.0000"));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_UCET where ID = %1 and ID_Denik is not null").arg(book)), qint64(posted));
+    QVERIFY(child<QPushButton>(w, "cmdUcetPocatekSmazat")->isEnabled());
+}
+
+void TestPuSettings::bankNumberCheckAndOpeningBalanceDelete()
+{
+    const qint64 bank = QueryInt(QStringLiteral("select ID from PU_UCET where Typ = 'B'"));
+    TfrmNastaveniPU w;
+    w.Prepare();
+    QVERIFY(child<TSListViewDB>(w, "lstUcet")->SelectID(bank));
+    auto* number = child<QLineEdit>(w, "txtUcetCisloUctu");
+    QVERIFY(number->isEnabled());
+    QCOMPARE(child<TSComboBox>(w, "cmbUcetDetailBanka")->SelectedID().toString(), QStringLiteral("0800"));
+    number->setText(QStringLiteral("124"));
+    w.UlozitUcet(); // No to "save anyway"
+    QStringList asked = shown();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().endsWith(QStringLiteral("\nChcete účet přesto uložit ?")));
+    QCOMPARE(text(QStringLiteral("select Cislo_Uctu from PU_UCET where ID = %1").arg(bank)), QStringLiteral("2000123456"));
+    Dialogs::setNextAnswer(TMsgResult::Yes);
+    Dialogs::setNextAnswer(TMsgResult::No);
+    w.UlozitUcet();
+    QCOMPARE(text(QStringLiteral("select Cislo_Uctu || '/' || Kod_Banka || '|' || Ucet from PU_UCET where ID = %1").arg(bank)),
+             QStringLiteral("124/0800|221001"));
+    shown();
+
+    Dialogs::setNextAnswer(TMsgResult::Yes);
+    w.SmazatPocatek();
+    QCOMPARE(shown(), QStringList{QStringLiteral("Opravdu chcete smazat počáteční stav účtu: Běžný účet ?")});
+    QCOMPARE(text(QStringLiteral("select Pocatek from PU_UCET where ID = %1").arg(bank)), QStringLiteral("<null>"));
+    QVERIFY(!child<QPushButton>(w, "cmdUcetPocatekSmazat")->isEnabled());
+
+    // A new bank account starts with an empty number and code.
+    QTimer::singleShot(0, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        child<QLineEdit>(*modal, "txtNazev")->setText(QStringLiteral("Spořicí účet"));
+        child<QPushButton>(*modal, "cmdUlozit")->click();
+    });
+    w.NovyUcet();
+    QCOMPARE(text(QStringLiteral("select Typ || '|' || Cislo_Uctu || '|' || Kod_Banka || '|' from PU_UCET where DisplayName = 'Spořicí účet'")),
+             QStringLiteral("B|||"));
+    QCOMPARE(child<QLineEdit>(w, "txtUcetNazev")->text(), QStringLiteral("Spořicí účet"));
+}
+
+void TestPuSettings::specialAccountsAreValidatedInOrderThenSettingsWritten()
+{
+    TfrmNastaveniPU w;
+    w.Prepare();
+    const char* fields[] = {"uctVlastniJmeni", "uctUCRozPoc", "uctUCRozKon", "uctUCZiskAZtraty", "uctUCHospVysl"};
+    for (const char* name : fields)
+        child<TSUcet>(w, name)->SetUcet({QStringLiteral("901000"), 0});
+    child<TSUcet>(w, "uctUCRozKon")->SetUcet({QStringLiteral("702000"), 0});
+    child<TSUcet>(w, "uctUCZiskAZtraty")->SetUcet({QStringLiteral("710000"), 0});
+    child<TSFloatEdit>(w, "txtSplatnost")->SetValue(21);
+    child<QCheckBox>(w, "chkDokladEditace")->setChecked(true);
+    child<QCheckBox>(w, "chkAktDatum")->setChecked(false);
+    const QString before = setting(QStringLiteral("PU_UC_VlastniJmeni"));
+    QVERIFY(!w.Ulozit());
+    // The first failing field speaks; nothing is written.
+    QCOMPARE(shown(), QStringList{QStringLiteral("Účet \"702000\" neexistuje v účtové osnově!")});
+    QCOMPARE(setting(QStringLiteral("PU_UC_VlastniJmeni")), before);
+
+    child<TSUcet>(w, "uctUCRozKon")->SetUcet({QStringLiteral("901000"), 0});
+    child<TSUcet>(w, "uctUCZiskAZtraty")->SetUcet({QStringLiteral("684001"), 0});
+    child<QDateEdit>(w, "dtmAktDatum")->setDate(QDate(2026, 3, 2));
+    auto* combo = child<TSComboBox>(w, "cmbPOKLADNAV");
+    QCOMPARE(combo->count(), 1);
+    QVERIFY(w.Ulozit());
+    QVERIFY(shown().isEmpty());
+    QCOMPARE(setting(QStringLiteral("PU_UC_ZiskAZtraty")), QStringLiteral("684001"));
+    QCOMPARE(setting(QStringLiteral("PU_UC_HospVysledek")), QStringLiteral("901000"));
+    QCOMPARE(setting(QStringLiteral("PU_Splatnost")), QStringLiteral("21"));
+    QCOMPARE(setting(QStringLiteral("PU_DokladEditace")), QStringLiteral("1"));
+    QCOMPARE(setting(QStringLiteral("PU_AktDatum_Start")), QStringLiteral("0"));
+    QCOMPARE(setting(QStringLiteral("PU_AktDatum")).toInt(), DayNumber(QDate(2026, 3, 2)));
+    QCOMPARE(setting(QStringLiteral("PU_POKLADNAV_PredkontaceUhrada")), QStringLiteral("501001211001"));
+    QCOMPARE(BookkeepingDate(), QDate(2026, 3, 2));
+}
+
+void TestPuSettings::deletingYearsLeavesACurrentYearOrAsksForOne()
+{
+    xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2027});
+    QCOMPARE(RokPU().toInt(), 2027);
+    TfrmNastaveniPU w;
+    w.Prepare();
+    auto* roky = child<TSListViewDB>(w, "lstRok");
+    QCOMPARE(roky->Count(), 2);
+    QVERIFY(roky->SelectID(2027));
+    QVERIFY(child<QPushButton>(w, "cmdSmazatRok")->isEnabled());
+    Dialogs::setNextAnswer(TMsgResult::Yes);
+    w.SmazatRok();
+    QCOMPARE(shown(), QStringList{QStringLiteral("Opravdu chcete smazat rok: 2027 ?")});
+    QCOMPARE(RokPU().toInt(), 2026);
+    QCOMPARE(roky->Count(), 1);
+
+    // The last year gone: the new-year window is offered; declining it leaves the program running.
+    bool offered = false;
+    QTimer::singleShot(0, [&offered] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        offered = modal->objectName() == QLatin1String("frmRokPU");
+        child<QPushButton>(*modal, "cmdStorno")->click();
+    });
+    QVERIFY(roky->SelectID(2026));
+    Dialogs::setNextAnswer(TMsgResult::Yes);
+    w.SmazatRok();
+    QVERIFY(offered);
+    QCOMPARE(shown(), (QStringList{QStringLiteral("Opravdu chcete smazat rok: 2026 ?"), QStringLiteral("V účetnictví není založen rok.")}));
+    QVERIFY(VarIsNull(RokPU()));
+    QCOMPARE(roky->Count(), 0);
+    w.NovaRada();
+    QCOMPARE(shown(), QStringList{QStringLiteral("Není aktivní žádný rok.")});
+}
+
+QTEST_MAIN(TestPuSettings)
+#include "tst_pusettings.moc"
