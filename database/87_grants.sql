@@ -150,3 +150,9 @@ SET TERM ; ^
 INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDotace', 'Dotace');
 INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDotaceDetail', 'Vyúčtování dotace');
 INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmRozpocetPU', 'Rozpočet akce');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDotace', 'Seznam dotací', 'ZUNO', 'Dotace roku s výnosy, náklady a rozdílem.', 'dotace_seznam.zrs', 1);
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDotaceDetail', 'Vyúčtování dotace', 'ZUNO', 'Výdaje hrazené z dotace s doklady, součty a podílem vlastních zdrojů, pro poskytovatele.', 'dotace_vyuctovani.zrs', 1);
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmRozpocetPU', 'Rozpočet akce', 'ZUNO', 'Příjmy, výdaje, dotace a řádky deníku jedné akce.', 'rozpocet_akce.zrs', 1);

@@ -1,3 +1,4 @@
+#include "ShippedReport.h"
 #include "TestEnv.h"
 
 #include "core/Money.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void sharePercentIsExact();
     void grantIsDeletableOnlyWithoutRealShares();
     void eventBudgetCountsGrantsAsReceipts();
+    void reportsRender();
 };
 
 void TestGrants::sharePercentIsExact_data()
@@ -157,6 +159,33 @@ void TestGrants::eventBudgetCountsGrantsAsReceipts()
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblRozdilPU"))->text(), QStringLiteral("250,00 Kč"));
     QCOMPARE(w.findChild<TSListViewDB*>(QStringLiteral("lstDenik"))->Count(), 2);
     QCOMPARE(w.findChild<TSListViewDB*>(QStringLiteral("lstDenikOstatni"))->Count(), 0);
+}
+
+void TestGrants::reportsRender()
+{
+    xSQLOpen(QStringLiteral("insert into AK_AKCE (DisplayName, Datum_Od, Datum_Do) values ('Vodácký tábor', '2026-07-01', '2026-07-14')"), false);
+    const qint64 event = QueryInt(QStringLiteral("select max(ID) from AK_AKCE"));
+    cashLine("POKLADNAP", "211001", "684001", 300, event, QDate(2026, 7, 2));
+    const qint64 expense = cashLine("POKLADNAV", "501001", "211001", 150, event, QDate(2026, 7, 3));
+    xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {expense, grant(QStringLiteral("Dotace města 2026")),
+                                                      QVariant::fromValue(Money::fromCrowns(100)), 1});
+    TCaughtPrint printed;
+    CatchPrints(printed);
+    const auto render = [&](const QString& file) { return RenderShippedReport(file, printed.dataSets, env->dataDir()); };
+    TfrmDotace list;
+    list.Open();
+    list.actTisk->trigger();
+    QCOMPARE(printed.group, QStringLiteral("frmDotace"));
+    QString text = render(QStringLiteral("dotace_seznam.zrs"));
+    QVERIFY2(text.contains(QStringLiteral("Dotace města 2026")) && text.contains(QStringLiteral("100,00")), qPrintable(text));
+    TfrmRozpocetPU budget;
+    budget.Prepare(event);
+    budget.Tisk();
+    QCOMPARE(printed.group, QStringLiteral("frmRozpocetPU"));
+    text = render(QStringLiteral("rozpocet_akce.zrs"));
+    QVERIFY2(text.contains(QStringLiteral("Vodácký tábor")) && text.contains(QStringLiteral("400,00 Kč"))
+                 && text.contains(QStringLiteral("250,00 Kč")) && text.contains(QStringLiteral("Dotace města 2026")),
+             qPrintable(text));
 }
 
 QTEST_MAIN(TestGrants)

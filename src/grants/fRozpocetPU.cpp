@@ -145,8 +145,8 @@ void TfrmRozpocetPU::Tisk()
     add("dsUcty", ui->lstUcet->CurrentSQL);
     add("dsDotace", ui->lstDotace->CurrentSQL);
     add("dsVydani", ui->lstVydani->CurrentSQL);
-    auto memo = std::make_unique<TReportMemTable>(QStringLiteral("dsSouhrn"), QStringList{QStringLiteral("Prijmy"), QStringLiteral("Vydaje"),
-                                                                                             QStringLiteral("Rozdil"), QStringLiteral("Dotace")});
+    auto memo = std::make_unique<TReportMemTable>(QStringLiteral("dsSouhrn"), QStringList{QStringLiteral("PRIJMY"), QStringLiteral("VYDAJE"),
+                                                                                             QStringLiteral("ROZDIL"), QStringLiteral("DOTACE")});
     memo->AppendRow({QVariant::fromValue(m_prijmy), QVariant::fromValue(m_vydaje), QVariant::fromValue(m_prijmy - m_vydaje),
                      QVariant::fromValue(m_dotace)});
     dataSets.push_back(std::move(memo));
