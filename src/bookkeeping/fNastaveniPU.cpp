@@ -18,6 +18,8 @@
 #include "ui/uModules.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLayout>
 #include <QRegularExpressionValidator>
 
 #include <utility>
@@ -96,6 +98,15 @@ TfrmNastaveniPU::TfrmNastaveniPU(QWidget* parent)
     knihy->OnRowResult = [](TSListItem& item, const TSQLDB& row) { item.SetImageIndex(row.GetText(QStringLiteral("Typ")) == QLatin1String("B") ? 21 : 20); };
     connect(knihy, &TSListView::SelectItem, this, &TfrmNastaveniPU::bookSelected);
     ui->uctUcet->UcetCheckColor = false;
+    // The account fields keep their own width, at the left of their cells.
+    for (TSUcet* field : findChildren<TSUcet*>()) {
+        field->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // The caption is the grid's label: the field's own stays hidden.
+        if (auto* caption = field->findChild<QLabel*>(QStringLiteral("lblCaption")))
+            caption->hide();
+        if (QLayout* layout = field->parentWidget()->layout())
+            layout->setAlignment(field, Qt::AlignLeft);
+    }
     ui->layUcetDetail->setColumnStretch(1, 1);
     ui->txtUcetKodBanka->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), ui->txtUcetKodBanka));
     connect(ui->txtUcetKodBanka, &QLineEdit::textEdited, this, [this](const QString& code) {
@@ -116,6 +127,7 @@ TfrmNastaveniPU::TfrmNastaveniPU(QWidget* parent)
             bookSelected();
     });
 
+    ui->txtPocatek->setMaximumWidth(140);
     ui->txtSplatnost->FloatType = TFloatType::flInteger;
     ui->txtSplatnost->HasMinValue = true;
     ui->txtSplatnost->MinValue = 0;

@@ -6,15 +6,24 @@
 #include "db/uDB_FB.h"
 #include "ui/uDB_GUI.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
 TfrmPredkontaceDetail::TfrmPredkontaceDetail(QWidget* parent)
     : TSFormDetail(parent)
     , ui(std::make_unique<Ui::TfrmPredkontaceDetail>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmPredkontaceDetail"));
+    resize(460, 200);
     SetHelpFile(QStringLiteral("pu_predkontace"));
-    ui->uctMD->SetCaption(QStringLiteral("MD:"));
-    ui->uctD->SetCaption(QStringLiteral("D:"));
+    for (TSUcet* field : {ui->uctMD, ui->uctD}) {
+        field->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // The caption is the grid's label: the field's own stays hidden.
+        if (auto* caption = field->findChild<QLabel*>(QStringLiteral("lblCaption")))
+            caption->hide();
+        ui->layPole->setAlignment(field, Qt::AlignLeft);
+    }
     ui->uctMD->UcetCheckColor = true;
     ui->uctD->UcetCheckColor = true;
     connect(ui->txtPopis, &QLineEdit::editingFinished, this, [this] { setWindowTitle(ui->txtPopis->text()); });

@@ -74,7 +74,7 @@ TfrmUctovaOsnova::TfrmUctovaOsnova(QWidget* parent)
     images[16] = ListIcon(16);
     list->SetImages(images);
     list->Column_Caption = QStringLiteral("Ucet");
-    list->SetColumns({{QStringLiteral("Účet"), 70, QStringLiteral("Ucet")},
+    list->SetColumns({{QStringLiteral("Účet"), 90, QStringLiteral("Ucet")},
                       {QStringLiteral("Název"), 240, QStringLiteral("DisplayName")},
                       {QStringLiteral("Druh"), 90, QStringLiteral("SYNT_DRUH")},
                       {QStringLiteral("Typ"), 90, QStringLiteral("SYNT_TYP")},

@@ -13,6 +13,7 @@ TfrmUctovaOsnovaDetail::TfrmUctovaOsnovaDetail(QWidget* parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmUctovaOsnovaDetail"));
+    resize(460, 320);
     SetHelpFile(QStringLiteral("pu_uctovaosnova"));
     ui->txtAnal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), ui->txtAnal));
     ui->txtRadek->FloatType = TFloatType::flInteger;
