@@ -14,6 +14,7 @@
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
+#include "ui/SComboBox.h"
 #include "ui/SListViewDB.h"
 #include "ui/uModules.h"
 
@@ -97,6 +98,9 @@ protected:
 private Q_SLOTS:
     void lineCorrectionKeepsTheDocumentWhole();
     void newDocumentChooserOpensTheAgendasWindow();
+    void journalTotalsFollowTheAccountFilter();
+    void openingBalancesAreDatedFirstOfJanuary();
+    void closingFollowsItsState();
 };
 
 void TestPuJournal::lineCorrectionKeepsTheDocumentWhole()
@@ -161,6 +165,91 @@ void TestPuJournal::newDocumentChooserOpensTheAgendasWindow()
         captions << list->Caption(row);
     QVERIFY(!captions.join(QLatin1Char(',')).contains(QStringLiteral("Uzávěrka"), Qt::CaseInsensitive));
     QVERIFY(!w.SelectedAgenda().isEmpty());
+}
+
+void TestPuJournal::journalTotalsFollowTheAccountFilter()
+{
+    xSQLOpen(QStringLiteral("insert into AK_AKCE (DisplayName, Datum_Od) values ('Tábor', '2026-07-01')"), false);
+    const qint64 event = QueryInt(QStringLiteral("select max(ID) from AK_AKCE"));
+    QVERIFY(cashExpense(QStringLiteral("Nákup"), {{QStringLiteral("barvy"), 100}, {QStringLiteral("lano"), 250}}) > 0);
+    {
+        TfrmPokladnaDetail w;
+        QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("POKLADNAP")));
+        typeLine(w.Zauctovani(), QStringLiteral("211001"), QStringLiteral("684001"), 1000, QStringLiteral("příspěvky"));
+        w.Zauctovani()->SetAkce(event);
+        w.Ulozit();
+        QVERIFY(w.ID > 0);
+    }
+    TfrmDenik journal;
+    journal.Open();
+    QCOMPARE(journal.List()->Count(), 3);
+    // The cash account: 1 000 in, 350 out, an asset.
+    TUcet cash;
+    UcetToID(QStringLiteral("211001"), cash);
+    journal.findChild<TSUcet*>(QStringLiteral("uctUcet"))->SetUcet(cash);
+    journal.Vyhledat();
+    QCOMPARE(journal.TotalMD(), Money::fromCrowns(1000));
+    QCOMPARE(journal.TotalD(), Money::fromCrowns(350));
+    QCOMPARE(journal.StatusPanel(2)->text(), QStringLiteral("Saldo: 650,00"));
+    QCOMPARE(journal.StatusPanel(3)->text(), QStringLiteral("Typ: aktivní"));
+    // "bez akce" leaves out the event's line.
+    journal.findChild<TSUcet*>(QStringLiteral("uctUcet"))->Clear();
+    journal.findChild<TSComboBox*>(QStringLiteral("cmbAkce"))->SelectID(0);
+    journal.Vyhledat();
+    QCOMPARE(journal.List()->Count(), 2);
+    journal.findChild<TSComboBox*>(QStringLiteral("cmbAkce"))->SelectID(event);
+    journal.Vyhledat();
+    QCOMPARE(journal.List()->Count(), 1);
+    QVERIFY(journal.actAkce->isEnabled() || !Modules().Available(QStringLiteral("OpenEvent")));
+    QVERIFY(journal.actOpravit->isEnabled());
+}
+
+void TestPuJournal::openingBalancesAreDatedFirstOfJanuary()
+{
+    TfrmPocatek w;
+    w.Prepare(0);
+    QVERIFY(w.DokladID() > 0);
+    QVERIFY(!w.findChild<QDateEdit*>(QStringLiteral("dtmPlneni"))->isEnabled());
+    w.findChild<QPushButton*>(QStringLiteral("cmdNovaPolozka"))->click();
+    QCOMPARE(w.findChild<QDateEdit*>(QStringLiteral("dtmPlneni"))->date(), QDate(2026, 1, 1));
+    typeLine(w.findChild<TSZauctovani*>(QStringLiteral("grpZauctovani")), QStringLiteral("221001"), QStringLiteral("684001"), 5000,
+             QStringLiteral("zůstatek na účtu"));
+    Dialogs::setNextAnswer(TMsgResult::Yes); // "Položka není uložena. Chcete jí uložit ?"
+    const bool saved = w.Ulozit();
+    const QList<Dialogs::Shown> shown = Dialogs::takeShown();
+    QVERIFY2(saved, qPrintable(shown.isEmpty() ? QString() : shown.last().text));
+    const QList<QDate> dates = lineDates(w.DokladID());
+    QVERIFY(!dates.isEmpty());
+    for (const QDate& d : dates)
+        QCOMPARE(d, QDate(2026, 1, 1));
+}
+
+void TestPuJournal::closingFollowsItsState()
+{
+    QVERIFY(cashExpense(QStringLiteral("Nákup"), {{QStringLiteral("barvy"), 100}}) > 0);
+    TfrmZaverka w;
+    w.Prepare();
+    auto* text = w.findChild<QLabel*>(QStringLiteral("lblHlaska"));
+    auto* close = w.findChild<QPushButton*>(QStringLiteral("cmdZaverka"));
+    auto* reopen = w.findChild<QPushButton*>(QStringLiteral("cmdZaverkaZrusit"));
+    QCOMPARE(text->text(), QStringLiteral("Rok 2026 je před závěrkou."));
+    QVERIFY(close->isEnabled() && !reopen->isEnabled());
+    Dialogs::setNextAnswer(TMsgResult::No); // no statements printed
+    w.Zaverka();
+    QCOMPARE(text->text(), QStringLiteral("Rok 2026 je po závěrce."));
+    QVERIFY(!close->isEnabled() && reopen->isEnabled());
+    QVERIFY(IsRokZamek(0));
+    // A closed year is not closed again.
+    try {
+        xProcCall(QStringLiteral("pu_zaverka"), {2026, 1});
+        QFAIL("a closed year was closed again");
+    } catch (const TTalbreckDBException& e) {
+        QCOMPARE(e.Severity(), 3);
+    }
+    w.ZaverkaZrusit();
+    QCOMPARE(text->text(), QStringLiteral("Rok 2026 je před závěrkou."));
+    QVERIFY(close->isEnabled() && !reopen->isEnabled());
+    QVERIFY(!IsRokZamek(0));
 }
 
 QTEST_MAIN(TestPuJournal)
