@@ -186,7 +186,8 @@ void TfrmNastaveniPU::FillYears()
     ui->cmdAktualni->setEnabled(false);
     const qint64 keep = ui->lstRok->SelectedID();
     ui->lstRok->OpenSQL(xProcText(QStringLiteral("pu_rok_all"), {Null}, {}, true));
-    if (!ui->lstRok->SelectID(keep ? keep : RokPU().toLongLong()) && ui->lstRok->Count() > 0)
+    // The year chosen before, else the current one, else the latest.
+    if ((keep == 0 || !ui->lstRok->SelectID(keep)) && !ui->lstRok->SelectID(RokPU().toLongLong()) && ui->lstRok->Count() > 0)
         ui->lstRok->SelectRow(ui->lstRok->Count() - 1);
     yearSelected();
 }
