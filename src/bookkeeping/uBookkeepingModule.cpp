@@ -122,6 +122,16 @@ void RegisterModule_bookkeeping(TModules& modules)
                             }};
     bookkeeping.reportGroups << TReportGroup{QStringLiteral("frmDenik"), QStringLiteral("Účetní deník")}
                              << TReportGroup{QStringLiteral("frmStavPU"), QStringLiteral("Stav účetnictví")}
+                             << TReportGroup{QStringLiteral("frmDenik_ObratovaPredvaha"), QStringLiteral("Obratová předvaha")}
+                             << TReportGroup{QStringLiteral("frmDenik_ObratyUctu"), QStringLiteral("Obraty účtů")}
+                             << TReportGroup{QStringLiteral("frmDenik_Rozvaha"), QStringLiteral("Rozvaha")}
+                             << TReportGroup{QStringLiteral("frmDenik_Vysledovka"), QStringLiteral("Výsledovka")}
+                             << TReportGroup{QStringLiteral("frmDenik_Rozvaha_Oficial"), QStringLiteral("Rozvaha ve zkráceném rozsahu")}
+                             << TReportGroup{QStringLiteral("frmDenik_ZiskAZtraty_Oficial"), QStringLiteral("Výkaz zisku a ztráty ve zkráceném rozsahu")}
+                             << TReportGroup{QStringLiteral("frmDenik_Ucty"), QStringLiteral("Pokladny a bankovní účty")}
+                             << TReportGroup{QStringLiteral("frmDenik_HlavniKniha"), QStringLiteral("Hlavní kniha")}
+                             << TReportGroup{QStringLiteral("frmDenik_HlavniKnihaAnal"), QStringLiteral("Hlavní kniha s pohyby")}
+                             << TReportGroup{QStringLiteral("frmDenik_HlavniKnihaSuma"), QStringLiteral("Hlavní kniha po měsících")}
                              << TReportGroup{QStringLiteral("POKLADNAP_Detail"), QStringLiteral("Pokladní doklad - příjem")}
                              << TReportGroup{QStringLiteral("POKLADNAV_Detail"), QStringLiteral("Pokladní doklad - výdaj")}
                              << TReportGroup{QStringLiteral("BANKAP_Detail"), QStringLiteral("Bankovní doklad - příjem")}

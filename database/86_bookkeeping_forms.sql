@@ -1,0 +1,39 @@
+/* The accounting reports of the bookkeeping: the system templates of the
+   accounting forms window, the journal and the state of the bookkeeping. */
+
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDenik', 'Účetní deník');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDenik', 'Účetní deník', 'ZUNO', 'Řádky účetního deníku se součtem.', 'pu_form_denik.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDenik_ObratovaPredvaha', 'Obratová předvaha');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDenik_ObratovaPredvaha', 'Obratová předvaha', 'ZUNO', 'Počáteční stavy, obraty a konečné stavy všech účtů.', 'pu_form_predvaha.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDenik_ObratyUctu', 'Obraty účtů');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDenik_ObratyUctu', 'Obraty účtů', 'ZUNO', 'Účty s obratem za období.', 'pu_form_obraty.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDenik_Rozvaha', 'Rozvaha');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDenik_Rozvaha', 'Rozvaha', 'ZUNO', 'Aktiva a pasiva po účtech.', 'pu_form_rozvaha.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDenik_Vysledovka', 'Výsledovka');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDenik_Vysledovka', 'Výsledovka', 'ZUNO', 'Náklady, výnosy a výsledek hospodaření.', 'pu_form_vysledovka.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDenik_Rozvaha_Oficial', 'Rozvaha ve zkráceném rozsahu');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDenik_Rozvaha_Oficial', 'Rozvaha ve zkráceném rozsahu', 'ZUNO', 'Úřední tvar rozvahy pro nevýdělečné organizace.', 'pu_form_rozvaha_oficial.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDenik_ZiskAZtraty_Oficial', 'Výkaz zisku a ztráty ve zkráceném rozsahu');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDenik_ZiskAZtraty_Oficial', 'Výkaz zisku a ztráty ve zkráceném rozsahu', 'ZUNO', 'Úřední tvar výkazu zisku a ztráty pro nevýdělečné organizace.', 'pu_form_vzz_oficial.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDenik_Ucty', 'Pokladny a bankovní účty');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDenik_Ucty', 'Pokladny a bankovní účty', 'ZUNO', 'Pohyby a zůstatky pokladen a bankovních účtů.', 'pu_form_ucty.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDenik_HlavniKniha', 'Hlavní kniha');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDenik_HlavniKniha', 'Hlavní kniha', 'ZUNO', 'Syntetické účty s analytickými.', 'pu_form_hlavni_kniha.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDenik_HlavniKnihaAnal', 'Hlavní kniha s pohyby');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDenik_HlavniKnihaAnal', 'Hlavní kniha s pohyby', 'ZUNO', 'Účty s řádky deníku.', 'pu_form_hlavni_kniha_pohyby.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDenik_HlavniKnihaSuma', 'Hlavní kniha po měsících');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmDenik_HlavniKnihaSuma', 'Hlavní kniha po měsících', 'ZUNO', 'Účty s měsíčními obraty.', 'pu_form_hlavni_kniha_mesice.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmStavPU', 'Stav účetnictví');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmStavPU', 'Stav účetnictví', 'ZUNO', 'Sledované účty s příjmy, výdaji a zůstatkem.', 'pu_stav.zrs', 1);
