@@ -635,6 +635,14 @@ CREATE TABLE PU_VYKAZ_SLOZENI (
   PRIMARY KEY (Vykaz, Radek, Radek_List)
 );
 
+/* Work rows of a statement being computed: the amounts each row the
+   synthetic accounts fill receives. */
+CREATE GLOBAL TEMPORARY TABLE PU_VYKAZ_HODNOTA (
+  Radek SMALLINT NOT NULL,
+  P NUMERIC(18,4),
+  K NUMERIC(18,4)
+) ON COMMIT DELETE ROWS;
+
 SET TERM ^ ;
 
 /* One current year: a year made current takes the mark from the others. */
@@ -3294,56 +3302,76 @@ BEGIN
       GROUP BY Radek_List;
 END^
 
-/* The official abbreviated balance sheet of a year (null = current): every
-   row with its number, mark, label and side, the state at the first day
-   (the opening entries) and at the last day of the year (every line but
-   the closing entries). A synthetic account counts in its row, or in its
-   opposite row when its balance lies on the other side; the year's result
-   counts in the row marked for it. */
-CREATE OR ALTER PROCEDURE PU_FORMULAR_OFICIAL_ROZVAHA (Rok INTEGER)
-RETURNS (Radek SMALLINT, Oznaceni VARCHAR(10), DisplayName VARCHAR(255), Strana VARCHAR(1), Uroven SMALLINT,
-         Stav_Pocatek NUMERIC(18,4), Stav_Konec NUMERIC(18,4), Rok_Vykazu INTEGER)
+/* Per account of a year, debit minus credit of the opening entries (PS)
+   and of every line but the closing entries (K). */
+CREATE OR ALTER PROCEDURE PU_ROK_STAVY (Rok INTEGER)
+RETURNS (ID_Anal INTEGER, PS NUMERIC(18,4), K NUMERIC(18,4))
 AS
 BEGIN
-  IF (Rok IS NULL OR Rok = 0) THEN
-    SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
-  Rok_Vykazu = Rok;
-  FOR WITH x AS (
+  FOR SELECT x.ID_Anal, SUM(x.P), SUM(x.K) FROM (
         SELECT l.ID_Anal_MD AS ID_Anal, l.Castka AS K, IIF(k.ID_Agenda = 'POCATEK', l.Castka, 0) AS P
           FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
           WHERE k.ID_Rok = :Rok AND k.ID_Agenda <> 'ZAVERKA'
         UNION ALL
         SELECT l.ID_Anal_D, -l.Castka, IIF(k.ID_Agenda = 'POCATEK', -l.Castka, 0)
           FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
-          WHERE k.ID_Rok = :Rok AND k.ID_Agenda <> 'ZAVERKA'),
-      a AS (
-        SELECT o.ID_Synt AS ID_Synt, SUM(x.P) AS P, SUM(x.K) AS K
-          FROM x JOIN PU_OSNOVA o ON o.ID = x.ID_Anal GROUP BY o.ID_Synt),
-      v AS (
-        SELECT IIF(a.P < 0 AND s.Radek_Opacny IS NOT NULL, s.Radek_Opacny, s.Radek) AS RL, a.P AS P, CAST(0 AS NUMERIC(18,4)) AS K
-          FROM a JOIN PU_SYNT s ON s.ID = a.ID_Synt WHERE s.Druh IN ('A', 'P') AND s.Radek IS NOT NULL
-        UNION ALL
-        SELECT IIF(a.K < 0 AND s.Radek_Opacny IS NOT NULL, s.Radek_Opacny, s.Radek), CAST(0 AS NUMERIC(18,4)), a.K
-          FROM a JOIN PU_SYNT s ON s.ID = a.ID_Synt WHERE s.Druh IN ('A', 'P') AND s.Radek IS NOT NULL
-        UNION ALL
-        SELECT r.Radek, a.P, a.K
-          FROM a JOIN PU_SYNT s ON s.ID = a.ID_Synt
-          JOIN PU_VYKAZ_RADEK r ON r.Vykaz = 'R' AND r.Vysledek = 1
-          WHERE s.Druh IN ('N', 'V')),
-      h AS (
-        SELECT v.RL AS RL, SUM(IIF(lr.Strana = 'A', v.P, -v.P)) AS P, SUM(IIF(lr.Strana = 'A', v.K, -v.K)) AS K
-          FROM v JOIN PU_VYKAZ_RADEK lr ON lr.Vykaz = 'R' AND lr.Radek = v.RL
-          GROUP BY v.RL)
-      SELECT r.Radek, r.Oznaceni, r.DisplayName, r.Strana, r.Uroven,
-             COALESCE(SUM(c.Znamenko * h.P), 0), COALESCE(SUM(c.Znamenko * h.K), 0)
+          WHERE k.ID_Rok = :Rok AND k.ID_Agenda <> 'ZAVERKA') x
+      GROUP BY x.ID_Anal
+      INTO :ID_Anal, :PS, :K DO
+    SUSPEND;
+END^
+
+/* The official abbreviated balance sheet of a year (null = current): every
+   row with its number, mark, label and side, the state at the first day
+   (the opening entries) and at the last day of the year (every line but
+   the closing entries). A synthetic account counts in its row, or in its
+   opposite row when its balance lies on the other side; the year's result
+   counts in the row marked for it. The year's lines are read once. */
+CREATE OR ALTER PROCEDURE PU_FORMULAR_OFICIAL_ROZVAHA (Rok INTEGER)
+RETURNS (Radek SMALLINT, Oznaceni VARCHAR(10), DisplayName VARCHAR(255), Strana VARCHAR(1), Uroven SMALLINT,
+         Stav_Pocatek NUMERIC(18,4), Stav_Konec NUMERIC(18,4), Rok_Vykazu INTEGER)
+AS
+DECLARE VARIABLE druh VARCHAR(1);
+DECLARE VARIABLE r SMALLINT;
+DECLARE VARIABLE opacny SMALLINT;
+DECLARE VARIABLE p NUMERIC(18,4);
+DECLARE VARIABLE k NUMERIC(18,4);
+DECLARE VARIABLE vysledek SMALLINT;
+BEGIN
+  IF (Rok IS NULL OR Rok = 0) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
+  Rok_Vykazu = Rok;
+  SELECT FIRST 1 Radek FROM PU_VYKAZ_RADEK WHERE Vykaz = 'R' AND Vysledek = 1 INTO :vysledek;
+  DELETE FROM PU_VYKAZ_HODNOTA;
+  FOR SELECT s.Druh, s.Radek, s.Radek_Opacny, SUM(z.PS), SUM(z.K)
+      FROM PU_ROK_STAVY(:Rok) z
+      JOIN PU_OSNOVA o ON o.ID = z.ID_Anal
+      JOIN PU_SYNT s ON s.ID = o.ID_Synt
+      GROUP BY s.ID, s.Druh, s.Radek, s.Radek_Opacny
+      INTO :druh, :r, :opacny, :p, :k DO
+  BEGIN
+    IF (druh IN ('A', 'P') AND r IS NOT NULL) THEN
+    BEGIN
+      INSERT INTO PU_VYKAZ_HODNOTA (Radek, P, K) VALUES (IIF(:p < 0 AND :opacny IS NOT NULL, :opacny, :r), :p, 0);
+      INSERT INTO PU_VYKAZ_HODNOTA (Radek, P, K) VALUES (IIF(:k < 0 AND :opacny IS NOT NULL, :opacny, :r), 0, :k);
+    END
+    ELSE IF (druh IN ('N', 'V') AND vysledek IS NOT NULL) THEN
+      INSERT INTO PU_VYKAZ_HODNOTA (Radek, P, K) VALUES (:vysledek, :p, :k);
+  END
+  /* debit amounts become the row's own side: assets debit, liabilities credit */
+  FOR SELECT r.Radek, r.Oznaceni, r.DisplayName, r.Strana, r.Uroven,
+             COALESCE(SUM(c.Znamenko * IIF(lr.Strana = 'A', h.P, -h.P)), 0),
+             COALESCE(SUM(c.Znamenko * IIF(lr.Strana = 'A', h.K, -h.K)), 0)
       FROM PU_VYKAZ_RADEK r
       JOIN PU_VYKAZ_SLOZENI c ON c.Vykaz = r.Vykaz AND c.Radek = r.Radek
-      LEFT JOIN h ON h.RL = c.Radek_List
+      JOIN PU_VYKAZ_RADEK lr ON lr.Vykaz = r.Vykaz AND lr.Radek = c.Radek_List
+      LEFT JOIN PU_VYKAZ_HODNOTA h ON h.Radek = c.Radek_List
       WHERE r.Vykaz = 'R'
       GROUP BY r.Radek, r.Oznaceni, r.DisplayName, r.Strana, r.Uroven
       ORDER BY r.Radek
       INTO :Radek, :Oznaceni, :DisplayName, :Strana, :Uroven, :Stav_Pocatek, :Stav_Konec DO
     SUSPEND;
+  DELETE FROM PU_VYKAZ_HODNOTA;
 END^
 
 /* The official abbreviated profit and loss statement of a year (null =
@@ -3354,32 +3382,29 @@ CREATE OR ALTER PROCEDURE PU_FORMULAR_OFICIAL_ZISKAZTRATA (Rok INTEGER)
 RETURNS (Radek SMALLINT, Oznaceni VARCHAR(10), DisplayName VARCHAR(255), Strana VARCHAR(1), Uroven SMALLINT,
          Hlavni NUMERIC(18,4), Hospodarska NUMERIC(18,4), Celkem NUMERIC(18,4), Rok_Vykazu INTEGER)
 AS
+DECLARE VARIABLE r SMALLINT;
+DECLARE VARIABLE k NUMERIC(18,4);
 BEGIN
   IF (Rok IS NULL OR Rok = 0) THEN
     SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
   Rok_Vykazu = Rok;
   Hospodarska = 0;
-  FOR WITH x AS (
-        SELECT l.ID_Anal_MD AS ID_Anal, l.Castka AS K
-          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
-          WHERE k.ID_Rok = :Rok AND k.ID_Agenda <> 'ZAVERKA'
-        UNION ALL
-        SELECT l.ID_Anal_D, -l.Castka
-          FROM PU_DOKLAD k JOIN PU_DENIK l ON l.ID_Doklad = k.ID
-          WHERE k.ID_Rok = :Rok AND k.ID_Agenda <> 'ZAVERKA'),
-      a AS (
-        SELECT o.ID_Synt AS ID_Synt, SUM(x.K) AS K
-          FROM x JOIN PU_OSNOVA o ON o.ID = x.ID_Anal GROUP BY o.ID_Synt),
-      h AS (
-        SELECT s.Radek AS RL, SUM(IIF(lr.Strana = 'N', a.K, -a.K)) AS K
-          FROM a JOIN PU_SYNT s ON s.ID = a.ID_Synt
-          JOIN PU_VYKAZ_RADEK lr ON lr.Vykaz = 'Z' AND lr.Radek = s.Radek
-          WHERE s.Druh IN ('N', 'V')
-          GROUP BY s.Radek)
-      SELECT r.Radek, r.Oznaceni, r.DisplayName, r.Strana, r.Uroven, COALESCE(SUM(c.Znamenko * h.K), 0)
+  DELETE FROM PU_VYKAZ_HODNOTA;
+  FOR SELECT s.Radek, SUM(z.K)
+      FROM PU_ROK_STAVY(:Rok) z
+      JOIN PU_OSNOVA o ON o.ID = z.ID_Anal
+      JOIN PU_SYNT s ON s.ID = o.ID_Synt
+      WHERE s.Druh IN ('N', 'V') AND s.Radek IS NOT NULL
+      GROUP BY s.Radek
+      INTO :r, :k DO
+    INSERT INTO PU_VYKAZ_HODNOTA (Radek, P, K) VALUES (:r, 0, :k);
+  /* debit amounts become the row's own side: costs debit, revenues credit */
+  FOR SELECT r.Radek, r.Oznaceni, r.DisplayName, r.Strana, r.Uroven,
+             COALESCE(SUM(c.Znamenko * IIF(lr.Strana = 'N', h.K, -h.K)), 0)
       FROM PU_VYKAZ_RADEK r
       JOIN PU_VYKAZ_SLOZENI c ON c.Vykaz = r.Vykaz AND c.Radek = r.Radek
-      LEFT JOIN h ON h.RL = c.Radek_List
+      JOIN PU_VYKAZ_RADEK lr ON lr.Vykaz = r.Vykaz AND lr.Radek = c.Radek_List
+      LEFT JOIN PU_VYKAZ_HODNOTA h ON h.Radek = c.Radek_List
       WHERE r.Vykaz = 'Z'
       GROUP BY r.Radek, r.Oznaceni, r.DisplayName, r.Strana, r.Uroven
       ORDER BY r.Radek
@@ -3388,6 +3413,7 @@ BEGIN
     Hlavni = Celkem;
     SUSPEND;
   END
+  DELETE FROM PU_VYKAZ_HODNOTA;
 END^
 
 SET TERM ; ^

@@ -116,3 +116,42 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+SET TERM ^ ;
+
+/* N journal lines in the year Rok (founded by TEST_PU_ZALOZ), five to an
+   internal document, spread over the year and the fixture's analytic
+   accounts: for measuring the year's lists, statements and closing. */
+CREATE OR ALTER PROCEDURE TEST_PU_RADKY (Rok INTEGER, N INTEGER)
+AS
+DECLARE VARIABLE i INTEGER;
+DECLARE VARIABLE doklad INTEGER;
+DECLARE VARIABLE rada INTEGER;
+DECLARE VARIABLE pocet INTEGER;
+DECLARE VARIABLE md INTEGER;
+DECLARE VARIABLE d INTEGER;
+DECLARE VARIABLE datum DATE;
+BEGIN
+  SELECT MIN(ID) FROM PU_RADA WHERE ID_Rok = :Rok AND ID_Agenda = 'INTDOKLAD' INTO :rada;
+  SELECT COUNT(*) FROM PU_OSNOVA WHERE ID_Rok = :Rok AND Anal <> '000' INTO :pocet;
+  i = 0;
+  WHILE (i < N) DO
+  BEGIN
+    datum = CAST(:Rok || '-01-01' AS DATE) + MOD(i / 5, 365);
+    IF (MOD(i, 5) = 0) THEN
+    BEGIN
+      doklad = GEN_ID(GEN_PU_DOKLAD_ID, 1);
+      INSERT INTO PU_DOKLAD (ID, ID_Agenda, ID_Rada, ID_Rok, Cislo, CD, DisplayName, Datum_Vystaveni, Datum_Plneni)
+        VALUES (:doklad, 'INTDOKLAD', :rada, :Rok, :i / 5 + 1000000, 'T' || :i, 'Test', :datum, :datum);
+    END
+    SELECT ID FROM PU_OSNOVA WHERE ID_Rok = :Rok AND Anal <> '000' ORDER BY Ucet ROWS (MOD(:i, :pocet) + 1) TO (MOD(:i, :pocet) + 1) INTO :md;
+    SELECT ID FROM PU_OSNOVA WHERE ID_Rok = :Rok AND Anal <> '000' ORDER BY Ucet ROWS (MOD(:i * 7 + 3, :pocet) + 1) TO (MOD(:i * 7 + 3, :pocet) + 1) INTO :d;
+    IF (md = d) THEN
+      SELECT ID FROM PU_OSNOVA WHERE ID_Rok = :Rok AND Anal <> '000' AND ID <> :md ORDER BY Ucet ROWS 1 INTO :d;
+    INSERT INTO PU_DENIK (ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis)
+      VALUES (:doklad, MOD(:i, 5), :md, :d, :datum, MOD(:i * 37, 100000) / 100.0 + 1, 'Řádek ' || :i);
+    i = i + 1;
+  END
+END^
+
+SET TERM ; ^
