@@ -102,6 +102,8 @@ Error Describe(IStatus* status)
             e.exceptionNumber = static_cast<int>(p[3]);
             break;
         }
+        if (kind == isc_arg_gds && (p[1] == isc_lock_conflict || p[1] == isc_update_conflict || p[1] == isc_deadlock))
+            e.lockConflict = true;
         p += (kind == isc_arg_cstring) ? 3 : 2;
     }
 

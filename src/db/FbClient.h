@@ -57,6 +57,9 @@ struct Error
     QString text;
     // The number of the user exception raised by a procedure or trigger; 0 for any other error.
     int exceptionNumber = 0;
+    // Another connection holds the record (a concurrent edit): nothing of the
+    // statement was written.
+    bool lockConflict = false;
 };
 Error Describe(const Firebird::FbException& e);
 Error Describe(IStatus* status);

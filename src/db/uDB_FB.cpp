@@ -80,6 +80,10 @@ QByteArray encodeStatement(const QString& sql)
 
 [[noreturn]] void raiseEngineError(const fb::Error& err, const QString& sql)
 {
+    // Two users editing the same record: the second is told so in the words
+    // of a refusal, and everything of that save is rolled back.
+    if (err.lockConflict)
+        throw TTalbreckDBException(3, QStringLiteral("exception 3\r\n") + ConcurrentEditMessage() + QStringLiteral("\r\n") + err.text, sql);
     if (err.exceptionNumber != 0)
         throw TTalbreckDBException(err.exceptionNumber, err.text, sql);
     throw TTalbreckException(QStringLiteral("Chyba při zpracování SQL: ") + sql, err.text);
@@ -88,6 +92,11 @@ QByteArray encodeStatement(const QString& sql)
 } // namespace
 
 // ---------------------------------------------------------------- exception
+
+QString ConcurrentEditMessage()
+{
+    return QStringLiteral("Záznam právě upravuje jiný uživatel. Změny nebyly uloženy, zkuste to prosím znovu.");
+}
 
 TTalbreckDBException::TTalbreckDBException(int severity, const QString& errorText, const QString& sql)
     : TTalbreckException(QStringLiteral("Chyba při zpracování SQL: ") + sql, descriptionLine(errorText))

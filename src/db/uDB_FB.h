@@ -216,3 +216,5 @@ bool IsPlainIdentifier(const QString& name);
 // Shows the procedure's message: severity 2 as information, 3 as a warning,
 // 1 as an error; any other severity shows nothing.
 void ShowDBMessage(const TTalbreckDBException& e);
+// The refusal a save gets when another user holds the same record.
+QString ConcurrentEditMessage();
