@@ -33,6 +33,8 @@
                       the row that holds the year's result.
      PU_VYKAZ_SLOZENI the rows each statement row adds up, with signs,
                       built from the formulas (PU_VYKAZ_SESTAV).
+     PU_VYKAZ_HODNOTA work rows of a statement being computed (global
+                      temporary, emptied at commit).
      PU_VYDANI        kinds of expense an account may name (code list).
      PU_OSNOVA        the chart of a year: a synthetic account with a three
                       digit analytic part ("000" = the synthetic account's
@@ -366,6 +368,19 @@
                       Hospodarska (0), Celkem, Rok_Vykazu.
      Closing entries are left out of every balance: PU_UCET_ALL,
      pu_osnova_stav, the forms and statements.
+
+   Used inside the database only
+     PU_UCET_NASTAVENI (Klic, Vychozi, Rok) -> ID, Ucet: the special account
+                      a setting names, in a year's chart.
+     PU_POCATEK_DOKLAD (Rok) -> ID_Doklad: a year's opening document.
+     PU_ROK_ZUSTATKY (Rok) -> ID_Anal, Castka_MD, Castka_D and PU_ROK_STAVY
+                      (Rok) -> ID_Anal, PS, K: the year's sums per account,
+                      closing entries left out.
+     PU_ROK_PREVOD (Rok): carries the balances of Rok into Rok + 1.
+     PU_OSNOVA_KONTROLA, PU_RADA_FORMAT_KONTROLA, PU_PREDKONTACE_KONTROLA:
+                      the checks of the chart, series and pre-assignments.
+     PU_VYKAZ_ROZVIN (Vykaz, Radek, Znamenko) -> Radek_List, Znamenko_List
+                      and PU_VYKAZ_SESTAV: the statement formulas unfolded.
 
    PU_STREDISKO is registered for the settings window's code lists. */
 

@@ -201,6 +201,7 @@ private Q_SLOTS:
     void renumberingFollowsTheDates();
     void bookOpeningBalances();
     void journalListFilters();
+    void preAssignments();
     void officialStatementsOfAWorkedExample();
     void randomYearsKeepTheInvariants();
 };
@@ -601,6 +602,57 @@ void Test_tst_bookkeeping_years_db::journalListFilters()
              qint64(1));
 }
 
+// A pair of accounts serves one pre-assignment per agenda; the list tells
+// which accounts the current chart lacks.
+void Test_tst_bookkeeping_years_db::preAssignments()
+{
+    xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {Year});
+    auto make = [](const char* agenda, const char* md, const char* d) {
+        return selectId(QStringLiteral("pu_predkontace_new"),
+                        {QString::fromLatin1(agenda), QStringLiteral("Předkontace"), QString::fromLatin1(md), QString::fromLatin1(d)},
+                        QStringLiteral("ID"));
+    };
+    struct Case
+    {
+        const char* agenda;
+        const char* md;
+        const char* d;
+        const char* message; // empty: stored
+    };
+    const Case cases[] = {
+        {"POKLADNAV", "518001", "211001", ""},
+        {"BANKAV", "518001", "211001", ""}, // the same pair in another agenda
+        {"POKLADNAV", "518001", "211001", "Účty jsou v této agendě použity v předkontaci: Předkontace."},
+        {"POKLADNAV", "518001", "518001", "různé"},
+        {"POKLADNAV", "5180", "211001", "šest číslic"},
+        {"XYZ", "518001", "211001", "agendu"},
+    };
+    for (const Case& c : cases) {
+        if (*c.message == 0)
+            QVERIFY2(make(c.agenda, c.md, c.d) > 0, c.agenda);
+        else
+            expectWarning([&] { make(c.agenda, c.md, c.d); }, QString::fromUtf8(c.message));
+    }
+    // Saved unchanged, a pre-assignment is not its own duplicate.
+    const qint64 id = QueryInt(QStringLiteral("select min(ID) from PU_PREDKONTACE where ID_Agenda = 'BANKAV'"));
+    xProcCall(QStringLiteral("pu_predkontace_edit"), {id, QStringLiteral("BANKAV"), QStringLiteral("Služby"), QStringLiteral("518001"),
+                                                      QStringLiteral("211001")});
+    expectWarning([&] {
+        xProcCall(QStringLiteral("pu_predkontace_edit"), {id, QStringLiteral("POKLADNAV"), QStringLiteral("X"), QStringLiteral("518001"),
+                                                          QStringLiteral("211001")});
+    }, QStringLiteral("Účty jsou v této agendě použity"));
+
+    // An account missing from the current year's chart is marked.
+    make("INTDOKLAD", "549100", "211001");
+    auto q = xProcCall(QStringLiteral("pu_predkontace_all"), {Null, QStringLiteral("INTDOKLAD"), QString(), 1}, {}, true);
+    QStringList flags;
+    while (q->Fetch())
+        flags << q->GetText(QStringLiteral("Ucet_MD")) + q->GetText(QStringLiteral("Pouzitelna_MD")) + q->GetText(QStringLiteral("Pouzitelna_D"));
+    QCOMPARE(flags, QStringList{QStringLiteral("54910001")});
+    xProcCall(QStringLiteral("pu_predkontace_del"), {id});
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from pu_predkontace_all(null, 'BANKAV', '', null)")), qint64(0));
+}
+
 // A small club's year, about forty documents. The expected rows are
 // worked out below from the lines, by hand.
 void Test_tst_bookkeeping_years_db::officialStatementsOfAWorkedExample()
@@ -740,6 +792,17 @@ void Test_tst_bookkeeping_years_db::officialStatementsOfAWorkedExample()
     };
     check();
     QCOMPARE(saldo(book(QStringLiteral("P")), Year), Money::fromUnits(33534'7500));
+    // The internal statements agree: costs and revenues as rows 9 and 15.
+    setCurrent(Year);
+    auto total = [](const QVariant& strana) {
+        auto q = xProcCall(QStringLiteral("pu_formular_hlavni"), {Null, strana, 0, Null, Null, Null, Null, Null}, {}, true);
+        Money sum;
+        while (q->Fetch())
+            sum += q->GetCurrency(QStringLiteral("Konec"));
+        return sum;
+    };
+    QCOMPARE(total(QStringLiteral("naklady")), Money::fromUnits(pl.at(9)));
+    QCOMPARE(total(QStringLiteral("vynosy")), Money::fromUnits(pl.at(15))); // signed by the account's type
     // Closed, the year shows the same statements and balances.
     xProcCall(QStringLiteral("pu_zaverka"), {Year, 1});
     check();
