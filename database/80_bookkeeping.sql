@@ -263,7 +263,8 @@
      pu_denik_vlastnijmeni (Rok; null = current): writes anew the line that
                       balances the opening entries on the opening balance
                       account against own equity.
-     pu_zaverka (Rok; null = current, Zamknout): closing entries (costs and
+     pu_zaverka (Rok; null = current, Zamknout): balances the opening
+                      entries (pu_denik_vlastnijmeni), closing entries (costs and
                       revenues to 710, the result to 931, balance-sheet
                       accounts to 702), carries the balances into the next
                       year when it exists (its carried lines are written
@@ -2174,7 +2175,8 @@ BEGIN
   EXECUTE PROCEDURE pu_denik_vlastnijmeni(:cil);
 END^
 
-/* Closes a year: writes its closing entries (agenda ZAVERKA, dated 31
+/* Closes a year: balances its opening entries against own equity, writes
+   its closing entries (agenda ZAVERKA, dated 31
    December: costs and revenues into the profit and loss account, the
    result into the result account of the settings, every balance-sheet
    account into the closing balance account), carries the balances into
@@ -2213,6 +2215,8 @@ BEGIN
   DELETE FROM PU_DENIK WHERE ID_Doklad IN (SELECT ID FROM PU_DOKLAD WHERE ID_Rok = :Rok AND ID_Agenda = 'ZAVERKA');
   DELETE FROM PU_DOKLAD WHERE ID_Rok = :Rok AND ID_Agenda = 'ZAVERKA';
 
+  /* the opening entries balance before the year is closed */
+  EXECUTE PROCEDURE pu_denik_vlastnijmeni(:Rok);
   SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_ZiskAZtraty', '710000', :Rok) INTO :zz;
   SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_HospVysledek', '931000', :Rok) INTO :hv;
   SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Kon', '702000', :Rok) INTO :kon;

@@ -303,9 +303,19 @@ void Test_tst_bookkeeping_years_db::closedYearRefusesEveryChange()
     const qint64 bookId = book(QStringLiteral("P"));
     const Money before = saldo(bookId, Year);
 
+    // An opening line written without balancing the opening entries: the
+    // closing balances them, so the closed year's balance sheet balances.
+    newAccount(QStringLiteral("701000"), Year);
+    newLine(selectId(QStringLiteral("PU_DOKLAD_POCATEK"), {}), QStringLiteral("221001"), QStringLiteral("701000"), crowns(500), Year,
+            QDate(Year, 1, 1));
+
     expectWarning([] { xProcCall(QStringLiteral("pu_zaverka_del")); }, QStringLiteral("není po závěrce"));
     xProcCall(QStringLiteral("pu_zaverka"), {Year, 1});
     QCOMPARE(first(QStringLiteral("pu_rok_zaverka"), {Year}, QStringLiteral("zaverka")).toInt(), 1);
+    const auto bs = balanceSheet(Year);
+    QCOMPARE(bs.at(11).first, Money::fromCrowns(500));
+    QCOMPARE(bs.at(20).first, Money::fromCrowns(500));
+    QCOMPARE(bs.at(11).second, bs.at(20).second);
     QCOMPARE(saldo(bookId, Year), before); // the closing entries do not count in a book's balance
 
     const qint64 acc = account(QStringLiteral("501001"), Year);
