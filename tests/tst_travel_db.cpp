@@ -1,10 +1,389 @@
+/* Travel compensation: trips, settlements, travel orders, car log books,
+   vehicles and contracts. */
 #include "TestEnv.h"
 
+#include "core/Money.h"
+#include "db/uDB_FB.h"
+#include "db/uProjectDB.h"
+
 #include <QTest>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+QVariant money(const char* text)
+{
+    return QVariant::fromValue(*Money::parse(QString::fromLatin1(text)));
+}
+
+// "10.3. 7:00" style moments of 2026.
+QDateTime at(int day, int month, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2026, month, day), QTime(hour, minute));
+}
+
+qint64 newId(const QString& proc, const QVariantList& args, const QString& column = QStringLiteral("ID"))
+{
+    auto q = xProcCall(proc, args, {}, true);
+    if (!q->Fetch())
+        throw std::runtime_error("no new row");
+    return q->GetInteger(column);
+}
+
+qint64 member(const QString& surname)
+{
+    return newId(QStringLiteral("cl_clen_new"),
+                 {surname, QStringLiteral("Jan"), QString(), QString(), QString(), DateToSQL(QDate(2015, 9, 1)), false, QString(),
+                  QStringLiteral("ostatni"), true, false, QString(), QString(), QString(), QString(), QString(), QString()},
+                 QStringLiteral("ID_Clen"));
+}
+
+// A contract "na dobu neurčitou" with the participant Jan Novák.
+qint64 contract(const QString& uhrada, const QString& place = QStringLiteral("Brno"))
+{
+    return newId(QStringLiteral("ce_smlouva_new"),
+                 {QStringLiteral("Smlouva Novák"), DateToSQL(QDate(2026, 1, 5)), place, QStringLiteral("Jan Novák"),
+                  QStringLiteral("Lipová"), QStringLiteral("12"), QStringLiteral("602 00"), QStringLiteral("Brno"),
+                  DateToSQL(QDate(1980, 4, 1)), QStringLiteral("trenér"), uhrada, QStringLiteral("neurcita"), Null, Null, Null,
+                  Null, Null, QStringLiteral("Hlavní"), QStringLiteral("1"), QStringLiteral("602 00"), QStringLiteral("Brno"),
+                  QStringLiteral("Eva Malá"), QStringLiteral("předsedkyně"), QString(), QString(), 0});
+}
+
+qint64 vehicle(const QVariant& holder, const char* consumption = "6.5")
+{
+    return newId(QStringLiteral("ce_auto_new"), {holder, QStringLiteral("Škoda Octavia"), QStringLiteral("1B2 3456"), 3, 1,
+                                                 money(consumption), QString()});
+}
+
+qint64 order(qint64 smlouva, const QVariant& car)
+{
+    return newId(QStringLiteral("ce_prikaz_new"),
+                 {QStringLiteral("Závody"), smlouva, DateToSQL(QDate(2026, 3, 1)), QStringLiteral("Brno"), at(10, 3, 7),
+                  QStringLiteral("Brno"), DateToSQL(QDate(2026, 3, 12)), QStringLiteral("Praha"), QString(), car, QString()});
+}
+
+qint64 logBook(qint64 smlouva, qint64 car)
+{
+    return newId(QStringLiteral("ce_jizda_new"), {QStringLiteral("Březen"), smlouva, car, DateToSQL(QDate(2026, 3, 31)), QString()});
+}
+
+// One leg: "km;there and back;means;fare;meal allowance;departure;arrival"
+// with the moments as "d.M. h:mm" in 2026.
+qint64 trip(const QVariant& prikaz, const QVariant& jizda, const QString& spec)
+{
+    const QStringList f = spec.split(QLatin1Char(';'));
+    const auto moment = [](const QString& t) {
+        return QDateTime::fromString(t + QStringLiteral(" 2026"), QStringLiteral("d.M. h:mm yyyy"));
+    };
+    return newId(QStringLiteral("CE_CESTA_NEW"),
+                 {prikaz, jizda, QStringLiteral("účel"), moment(f[5]), QStringLiteral("Brno"), moment(f[6]), QStringLiteral("Praha"),
+                  f[1].toInt(), money(f[0].toLatin1().constData()), money("0"), f[2].toInt(),
+                  money(f[3].toLatin1().constData()), money("0"), money(f[4].toLatin1().constData()), QString()});
+}
+
+QString amount(const TSQLDBPtr& q, const char* column)
+{
+    return q->GetCurrency(QString::fromLatin1(column)).toSqlLiteral();
+}
+
+void expectRefusal(const std::function<void()>& call, const QString& part)
+{
+    try {
+        call();
+    } catch (const TTalbreckDBException& e) {
+        QVERIFY2(e.Description().contains(part), qPrintable(e.Description()));
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("not refused: ") + part));
+}
+
+} // namespace
 
 class Test_tst_travel_db : public DbTestCase
 {
     Q_OBJECT
+
+private Q_SLOTS:
+    // The settlement trip by trip, to the haller: the travel cost of a car
+    // trip is the distance (twice there and back) times the rate, other
+    // means have their fare; an order's meal allowance is reckoned for the
+    // whole journey by calendar days and booked on its last trip unless
+    // entered by hand; a log book has none. The total is the sum of rows.
+    void settlement_data()
+    {
+        QTest::addColumn<QString>("uhrada");
+        QTest::addColumn<bool>("logBook");
+        QTest::addColumn<QVariantList>("params"); // rate, consumption, fuel price, source
+        QTest::addColumn<QStringList>("trips");
+        QTest::addColumn<QStringList>("rows"); // CESTOVNE/JIZDNE/STRAVNE
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("distance");
+
+        // 5.80 + 6.5 * 38.70 / 100 = 8.3155 Kč/km
+        const QVariantList mpsv{money("5.80"), money("6.5"), money("38.70"), QStringLiteral("MPSV")};
+        QTest::newRow("one way by law") << "zakon" << false << mpsv << QStringList{"123.4;0;3;0;0;10.3. 8:00;10.3. 10:30"}
+                                        << QStringList{"1026.13/0/0"} << "1026.13" << "123.4";
+        QTest::newRow("there and back") << "zakon" << false << mpsv << QStringList{"57;1;3;0;0;10.3. 8:00;10.3. 12:00"}
+                                        << QStringList{"947.97/0/0"} << "947.97" << "114";
+        // 5.80 + 7.2 * 36.90 / 100 = 8.4568 Kč/km
+        QTest::newRow("fuel price by receipt")
+            << "zakon" << false << QVariantList{money("5.80"), money("7.2"), money("36.90"), QStringLiteral("DOKLAD")}
+            << QStringList{"85.5;0;3;0;0;10.3. 8:00;10.3. 9:30"} << QStringList{"723.06/0/0"} << "723.06" << "85.5";
+        // 7:00 to 18:15 is one day of 11 h 15 min: 140 Kč on the last leg.
+        QTest::newRow("several legs, train between")
+            << "zakon" << false << mpsv
+            << QStringList{"40;0;3;0;0;10.3. 7:00;10.3. 8:00", "60;0;1;120;0;10.3. 8:30;10.3. 10:00", "40;0;3;0;0;10.3. 17:00;10.3. 18:15"}
+            << QStringList{"332.62/0/0", "0/120/0", "332.62/0/140"} << "925.24" << "140";
+        // Monday 12:00 to Tuesday 20:00: 12 h, still the lowest band (140), and 20 h (333).
+        QTest::newRow("two calendar days") << "zakon" << false << mpsv
+                                           << QStringList{"200;0;3;0;0;9.3. 12:00;9.3. 17:00", "200;0;3;0;0;10.3. 17:00;10.3. 20:00"}
+                                           << QStringList{"1663.1/0/0", "1663.1/0/473"} << "3799.2" << "400";
+        QTest::newRow("meal allowance entered")
+            << "zakon" << false << mpsv << QStringList{"10;0;3;0;100;10.3. 8:00;10.3. 20:00"} << QStringList{"83.16/0/100"} << "183.16"
+            << "10";
+        // 66.6 * 4.5 = 299.70; 12.35 * 4.5 = 55.575, half up to 55.58.
+        QTest::newRow("log book by rule")
+            << "predpis" << true << QVariantList{money("4.50"), money("0"), money("0"), QString()}
+            << QStringList{"33.3;1;1;0;0;10.3. 6:00;10.3. 23:00", "12.35;0;3;0;0;11.3. 8:00;11.3. 9:00"}
+            << QStringList{"299.7/0/0", "55.58/0/0"} << "355.28" << "78.95";
+    }
+    void settlement()
+    {
+        QFETCH(QString, uhrada);
+        QFETCH(bool, logBook);
+        QFETCH(QVariantList, params);
+        QFETCH(QStringList, trips);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, total);
+        QFETCH(QString, distance);
+
+        const qint64 s = contract(uhrada);
+        const qint64 car = vehicle(Null);
+        const QVariant prikaz = logBook ? Null : QVariant(order(s, car));
+        const QVariant jizda = logBook ? QVariant(::logBook(s, car)) : Null;
+        for (const QString& t : trips)
+            trip(prikaz, jizda, t);
+        xProcCall(QStringLiteral("ce_vyuctovani_edit"), {prikaz, jizda, params[0], params[1], params[2], params[3], Null,
+                                                          DateToSQL(QDate(2026, 3, 20)), QStringLiteral("Jan Novák"), QStringLiteral("trenér")});
+
+        QStringList got;
+        Money sum;
+        auto q = xProcCall(QStringLiteral("CE_VYUCTOVANI_CESTA_ALL"), {prikaz, jizda}, {}, true);
+        while (q->Fetch()) {
+            got << amount(q, "CESTOVNE") + QLatin1Char('/') + amount(q, "JIZDNE") + QLatin1Char('/') + amount(q, "STRAVNE");
+            sum = sum + q->GetCurrency(QStringLiteral("CELKEM"));
+        }
+        q.reset();
+        QCOMPARE(got, rows);
+        QCOMPARE(sum.toSqlLiteral(), total);
+
+        auto d = xProcCall(QStringLiteral("CE_VYUCTOVANI_DETAIL"), {prikaz, jizda}, {}, true);
+        QVERIFY(d->Fetch());
+        QCOMPARE(amount(d, "CELKEM"), total);
+        QCOMPARE(amount(d, "VZDALENOST"), distance);
+        QCOMPARE(d->GetText(QStringLiteral("UHRADA")), uhrada);
+        QCOMPARE(d->GetText(QStringLiteral("ID_CENAPHMDRUH")), params[3].toString());
+        QCOMPARE(amount(d, "NAHRADA"), params[0].value<Money>().toSqlLiteral());
+        QCOMPARE(d->GetText(QStringLiteral("DRUH")), logBook ? QStringLiteral("kniha jízd") : QStringLiteral("cestovní příkaz"));
+    }
+
+    // A container starts with the contract's participant, the settings'
+    // rates and the vehicle's consumption; saving twice keeps one
+    // settlement; a container that is not stored is refused.
+    void settlementStartsFromTheContainerAndRefusesAMissingOne()
+    {
+        const qint64 s = contract(QStringLiteral("zakon"));
+        const qint64 p = order(s, vehicle(Null, "7.1"));
+        auto d = xProcCall(QStringLiteral("CE_VYUCTOVANI_DETAIL"), {p, Null}, {}, true);
+        QVERIFY(d->Fetch());
+        QCOMPARE(d->GetText(QStringLiteral("REFERENTJMENO")), QStringLiteral("Jan Novák"));
+        QCOMPARE(d->GetText(QStringLiteral("REFERENTFUNKCE")), QStringLiteral("trenér"));
+        QCOMPARE(amount(d, "NAHRADA"), QStringLiteral("5.8"));
+        QCOMPARE(amount(d, "CENAPHM"), QStringLiteral("38.7"));
+        QCOMPARE(amount(d, "SPOTREBAPHM"), QStringLiteral("7.1"));
+        QCOMPARE(d->GetText(QStringLiteral("ID_CENAPHMDRUH")), QStringLiteral("MPSV"));
+        d.reset();
+
+        for (const char* source : {"DOKLAD", ""})
+            xProcCall(QStringLiteral("ce_vyuctovani_edit"), {p, Null, money("4.40"), money("7"), money("30"), QString::fromLatin1(source),
+                                                              Null, DateToSQL(QDate(2026, 3, 20)), QStringLiteral("Jan"), QString()});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_VYUCTOVANI")), 1);
+        d = xProcCall(QStringLiteral("CE_VYUCTOVANI_DETAIL"), {p, Null}, {}, true);
+        QVERIFY(d->Fetch());
+        QCOMPARE(amount(d, "SAZBA"), QStringLiteral("6.5"));
+        QCOMPARE(d->GetText(QStringLiteral("ID_CENAPHMDRUH")), QString());
+        d.reset();
+
+        const auto save = [](const QVariant& prikaz, const QVariant& jizda) {
+            return [=] {
+                xProcCall(QStringLiteral("ce_vyuctovani_edit"), {prikaz, jizda, money("5.8"), money("0"), money("0"), QStringLiteral("MPSV"),
+                                                                  Null, DateToSQL(QDate(2026, 3, 20)), QString(), QString()});
+            };
+        };
+        const auto detail = [](const QVariant& prikaz, const QVariant& jizda) {
+            return [=] { xProcCall(QStringLiteral("CE_VYUCTOVANI_DETAIL"), {prikaz, jizda}, {}, true)->Fetch(); };
+        };
+        expectRefusal(save(0, Null), QStringLiteral("Cestovní příkaz není uložen"));
+        expectRefusal(save(Null, p + 100), QStringLiteral("Kniha jízd není uložena"));
+        expectRefusal(save(Null, Null), QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
+        expectRefusal(save(p, p), QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
+        expectRefusal(detail(0, Null), QStringLiteral("Cestovní příkaz není uložen"));
+        expectRefusal([&] { trip(0, Null, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); }, QStringLiteral("není uložen"));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_VYUCTOVANI")), 1);
+    }
+
+    // The order's total time runs from the first listed departure to the
+    // arrival of the last listed trip; no trips make 0 h 0 min.
+    void orderTotalTime()
+    {
+        const qint64 p = order(contract(QStringLiteral("zakon")), Null);
+        const auto total = [p] {
+            auto q = xProcCall(QStringLiteral("ce_prikaz_detail"), {p}, {}, true);
+            q->Fetch();
+            return q->GetText(QStringLiteral("CelkovyCas")) + QLatin1Char('|') + q->GetCurrency(QStringLiteral("Vzdalenost")).toSqlLiteral();
+        };
+        QCOMPARE(total(), QStringLiteral("0 h 0 min|0"));
+        trip(p, Null, QStringLiteral("10;0;3;0;0;10.3. 7:00;10.3. 9:00"));
+        trip(p, Null, QStringLiteral("20;0;3;0;0;12.3. 16:00;12.3. 18:30"));
+        // Listed in the middle: its later arrival does not count.
+        trip(p, Null, QStringLiteral("5;1;3;0;0;11.3. 10:00;13.3. 23:00"));
+        QCOMPARE(total(), QStringLiteral("59 h 30 min|40"));
+    }
+
+    // Deleting a log book or an order deletes its trips and settlement (and
+    // an order's means of transport); a trip belongs to one container only,
+    // and a log-book trip is always made by car.
+    void containersDeleteTheirTrips()
+    {
+        const qint64 s = contract(QStringLiteral("zakon"));
+        const qint64 car = vehicle(Null);
+        const qint64 j = logBook(s, car);
+        const qint64 p = order(s, car);
+        const qint64 first = trip(Null, j, QStringLiteral("10;1;1;0;0;2.3. 8:00;2.3. 9:00"));
+        trip(Null, j, QStringLiteral("5;0;3;0;0;3.3. 8:00;3.3. 9:00"));
+        trip(p, Null, QStringLiteral("5;0;1;50;0;3.3. 8:00;3.3. 9:00"));
+        xProcCall(QStringLiteral("CE_PRIKAZ_PROSTREDEK_TYP_NEW"), {p, 3});
+        xProcCall(QStringLiteral("CE_PRIKAZ_PROSTREDEK_TYP_NEW"), {p, 3});
+        for (const QVariantList& c : {QVariantList{Null, j}, QVariantList{p, Null}})
+            xProcCall(QStringLiteral("ce_vyuctovani_edit"), {c[0], c[1], money("5.8"), money("6"), money("38"), QStringLiteral("MPSV"), Null,
+                                                              DateToSQL(QDate(2026, 3, 20)), QString(), QString()});
+        QCOMPARE(QueryInt(QStringLiteral("select ID_Prostredek_Typ from CE_CESTA where ID=%1").arg(first)), 3);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_PRIKAZ_PROSTREDEK_TYP")), 1);
+        {
+            auto q = xProcCall(QStringLiteral("ce_jizda_all"), {Null, Null, QString()}, {}, true);
+            QVERIFY(q->Fetch());
+            QCOMPARE(q->GetCurrency(QStringLiteral("Vzdalenost")).toSqlLiteral(), QStringLiteral("25"));
+        }
+        expectRefusal([&] { trip(p, j, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); },
+                      QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
+        QVERIFY_THROWS_EXCEPTION(TTalbreckException,
+                                 xSQLOpen(QStringLiteral("update CE_CESTA set ID_Prikaz = %1 where ID = %2").arg(p).arg(first), false));
+
+        xProcCall(QStringLiteral("ce_jizda_del"), {j});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_CESTA where ID_Jizda is not null")), 0);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_VYUCTOVANI where ID_Jizda is not null")), 0);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_CESTA")), 1);
+        xProcCall(QStringLiteral("ce_prikaz_del"), {p});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_CESTA")), 0);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_VYUCTOVANI")), 0);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_PRIKAZ_PROSTREDEK_TYP")), 0);
+        xProcCall(QStringLiteral("ce_jizda_del"), {Null});
+    }
+
+    // A member holding a vehicle is not deleted (nor one of the profile's
+    // officers); a holder who no longer qualifies stays on the vehicle;
+    // with the holder cleared the member goes.
+    void vehicleHolder()
+    {
+        const qint64 holder = member(QStringLiteral("Řidič"));
+        const qint64 officer = member(QStringLiteral("Předseda"));
+        xSQLOpen(QStringLiteral("update OD_Oficiality set ID_Clen_Vedouci = %1").arg(officer), false);
+        const qint64 car = vehicle(holder);
+        const auto canDelete = [](qint64 id) {
+            auto q = xProcCall(QStringLiteral("CL_Clen_CANDEL"), {id}, {}, true);
+            q->Fetch();
+            return q->GetText(QStringLiteral("Lze")) + QLatin1Char('|') + q->GetText(QStringLiteral("Duvod")).section(QLatin1Char(' '), 0, 3);
+        };
+        QCOMPARE(canDelete(holder), QStringLiteral("0|Člen je držitelem vozidla"));
+        QCOMPARE(canDelete(officer), QStringLiteral("0|Člen je uveden v"));
+        expectRefusal([&] { xProcCall(QStringLiteral("cl_clen_del"), {holder}); }, QStringLiteral("Škoda Octavia 1B2 3456"));
+
+        // Without a birth number the holder is not offered among the adults.
+        auto adults = xProcCall(QStringLiteral("CL_Clen_ALL"), {QString(), Null, Null, 18, 99, 1}, {}, true);
+        while (adults->Fetch())
+            QVERIFY(adults->GetInteger(QStringLiteral("ID")) != holder);
+        adults.reset();
+        xProcCall(QStringLiteral("ce_auto_edit"), {car, holder, QStringLiteral("Škoda Fabia"), QStringLiteral("1B2 3456"), 3, 1, money("5.9"), QString()});
+        {
+            auto q = xProcCall(QStringLiteral("ce_auto_detail"), {car}, {}, true);
+            QVERIFY(q->Fetch());
+            QCOMPARE(q->GetInteger(QStringLiteral("ID_Clen")), holder);
+            QCOMPARE(q->GetText(QStringLiteral("Drzitel")), QStringLiteral("Řidič Jan"));
+        }
+
+        xProcCall(QStringLiteral("ce_auto_edit"), {car, Null, QStringLiteral("Škoda Fabia"), QStringLiteral("1B2 3456"), 3, 1, money("5.9"), QString()});
+        xProcCall(QStringLiteral("cl_clen_del"), {holder});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN where ID=%1").arg(holder)), 0);
+    }
+
+    // A contract not written by hand takes the standard text of its
+    // compensation and term at every save; a term keeps only its own dates.
+    // Contracts and vehicles in use are not deleted; the places used so far
+    // are offered once each.
+    void contractsAndPlaces()
+    {
+        xSQLOpen(QStringLiteral("update OD_Nastaveni set Hodnota = 'Vzor předpis určitá' where ID = 'CE_SMLOUVA_PREDPIS_URCITA'"), false);
+        const qint64 s = contract(QStringLiteral("zakon"), QStringLiteral("Brno"));
+        const auto edit = [s](const QString& uhrada, const QString& term, const QVariant& od, const QVariant& do_, const QString& text,
+                              int own) {
+            xProcCall(QStringLiteral("ce_smlouva_edit"),
+                      {s, QStringLiteral("Smlouva"), DateToSQL(QDate(2026, 2, 1)), QStringLiteral("Brno"), QStringLiteral("Jan"),
+                       QString(), QString(), QString(), QString(), Null, QString(), uhrada, term, Null, od, do_, QStringLiteral("Tábor"),
+                       QStringLiteral("Les"), QString(), QString(), QString(), QString(), QString(), QString(), QString(), text, own});
+        };
+        const auto state = [s] {
+            auto q = xProcCall(QStringLiteral("ce_smlouva_detail"), {s}, {}, true);
+            q->Fetch();
+            return QStringList{q->GetText(QStringLiteral("SmlouvaText")), q->GetDate(QStringLiteral("UzavreniDatumOd")).toString(Qt::ISODate),
+                               q->GetDate(QStringLiteral("UzavreniDatumDo")).toString(Qt::ISODate), q->GetText(QStringLiteral("UzavreniAkce"))};
+        };
+        QVERIFY(state().value(0).startsWith(QStringLiteral("Cestovní náhrady se poskytují")));
+        edit(QStringLiteral("predpis"), QStringLiteral("urcita"), Null, DateToSQL(QDate(2026, 6, 30)), QStringLiteral("starý text"), 0);
+        QCOMPARE(state(), (QStringList{QStringLiteral("Vzor předpis určitá"), QStringLiteral("2026-02-01"), QStringLiteral("2026-06-30"), QString()}));
+        edit(QStringLiteral("zakon"), QStringLiteral("akce"), DateToSQL(QDate(2026, 7, 4)), Null, QStringLiteral("Vlastní"), 1);
+        QCOMPARE(state(), (QStringList{QStringLiteral("Vlastní"), QStringLiteral("2026-07-04"), QStringLiteral("2026-07-04"), QStringLiteral("Tábor")}));
+        expectRefusal([&] { edit(QStringLiteral("zakon"), QStringLiteral("urcita"), Null, Null, QString(), 0); },
+                      QStringLiteral("do kdy smlouva platí"));
+
+        const qint64 car = vehicle(Null);
+        const qint64 p = order(s, car);
+        contract(QStringLiteral("zakon"), QStringLiteral("Brno"));
+        contract(QStringLiteral("zakon"), QStringLiteral(" "));
+        const auto smazat = [](const char* proc, qint64 id) {
+            auto q = xProcCall(QString::fromLatin1(proc), {id}, {}, true);
+            q->Fetch();
+            return q->GetInteger(QStringLiteral("SMAZAT"));
+        };
+        QCOMPARE(smazat("CE_SMLOUVA_CANDEL", s), 0);
+        QCOMPARE(smazat("CE_AUTO_CANDEL", car), 0);
+        expectRefusal([&] { xProcCall(QStringLiteral("ce_auto_del"), {car}); }, QStringLiteral("cestovních příkazech"));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_SMLOUVA_MISTOPODPISU_VIEW")), 1);
+
+        trip(p, Null, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); // Brno -> Praha, the order Brno -> Brno
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_CESTA_MISTO_VIEW")), 2);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_PRIKAZ_MISTOJEDNANI_VIEW")), 1);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from ce_prikaz_all(null, null, 'Praha')")), 1);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from ce_prikaz_all(null, null, 'Ostrava')")), 0);
+
+        xProcCall(QStringLiteral("ce_prikaz_del"), {p});
+        QCOMPARE(smazat("CE_SMLOUVA_CANDEL", s), 1);
+        xProcCall(QStringLiteral("ce_auto_del"), {car});
+        xProcCall(QStringLiteral("ce_smlouva_del"), {s});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_AUTO")), 0);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_SMLOUVA")), 2);
+    }
 };
 
 QTEST_MAIN(Test_tst_travel_db)
