@@ -62,6 +62,10 @@
      CE_STRAVNE (Od, Do_) -> the meal allowance of a journey.
      CE_KONTEJNER_KONTROLA (ID_Prikaz, ID_Jizda): refuses unless exactly one
                       is given and it exists.
+     CE_CESTA_ULOZ, CE_PRIKAZ_ULOZ, CE_JIZDA_ULOZ, CE_SMLOUVA_ULOZ, CE_AUTO_ULOZ
+                      (ID or null, then the values of the _NEW procedure) ->
+                      the key: the one check and store of a record that its
+                      _NEW and _EDIT procedures call.
      CE_PROSTREDEK_TYP_ALL -> ID, DisplayName: the active means of transport.
      CE_CESTA_ALL (ID_Prikaz, ID_Jizda) -> ID, ODJEZDDATUM, ODJEZDMISTO,
                       PRIJEZDDATUM, PRIJEZDMISTO, DISPLAYNAME, ZPATECNI,
@@ -104,6 +108,9 @@
                       ID_CenaPHMDruh, Rezerva (not used), Datum, ReferentJmeno,
                       ReferentFunkce): stores the settlement, the first time
                       included; refused for a container that does not exist.
+     CE_CESTA_CAS (ID_Prikaz, ID_Jizda) -> CasMinut, CelkovyCas: the whole
+                      minutes from the first listed departure to the arrival
+                      of the last listed trip, and "H h M min".
      ce_prikaz_detail (ID) -> DISPLAYNAME, Datum, ID_Smlouva,
                       MISTOJEDNANI, POCATEKMISTO, POCATEKDATUM, KONECMISTO,
                       KONECDATUM, SPOLUCESTUJICI, Poznamka, ID_Auto, Smlouva,
@@ -1121,9 +1128,14 @@ DECLARE VARIABLE prijezd TIMESTAMP;
 BEGIN
   odjezd = NULL;
   prijezd = NULL;
-  SELECT FIRST 1 ODJEZDDATUM FROM CE_CESTA_ALL(:ID_Prikaz, :ID_Jizda) INTO :odjezd;
-  FOR SELECT PRIJEZDDATUM FROM CE_CESTA_ALL(:ID_Prikaz, :ID_Jizda) INTO :prijezd DO
-    prijezd = prijezd;
+  SELECT FIRST 1 OdjezdDatum FROM CE_CESTA
+    WHERE (:ID_Prikaz IS NOT NULL AND ID_Prikaz = :ID_Prikaz) OR (:ID_Prikaz IS NULL AND ID_Jizda = :ID_Jizda)
+    ORDER BY OdjezdDatum, ID
+    INTO :odjezd;
+  SELECT FIRST 1 PrijezdDatum FROM CE_CESTA
+    WHERE (:ID_Prikaz IS NOT NULL AND ID_Prikaz = :ID_Prikaz) OR (:ID_Prikaz IS NULL AND ID_Jizda = :ID_Jizda)
+    ORDER BY OdjezdDatum DESC, ID DESC
+    INTO :prijezd;
   CasMinut = 0;
   IF (odjezd IS NOT NULL AND prijezd IS NOT NULL) THEN
     CasMinut = CAST(ROUND(ABS(DATEDIFF(SECOND FROM odjezd TO prijezd)) / 60.0, 0) AS INTEGER);
