@@ -32,7 +32,8 @@
                       participant, function, date, Nahrada (the basic
                       compensation per km by the law, the whole rate by an
                       internal regulation), consumption, fuel price and its
-                      source ('MPSV', 'DOKLAD' or empty).
+                      source ('MPSV', 'DOKLAD' or empty). The kind of
+                      compensation is always the container's contract's.
 
    Views (ID, DisplayName, Aktivni; the text is its own ID)
      CE_CESTA_MISTO_VIEW            the places of trips and orders' starts and ends.
