@@ -383,7 +383,8 @@
      PU_VYKAZ_ROZVIN (Vykaz, Radek, Znamenko) -> Radek_List, Znamenko_List
                       and PU_VYKAZ_SESTAV: the statement formulas unfolded.
 
-   PU_STREDISKO is registered for the settings window's code lists. */
+   PU_STREDISKO and PU_VYDANI are registered for the settings window's code
+   lists; PU_VYDANI is seeded with a few kinds of expense. */
 
 CREATE TABLE PU_AGENDA (
   ID VARCHAR(10) NOT NULL PRIMARY KEY,
@@ -3800,3 +3801,13 @@ INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, D
 INSERT INTO PU_FORMULAR (ID, DisplayName, Popis, Poradi, Datum_Tisk, Datum_Od, Datum_Do, Ucet, Ucet_PB, Stredisko, Akce) VALUES ('frmDenik_HlavniKnihaSuma', 'Hlavní kniha po měsících', 'Účty s měsíčními obraty.', 11, 1, 0, 0, 1, 0, 1, 1);
 
 INSERT INTO OD_CISELNIK (ID, DisplayName, Aktivni, System) VALUES ('PU_STREDISKO', 'Střediska', 1, 1);
+INSERT INTO OD_CISELNIK (ID, DisplayName, Aktivni, System) VALUES ('PU_VYDANI', 'Druhy vydání', 1, 1);
+
+/* Kinds of expense an account may name; the event budget sums by them. */
+INSERT INTO PU_VYDANI (DisplayName, Aktivni, System) VALUES ('Materiál a vybavení', 1, 1);
+INSERT INTO PU_VYDANI (DisplayName, Aktivni, System) VALUES ('Nájem sportovišť a prostor', 1, 1);
+INSERT INTO PU_VYDANI (DisplayName, Aktivni, System) VALUES ('Doprava a cestovné', 1, 1);
+INSERT INTO PU_VYDANI (DisplayName, Aktivni, System) VALUES ('Ubytování a strava', 1, 1);
+INSERT INTO PU_VYDANI (DisplayName, Aktivni, System) VALUES ('Služby', 1, 1);
+INSERT INTO PU_VYDANI (DisplayName, Aktivni, System) VALUES ('Mzdy a odměny', 1, 1);
+INSERT INTO PU_VYDANI (DisplayName, Aktivni, System) VALUES ('Ostatní', 1, 1);
