@@ -331,6 +331,12 @@ void Test_tst_bookkeeping_years_db::closedYearRefusesEveryChange()
          }},
         {"document delete", [&] { xProcCall(QStringLiteral("PU_DOKLAD_DEL"), {invoice}); }},
         {"payment", [&] { xProcCall(QStringLiteral("pu_uhrada_new"), {invoice, cash, crowns(400)}); }},
+        {"grant share",
+         [&] {
+             xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"),
+                       {line, QueryInt(QStringLiteral("select min(ID) from PU_DOTACE")), crowns(10), 1});
+         }},
+        {"year delete", [] { xProcCall(QStringLiteral("PU_ROK_DEL"), {Year}); }},
         {"new account", [] { newAccount(QStringLiteral("501200"), Year); }},
         {"account edit", [&] { xProcCall(QStringLiteral("pu_osnova_edit"), {acc, QStringLiteral("001"), 1, QStringLiteral("X"), 0, 0, Null}); }},
         {"account delete", [] { xProcCall(QStringLiteral("PU_OSNOVA_DEL"), {account(QStringLiteral("684000"), Year)}); }},
