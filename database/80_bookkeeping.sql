@@ -2962,6 +2962,8 @@ DECLARE VARIABLE linka INTEGER;
 DECLARE VARIABLE doklad INTEGER;
 DECLARE VARIABLE rok_linky INTEGER;
 DECLARE VARIABLE anal_linky INTEGER;
+DECLARE VARIABLE md_linky INTEGER;
+DECLARE VARIABLE castka_linky NUMERIC(18,4);
 DECLARE VARIABLE poc INTEGER;
 BEGIN
   typ = NULL;
@@ -2987,28 +2989,32 @@ BEGIN
 
   IF (linka IS NOT NULL) THEN
   BEGIN
-    SELECT l.ID_Doklad, k.ID_Rok FROM PU_DENIK l JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad WHERE l.ID = :linka
-      INTO :doklad, :rok_linky;
-    EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:doklad);
+    /* the line changes only when the balance or the account does, so a
+       book whose line stands in a closed year can still be renamed */
+    SELECT l.ID_Doklad, k.ID_Rok, l.ID_Anal_MD, l.Castka FROM PU_DENIK l JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad
+      WHERE l.ID = :linka INTO :doklad, :rok_linky, :md_linky, :castka_linky;
     anal_linky = NULL;
     IF (ucet IS NOT NULL) THEN
       SELECT FIRST 1 ID FROM PU_OSNOVA WHERE ID_Rok = :rok_linky AND Ucet = :ucet INTO :anal_linky;
     IF (anal_linky IS NULL OR Pocatek IS NULL OR Pocatek = 0) THEN
     BEGIN
+      EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:doklad);
       UPDATE PU_UCET SET ID_Denik = NULL WHERE ID = :ID;
       DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik = :linka;
       DELETE FROM PU_DENIK WHERE ID = :linka;
+      EXECUTE PROCEDURE pu_denik_vlastnijmeni(:rok_linky);
     END
-    ELSE
+    ELSE IF (anal_linky <> md_linky OR Pocatek <> castka_linky) THEN
     BEGIN
+      EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:doklad);
       SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Poc', '701000', :rok_linky) INTO :poc;
       IF (anal_linky = poc) THEN
         EXCEPTION TALBRECK_WARNING 'Účet pokladny nebo bankovního účtu nemůže být počátečním účtem rozvažným.';
       UPDATE PU_DENIK SET ID_Anal_MD = :anal_linky, ID_Anal_D = :poc, Castka = :Pocatek,
                           Popis = 'Počáteční stav: ' || TRIM(:DisplayName)
         WHERE ID = :linka;
+      EXECUTE PROCEDURE pu_denik_vlastnijmeni(:rok_linky);
     END
-    EXECUTE PROCEDURE pu_denik_vlastnijmeni(:rok_linky);
   END
   ELSE IF (Do_Deniku = 1 AND ID_Anal IS NOT NULL AND COALESCE(Pocatek, 0) <> 0) THEN
   BEGIN

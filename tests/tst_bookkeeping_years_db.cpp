@@ -301,11 +301,13 @@ void Test_tst_bookkeeping_years_db::closedYearRefusesEveryChange()
     const qint64 cash = newDoc(QStringLiteral("POKLADNAP"), QDate(Year, 2, 5), 0);
     newLine(cash, QStringLiteral("211001"), QStringLiteral("311001"), crowns(400), Year);
     const qint64 bookId = book(QStringLiteral("P"));
+    // the cash book's opening balance of 1 000 stands in the journal
+    xProcCall(QStringLiteral("PU_UCET_EDIT"),
+              {bookId, QStringLiteral("Pokladna"), Null, Null, crowns(1000), Null, account(QStringLiteral("211001"), Year), 1});
     const Money before = saldo(bookId, Year);
 
     // An opening line written without balancing the opening entries: the
     // closing balances them, so the closed year's balance sheet balances.
-    newAccount(QStringLiteral("701000"), Year);
     newLine(selectId(QStringLiteral("PU_DOKLAD_POCATEK"), {}), QStringLiteral("221001"), QStringLiteral("701000"), crowns(500), Year,
             QDate(Year, 1, 1));
 
@@ -313,8 +315,8 @@ void Test_tst_bookkeeping_years_db::closedYearRefusesEveryChange()
     xProcCall(QStringLiteral("pu_zaverka"), {Year, 1});
     QCOMPARE(first(QStringLiteral("pu_rok_zaverka"), {Year}, QStringLiteral("zaverka")).toInt(), 1);
     const auto bs = balanceSheet(Year);
-    QCOMPARE(bs.at(11).first, Money::fromCrowns(500));
-    QCOMPARE(bs.at(20).first, Money::fromCrowns(500));
+    QCOMPARE(bs.at(11).first, Money::fromCrowns(1500));
+    QCOMPARE(bs.at(20).first, Money::fromCrowns(1500));
     QCOMPARE(bs.at(11).second, bs.at(20).second);
     QCOMPARE(saldo(bookId, Year), before); // the closing entries do not count in a book's balance
 
@@ -360,6 +362,11 @@ void Test_tst_bookkeeping_years_db::closedYearRefusesEveryChange()
         QVERIFY2(refused, what);
     }
     QVERIFY_THROWS_EXCEPTION(std::exception, xSQLOpen(QStringLiteral("update PU_OSNOVA set DisplayName = 'X' where ID = %1").arg(acc), false));
+    // A book whose opening line stands in the closed year may still be renamed.
+    xProcCall(QStringLiteral("PU_UCET_EDIT"),
+              {bookId, QStringLiteral("Hlavní pokladna"), Null, Null, crowns(1000), Null, account(QStringLiteral("211001"), Year), 1});
+    QCOMPARE(first(QStringLiteral("PU_UCET_ALL"), {Null, bookId, Year, Null}, QStringLiteral("DisplayName")).toString(), QStringLiteral("Hlavní pokladna"));
+    QCOMPARE(saldo(bookId, Year), before);
 
     // Reopened, the year takes changes again, and closes once more.
     xProcCall(QStringLiteral("pu_zaverka_del"));
