@@ -826,6 +826,26 @@ void Test_tst_bookkeeping_years_db::officialStatementsOfAWorkedExample()
     };
     QCOMPARE(total(QStringLiteral("naklady")), Money::fromUnits(pl.at(9)));
     QCOMPARE(total(QStringLiteral("vynosy")), Money::fromUnits(pl.at(15))); // signed by the account's type
+    // The cash book's movements, its account's lines and its monthly sums
+    // all come to the book's balance.
+    auto sum = [](const QString& sql, const QString& in, const QString& out) {
+        auto q = xSQLOpen(sql, true);
+        Money m;
+        while (q->Fetch())
+            m += q->GetCurrency(in) - q->GetCurrency(out);
+        return m;
+    };
+    const Money cashEnd = Money::fromUnits(33534'7500);
+    QCOMPARE(sum(QStringLiteral("select * from pu_formular_ucty(null, null) where ID = %1").arg(book(QStringLiteral("P"))), QStringLiteral("Prijem"),
+                 QStringLiteral("Vydaj")),
+             cashEnd);
+    QCOMPARE(sum(QStringLiteral("select * from pu_formular_denik('211001', null, null, null, null)"), QStringLiteral("Castka_MD"),
+                 QStringLiteral("Castka_D")),
+             cashEnd);
+    QCOMPARE(sum(QStringLiteral("select * from pu_formular_hlavnikniha('211001', null, null)"), QStringLiteral("Castka_MD"),
+                 QStringLiteral("Castka_D")),
+             cashEnd);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from pu_formular_hlavnikniha('211001', null, null) where Mesic = 0")), qint64(1));
     // Closed, the year shows the same statements and balances.
     xProcCall(QStringLiteral("pu_zaverka"), {Year, 1});
     check();
