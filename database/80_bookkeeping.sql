@@ -282,7 +282,8 @@
                       Null name = the synthetic account's, null row = its row.
      pu_osnova_edit (ID, Anal, Aktivni, DisplayName, Radek, Sledovat,
                       ID_Vydani): the same checks for a changed analytic part,
-                      which may not become or stop being "000"; the type of a
+                      which may not become or stop being "000" nor change the
+                      number of a book's account; the type of a
                       cost, revenue or closing account is never rewritten.
      pu_osnova_candel (ID) -> smazat, anal, Duvod: smazat 1 for an account
                       of an open year no line and no book uses; anal 1 for an
@@ -2532,6 +2533,9 @@ BEGIN
       EXCEPTION TALBRECK_WARNING 'Syntetickému účtu nelze změnit analytickou část.';
     IF (EXISTS (SELECT 1 FROM PU_OSNOVA WHERE ID_Rok = :rok AND ID_Synt = :synt_id AND Anal = :Anal)) THEN
       EXCEPTION TALBRECK_WARNING 'Analytický účet ' || synt || Anal || ' již v osnově existuje.';
+    /* a book posts to its account by number in every year */
+    IF (EXISTS (SELECT 1 FROM PU_UCET WHERE Ucet = :synt || :stary AND Aktivni = 1)) THEN
+      EXCEPTION TALBRECK_WARNING 'Účet ' || synt || stary || ' je účtem pokladny nebo bankovního účtu, jeho číslo nelze změnit.';
   END
   IF (COALESCE(Radek, 0) < 0) THEN
     EXCEPTION TALBRECK_WARNING 'Řádek nemůže být záporný.';

@@ -257,6 +257,9 @@ void Test_tst_bookkeeping_years_db::chartTypesAndDuplicates()
                   QStringLiteral("Analytický účet 501100 již v osnově existuje."));
     expectWarning([&] { xProcCall(QStringLiteral("pu_osnova_edit"), {cost, QStringLiteral("000"), 1, QString(), 0, 0, Null}); },
                   QStringLiteral("\"000\""));
+    // The bank book posts to 221001: its number stays.
+    expectWarning([] { xProcCall(QStringLiteral("pu_osnova_edit"), {account(QStringLiteral("221001"), Year), QStringLiteral("002"), 1, QString(), 0, 0, Null}); },
+                  QStringLiteral("bankovního účtu"));
 
     // Deleting: a used account is kept, an unused one goes; a synthetic
     // account a line uses asks before getting analytic accounts.
