@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run run-demo deb test build bench fuzz check-asan deps configure clean
+.PHONY: run run-demo deb test test-server build bench fuzz check-asan deps configure clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,6 +22,11 @@ run-demo: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j2
+
+# The database and module tests again, in server mode, against a private
+# Firebird server on 127.0.0.1 (scripts/test-server.sh).
+test-server: build
+	@scripts/test-server.sh $(BUILD)
 
 # The Debian package of the program (build-deb/zuno_*.deb).
 deb: deps

@@ -3,6 +3,7 @@
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "core/uLog.h"
+#include "core/uRegistry.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
@@ -86,8 +87,28 @@ QString TestEnv::templateDb()
     return path;
 }
 
+bool TestEnv::serverMode()
+{
+    return !qEnvironmentVariable("ZUNO_TEST_SERVER").isEmpty();
+}
+
 void TestEnv::copyTemplate() const
 {
+    if (serverMode()) {
+        // The database lives with the server ("host/port:path"), the data
+        // folder holds none, and the registry tells the program where it is.
+        const QString folder = m_dir.path() + QStringLiteral("/server");
+        QDir().mkpath(folder);
+        const QString file = folder + QStringLiteral("/oddil.fdb");
+        QFile::remove(file);
+        if (!QFile::copy(templateDb(), file))
+            throw std::runtime_error("cannot copy the template database");
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        RegWrite(QStringLiteral("Software\\Talbreck\\ZUNO"), QStringLiteral("database"), qEnvironmentVariable("ZUNO_TEST_SERVER") + QLatin1Char(':') + file);
+        RegWrite(QStringLiteral("Software\\Talbreck\\ZUNO"), QStringLiteral("user"), qEnvironmentVariable("ZUNO_TEST_SERVER_USER", QStringLiteral("SYSDBA")));
+        RegWrite(QStringLiteral("Software\\Talbreck\\ZUNO"), QStringLiteral("password"), qEnvironmentVariable("ZUNO_TEST_SERVER_PASSWORD"));
+        return;
+    }
     const QString target = dataDir() + QStringLiteral("oddil.FDB");
     QFile::remove(target);
     if (!QFile::copy(templateDb(), target))

@@ -25,6 +25,11 @@ public:
     std::unique_ptr<TProjectDB> openProject() const;
 
     static QString templateDb();
+    // ZUNO_TEST_SERVER ("127.0.0.1/3051") names a Firebird server: the
+    // template is copied beside it instead of into the data folder and the
+    // registry points the program at it (user ZUNO_TEST_SERVER_USER,
+    // password ZUNO_TEST_SERVER_PASSWORD), so every test runs in server mode.
+    static bool serverMode();
 
 private:
     QTemporaryDir m_dir;
