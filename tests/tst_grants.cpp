@@ -6,8 +6,10 @@
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
 #include "grants/fDotace.h"
+#include "grants/fDotaceDetail.h"
 #include "grants/fRozpocetPU.h"
 #include "grants/uGrants.h"
+#include "ui/SComboBox.h"
 #include "ui/SListViewDB.h"
 #include "ui/uModules.h"
 
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void grantIsDeletableOnlyWithoutRealShares();
     void eventBudgetCountsGrantsAsReceipts();
     void reportsRender();
+    void grantDetailListsWhatItPays();
 };
 
 void TestGrants::sharePercentIsExact_data()
@@ -185,6 +188,39 @@ void TestGrants::reportsRender()
     text = render(QStringLiteral("rozpocet_akce.zrs"));
     QVERIFY2(text.contains(QStringLiteral("Vodácký tábor")) && text.contains(QStringLiteral("400,00 Kč"))
                  && text.contains(QStringLiteral("250,00 Kč")) && text.contains(QStringLiteral("Dotace města 2026")),
+             qPrintable(text));
+}
+
+void TestGrants::grantDetailListsWhatItPays()
+{
+    xSQLOpen(QStringLiteral("insert into AK_AKCE (DisplayName, Datum_Od) values ('Tábor', '2026-07-01')"), false);
+    const qint64 event = QueryInt(QStringLiteral("select max(ID) from AK_AKCE"));
+    const qint64 city = grant(QStringLiteral("Dotace města 2026"));
+    const qint64 paint = cashLine("POKLADNAV", "501001", "211001", 400, event, QDate(2026, 7, 3));
+    const qint64 hall = cashLine("POKLADNAV", "518001", "211001", 600, Null, QDate(2026, 3, 3));
+    xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {paint, city, QVariant::fromValue(Money::fromCrowns(300)), 1});
+    xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {hall, city, QVariant::fromValue(Money::fromCrowns(100)), 1});
+    TfrmDotaceDetail w;
+    w.Prepare(city);
+    auto* lines = w.findChild<TSListViewDB*>(QStringLiteral("lstDenik"));
+    QCOMPARE(lines->Count(), 2);
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblVydaje"))->text(), QStringLiteral("400,00 Kč"));
+    // One event: its lines and its part only.
+    auto* events = w.findChild<TSComboBox*>(QStringLiteral("cmbAkce"));
+    QVERIFY(events->SelectID(event));
+    Q_EMIT events->activated(events->currentIndex());
+    QCOMPARE(lines->Count(), 1);
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblVydaje"))->text(), QStringLiteral("300,00 Kč"));
+    // The statement for the grant provider.
+    events->setCurrentIndex(0);
+    Q_EMIT events->activated(0);
+    TCaughtPrint printed;
+    CatchPrints(printed);
+    w.Tisk();
+    QCOMPARE(printed.group, QStringLiteral("frmDotaceDetail"));
+    const QString text = RenderShippedReport(QStringLiteral("dotace_vyuctovani.zrs"), printed.dataSets, env->dataDir());
+    QVERIFY2(text.contains(QStringLiteral("Dotace města 2026")) && text.contains(QStringLiteral("1 000,00 Kč"))
+                 && text.contains(QStringLiteral("400,00 Kč")) && text.contains(QStringLiteral("600,00 Kč")),
              qPrintable(text));
 }
 
