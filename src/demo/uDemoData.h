@@ -4,8 +4,11 @@
 
 // A fictitious club for a newcomer to look at: members with parents,
 // addresses and categories, events with participants and photographs, the
-// calendar's other entries, the address book and a year of tax records.
-// Every name is invented and every birth number valid.
+// calendar's other entries, the address book, a year of tax records and,
+// when the bookkeeping has no year yet, a year of double-entry bookkeeping
+// (books, monthly bank statements, documents with their journal lines,
+// invoices with their payments, grants with their shares). Every name is
+// invented and every birth number valid.
 struct TDemoSummary
 {
     int members = 0;
@@ -17,6 +20,14 @@ struct TDemoSummary
     int entries = 0;
     int taxRows = 0;
     int items = 0;
+    // The double-entry bookkeeping (all zero when the database had a year).
+    int documents = 0; // every document but the opening balances
+    int journalLines = 0;
+    int invoices = 0;
+    int payments = 0;
+    int statements = 0;
+    int grants = 0;
+    int grantShares = 0;
 };
 
 // Fills an empty database, all in one transaction; the pictures go under
