@@ -26,7 +26,7 @@ TfrmDotaceDetail::TfrmDotaceDetail(QWidget* parent)
     ui->lstVydani->Sort = false;
     SetAllListIcons(ui->lstDenik);
     ui->lstDenik->Column_ID = QStringLiteral("ID");
-    ui->lstDenik->SetColumns({{QStringLiteral("Datum"), 80, QStringLiteral("Datum"), TSColumnKind::Date},
+    ui->lstDenik->SetColumns({{QStringLiteral("Datum"), 90, QStringLiteral("Datum"), TSColumnKind::Date},
                               {QStringLiteral("Doklad"), 90, QStringLiteral("CD")},
                               {QStringLiteral("Částka"), 90, QStringLiteral("Castka"), TSColumnKind::Money},
                               {QStringLiteral("Dotace"), 90, QStringLiteral("CastkaDotace"), TSColumnKind::Money},

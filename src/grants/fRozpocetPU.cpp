@@ -23,7 +23,7 @@ TfrmRozpocetPU::TfrmRozpocetPU(QWidget* parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmRozpocetPU"));
     SetHelpFile(QStringLiteral("pu_rozpocet"));
-    const QList<TSColumn> lineColumns{{QStringLiteral("Datum"), 80, QStringLiteral("Datum"), TSColumnKind::Date},
+    const QList<TSColumn> lineColumns{{QStringLiteral("Datum"), 90, QStringLiteral("Datum"), TSColumnKind::Date},
                                       {QStringLiteral("Doklad"), 90, QStringLiteral("CD")},
                                       {QStringLiteral("Částka"), 90, QStringLiteral("Castka"), TSColumnKind::Money},
                                       {QStringLiteral("Dotace"), 90, QStringLiteral("CastkaDotace"), TSColumnKind::Money},
