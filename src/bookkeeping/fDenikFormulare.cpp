@@ -37,8 +37,17 @@ void TfrmDenikFormulare::Prepare(const QVariant& akce)
     xResult2Combo(ui->cmbUcet, xProcCall(QStringLiteral("PU_UCET_ALL"), {QStringLiteral("U"), Null, Null, Null}, {}, true), true);
     ui->cmbAkce->clear();
     xResult2Combo(ui->cmbAkce, xProcCall(QStringLiteral("ak_akce_all"), {QDate(y, 1, 1), QDate(y, 12, 31), Null}, {}, true), true);
-    if (!ui->cmbAkce->SelectID(akce))
+    if (!ui->cmbAkce->SelectID(akce)) {
         ui->cmbAkce->setCurrentIndex(0);
+        // An event of another year (the budget of last year's camp) is added to the list.
+        if (!VarIsNull(akce)) {
+            auto q = xProcCall(QStringLiteral("AK_AKCE_DETAIL"), {akce}, {}, true);
+            if (q->Fetch()) {
+                ui->cmbAkce->AddWithID(q->GetText(QStringLiteral("DisplayName")), akce);
+                ui->cmbAkce->SelectID(akce);
+            }
+        }
+    }
     ui->cmbStredisko->clear();
     xTable2Combo(ui->cmbStredisko, QStringLiteral("PU_STREDISKO"), true);
     ui->lstFormular->clear();
