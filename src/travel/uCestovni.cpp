@@ -1,0 +1,97 @@
+#include "travel/uCestovni.h"
+
+#include "db/uDB_FB.h"
+#include "ui/SComboBox.h"
+#include "ui/uDB_GUI.h"
+#include "core/uSystem.h"
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTimeEdit>
+
+namespace Cestovni {
+
+QString CasText(const QDateTime& from, const QDateTime& to)
+{
+    const qint64 minutes = MinutesBetween(from, to);
+    return QString::number(minutes / 60) + QStringLiteral(" h ") + QString::number(minutes % 60) + QStringLiteral(" min");
+}
+
+QDateTime Moment(const QDateEdit* date, const QTimeEdit* time)
+{
+    const QTime t = time->time();
+    return QDateTime(date->date(), QTime(t.hour(), t.minute(), 0));
+}
+
+void FillPlaces(TSComboBox* combo, const QString& view)
+{
+    const QString text = combo->currentText();
+    combo->clear();
+    xDB2Combo(combo, xSQLOpen(QStringLiteral("select ID, DisplayName from ") + view
+                                  + QStringLiteral(" where Aktivni = 1 order by DisplayName COLLATE PXW_CSY"),
+                              true));
+    combo->setEditText(text);
+}
+
+bool FillContracts(TSComboBox* combo)
+{
+    const QVariant old = combo->SelectedID();
+    combo->clear();
+    xDB2Combo(combo, xProcCall(QStringLiteral("ce_smlouva_all"), {Null, Null, QString()}, QStringLiteral("order by Datum, ID"), true));
+    if (!VarIsNull(old))
+        combo->SelectID(old);
+    return combo->count() > 0;
+}
+
+bool FillVehicles(TSComboBox* combo)
+{
+    const QVariant old = combo->SelectedID();
+    combo->clear();
+    xDB2Combo(combo, xProcCall(QStringLiteral("ce_auto_all"), {Null, QString(), Null}, QStringLiteral("order by DisplayName COLLATE PXW_CSY"), true));
+    if (!VarIsNull(old))
+        combo->SelectID(old);
+    return combo->count() > 0;
+}
+
+QString ContractPerson(const QVariant& idSmlouva)
+{
+    if (VarIsNull(idSmlouva))
+        return {};
+    auto q = xProcCall(QStringLiteral("ce_smlouva_detail"), {idSmlouva}, {}, true);
+    return q->Fetch() ? q->GetText(QStringLiteral("Jmeno")) : QString();
+}
+
+void LimitNote(QPlainTextEdit* edit)
+{
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
+        const QString text = edit->toPlainText();
+        if (text.size() > 9999) {
+            edit->setPlainText(text.left(9999));
+            QTextCursor cursor = edit->textCursor();
+            cursor.movePosition(QTextCursor::End);
+            edit->setTextCursor(cursor);
+        }
+    });
+}
+
+bool Guarded(const std::function<void()>& save)
+{
+    try {
+        save();
+        return true;
+    } catch (const TTalbreckDBException& e) {
+        if (e.Severity() != 3)
+            throw;
+        ShowDBMessage(e);
+        return false;
+    }
+}
+
+Money SazbaZakon(Money nahrada, Money spotreba, Money cenaPHM)
+{
+    // spotreba × cena / 100 in ten-thousandths, rounded to four places.
+    return nahrada + spotreba.mulDiv(cenaPHM.units(), Money::Scale * 100).rounded(4);
+}
+
+} // namespace Cestovni
