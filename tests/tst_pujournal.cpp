@@ -5,6 +5,7 @@
 #include "bookkeeping/SZauctovani.h"
 #include "bookkeeping/fDenik.h"
 #include "bookkeeping/fDenikEdit.h"
+#include "bookkeeping/fDenikFormulare.h"
 #include "bookkeeping/fDokladNovy.h"
 #include "bookkeeping/fPocatek.h"
 #include "bookkeeping/fPokladnaDetail.h"
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void journalTotalsFollowTheAccountFilter();
     void openingBalancesAreDatedFirstOfJanuary();
     void closingFollowsItsState();
+    void reportsWindowTakesAnEventOfAnotherYear();
 };
 
 void TestPuJournal::lineCorrectionKeepsTheDocumentWhole()
@@ -250,6 +252,24 @@ void TestPuJournal::closingFollowsItsState()
     QCOMPARE(text->text(), QStringLiteral("Rok 2026 je před závěrkou."));
     QVERIFY(close->isEnabled() && !reopen->isEnabled());
     QVERIFY(!IsRokZamek(0));
+}
+
+void TestPuJournal::reportsWindowTakesAnEventOfAnotherYear()
+{
+    xSQLOpen(QStringLiteral("insert into AK_AKCE (DisplayName, Datum_Od) values ('Loňský tábor', '2025-07-01')"), false);
+    const qint64 event = QueryInt(QStringLiteral("select max(ID) from AK_AKCE"));
+    TfrmDenikFormulare w;
+    w.Prepare(event);
+    QCOMPARE(w.Input().akce.toLongLong(), event);
+    QVERIFY(!w.Input().report.isEmpty());
+    // The official statements ask for no filter but the print date.
+    w.SelectReport(QStringLiteral("frmDenik_Rozvaha_Oficial"));
+    QVERIFY(!w.findChild<QDateEdit*>(QStringLiteral("dtmOd"))->isEnabled());
+    QVERIFY(!w.findChild<TSComboBox*>(QStringLiteral("cmbAkce"))->isEnabled());
+    // The books' report offers the books instead of an account.
+    w.SelectReport(QStringLiteral("frmDenik_Ucty"));
+    QVERIFY(!w.findChild<TSComboBox*>(QStringLiteral("cmbUcet"))->isHidden());
+    QVERIFY(w.findChild<TSUcet*>(QStringLiteral("uctUcet"))->isHidden());
 }
 
 QTEST_MAIN(TestPuJournal)
