@@ -311,9 +311,9 @@ void fillBookkeeping(TDemoSummary& summary, const QDate& today, QRandomGenerator
         // The takings of the quarter go to the account.
         if (m % 3 == 0)
             at(day(m, 25), [=, &cashDocument, &bankDocument, &line] {
-                line(cashDocument(false, day(m, 25), QStringLiteral("Odvod hotovosti na účet"), Null), aTransit, aCash, 8000,
+                line(cashDocument(false, day(m, 25), QStringLiteral("Odvod hotovosti na účet"), Null), aTransit, aCash, 15000,
                      QStringLiteral("Odvod hotovosti na účet"), Null);
-                line(bankDocument(true, day(m, 25), QStringLiteral("Vklad hotovosti z pokladny"), QString(), Null), aBank, aTransit, 8000,
+                line(bankDocument(true, day(m, 25), QStringLiteral("Vklad hotovosti z pokladny"), QString(), Null), aBank, aTransit, 15000,
                      QStringLiteral("Vklad hotovosti z pokladny"), Null);
             });
         // The clubhouse rented to the hikers' club outside the summer, paid on the account ten days later.

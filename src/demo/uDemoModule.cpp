@@ -16,20 +16,25 @@ bool fillDemo(QWidget*, bool ask)
 {
     if (ask
         && !Confirm(QStringLiteral("Do prázdné databáze se vloží vymyšlený oddíl: členové s rodiči, akce s účastníky a fotografiemi, "
-                                   "adresář, kalendář a rok daňové evidence.\r\n\r\nChcete ukázková data vložit ?")))
+                                   "adresář, kalendář, rok daňové evidence a rok podvojného účetnictví.\r\n\r\nChcete ukázková data vložit ?")))
         return false;
     const QString photos = Project() ? Project()->DataDir + QStringLiteral("fotky/ukazka") : QString();
     const TDemoSummary s = FillDemoData(photos);
-    // The tax records are switched on so that their pages show the year.
+    // The tax records are switched on so that their pages show the year, and
+    // so is the bookkeeping when the demo founded its year.
     xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("JU"), QStringLiteral("1")});
+    if (s.documents > 0)
+        xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("PU"), QStringLiteral("1")});
     Modules().ReloadSettings();
     if (ask)
-        ShowInfo(QStringLiteral("Ukázková data byla vložena: %1 členů, %2 rodičů, %3 akcí, %4 fotografií a %5 řádků daňové evidence.")
+        ShowInfo(QStringLiteral("Ukázková data byla vložena: %1 členů, %2 rodičů, %3 akcí, %4 fotografií, %5 řádků daňové evidence "
+                                "a %6 účetních dokladů.")
                      .arg(s.members)
                      .arg(s.parents)
                      .arg(s.events)
                      .arg(s.photos)
-                     .arg(s.taxRows));
+                     .arg(s.taxRows)
+                     .arg(s.documents));
     Modules().ShowPage(QStringLiteral("info"));
     return true;
 }
