@@ -30,11 +30,13 @@ public:
 
     Money TotalVzdalenost() const { return m_vzdalenost; }
 
+    // Closes with OK when trips or the record were stored meanwhile.
+    void reject() override;
+
 protected:
     void LoadData() override;
     void ClearData() override;
     bool SaveData() override;
-    void reject() override;
     void showEvent(QShowEvent* event) override;
 
 private:
