@@ -33,9 +33,9 @@ TfrmJizdaDetail::TfrmJizdaDetail(QWidget* parent)
     list->Sort = false;
     list->Column_ID = QStringLiteral("ID");
     list->SetColumns({
-        {QStringLiteral("Odjezd dtm."), 110, QString()},
+        {QStringLiteral("Odjezd dtm."), 125, QString()},
         {QStringLiteral("Odjezd místo"), 110, QStringLiteral("ODJEZDMISTO")},
-        {QStringLiteral("Příjezd dtm."), 110, QString()},
+        {QStringLiteral("Příjezd dtm."), 125, QString()},
         {QStringLiteral("Příjezd místo"), 110, QStringLiteral("PRIJEZDMISTO")},
         {QStringLiteral("Účel cesty"), 140, QStringLiteral("DISPLAYNAME")},
         {QStringLiteral("Zpět"), 40, QString()},

@@ -38,8 +38,8 @@ TfrmPrikazDetail::TfrmPrikazDetail(QWidget* parent)
     list->Sort = false;
     list->Column_ID = QStringLiteral("ID");
     list->SetColumns({
-        {QStringLiteral("Odjezd dtm."), 110, QString()},
-        {QStringLiteral("Příjezd dtm."), 110, QString()},
+        {QStringLiteral("Odjezd dtm."), 125, QString()},
+        {QStringLiteral("Příjezd dtm."), 125, QString()},
         {QStringLiteral("Odjezd místo"), 110, QStringLiteral("OdjezdMisto")},
         {QStringLiteral("Příjezd místo"), 110, QStringLiteral("PrijezdMisto")},
         {QStringLiteral("Vzdálenost"), 70, QString(), TSColumnKind::Money},

@@ -22,6 +22,8 @@ TfrmVyuctovaniDetail::TfrmVyuctovaniDetail(QWidget* parent)
     setWindowTitle(QStringLiteral("Vyúčtování"));
     SetHelpFile(QStringLiteral("ce_vyuctovanidetail"));
     ui->lblNazev->SetIcon(OutlookIcon(21));
+    ui->layVyuctovani->setStretch(0, 3);
+    ui->layVyuctovani->setStretch(1, 2);
     TSListViewDB* list = ui->lstCesta;
     list->Sort = false;
     list->Column_ID = QStringLiteral("ID");
