@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -511,6 +512,16 @@ private Q_SLOTS:
         const qint64 j = logBook(s, car);
         trip(Null, j, "12", 1, at(11, 3, 7), at(11, 3, 9), 3, QStringLiteral("Trénink v Blansku"));
 
+        // One registered system template per group, each shipped.
+        auto registered = xSQLOpen(QStringLiteral("select FileName from OD_Sestava where FileName starting with 'ce_' and System = 1"), true);
+        int templates = 0;
+        while (registered->Fetch()) {
+            ++templates;
+            QVERIFY(QFile::exists(QStringLiteral(ZUNO_REPORT_SOURCE "/") + registered->GetText(0)));
+        }
+        registered.reset();
+        QCOMPARE(templates, 11);
+
         TCaughtPrint printed;
         CatchPrints(printed);
         const auto check = [&](const QString& group, const QString& file, const QStringList& texts, const QString& pdf = {}) {
@@ -537,7 +548,7 @@ private Q_SLOTS:
         settle.PrepareSettlement(Null, j);
         child<QPushButton>(settle, "cmdTisk")->click();
         check(QStringLiteral("frmVyuctovaniDetail_JIZDA"), QStringLiteral("ce_vyuctovani_jizda.zrs"),
-              {QStringLiteral("Vyúčtování knihy jízd"), QStringLiteral("Blansko").isEmpty() ? QString() : QStringLiteral("Brno")});
+              {QStringLiteral("Vyúčtování knihy jízd"), QStringLiteral("Brno"), QStringLiteral("24,0")});
 
         TfrmCestaDetail tripWindow;
         tripWindow.PrepareTrip(t, true, p, Null);
