@@ -26,10 +26,8 @@ TfrmSmlouvyDetail::TfrmSmlouvyDetail(QWidget* parent)
     ui->cmbUhrada->addItems({QStringLiteral("dle zákona o cestovních náhradách"), QStringLiteral("stanovené vnitřním předpisem")});
     LimitNote(ui->rtePoznamka);
     LimitNote(ui->rteSmouvaText);
-    // The text is kept and printed; the window shows it only on request.
-    ui->lblSmlouvaText->setVisible(false);
-    ui->chkSmlouvaTextVlastni->setVisible(false);
-    ui->rteSmouvaText->setVisible(false);
+    // The contract's text is shown: the standard text of the settings, read
+    // only, or the club's own when "vlastní text smlouvy" is ticked.
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (e->maxLength() > 255)
             e->setMaxLength(255);
