@@ -1826,6 +1826,7 @@ BEGIN
   ID = GEN_ID(GEN_PU_UHRADA_ID, 1);
   INSERT INTO PU_UHRADA (ID, ID_Doklad_Hrazeny, ID_Doklad_Hradici, Castka)
     VALUES (:ID, :ID_Doklad_Hrazeny, :ID_Doklad_Hradici, :Castka);
+  SUSPEND;
 END^
 
 CREATE OR ALTER PROCEDURE pu_uhrada_del (ID INTEGER)
