@@ -9,12 +9,10 @@
 #include "ui/SListViewDB.h"
 #include "ui/STitle.h"
 #include "ui/uDB_GUI.h"
-#include "ui/uGUI.h"
 #include "ui/uModules.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QToolBar>
 
 TfrmBanka::TfrmBanka(QWidget* parent)
     : TfrmDokladList(parent)
@@ -27,16 +25,7 @@ TfrmBanka::TfrmBanka(QWidget* parent)
     Title()->SetIcon(OutlookIcon(16));
     CountKind = QStringLiteral("bankovních dokladů");
     DeleteKind = QStringLiteral("bankovní doklad");
-    actNovy->setText(QStringLiteral("Příjem"));
-    actNovy->setToolTip(QStringLiteral("Nový bankovní příjem"));
-    actNovy->setProperty("newDocument", true);
-    actVydaj = NewAction(this, QStringLiteral("actVydaj"), QStringLiteral("Výdaj"), QKeySequence(Qt::CTRL | Qt::Key_M), QStringLiteral("new"),
-                         Qt::WidgetWithChildrenShortcut);
-    actVydaj->setToolTip(QStringLiteral("Nový bankovní výdaj"));
-    actVydaj->setProperty("newDocument", true);
-    if (auto* bar = findChild<QToolBar*>(QStringLiteral("tbAkce")))
-        bar->insertAction(actDetail, actVydaj);
-    connect(actVydaj, &QAction::triggered, this, [this] { NewDoklad(Agenda::BANKAV); });
+    actVydaj = AddReceiptExpenseActions(QStringLiteral("Nový bankovní příjem"), QStringLiteral("Nový bankovní výdaj"), Agenda::BANKAV);
 
     auto* panel = new QWidget(FilterPanel());
     ui->setupUi(panel);
@@ -98,11 +87,6 @@ void TfrmBanka::DeleteRecord(qint64 id)
     xProcCall(QStringLiteral("pu_banka_del"), {id});
 }
 
-QStringList TfrmBanka::StatusTexts() const
-{
-    return {QStringLiteral("Příjmy: ") + MoneyToText(m_prijmy, false, true), QStringLiteral("Výdaje: ") + MoneyToText(m_vydaje, false, true),
-            QStringLiteral("Rozdíl: ") + MoneyToText(m_prijmy - m_vydaje, false, true), QStringLiteral("Akt. rok: ") + RokPU().toString()};
-}
 
 void TfrmBanka::Tisk()
 {

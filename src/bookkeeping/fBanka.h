@@ -25,7 +25,6 @@ protected:
     QString NewAgenda() const override;
     void DeleteRecord(qint64 id) override;
     void Tisk() override;
-    QStringList StatusTexts() const override;
     int OpenDetail(qint64& id) override;
 
 private:

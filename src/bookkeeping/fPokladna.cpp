@@ -8,12 +8,10 @@
 #include "resources/Images.h"
 #include "ui/SListViewDB.h"
 #include "ui/STitle.h"
-#include "ui/uGUI.h"
 #include "ui/uModules.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QToolBar>
 
 TfrmPokladna::TfrmPokladna(QWidget* parent)
     : TfrmDokladList(parent)
@@ -26,16 +24,7 @@ TfrmPokladna::TfrmPokladna(QWidget* parent)
     Title()->SetIcon(OutlookIcon(13));
     CountKind = QStringLiteral("pokladních dokladů");
     DeleteKind = QStringLiteral("pokladní doklad");
-    actNovy->setText(QStringLiteral("Příjem"));
-    actNovy->setToolTip(QStringLiteral("Nový pokladní příjem"));
-    actNovy->setProperty("newDocument", true);
-    actVydaj = NewAction(this, QStringLiteral("actVydaj"), QStringLiteral("Výdaj"), QKeySequence(Qt::CTRL | Qt::Key_M), QStringLiteral("new"),
-                         Qt::WidgetWithChildrenShortcut);
-    actVydaj->setToolTip(QStringLiteral("Nový pokladní výdaj"));
-    actVydaj->setProperty("newDocument", true);
-    if (auto* bar = findChild<QToolBar*>(QStringLiteral("tbAkce")))
-        bar->insertAction(actDetail, actVydaj);
-    connect(actVydaj, &QAction::triggered, this, [this] { NewDoklad(Agenda::POKLADNAV); });
+    actVydaj = AddReceiptExpenseActions(QStringLiteral("Nový pokladní příjem"), QStringLiteral("Nový pokladní výdaj"), Agenda::POKLADNAV);
 
     auto* panel = new QWidget(FilterPanel());
     ui->setupUi(panel);
@@ -93,11 +82,6 @@ void TfrmPokladna::DeleteRecord(qint64 id)
     xProcCall(QStringLiteral("pu_pokladna_del"), {id});
 }
 
-QStringList TfrmPokladna::StatusTexts() const
-{
-    return {QStringLiteral("Příjmy: ") + MoneyToText(m_prijmy, false, true), QStringLiteral("Výdaje: ") + MoneyToText(m_vydaje, false, true),
-            QStringLiteral("Rozdíl: ") + MoneyToText(m_prijmy - m_vydaje, false, true), QStringLiteral("Akt. rok: ") + RokPU().toString()};
-}
 
 void TfrmPokladna::Tisk()
 {

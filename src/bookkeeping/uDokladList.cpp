@@ -5,13 +5,16 @@
 #include "bookkeeping/uPUInternal.h"
 #include "db/uDB_FB.h"
 #include "resources/Images.h"
+#include "core/uSystem.h"
 #include "ui/SListViewDB.h"
+#include "ui/uGUI.h"
 #include "ui/uModules.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QLabel>
 #include <QStatusBar>
+#include <QToolBar>
 
 TfrmDokladList::TfrmDokladList(QWidget* parent)
     : TSFormList(parent)
@@ -115,4 +118,25 @@ void TfrmDokladList::RowSelected(int row)
         return;
     auto q = xProcCall(QStringLiteral("PU_DOKLAD_CANDEL"), {List()->ID(row)}, {}, true);
     actSmazat->setEnabled(q->Fetch() && q->GetInteger(QStringLiteral("SMAZAT")) == 1);
+}
+
+QStringList TfrmDokladList::StatusTexts() const
+{
+    return {QStringLiteral("Příjmy: ") + MoneyToText(m_prijmy, false, true), QStringLiteral("Výdaje: ") + MoneyToText(m_vydaje, false, true),
+            QStringLiteral("Rozdíl: ") + MoneyToText(m_prijmy - m_vydaje, false, true), QStringLiteral("Akt. rok: ") + RokPU().toString()};
+}
+
+QAction* TfrmDokladList::AddReceiptExpenseActions(const QString& receiptHint, const QString& expenseHint, const QString& expenseAgenda)
+{
+    actNovy->setText(QStringLiteral("Příjem"));
+    actNovy->setToolTip(receiptHint);
+    actNovy->setProperty("newDocument", true);
+    QAction* expense = NewAction(this, QStringLiteral("actVydaj"), QStringLiteral("Výdaj"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                                 QStringLiteral("new"), Qt::WidgetWithChildrenShortcut);
+    expense->setToolTip(expenseHint);
+    expense->setProperty("newDocument", true);
+    if (auto* bar = findChild<QToolBar*>(QStringLiteral("tbAkce")))
+        bar->insertAction(actDetail, expense);
+    connect(expense, &QAction::triggered, this, [this, expenseAgenda] { NewDoklad(expenseAgenda); });
+    return expense;
 }

@@ -30,8 +30,12 @@ public:
 protected:
     // The column of the amount (drawn blue when negative, summed).
     int AmountColumn = 3;
-    // Status texts after the count: one label each.
-    virtual QStringList StatusTexts() const { return {}; }
+    // Status texts after the count, one label each: by default receipts,
+    // expenses, their difference and the current year.
+    virtual QStringList StatusTexts() const;
+    // "Příjem" (the new-document action, Ctrl+N) and "Výdaj" (Ctrl+M, a new
+    // document of `expenseAgenda`) of the cash and bank lists.
+    QAction* AddReceiptExpenseActions(const QString& receiptHint, const QString& expenseHint, const QString& expenseAgenda);
     // The detail window of the documents and the agenda a new one gets.
     virtual TfrmDokladDetail* Detail() = 0;
     virtual QString NewAgenda() const = 0;
