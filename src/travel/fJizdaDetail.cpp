@@ -196,8 +196,7 @@ void TfrmJizdaDetail::NovaCesta()
 {
     if (ID == 0)
         return;
-    auto* trip = KeptWindow<TfrmCestaDetail>([] { return new TfrmCestaDetail(Modules().MainWindow()); });
-    if (trip->Open(0, false, Null, ID) == mrOK) {
+    if (EditTrip(0, false, Null, ID)) {
         m_changed = true;
         loadTrips();
     }
@@ -206,10 +205,7 @@ void TfrmJizdaDetail::NovaCesta()
 void TfrmJizdaDetail::DetailCesty()
 {
     const qint64 trip = ui->lstCesta->SelectedID();
-    if (trip <= 0)
-        return;
-    auto* w = KeptWindow<TfrmCestaDetail>([] { return new TfrmCestaDetail(Modules().MainWindow()); });
-    if (w->Open(trip, false, Null, ID) == mrOK) {
+    if (trip > 0 && EditTrip(trip, false, Null, ID)) {
         m_changed = true;
         loadTrips();
         ui->lstCesta->SelectID(trip);
@@ -218,12 +214,7 @@ void TfrmJizdaDetail::DetailCesty()
 
 void TfrmJizdaDetail::SmazatCestu()
 {
-    const int row = ui->lstCesta->SelectedIndex();
-    if (row < 0)
-        return;
-    if (!Confirm(QStringLiteral("Opravdu chcete smazat cestu: ") + ui->lstCesta->Model()->Text(row, 0) + QStringLiteral(" ?")))
-        return;
-    if (Guarded([&] { xProcCall(QStringLiteral("ce_cesta_del"), {ui->lstCesta->SelectedID()}); }))
+    if (DeleteTrip(ui->lstCesta))
         m_changed = true;
     loadTrips();
 }
@@ -233,8 +224,7 @@ void TfrmJizdaDetail::Vyuctovani()
     // A settlement belongs to a stored log book.
     if (!EnsureSaved(QStringLiteral("Před vyúčtováním musíte knihu jízd uložit. Chcete knihu uložit ?")))
         return;
-    auto* w = KeptWindow<TfrmVyuctovaniDetail>([] { return new TfrmVyuctovaniDetail(Modules().MainWindow()); });
-    w->Open(Null, ID);
+    OpenSettlement(Null, ID);
 }
 
 void TfrmJizdaDetail::Tisk()

@@ -284,8 +284,7 @@ void TfrmPrikazDetail::NovaCesta()
 {
     if (ID == 0)
         return;
-    auto* trip = KeptWindow<TfrmCestaDetail>([this] { return new TfrmCestaDetail(Modules().MainWindow()); });
-    if (trip->Open(0, true, ID, Null) == mrOK) {
+    if (EditTrip(0, true, ID, Null)) {
         m_changed = true;
         loadTrips();
     }
@@ -294,10 +293,7 @@ void TfrmPrikazDetail::NovaCesta()
 void TfrmPrikazDetail::DetailCesty()
 {
     const qint64 trip = ui->lstCesta->SelectedID();
-    if (trip <= 0)
-        return;
-    auto* w = KeptWindow<TfrmCestaDetail>([] { return new TfrmCestaDetail(Modules().MainWindow()); });
-    if (w->Open(trip, true, ID, Null) == mrOK) {
+    if (trip > 0 && EditTrip(trip, true, ID, Null)) {
         m_changed = true;
         loadTrips();
         ui->lstCesta->SelectID(trip);
@@ -306,12 +302,7 @@ void TfrmPrikazDetail::DetailCesty()
 
 void TfrmPrikazDetail::SmazatCestu()
 {
-    const int row = ui->lstCesta->SelectedIndex();
-    if (row < 0)
-        return;
-    if (!Confirm(QStringLiteral("Opravdu chcete smazat cestu: ") + ui->lstCesta->Model()->Text(row, 0) + QStringLiteral(" ?")))
-        return;
-    if (Guarded([&] { xProcCall(QStringLiteral("ce_cesta_del"), {ui->lstCesta->SelectedID()}); }))
+    if (DeleteTrip(ui->lstCesta))
         m_changed = true;
     loadTrips();
 }
@@ -321,8 +312,7 @@ void TfrmPrikazDetail::Vyuctovani()
     // A settlement belongs to a stored order.
     if (!EnsureSaved(QStringLiteral("Před vyúčtováním musíte cestovní příkaz uložit. Chcete příkaz uložit ?")))
         return;
-    auto* w = KeptWindow<TfrmVyuctovaniDetail>([] { return new TfrmVyuctovaniDetail(Modules().MainWindow()); });
-    w->Open(ID, Null);
+    OpenSettlement(ID, Null);
 }
 
 void TfrmPrikazDetail::Tisk()

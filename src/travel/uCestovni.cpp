@@ -1,5 +1,11 @@
 #include "travel/uCestovni.h"
 
+#include "core/uDialogs.h"
+#include "travel/fCestaDetail.h"
+#include "travel/fVyuctovaniDetail.h"
+#include "ui/SListView.h"
+#include "ui/uModules.h"
+
 #include "db/uDB_FB.h"
 #include "ui/SComboBox.h"
 #include "ui/uDB_GUI.h"
@@ -92,6 +98,28 @@ Money SazbaZakon(Money nahrada, Money spotreba, Money cenaPHM)
 {
     // spotreba × cena / 100 in ten-thousandths, rounded to four places.
     return nahrada + spotreba.mulDiv(cenaPHM.units(), Money::Scale * 100).rounded(4);
+}
+
+bool EditTrip(qint64 trip, bool order, const QVariant& prikaz, const QVariant& jizda)
+{
+    auto* w = KeptWindow<TfrmCestaDetail>([] { return new TfrmCestaDetail(Modules().MainWindow()); });
+    return w->Open(trip, order, prikaz, jizda) == mrOK;
+}
+
+bool DeleteTrip(TSListView* list)
+{
+    const int row = list->SelectedIndex();
+    if (row < 0)
+        return false;
+    if (!Confirm(QStringLiteral("Opravdu chcete smazat cestu: ") + list->Model()->Text(row, 0) + QStringLiteral(" ?")))
+        return false;
+    return Guarded([&] { xProcCall(QStringLiteral("ce_cesta_del"), {list->SelectedID()}); });
+}
+
+void OpenSettlement(const QVariant& prikaz, const QVariant& jizda)
+{
+    auto* w = KeptWindow<TfrmVyuctovaniDetail>([] { return new TfrmVyuctovaniDetail(Modules().MainWindow()); });
+    w->Open(prikaz, jizda);
 }
 
 } // namespace Cestovni

@@ -11,6 +11,7 @@ class QDateEdit;
 class QPlainTextEdit;
 class QTimeEdit;
 class TSComboBox;
+class TSListView;
 
 // What the travel windows share: the means of transport by car, the trip
 // time text, the place boxes and the saving guard.
@@ -35,6 +36,14 @@ QString ContractPerson(const QVariant& idSmlouva);
 void LimitNote(QPlainTextEdit* edit);
 // Runs a save: a warning of the database is shown and gives false.
 bool Guarded(const std::function<void()>& save);
+// The trips of an order (order = true, its ID in `prikaz`) or a log book
+// (`jizda`), shared by both windows: a trip opened in its window (0 = a new
+// one) gives true when it was saved; the selected trip is deleted after the
+// question, true when it went; the settlement of the container.
+bool EditTrip(qint64 trip, bool order, const QVariant& prikaz, const QVariant& jizda);
+bool DeleteTrip(TSListView* list);
+void OpenSettlement(const QVariant& prikaz, const QVariant& jizda);
+
 // The rate per km by the law: basic compensation + consumption/100 × fuel price, to four places.
 Money SazbaZakon(Money nahrada, Money spotreba, Money cenaPHM);
 
