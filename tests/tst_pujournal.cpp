@@ -103,6 +103,7 @@ private Q_SLOTS:
     void openingBalancesAreDatedFirstOfJanuary();
     void closingFollowsItsState();
     void reportsWindowTakesAnEventOfAnotherYear();
+    void newYearFromThePresetOrThePreviousYear();
 };
 
 void TestPuJournal::lineCorrectionKeepsTheDocumentWhole()
@@ -270,6 +271,29 @@ void TestPuJournal::reportsWindowTakesAnEventOfAnotherYear()
     w.SelectReport(QStringLiteral("frmDenik_Ucty"));
     QVERIFY(!w.findChild<TSComboBox*>(QStringLiteral("cmbUcet"))->isHidden());
     QVERIFY(w.findChild<TSUcet*>(QStringLiteral("uctUcet"))->isHidden());
+}
+
+void TestPuJournal::newYearFromThePresetOrThePreviousYear()
+{
+    TfrmRokPU w;
+    w.Prepare();
+    // The year after the last one, copied from it by default.
+    QCOMPARE(w.findChild<QDateEdit*>(QStringLiteral("dtpRok"))->date().year(), 2027);
+    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("radOsnRok"))->isChecked());
+    QVERIFY(w.Novy());
+    // The chart comes along (with the special accounts the year's closing needs).
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_OSNOVA o where o.ID_Rok = 2026 and not exists "
+                                     "(select 1 from PU_OSNOVA n where n.ID_Rok = 2027 and n.Ucet = o.Ucet)")),
+             0);
+    // A year that exists is not made again.
+    w.findChild<QDateEdit*>(QStringLiteral("dtpRok"))->setDate(QDate(2027, 1, 1));
+    QVERIFY(!w.Novy());
+    QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Rok 2027 již existuje."));
+    // A preset chart.
+    w.findChild<QRadioButton*>(QStringLiteral("radOsnPred"))->click();
+    w.findChild<QDateEdit*>(QStringLiteral("dtpRok"))->setDate(QDate(2028, 1, 1));
+    QVERIFY(w.Novy());
+    QVERIFY(QueryInt(QStringLiteral("select count(*) from PU_OSNOVA where ID_Rok = 2028 and Anal <> '000'")) > 0);
 }
 
 QTEST_MAIN(TestPuJournal)
