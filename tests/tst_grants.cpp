@@ -185,7 +185,9 @@ void TestGrants::reportsRender()
     budget.Prepare(event);
     budget.Tisk();
     QCOMPARE(printed.group, QStringLiteral("frmRozpocetPU"));
-    text = render(QStringLiteral("rozpocet_akce.zrs"));
+    text = RenderShippedReport(QStringLiteral("rozpocet_akce.zrs"), printed.dataSets, env->dataDir(),
+                               qEnvironmentVariableIsSet("ZUNO_PDF_DIR") ? qEnvironmentVariable("ZUNO_PDF_DIR") + QStringLiteral("/rozpocet_akce.pdf")
+                                                                         : QString());
     QVERIFY2(text.contains(QStringLiteral("Vodácký tábor")) && text.contains(QStringLiteral("400,00 Kč"))
                  && text.contains(QStringLiteral("250,00 Kč")) && text.contains(QStringLiteral("Dotace města 2026")),
              qPrintable(text));
@@ -218,7 +220,8 @@ void TestGrants::grantDetailListsWhatItPays()
     CatchPrints(printed);
     w.Tisk();
     QCOMPARE(printed.group, QStringLiteral("frmDotaceDetail"));
-    const QString text = RenderShippedReport(QStringLiteral("dotace_vyuctovani.zrs"), printed.dataSets, env->dataDir());
+    const QString pdf = qEnvironmentVariableIsSet("ZUNO_PDF_DIR") ? qEnvironmentVariable("ZUNO_PDF_DIR") + QStringLiteral("/dotace_vyuctovani.pdf") : QString();
+    const QString text = RenderShippedReport(QStringLiteral("dotace_vyuctovani.zrs"), printed.dataSets, env->dataDir(), pdf);
     QVERIFY2(text.contains(QStringLiteral("Dotace města 2026")) && text.contains(QStringLiteral("1 000,00 Kč"))
                  && text.contains(QStringLiteral("400,00 Kč")) && text.contains(QStringLiteral("600,00 Kč")),
              qPrintable(text));
