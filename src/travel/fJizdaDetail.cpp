@@ -171,24 +171,12 @@ void TfrmJizdaDetail::loadTrips()
     ui->lblVzdalenost->setText(QStringLiteral("Celková vzdálenost: ") + MoneyToText(m_vzdalenost, false, true) + QStringLiteral(" km"));
 }
 
-bool TfrmJizdaDetail::EnsureSaved(const QString& question)
-{
-    if (ID != 0)
-        return true;
-    if (!Confirm(question))
-        return false;
-    if (!SaveData())
-        return false;
-    LoadData();
-    return true;
-}
-
 void TfrmJizdaDetail::tabChanged(int index)
 {
     if (m_loading || ui->pgcJizda->widget(index) != ui->tabCesty || ID != 0)
         return;
     ui->lstCesta->OpenResult(nullptr);
-    if (!EnsureSaved(QStringLiteral("Před zadáním cest musíte knihu jízd uložit. Chcete knihu uložit ?")))
+    if (!SaveFirst(QStringLiteral("Před zadáním cest musíte knihu jízd uložit. Chcete knihu uložit ?")))
         ui->pgcJizda->setCurrentWidget(ui->tabJizda);
 }
 
@@ -222,7 +210,7 @@ void TfrmJizdaDetail::SmazatCestu()
 void TfrmJizdaDetail::Vyuctovani()
 {
     // A settlement belongs to a stored log book.
-    if (!EnsureSaved(QStringLiteral("Před vyúčtováním musíte knihu jízd uložit. Chcete knihu uložit ?")))
+    if (!SaveFirst(QStringLiteral("Před vyúčtováním musíte knihu jízd uložit. Chcete knihu uložit ?")))
         return;
     OpenSettlement(Null, ID);
 }

@@ -26,7 +26,6 @@ public:
     void DetailCesty();
     void SmazatCestu();
     void Vyuctovani();
-    bool EnsureSaved(const QString& question);
 
     Money TotalVzdalenost() const { return m_vzdalenost; }
 

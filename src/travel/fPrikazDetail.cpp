@@ -259,24 +259,12 @@ void TfrmPrikazDetail::loadTrips()
     ui->lblCas->setText(QStringLiteral("Celkový čas: ") + CasText(first, last));
 }
 
-bool TfrmPrikazDetail::EnsureSaved(const QString& question)
-{
-    if (ID != 0)
-        return true;
-    if (!Confirm(question))
-        return false;
-    if (!SaveData())
-        return false;
-    LoadData();
-    return true;
-}
-
 void TfrmPrikazDetail::tabChanged(int index)
 {
     if (m_loading || ui->pgcPrikaz->widget(index) != ui->tabCesty || ID != 0)
         return;
     ui->lstCesta->OpenResult(nullptr);
-    if (!EnsureSaved(QStringLiteral("Před zadáním cest musíte cestovní příkaz uložit. Chcete příkaz uložit ?")))
+    if (!SaveFirst(QStringLiteral("Před zadáním cest musíte cestovní příkaz uložit. Chcete příkaz uložit ?")))
         ui->pgcPrikaz->setCurrentWidget(ui->tabPrikaz);
 }
 
@@ -310,7 +298,7 @@ void TfrmPrikazDetail::SmazatCestu()
 void TfrmPrikazDetail::Vyuctovani()
 {
     // A settlement belongs to a stored order.
-    if (!EnsureSaved(QStringLiteral("Před vyúčtováním musíte cestovní příkaz uložit. Chcete příkaz uložit ?")))
+    if (!SaveFirst(QStringLiteral("Před vyúčtováním musíte cestovní příkaz uložit. Chcete příkaz uložit ?")))
         return;
     OpenSettlement(ID, Null);
 }

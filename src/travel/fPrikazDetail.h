@@ -28,8 +28,6 @@ public:
     void DetailCesty();
     void SmazatCestu();
     void Vyuctovani();
-    // Asks to store a new order before its trips or settlement; true when it is stored.
-    bool EnsureSaved(const QString& question);
 
     Money TotalVzdalenost() const { return m_vzdalenost; }
 

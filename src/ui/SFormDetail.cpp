@@ -67,9 +67,14 @@ bool TSFormDetail::PrepareForPrint()
 {
     if (ID != 0)
         return SaveData();
-    if (!Confirm(QStringLiteral("Před tiskem musí být položka uložena. Chcete položku uložit?")))
-        return false;
-    if (!SaveData())
+    return SaveFirst(QStringLiteral("Před tiskem musí být položka uložena. Chcete položku uložit?"));
+}
+
+bool TSFormDetail::SaveFirst(const QString& question)
+{
+    if (ID != 0)
+        return true;
+    if (!Confirm(question) || !SaveData())
         return false;
     LoadData();
     return true;

@@ -27,6 +27,10 @@ public:
     // record is saved again; a new one is saved after the user agrees.
     // False when nothing may be printed.
     bool PrepareForPrint();
+    // A new record is saved (after the user agrees to `question`) and loaded
+    // again before something that needs it stored; a stored one passes.
+    // False when it was not saved.
+    bool SaveFirst(const QString& question);
 
     // Saves and, when that succeeded, closes the window with mrOK.
     void Ulozit();
