@@ -3,8 +3,12 @@
 #include "db/uDB_FB.h"
 
 TDenikPolozka::TDenikPolozka(const QString& agenda)
+    : ID_Agenda(agenda)
 {
-    Reset(agenda);
+    // A line made for loading (no agenda) asks the database nothing: its
+    // values come from the rows read, its date from the document.
+    if (!agenda.isEmpty())
+        Reset(agenda);
 }
 
 void TDenikPolozka::Reset(const QString& agenda)

@@ -19,6 +19,7 @@ class TDenikPolozka
 public:
     enum TLineState { lsNew = 0, lsDeleted = 1, lsStored = 2 };
 
+    // With an agenda: a new line of it (Reset); without: an empty line to be loaded.
     explicit TDenikPolozka(const QString& agenda = QString());
     virtual ~TDenikPolozka() = default;
 
@@ -26,16 +27,16 @@ public:
     QString ID_Agenda;
     TUcet MD;
     TUcet D;
-    QVariant ID_Akce;
-    QVariant ID_Stredisko;
+    QVariant ID_Akce = QVariant::fromValue(nullptr);
+    QVariant ID_Stredisko = QVariant::fromValue(nullptr);
     QString Akce;
     QString Stredisko;
     Money Castka;
     QDate Datum;
     QString Popis;
     int Kusu = 1;
-    QVariant ID_Denik;
-    QVariant ID_Doklad;
+    QVariant ID_Denik = QVariant::fromValue(nullptr);
+    QVariant ID_Doklad = QVariant::fromValue(nullptr);
     QList<TDenikDotace> Dotace;
 
     // The values of a new line of the agenda, with the grants offered now.

@@ -72,7 +72,9 @@ void UcetToID(const QString& text, TUcet& ucet)
     ucet.ID = 0;
     if (text.isEmpty())
         return;
-    auto q = xProcCall(QStringLiteral("PU_ANAL_UCET2ID"), {text, RokPU()}, {}, true);
+    // Null: the procedure looks in the current year's chart itself (this
+    // runs at every key typed into an account field).
+    auto q = xProcCall(QStringLiteral("PU_ANAL_UCET2ID"), {text, Null}, {}, true);
     if (q->Fetch())
         ucet.ID = q->GetInteger(QStringLiteral("ID"));
 }
