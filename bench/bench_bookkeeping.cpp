@@ -65,110 +65,89 @@ BenchDatabase& db()
 }
 
 const QStringList kCommon{QStringLiteral("ID_Doklad"), QStringLiteral("id_agenda"), QStringLiteral("CD"), QStringLiteral("displayname")};
+const QStringList kDates{QStringLiteral("datum_vystaveni"), QStringLiteral("datum_plneni")};
+
+void openList(TfrmDokladList& w)
+{
+    w.Open();
+}
+
+void openIssuedInvoices(TfrmFA& w)
+{
+    w.ShowAgenda(QStringLiteral("FAV"));
+}
+
+// The bare fetch of the select a list window runs, every shown column read.
+template <class W, class Open>
+void FetchOf(benchmark::State& state, Open open, const TFetchColumns& columns)
+{
+    db();
+    W w;
+    open(w);
+    FetchAll(state, w.List()->CurrentSQL, columns, kDocuments);
+}
+
+// The shown list window searching again: the rows replaced, their icons,
+// negative amounts coloured, the totals summed, the selection restored.
+template <class W, class Open>
+void SearchAgain(benchmark::State& state, Open open)
+{
+    db();
+    W w;
+    w.resize(1200, 700);
+    w.show();
+    open(w);
+    for (auto _ : state) {
+        w.actVyhledat->trigger();
+        benchmark::DoNotOptimize(w.List()->Count());
+    }
+    if (w.List()->Count() != kDocuments)
+        state.SkipWithError("the list is not full");
+}
 
 void BM_FetchPokladna(benchmark::State& state)
 {
-    db();
-    TfrmPokladna w;
-    w.Open();
-    FetchAll(state, w.List()->CurrentSQL,
-             {QStringList(kCommon) << QStringLiteral("kontakt"), {QStringLiteral("castka")},
-              {QStringLiteral("datum_vystaveni"), QStringLiteral("datum_plneni")}},
-             kDocuments);
+    FetchOf<TfrmPokladna>(state, openList, {QStringList(kCommon) << QStringLiteral("kontakt"), {QStringLiteral("castka")}, kDates});
 }
 
 void BM_PokladnaList(benchmark::State& state)
 {
-    db();
-    TfrmPokladna w;
-    w.resize(1200, 700);
-    w.show();
-    w.Open();
-    for (auto _ : state) {
-        w.actVyhledat->trigger();
-        benchmark::DoNotOptimize(w.Prijmy());
-    }
-    if (w.List()->Count() != kDocuments)
-        state.SkipWithError("the list is not full");
+    SearchAgain<TfrmPokladna>(state, openList);
 }
 
 void BM_FetchBanka(benchmark::State& state)
 {
-    db();
-    TfrmBanka w;
-    w.Open();
-    FetchAll(state, w.List()->CurrentSQL,
-             {QStringList(kCommon) << QStringLiteral("kontakt") << QStringLiteral("banka_vypis"), {QStringLiteral("castka")},
-              {QStringLiteral("datum_vystaveni"), QStringLiteral("datum_plneni")}},
-             kDocuments);
+    FetchOf<TfrmBanka>(state, openList,
+                       {QStringList(kCommon) << QStringLiteral("kontakt") << QStringLiteral("banka_vypis"), {QStringLiteral("castka")}, kDates});
 }
 
 void BM_BankaList(benchmark::State& state)
 {
-    db();
-    TfrmBanka w;
-    w.resize(1200, 700);
-    w.show();
-    w.Open();
-    for (auto _ : state) {
-        w.actVyhledat->trigger();
-        benchmark::DoNotOptimize(w.Prijmy());
-    }
-    if (w.List()->Count() != kDocuments)
-        state.SkipWithError("the list is not full");
+    SearchAgain<TfrmBanka>(state, openList);
 }
 
 void BM_FetchFA(benchmark::State& state)
 {
-    db();
-    TfrmFA w;
-    w.ShowAgenda(QStringLiteral("FAV"));
-    FetchAll(state, w.List()->CurrentSQL,
-             {{QStringLiteral("ID_Doklad"), QStringLiteral("CD"), QStringLiteral("kontakt"), QStringLiteral("displayname")},
-              {QStringLiteral("castka"), QStringLiteral("uhrazeno")},
-              {QStringLiteral("datum_vystaveni"), QStringLiteral("datum_splatnosti"), QStringLiteral("datum_uhrady")}},
-             kDocuments);
+    FetchOf<TfrmFA>(state, openIssuedInvoices,
+                    {{QStringLiteral("ID_Doklad"), QStringLiteral("CD"), QStringLiteral("kontakt"), QStringLiteral("displayname")},
+                     {QStringLiteral("castka"), QStringLiteral("uhrazeno")},
+                     {QStringLiteral("datum_vystaveni"), QStringLiteral("datum_splatnosti"), QStringLiteral("datum_uhrady")}});
 }
 
 void BM_FAList(benchmark::State& state)
 {
-    db();
-    TfrmFA w;
-    w.resize(1200, 700);
-    w.show();
-    w.ShowAgenda(QStringLiteral("FAV"));
-    for (auto _ : state) {
-        w.actVyhledat->trigger();
-        benchmark::DoNotOptimize(w.Castka());
-    }
-    if (w.List()->Count() != kDocuments)
-        state.SkipWithError("the list is not full");
+    SearchAgain<TfrmFA>(state, openIssuedInvoices);
 }
 
 void BM_FetchIntDoklad(benchmark::State& state)
 {
-    db();
-    TfrmIntDoklad w;
-    w.Open();
-    FetchAll(state, w.List()->CurrentSQL,
-             {{QStringLiteral("ID_Doklad"), QStringLiteral("cd"), QStringLiteral("displayname")}, {QStringLiteral("castka")},
-              {QStringLiteral("datum_vystaveni"), QStringLiteral("datum_plneni")}},
-             kDocuments);
+    FetchOf<TfrmIntDoklad>(state, openList,
+                           {{QStringLiteral("ID_Doklad"), QStringLiteral("cd"), QStringLiteral("displayname")}, {QStringLiteral("castka")}, kDates});
 }
 
 void BM_IntDokladList(benchmark::State& state)
 {
-    db();
-    TfrmIntDoklad w;
-    w.resize(1200, 700);
-    w.show();
-    w.Open();
-    for (auto _ : state) {
-        w.actVyhledat->trigger();
-        benchmark::DoNotOptimize(w.Vydaje());
-    }
-    if (w.List()->Count() != kDocuments)
-        state.SkipWithError("the list is not full");
+    SearchAgain<TfrmIntDoklad>(state, openList);
 }
 
 // One new cash expense of 50 lines saved by "Uložit": the header, 50 lines
