@@ -168,7 +168,7 @@ void TSZauctovani::ApplyPredkontace(const QVariant& id)
         predkontaceChosen();
 }
 
-void TSZauctovani::ClearAll()
+void TSZauctovani::FillChoices()
 {
     const QVariant year = RokPU();
     m_akce->clear();
@@ -177,6 +177,15 @@ void TSZauctovani::ClearAll()
                   QStringLiteral("DisplayName"), QStringLiteral("ID"), true, QStringLiteral("<žádná>"));
     m_stredisko->clear();
     xTable2Combo(m_stredisko, QStringLiteral("PU_STREDISKO"), true, true, QStringLiteral("<žádné>"));
+    m_choicesFilled = true;
+}
+
+void TSZauctovani::ClearAll()
+{
+    // The lines manager clears the editor at every refresh of its list: the
+    // choices are read once per opening, not at each of those.
+    if (!m_choicesFilled)
+        FillChoices();
     m_md->Clear();
     m_d->Clear();
     SyncPredkontace();

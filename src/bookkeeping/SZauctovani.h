@@ -38,6 +38,10 @@ public:
     // The line shown (none while a new line is typed).
     TDenikPolozka* BoundLine() const { return m_bound; }
 
+    // Fills the event and centre choices (events of the current year); the
+    // windows do it when they open, ClearAll the first time it runs.
+    void FillChoices();
+    // Empties the editor to the values of a new line.
     void ClearAll();
     void ShowLine(TDenikPolozka* line);
     // Copies the editor into the line (none: the bound line).
@@ -77,6 +81,7 @@ private:
     TDenikPolozka* m_bound = nullptr;
     std::unique_ptr<TDenikPolozka> m_own;
     bool m_syncing = false;
+    bool m_choicesFilled = false;
 
     QLineEdit* m_popis;
     TSComboBox* m_predkontace;

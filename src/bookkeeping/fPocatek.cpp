@@ -46,6 +46,7 @@ TfrmPocatek::~TfrmPocatek() = default;
 void TfrmPocatek::Prepare(qint64 idDenik)
 {
     m_polozky->SetID_Agenda(Agenda::POCATEK);
+    ui->grpZauctovani->FillChoices();
     ui->dtmPlneni->setMinimumDate(QDate(1900, 1, 1));
     ui->dtmPlneni->setMaximumDate(QDate(9999, 12, 31));
     if (idDenik > 0) {

@@ -158,6 +158,7 @@ bool TfrmDokladDetail::PrepareDoklad(qint64 idDoklad, qint64 idDenik, const QStr
     m_uhradaPending = false;
     m_uhrada = {};
     m_polozky->SetID_Agenda(agenda);
+    m_editor->FillChoices();
     for (QDateEdit* d : findChildren<QDateEdit*>()) {
         d->setMinimumDate(QDate(1900, 1, 1));
         d->setMaximumDate(QDate(9999, 12, 31));
