@@ -4,17 +4,15 @@
 
 int PrintFromWindow(QWidget* owner, TReportDataList dataSets, const QString& reportName)
 {
-    const auto print = Modules().Find<TPrintService>(QStringLiteral("Print"));
-    if (!print)
-        return 0;
+    // The program offers the printing; a program without it is a fault that
+    // the user must see, never a silent nothing.
+    const auto print = Modules().Require<TPrintService>(QStringLiteral("Print"));
     return print(owner, std::move(dataSets), reportName);
 }
 
 int PrintFromWindowByYear(QWidget* owner, TReportDataList dataSets, const QString& reportName, TReportYearRefill refill,
                           const QDate& year, const QDate& date)
 {
-    const auto print = Modules().Find<TPrintByYearService>(QStringLiteral("PrintByYear"));
-    if (!print)
-        return 0;
+    const auto print = Modules().Require<TPrintByYearService>(QStringLiteral("PrintByYear"));
     return print(owner, std::move(dataSets), reportName, std::move(refill), year, date);
 }

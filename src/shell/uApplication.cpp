@@ -3,6 +3,7 @@
 #include "core/uDialogs.h"
 #include "core/uException.h"
 #include "core/uLog.h"
+#include "ui/uModules.h"
 #include "ui/uWidgetDialogs.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,19 @@ void HandleException(std::exception_ptr error)
     QString detail;
     try {
         std::rethrow_exception(error);
+    } catch (const TModuleUnavailable& e) {
+        // A module switched off in the settings: the user's choice, said as such.
+        WriteLog(e.Text(), LogLevel::Info);
+        ShowWarning(e.Text());
+        return;
+    } catch (const TServiceMissing& e) {
+        text = e.Text(); // logged when raised
+        detail = e.Description();
+        if (presenter())
+            presenter()(text, detail);
+        else
+            ShowError(text);
+        return;
     } catch (const TTalbreckException& e) {
         text = e.Text();
         detail = e.Description();

@@ -35,7 +35,8 @@ void ZunoShutdown()
 void RegisterModules()
 {
     TModules& modules = Modules();
-    modules.Clear();
+    // The program's own services (the printing of TProjectZUNO) stay.
+    modules.ClearModules();
     TModuleHost host;
     host.mainWindow = []() -> QWidget* { return MainWindow(); };
     host.workArea = []() -> QMdiArea* { return MainWindow() ? MainWindow()->WorkArea() : nullptr; };

@@ -1,5 +1,6 @@
 #include "ui/uModules.h"
 
+#include "core/uLog.h"
 #include "db/uColl.h"
 
 namespace {
@@ -33,6 +34,15 @@ TModuleUnavailable::TModuleUnavailable(const QString& service)
 {
 }
 
+TServiceMissing::TServiceMissing(const QString& service)
+    : TTalbreckException(QStringLiteral("Funkce \"") + moduleOfService(service)
+                             + QStringLiteral("\" není v programu k dispozici. Jde o chybu programu, nahlaste ji prosím."),
+                         QStringLiteral("Služba \"") + service + QStringLiteral("\" není nabídnuta žádným modulem."))
+    , m_service(service)
+{
+    WriteLog(Message() + QLatin1Char(' ') + Description(), LogLevel::Error);
+}
+
 TModules& TModules::Instance()
 {
     static TModules registry;
@@ -55,6 +65,17 @@ void TModules::Clear()
     m_modules.clear();
     m_services.clear();
     m_host = {};
+}
+
+void TModules::ClearModules()
+{
+    m_modules.clear();
+    for (auto it = m_services.begin(); it != m_services.end();) {
+        if (it->second.module.isEmpty())
+            ++it;
+        else
+            it = m_services.erase(it);
+    }
 }
 
 const TModule* TModules::module(const QString& name) const

@@ -90,6 +90,19 @@ private:
     QString m_service;
 };
 
+// A service asked for that nobody offers at all, or offers under another
+// signature: a fault of the program as it was assembled, not a choice of the
+// user. Logged at ERROR and shown in the error window like any other fault.
+class TServiceMissing : public TTalbreckException
+{
+public:
+    explicit TServiceMissing(const QString& service);
+    const QString& Service() const { return m_service; }
+
+private:
+    QString m_service;
+};
+
 // What the running program lends the modules. The shell sets it at start;
 // tests set their own. Unset parts: no main window, settings read from the
 // database, every switch on.
@@ -113,8 +126,12 @@ public:
     static TModules& Instance();
 
     void Register(TModule module);
-    // Forgets every module, service and the host (a new start, a test).
+    // Forgets every module, service and the host (a test's clean slate).
     void Clear();
+    // Forgets the modules and the services they offered, before they are
+    // registered again; the program's own services (offered without a
+    // module, as the printing) and the host stay.
+    void ClearModules();
 
     // Offers a service under `name` for the module `module`; it is available
     // while that module is switched on. A service of the program itself (the
@@ -140,14 +157,31 @@ public:
         const auto* f = std::any_cast<std::function<Signature>>(&m_services.at(name).service);
         return f ? *f : std::function<Signature>();
     }
-    // Calls the service; throws TModuleUnavailable when it is not available.
+    // True when some module (or the program) offers the service, switched
+    // on or not.
+    bool Offered(const QString& name) const { return m_services.count(name) > 0; }
+    // The service a caller cannot do without. Throws TModuleUnavailable (a
+    // Czech message for the user) when its module is switched off, and
+    // TServiceMissing (a fault, logged at ERROR) when nobody offers it or
+    // offers it with another signature.
+    template <class Signature>
+    std::function<Signature> Require(const QString& name) const
+    {
+        const auto it = m_services.find(name);
+        if (it == m_services.end())
+            throw TServiceMissing(name);
+        const auto* f = std::any_cast<std::function<Signature>>(&it->second.service);
+        if (!f || !*f)
+            throw TServiceMissing(name);
+        if (!Available(name))
+            throw TModuleUnavailable(name);
+        return *f;
+    }
+    // Calls the service; throws as Require does when it is not available.
     template <class Signature, class... Args>
     auto Call(const QString& name, Args&&... args) const
     {
-        const std::function<Signature> f = Find<Signature>(name);
-        if (!f)
-            throw TModuleUnavailable(name);
-        return f(std::forward<Args>(args)...);
+        return Require<Signature>(name)(std::forward<Args>(args)...);
     }
 
     void SetHost(TModuleHost host) { m_host = std::move(host); }
