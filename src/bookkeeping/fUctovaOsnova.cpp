@@ -225,12 +225,18 @@ void TfrmUctovaOsnova::Tisk()
         PrintFromWindow(this, std::move(dataSets));
         return;
     }
-    const QString sql = List()->CurrentSQL;
+    // The year chosen in the report window is the chart's year; the other
+    // filters stay as the list has them.
+    const QString account = ui->txtUcet->text();
+    const QVariant kind = ui->cmbVydani->SelectedID();
     PrintFromWindowByYear(
         this, std::move(dataSets), objectName(),
-        [sql](TReportDataList& sets, const QDate&, const QDate&) {
-            sets.clear();
-            sets.push_back(xReportDataSet(QStringLiteral("dsUctovaOsnova"), sql));
+        [account, kind](TReportDataList& sets, const QDate& year, const QDate&) {
+            if (!year.isValid())
+                return;
+            std::erase_if(sets, [](const TReportDataPtr& d) { return d->Name() == QLatin1String("dsUctovaOsnova"); });
+            sets.push_back(xReportDataSet(QStringLiteral("dsUctovaOsnova"),
+                                          xProcText(QStringLiteral("pu_osnova_all"), {Null, account, year.year(), kind}, {}, true)));
         },
         QDate(rok.toInt(), 1, 1));
 }
