@@ -37,3 +37,10 @@ INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System
 INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmStavPU', 'Stav účetnictví');
 INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
   VALUES ('frmStavPU', 'Stav účetnictví', 'ZUNO', 'Sledované účty s příjmy, výdaji a zůstatkem.', 'pu_stav.zrs', 1);
+
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmUctovaOsnova', 'Účtová osnova');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmUctovaOsnova', 'Účtová osnova', 'ZUNO', 'Účty roku s druhem, typem a řádkem výkazu.', 'pu_osnova.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmPredkontace', 'Předkontace');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmPredkontace', 'Předkontace', 'ZUNO', 'Předkontace podle agend s účty MD a D.', 'pu_predkontace.zrs', 1);
