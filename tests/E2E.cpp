@@ -1,0 +1,279 @@
+#include "E2E.h"
+
+#include "core/uDialogs.h"
+#include "core/uLog.h"
+#include "db/uDB_FB.h"
+#include "db/uDatabase.h"
+#include "shell/fMain.h"
+#include "shell/uStartup.h"
+#include "ui/uModules.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// What a URL or file would have been opened with (help pages, the forum).
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+UrlCatcher& urlCatcher()
+{
+    static UrlCatcher* catcher = [] {
+        auto* c = new UrlCatcher;
+        for (const char* scheme : {"file", "http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), c, "open");
+        return c;
+    }();
+    return *catcher;
+}
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString rel = QDir(from).relativeFilePath(file);
+        // The program's own database and what a run left behind are not laid out.
+        if (rel == QLatin1String("oddil.FDB") || rel.startsWith(QLatin1String("zaloha/"))
+            || rel.startsWith(QLatin1String("script/")) || rel.endsWith(QLatin1String(".log")))
+            continue;
+        const QString target = to + QLatin1Char('/') + rel;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(file, target))
+            throw std::runtime_error("cannot lay out the data folder");
+    }
+    for (const char* dir : {"zaloha", "script/spusteno", "report", "fotky", "locale", "skin", "import", "upgrade"})
+        QDir().mkpath(to + QLatin1Char('/') + QString::fromLatin1(dir));
+}
+
+QString& demoFile()
+{
+    static QTemporaryDir dir;
+    static QString file = dir.path() + QStringLiteral("/demo.fdb");
+    return file;
+}
+
+} // namespace
+
+E2ECase::E2ECase()
+    : DbTestCase(Open::WorldOnly)
+{
+    urlCatcher();
+    m_watch.setInterval(20);
+    connect(&m_watch, &QTimer::timeout, this, &E2ECase::watchModals);
+}
+
+void E2ECase::tearDown()
+{
+    m_watch.stop();
+    ZunoShutdown();
+    onModal = nullptr;
+    modalsSeen.clear();
+    m_errors.clear();
+}
+
+void E2ECase::layOut(const QString& database)
+{
+    copyTree(QStringLiteral(ZUNO_PROGRAM_DATA), env->dataDir());
+    const QString db = database.isEmpty() ? QStringLiteral(ZUNO_PROGRAM_DATA "/upgrade/oddil.fdb") : database;
+    QFile::remove(env->dataDir() + QStringLiteral("oddil.FDB"));
+    if (!QFile::copy(db, env->dataDir() + QStringLiteral("oddil.FDB")))
+        throw std::runtime_error("cannot copy the database");
+    QFile::setPermissions(env->dataDir() + QStringLiteral("oddil.FDB"), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void E2ECase::presetSettings(const QList<std::pair<QString, QString>>& values) const
+{
+    TDatabase db;
+    db.DatabaseName = env->dataDir() + QStringLiteral("oddil.FDB");
+    db.Params << QStringLiteral("user_name=sysdba") << QStringLiteral("password=x") << QStringLiteral("lc_ctype=WIN1250")
+              << QStringLiteral("config=Providers=Engine12");
+    db.Connect();
+    for (const auto& [key, value] : values)
+        xSQLOpen(xProcText(QStringLiteral("od_nastaveni_upd"), {key, value}), false, &db);
+}
+
+void E2ECase::setSwitches(Switches s) const
+{
+    auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    presetSettings({{QStringLiteral("JU"), flag(s.ju)}, {QStringLiteral("PU"), flag(s.pu)}, {QStringLiteral("CE"), flag(s.ce)}});
+}
+
+QString E2ECase::demoDatabase()
+{
+    QString& file = demoFile();
+    if (QFile::exists(file))
+        return file;
+    // A world of its own, so that the test calling this keeps its own.
+    TestEnv world;
+    copyTree(QStringLiteral(ZUNO_PROGRAM_DATA), world.dataDir());
+    QFile::copy(QStringLiteral(ZUNO_PROGRAM_DATA "/upgrade/oddil.fdb"), world.dataDir() + QStringLiteral("oddil.FDB"));
+    QFile::setPermissions(world.dataDir() + QStringLiteral("oddil.FDB"), QFile::ReadOwner | QFile::WriteOwner);
+    m_watch.start();
+    const int code = ZunoMain({QStringLiteral("zuno"), QStringLiteral("--demo")}, false);
+    const bool shown = MainWindow() && MainWindow()->isVisible();
+    m_errors.clear();
+    const QString faultsOfDemo = faults();
+    m_watch.stop();
+    ZunoShutdown();
+    if (!faultsOfDemo.isEmpty())
+        throw std::runtime_error(("the demo club's start went wrong: " + faultsOfDemo).toStdString());
+    Modules().Clear();
+    if (code != 0 || !shown)
+        throw std::runtime_error("the demo club could not be filled in");
+    if (!QFile::copy(world.dataDir() + QStringLiteral("oddil.FDB"), file))
+        throw std::runtime_error("cannot keep the demo database");
+    Dialogs::reset();
+    return file;
+}
+
+bool E2ECase::start(const QStringList& arguments)
+{
+    Dialogs::reset();
+    m_watch.start();
+    const int code = ZunoMain(QStringList{QStringLiteral("zuno")} + arguments, false);
+    return code == 0 && MainWindow() && MainWindow()->isVisible();
+}
+
+void E2ECase::watchModals()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+        m_current = nullptr; // a kept window opened again is a new opening
+        return;
+    }
+    QPointer<QWidget>& current = m_current;
+    int& ticks = m_ticks;
+    if (modal != current) {
+        current = modal;
+        ticks = 0;
+        modalsSeen << modal->objectName();
+        if (onModal) {
+            const QPointer<QWidget> guard(modal);
+            onModal(modal);
+            if (!guard)
+                return;
+        }
+    }
+    if (++ticks > 100) {
+        // A window that "Storno" does not close blocks the user too.
+        m_errors << QStringLiteral("okno %1 nelze zavřít").arg(modal->objectName());
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+        else
+            modal->close();
+        return;
+    }
+    if (ticks == 1) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(modal, "close", Qt::QueuedConnection);
+    }
+}
+
+QStringList E2ECase::errorsShown()
+{
+    for (const Dialogs::Shown& s : Dialogs::takeShown()) {
+        shown << s.text;
+        if (s.kind == TMsgKind::Error)
+            m_errors << s.text;
+    }
+    return m_errors;
+}
+
+QStringList E2ECase::logErrors() const
+{
+    QStringList lines;
+    QFile log(LogPath());
+    if (!log.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QByteArray& line : log.readAll().split('\n'))
+        if (line.startsWith("ERROR"))
+            lines << QString::fromUtf8(line);
+    return lines;
+}
+
+QString E2ECase::faults()
+{
+    return (errorsShown() + logErrors()).join(QLatin1Char('\n'));
+}
+
+void E2ECase::closeWorkWindows()
+{
+    if (!MainWindow())
+        return;
+    for (QMdiSubWindow* sub : MainWindow()->WorkArea()->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() != QLatin1String("frmInfo"))
+            sub->close();
+    QApplication::processEvents();
+}
+
+QList<QAction*> E2ECase::menuCommands()
+{
+    static const QStringList leaving{QStringLiteral("mnuKonec"), QStringLiteral("mnuKonference"), QStringLiteral("mnuVerze")};
+    QList<QAction*> commands;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                walk(a->menu());
+            else if (!a->isSeparator() && !a->objectName().isEmpty() && !leaving.contains(a->objectName()))
+                commands << a;
+        }
+    };
+    for (QAction* top : MainWindow()->menuBar()->actions())
+        if (top->menu())
+            walk(top->menu());
+    return commands;
+}
+
+QString E2ECase::pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        throw std::runtime_error("pdftotext failed (poppler-utils)");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList E2ECase::pdfQrCodes(const QString& pdf)
+{
+    const QString png = pdf + QStringLiteral("-page");
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("200"),
+                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                              QStringLiteral("-singlefile"), pdf, png});
+    if (!render.waitForFinished(30000) || render.exitCode() != 0)
+        throw std::runtime_error("pdftoppm failed (poppler-utils)");
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), png + QStringLiteral(".png")});
+    if (!zbar.waitForFinished(30000))
+        throw std::runtime_error("zbarimg failed (zbar-tools)");
+    QStringList codes;
+    for (const QString& line : QString::fromUtf8(zbar.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        codes << line.trimmed();
+    return codes;
+}
+
+#include "E2E.moc"

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "TestEnv.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class QWidget;
+
+// The program as a user starts it: the data folder laid out as the build lays
+// it out beside the program (templates, pictures, the shipped empty
+// database), the start through ZunoMain exactly as main() calls it, every
+// module registered, the settings loaded, the version check run and the main
+// window initialised and shown. Dialogs are answered through the seam, the
+// clock is pinned, and a watch closes every modal window that opens (after
+// letting the test act on it), so nothing blocks.
+class E2ECase : public DbTestCase
+{
+    Q_OBJECT
+
+public:
+    E2ECase();
+
+    struct Switches
+    {
+        bool ju = false;
+        bool pu = false;
+        bool ce = false;
+    };
+
+protected:
+    void tearDown() override;
+
+    // Lays the data folder out from the program's (templates, pictures,
+    // import sample) with `database` as oddil.FDB; by default the shipped
+    // empty database.
+    void layOut(const QString& database = {});
+    // A database holding the demo club with a year of tax records and of
+    // bookkeeping, made once per test program by starting the program with
+    // --demo on the shipped empty database. Call it from initTestCase().
+    QString demoDatabase();
+    // Writes settings into the laid-out database before the start.
+    void presetSettings(const QList<std::pair<QString, QString>>& values) const;
+    void setSwitches(Switches s) const;
+    // Starts the program; true when its main window is shown.
+    bool start(const QStringList& arguments = {});
+
+    // Every modal window that opens is handed to this first (its object
+    // name and the widget), then closed as "Storno".
+    std::function<void(QWidget*)> onModal;
+    QStringList modalsSeen;
+    // Every box shown since the start, of any kind.
+    QStringList shown;
+
+    // What went wrong so far: boxes of the error kind, ERROR lines of the log.
+    QStringList errorsShown();
+    QStringList logErrors() const;
+    // Both, as one text for a failure message; empty when nothing.
+    QString faults();
+
+    // Closes every window of the work area but the home page.
+    static void closeWorkWindows();
+    // The main menu's commands (not submenus, separators or the ones that
+    // leave the program's world: the end, the forum, the version check).
+    static QList<class QAction*> menuCommands();
+    // The text of a PDF file as pdftotext extracts it.
+    static QString pdfText(const QString& pdf);
+    // The texts of the QR codes on the first page of a PDF (zbarimg).
+    static QStringList pdfQrCodes(const QString& pdf);
+
+private:
+    void watchModals();
+    QTimer m_watch;
+    QPointer<QWidget> m_current;
+    int m_ticks = 0;
+    QStringList m_errors;
+};

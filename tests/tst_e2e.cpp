@@ -1,0 +1,295 @@
+// The program as a user drives it: started through ZunoMain as main() starts
+// it, every service a module asks for provided, every command of the menu and
+// the navigation reachable under every combination of the module switches,
+// and every print of the windows rendered through the real printing.
+#include "E2E.h"
+
+#include "core/uDialogs.h"
+#include "reports/fFormDB.h"
+#include "reports/uPrint.h"
+#include "reports/uReportEngine.h"
+#include "reports/uReportsLoader.h"
+#include "shell/fMain.h"
+#include "shell/uApplication.h"
+#include "shell/uNavigation.h"
+#include "shell/uStartup.h"
+#include "ui/ExBar.h"
+#include "ui/SListView.h"
+#include "ui/uModules.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDirIterator>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// Every service name the program's sources ask the module registry for.
+QStringList servicesAskedFor()
+{
+    static const QRegularExpression asked(
+        QStringLiteral(R"re((?:Find|Call|Require)<.*?>\(\s*QStringLiteral\("(\w+)"\)|Available\(QStringLiteral\("(\w+)"\)\))re"));
+    static const QRegularExpression firstRun(QStringLiteral(R"re(QStringLiteral\("(CreateFirst\w+Year)"\))re"));
+    QSet<QString> names;
+    QDirIterator it(QStringLiteral(ZUNO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString text = ReadText(it.next());
+        for (const QRegularExpression* re : {&asked, &firstRun}) {
+            auto m = re->globalMatch(text);
+            while (m.hasNext()) {
+                const auto match = m.next();
+                for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+                    if (!match.captured(i).isEmpty())
+                        names << match.captured(i);
+            }
+        }
+    }
+    QStringList list(names.begin(), names.end());
+    list.sort();
+    return list;
+}
+
+template <class T> QList<T*> visibleChildren(QWidget* w)
+{
+    QList<T*> out;
+    for (T* c : w->findChildren<T*>())
+        if (c->isEnabled())
+            out << c;
+    return out;
+}
+
+// Selects the first row of every list of the window, as a user clicking into it.
+void selectFirstRows(QWidget* w)
+{
+    for (TSListView* list : w->findChildren<TSListView*>())
+        if (list->Count() > 0 && list->SelectedIndex() < 0)
+            list->SelectRow(0);
+}
+
+// The texts of a print's first rows: a page showing the record prints one of them.
+QStringList keyValues(const TReportDataList& sets)
+{
+    QStringList values;
+    for (const TReportDataPtr& set : sets) {
+        if (set->Name() == QLatin1String("dsOficiality") || set->Rows().empty())
+            continue;
+        for (const QVariant& v : set->Rows().front()) {
+            if (v.typeId() != QMetaType::QString)
+                continue;
+            const QString text = v.toString().simplified();
+            if (text.size() >= 3 && text.size() <= 40)
+                values << text;
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+class TestE2E : public E2ECase
+{
+    Q_OBJECT
+
+private:
+    // One print caught in the report window: its group, and what is wrong with it.
+    struct Print
+    {
+        QString group;
+        QString fault;
+    };
+    QList<Print> m_prints;
+    int m_pdfs = 0;
+
+    TfrmFormDB* reportWindow() { return qobject_cast<TfrmFormDB*>(ReportsApi().reportWindow()); }
+
+    // Triggers every print of the window and checks what the report window made of it.
+    void printFrom(QWidget* w, const QString& where)
+    {
+        selectFirstRows(w);
+        QList<QObject*> triggers;
+        for (QAction* a : visibleChildren<QAction>(w))
+            if (a->objectName().startsWith(QLatin1String("actTisk")))
+                triggers << a;
+        for (QAbstractButton* b : visibleChildren<QAbstractButton>(w))
+            if (b->objectName().startsWith(QLatin1String("cmdTisk")) && b->isVisibleTo(w))
+                triggers << b;
+        for (QObject* t : triggers) {
+            if (ReportsLoaded())
+                reportWindow()->Finish();
+            const QString name = where + QLatin1Char('/') + t->objectName();
+            Guarded([t] {
+                if (auto* a = qobject_cast<QAction*>(t))
+                    a->trigger();
+                else
+                    static_cast<QAbstractButton*>(t)->click();
+            });
+            QApplication::processEvents();
+            if (!ReportsLoaded() || reportWindow()->DataSets().empty()) {
+                m_prints << Print{name, QStringLiteral("nic se nevytisklo")};
+                continue;
+            }
+            checkPrint(name);
+        }
+    }
+
+    void checkPrint(const QString& name)
+    {
+        TfrmFormDB* rw = reportWindow();
+        Print print{rw->Group() + QStringLiteral(" (") + name + QLatin1Char(')'), {}};
+        TReportEngine* engine = rw->Engine();
+        if (rw->SelectedReport() == 0) {
+            print.fault = QStringLiteral("skupina bez sestavy");
+        } else if (engine->PageCount() < 1) {
+            print.fault = QStringLiteral("sestava bez stránky");
+        } else {
+            const QString pdf = env->programDir() + QStringLiteral("print%1.pdf").arg(++m_pdfs);
+            engine->ExportPdf(pdf);
+            const QString text = pdfText(pdf).simplified();
+            const QStringList keys = keyValues(rw->DataSets());
+            if (!keys.isEmpty() && std::none_of(keys.cbegin(), keys.cend(), [&](const QString& k) { return text.contains(k); }))
+                print.fault = QStringLiteral("v PDF chybí údaje záznamu (%1)").arg(keys.mid(0, 3).join(QStringLiteral(", ")));
+        }
+        m_prints << print;
+        rw->Finish();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { demoDatabase(); }
+
+    void everyServiceAModuleAsksForIsProvided()
+    {
+        const QStringList asked = servicesAskedFor();
+        QVERIFY2(asked.contains(QStringLiteral("Print")) && asked.contains(QStringLiteral("OpenMember")), qPrintable(asked.join(u' ')));
+        layOut(demoDatabase());
+        setSwitches({true, true, true});
+        QVERIFY(start());
+        QStringList missing;
+        for (const QString& name : asked)
+            if (!Modules().Available(name))
+                missing << name;
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not provided: ") + missing.join(u' ')));
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+    }
+
+    void aMissingServiceIsAFaultTheUserSees()
+    {
+        layOut();
+        QVERIFY(start());
+        // A module switched off: a Czech message, no fault.
+        QVERIFY(!Modules().Available(QStringLiteral("ShowRozpocet")));
+        QVERIFY_THROWS_EXCEPTION(TModuleUnavailable, Modules().Require<void(QWidget*, qint64)>(QStringLiteral("ShowRozpocet")));
+        // Nobody offers it: an error in the log and in the error window.
+        Modules().Withdraw(QStringLiteral("Print"));
+        Guarded([] { PrintFromWindow(MainWindow(), {}, QStringLiteral("frmClenove")); });
+        const QStringList shown = errorsShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].contains(QStringLiteral("Tiskové sestavy")), qPrintable(shown[0]));
+        QCOMPARE(logErrors().size(), 1);
+    }
+
+    void everyCommand_data()
+    {
+        QTest::addColumn<bool>("ju");
+        QTest::addColumn<bool>("pu");
+        QTest::addColumn<bool>("ce");
+        for (int mask = 0; mask < 8; ++mask)
+            QTest::addRow("JU%d PU%d CE%d", mask & 1, (mask >> 1) & 1, (mask >> 2) & 1) << bool(mask & 1) << bool(mask & 2) << bool(mask & 4);
+    }
+
+    void everyCommand()
+    {
+        QFETCH(bool, ju);
+        QFETCH(bool, pu);
+        QFETCH(bool, ce);
+        layOut(demoDatabase());
+        setSwitches({ju, pu, ce});
+        QVERIFY(start());
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+
+        // Every item of the navigation bar.
+        const QList<TNavItem> items = NavigationItems(Modules());
+        int pages = 0;
+        for (int i = 0; i < items.size(); ++i) {
+            if (!MainWindow()->Bar()->isPageEnabled(i))
+                continue;
+            ++pages;
+            Q_EMIT MainWindow()->Bar()->itemClicked(i);
+            QApplication::processEvents();
+            QVERIFY2(faults().isEmpty(), qPrintable(items[i].name + QStringLiteral(": ") + faults()));
+            closeWorkWindows();
+        }
+        QVERIFY(pages >= 5);
+        // Every command of the main menu.
+        int commands = 0;
+        for (QAction* a : menuCommands()) {
+            if (!a->isEnabled() || !a->isVisible())
+                continue;
+            ++commands;
+            a->trigger();
+            QApplication::processEvents();
+            QVERIFY2(faults().isEmpty(), qPrintable(a->objectName() + QStringLiteral(": ") + faults()));
+            closeWorkWindows();
+            QVERIFY2(MainWindow() && MainWindow()->isVisible(), qPrintable(a->objectName()));
+        }
+        QVERIFY(commands >= 15);
+        // "Smazat všechna data" asked, the answer "Ne" was the default, nothing was deleted.
+        QVERIFY(QueryInt(QStringLiteral("select count(*) from CL_CLEN")) > 0);
+    }
+
+    void everyPrint()
+    {
+        layOut(demoDatabase());
+        setSwitches({true, true, true});
+        QVERIFY(start());
+        // A window opened modally prints from itself, then its detail rows too.
+        onModal = [this](QWidget* w) { printFrom(w, w->objectName()); };
+        const QList<TNavItem> items = NavigationItems(Modules());
+        for (int i = 0; i < items.size(); ++i) {
+            if (!MainWindow()->Bar()->isPageEnabled(i))
+                continue;
+            Q_EMIT MainWindow()->Bar()->itemClicked(i);
+            QApplication::processEvents();
+            QMdiSubWindow* sub = MainWindow()->WorkArea()->activeSubWindow();
+            if (!sub || !sub->widget())
+                continue;
+            QWidget* w = sub->widget();
+            printFrom(w, w->objectName());
+            // The record under the first row, opened as a user opens it.
+            selectFirstRows(w);
+            if (auto* detail = w->findChild<QAction*>(QStringLiteral("actDetail")); detail && detail->isEnabled())
+                Guarded([detail] { detail->trigger(); });
+            QApplication::processEvents();
+            closeWorkWindows();
+        }
+        for (QAction* a : menuCommands()) {
+            if (a->isEnabled() && a->isVisible() && a->objectName() != QLatin1String("Smazatvechnydata1"))
+                a->trigger();
+            QApplication::processEvents();
+            closeWorkWindows();
+        }
+
+        QStringList faulty;
+        QSet<QString> groups;
+        for (const Print& p : std::as_const(m_prints)) {
+            groups << p.group.section(QLatin1Char(' '), 0, 0);
+            if (!p.fault.isEmpty())
+                faulty << p.group + QStringLiteral(": ") + p.fault;
+        }
+        QStringList unreached;
+        for (const TReportGroup& g : Modules().ReportGroups())
+            if (!groups.contains(g.name))
+                unreached << g.name;
+        qInfo().noquote() << "prints:" << m_prints.size() << "groups:" << groups.size() << "not reached by the sweep:" << unreached.join(u' ');
+        QVERIFY2(faulty.isEmpty(), qPrintable(faulty.join(u'\n')));
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QVERIFY(groups.size() >= 20);
+    }
+};
+
+QTEST_MAIN(TestE2E)
+#include "tst_e2e.moc"
