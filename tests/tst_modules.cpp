@@ -54,12 +54,13 @@ private Q_SLOTS:
         // Asked with another signature, a service is not there rather than called wrongly.
         QVERIFY(!registry.Find<void(qint64)>(QStringLiteral("OpenEvent")));
 
-        // A module that is not built: a clear message, not a crash or silence.
+        // A module that is not built: a fault of the program as assembled,
+        // with a clear message, not a crash or silence.
         qint64 id = 1;
         try {
             registry.Call<int(QWidget*, qint64&)>(QStringLiteral("OpenMember"), nullptr, id);
             QFAIL("a missing module's service was called");
-        } catch (const TModuleUnavailable& e) {
+        } catch (const TServiceMissing& e) {
             QCOMPARE(e.Service(), QStringLiteral("OpenMember"));
             QVERIFY2(e.Text().contains(QStringLiteral("Členové")), qPrintable(e.Text()));
         }

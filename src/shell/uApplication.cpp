@@ -66,11 +66,6 @@ void HandleException(std::exception_ptr error)
     QString detail;
     try {
         std::rethrow_exception(error);
-    } catch (const TModuleUnavailable& e) {
-        // A module switched off in the settings: the user's choice, said as such.
-        WriteLog(e.Text(), LogLevel::Info);
-        ShowWarning(e.Text());
-        return;
     } catch (const TServiceMissing& e) {
         text = e.Text(); // logged when raised
         detail = e.Description();
@@ -78,6 +73,11 @@ void HandleException(std::exception_ptr error)
             presenter()(text, detail);
         else
             ShowError(text);
+        return;
+    } catch (const TModuleUnavailable& e) {
+        // A module switched off in the settings: the user's choice, said as such.
+        WriteLog(e.Text(), LogLevel::Info);
+        ShowWarning(e.Text());
         return;
     } catch (const TTalbreckException& e) {
         text = e.Text();

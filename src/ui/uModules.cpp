@@ -34,11 +34,17 @@ TModuleUnavailable::TModuleUnavailable(const QString& service)
 {
 }
 
+TModuleUnavailable::TModuleUnavailable(const QString& service, const QString& message, const QString& description)
+    : TTalbreckException(message, description)
+    , m_service(service)
+{
+}
+
 TServiceMissing::TServiceMissing(const QString& service)
-    : TTalbreckException(QStringLiteral("Funkce \"") + moduleOfService(service)
+    : TModuleUnavailable(service,
+                         QStringLiteral("Funkce \"") + moduleOfService(service)
                              + QStringLiteral("\" není v programu k dispozici. Jde o chybu programu, nahlaste ji prosím."),
                          QStringLiteral("Služba \"") + service + QStringLiteral("\" není nabídnuta žádným modulem."))
-    , m_service(service)
 {
     WriteLog(Message() + QLatin1Char(' ') + Description(), LogLevel::Error);
 }

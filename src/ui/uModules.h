@@ -86,6 +86,9 @@ public:
     explicit TModuleUnavailable(const QString& service);
     const QString& Service() const { return m_service; }
 
+protected:
+    TModuleUnavailable(const QString& service, const QString& message, const QString& description);
+
 private:
     QString m_service;
 };
@@ -93,14 +96,10 @@ private:
 // A service asked for that nobody offers at all, or offers under another
 // signature: a fault of the program as it was assembled, not a choice of the
 // user. Logged at ERROR and shown in the error window like any other fault.
-class TServiceMissing : public TTalbreckException
+class TServiceMissing : public TModuleUnavailable
 {
 public:
     explicit TServiceMissing(const QString& service);
-    const QString& Service() const { return m_service; }
-
-private:
-    QString m_service;
 };
 
 // What the running program lends the modules. The shell sets it at start;
