@@ -120,7 +120,9 @@ private Q_SLOTS:
         QCOMPARE(window.result(), int(mrOK));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from TEST_RADKY")), 0);
         auto shown = Dialogs::takeShown();
-        QCOMPARE(shown[0].text, QStringLiteral("Chcete obnovit data ze zálohy: \"po akci.sbk\" ?"));
+        QCOMPARE(shown[0].text, QStringLiteral("Chcete obnovit data ze zálohy: \"po akci.sbk\" ?\r\n\r\nUpozornění: Tato operace je "
+                                               "nevratná. Aktuální data budou přepsána daty ze zálohy."));
+        QCOMPARE(shown[0].buttons, TMsgButtons::YesNoDefaultNo);
 
         QVERIFY(window.SelectBackup(QStringLiteral("po akci.sbk")));
         Dialogs::setNextAnswer(TMsgResult::Yes);

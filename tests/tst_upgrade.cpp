@@ -588,7 +588,8 @@ private Q_SLOTS:
         const auto shown = Dialogs::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].kind, TMsgKind::Warning);
-        QCOMPARE(shown[0].text, QStringLiteral("Chcete nenávratně vymazat všechny data z aplikace?"));
+        QCOMPARE(shown[0].text, QStringLiteral("Chcete nenávratně vymazat všechna data z aplikace?"));
+        QCOMPARE(shown[0].buttons, TMsgButtons::YesNoDefaultNo); // Enter answers "Ne"
         QCOMPARE(setting(QStringLiteral("X_ZNACKA")), QStringLiteral("stará data"));
 
         SetLevel(LogLevel::Debug, true);

@@ -31,7 +31,8 @@ TMsgResult safeDefault(TMsgButtons buttons)
 {
     switch (buttons) {
     case TMsgButtons::Ok: return TMsgResult::Ok;
-    case TMsgButtons::YesNo: return TMsgResult::No;
+    case TMsgButtons::YesNo:
+    case TMsgButtons::YesNoDefaultNo: return TMsgResult::No;
     case TMsgButtons::YesNoCancel:
     case TMsgButtons::OkCancel: return TMsgResult::Cancel;
     }

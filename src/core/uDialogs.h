@@ -11,7 +11,8 @@ class QWidget;
 // here, so that a test can answer them in advance and nothing modal blocks it.
 
 enum class TMsgKind { Information, Warning, Error, Confirmation };
-enum class TMsgButtons { Ok, YesNo, YesNoCancel, OkCancel };
+// YesNoDefaultNo: a question whose "Yes" cannot be undone; Enter answers "No".
+enum class TMsgButtons { Ok, YesNo, YesNoCancel, OkCancel, YesNoDefaultNo };
 enum class TMsgResult { Ok, Cancel, Yes, No };
 
 // Shows a message box with the program's captions and returns the button pressed.

@@ -135,7 +135,7 @@ int CheckVersion(TProjectDB* app, bool upgradable)
 
 int DeleteAllData(TProjectDB* app)
 {
-    if (MessageDlg(QStringLiteral("Chcete nenávratně vymazat všechny data z aplikace?"), TMsgKind::Warning, TMsgButtons::YesNo)
+    if (MessageDlg(QStringLiteral("Chcete nenávratně vymazat všechna data z aplikace?"), TMsgKind::Warning, TMsgButtons::YesNoDefaultNo)
         != TMsgResult::Yes)
         return 0;
     const int result = runWindow(app, umEmpty);

@@ -40,7 +40,7 @@ private:
 // TAppTerminate(0) when the user chooses to end the program.
 int CheckVersion(TProjectDB* app, bool upgradable);
 
-// "Smazat všechny data ...": after the user confirms, replaces the database by
+// "Smazat všechna data ...": after the user confirms, replaces the database by
 // the empty one of the program's version; the previous file stays beside it
 // under its version's name. Returns mrOK when the window closed with OK, 0
 // when the user declined.

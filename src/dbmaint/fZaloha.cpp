@@ -183,7 +183,10 @@ void TfrmZaloha::RestoreSelected()
     if (name.isEmpty())
         return;
     // Overwriting the club's data always asks first, whichever way the restore was chosen.
-    if (!Confirm(QStringLiteral("Chcete obnovit data ze zálohy: \"") + name + QStringLiteral("\" ?")))
+    if (MessageDlg(QStringLiteral("Chcete obnovit data ze zálohy: \"") + name + QStringLiteral("\" ?")
+                       + QStringLiteral("\r\n\r\nUpozornění: Tato operace je nevratná. Aktuální data budou přepsána daty ze zálohy."),
+                   TMsgKind::Confirmation, TMsgButtons::YesNoDefaultNo)
+        != TMsgResult::Yes)
         return;
     QProgressDialog progress(QStringLiteral("Obnovuji data ze zálohy ..."), QString(), 0, 100, this);
     progress.setWindowModality(Qt::WindowModal);

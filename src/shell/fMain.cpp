@@ -181,8 +181,10 @@ void TfrmMain::Initialise(const QStringList& arguments)
         if (!arg.endsWith(QLatin1String(".sbk"), Qt::CaseSensitive) || !QFileInfo(arg).isFile())
             continue;
         const QString path = QFileInfo(arg).absoluteFilePath();
-        if (Confirm(QStringLiteral("Chcete obnovit data ze zálohy: \"") + QFileInfo(arg).fileName() + QStringLiteral("\" ?")
-                    + QStringLiteral("\r\n\r\nUpozornění: Tato operace je nevratná. Aktuální data budou přepsána daty ze zálohy.")))
+        if (MessageDlg(QStringLiteral("Chcete obnovit data ze zálohy: \"") + QFileInfo(arg).fileName() + QStringLiteral("\" ?")
+                           + QStringLiteral("\r\n\r\nUpozornění: Tato operace je nevratná. Aktuální data budou přepsána daty ze zálohy."),
+                       TMsgKind::Confirmation, TMsgButtons::YesNoDefaultNo)
+            == TMsgResult::Yes)
             Guarded([this, path] { m_app->Restore(path, false, true); });
     }
 
@@ -215,6 +217,9 @@ void TfrmMain::applySettings()
     for (QAction* a : {ui->mnuUcetPU, ui->mnuDenik, ui->mnuPokladna, ui->mnuBanka, ui->mnuFaP, ui->mnuFaV, ui->mnuIntDoklad,
                        ui->mnuDotace})
         a->setVisible(pu);
+    const bool ce = m_app->ModuleCE();
+    for (QAction* a : {ui->mnuPrikazy, ui->mnuPrikazyVozidlo, ui->mnuSmlouvy, ui->mnuVozidla})
+        a->setVisible(ce);
     for (const TNavItem& item : std::as_const(m_items)) {
         const bool served = Modules().Page(item.name) != nullptr;
         for (const QString& name : item.menuActions)

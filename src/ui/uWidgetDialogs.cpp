@@ -31,6 +31,8 @@ TMsgResult showBox(const QString& text, TMsgKind kind, TMsgButtons buttons)
     case TMsgButtons::YesNoCancel:
         add(QMessageBox::Yes, c.yes); add(QMessageBox::No, c.no); add(QMessageBox::Cancel, c.cancel); break;
     case TMsgButtons::OkCancel: add(QMessageBox::Ok, c.ok); add(QMessageBox::Cancel, c.cancel); break;
+    case TMsgButtons::YesNoDefaultNo:
+        add(QMessageBox::Yes, c.yes); add(QMessageBox::No, c.no); box.setDefaultButton(QMessageBox::No); break;
     }
     // A box closed without a button (Escape, the window's close, the end of
     // the program) counts as its safe answer.
@@ -41,7 +43,8 @@ TMsgResult showBox(const QString& text, TMsgKind kind, TMsgButtons buttons)
     default:
         switch (buttons) {
         case TMsgButtons::Ok: return TMsgResult::Ok;
-        case TMsgButtons::YesNo: return TMsgResult::No;
+        case TMsgButtons::YesNo:
+        case TMsgButtons::YesNoDefaultNo: return TMsgResult::No;
         default: return TMsgResult::Cancel;
         }
     }
