@@ -44,3 +44,17 @@ INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System
 INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmPredkontace', 'Předkontace');
 INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
   VALUES ('frmPredkontace', 'Předkontace', 'ZUNO', 'Předkontace podle agend s účty MD a D.', 'pu_predkontace.zrs', 1);
+
+SET TERM ^ ;
+/* The number the series would give its next document (nothing is taken):
+   an issued invoice proposes its variable symbol from it. Null for a series
+   that does not exist. */
+CREATE OR ALTER PROCEDURE PU_RADA_DALSI_CD (ID_Rada INTEGER)
+RETURNS (CD VARCHAR(100))
+AS
+BEGIN
+  CD = NULL;
+  SELECT PU_CD(Format, Cislo + 1, ID_Rok) FROM PU_RADA WHERE ID = :ID_Rada INTO :CD;
+  SUSPEND;
+END^
+SET TERM ; ^

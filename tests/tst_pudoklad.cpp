@@ -358,7 +358,10 @@ void TestPuDoklad::invoiceProposesAndRequires()
     TfrmFADetail w;
     QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("FAV")));
     QCOMPARE(w.windowTitle(), QStringLiteral("Vydaná faktura"));
-    QCOMPARE(child<QLineEdit>(w, "txtVS")->text(), QStringLiteral("26"));
+    // The proposal is the invoice's own number, not the series's name ("26"):
+    // a second invoice gets another one.
+    const QString proposed = child<QLineEdit>(w, "txtVS")->text();
+    QVERIFY2(proposed.size() > 2, qPrintable(proposed));
     QCOMPARE(child<QDateEdit>(w, "dtmSplatnosti")->date(), QDate(2026, 5, 24));
     QCOMPARE(child<QLabel>(w, "lblStav")->text(), QStringLiteral("-"));
     QVERIFY(!child<QPushButton>(w, "cmdUhrada")->isEnabled());
@@ -375,9 +378,14 @@ void TestPuDoklad::invoiceProposesAndRequires()
     QVERIFY(w.ID > 0);
     auto q = xProcCall(QStringLiteral("pu_fa_detail"), {w.ID}, {}, true);
     QVERIFY(q->Fetch());
-    QCOMPARE(q->GetText(QStringLiteral("VS")), QStringLiteral("26"));
+    QCOMPARE(q->GetText(QStringLiteral("VS")), proposed);
+    QCOMPARE(TfrmFADetail::DigitsOf(q->GetText(QStringLiteral("CD"))), proposed);
     QCOMPARE(q->GetInteger(QStringLiteral("ID_Kontakt")), partner);
     QCOMPARE(q->GetCurrency(QStringLiteral("Castka")), Money::fromCrowns(1500));
+    q.reset();
+    TfrmFADetail next;
+    QVERIFY(next.PrepareDoklad(0, 0, QStringLiteral("FAV")));
+    QVERIFY(child<QLineEdit>(next, "txtVS")->text() != proposed);
 }
 
 void TestPuDoklad::paymentChosenForANewDocumentIsWrittenWithIt()

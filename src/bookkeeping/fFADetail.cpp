@@ -58,8 +58,12 @@ int TfrmFADetail::dueDays() const
 
 void TfrmFADetail::seriesChanged()
 {
-    if (ID == 0 && ui->cmbRada->currentIndex() >= 0)
-        ui->txtVS->setText(DigitsOf(ui->cmbRada->currentText()));
+    // A new invoice proposes the digits of the number it will get
+    // (FV260001 → 260001), so that each payment can be told apart.
+    if (ID != 0 || ui->cmbRada->currentIndex() < 0)
+        return;
+    auto q = xProcCall(QStringLiteral("PU_RADA_DALSI_CD"), {ui->cmbRada->SelectedID()}, {}, true);
+    ui->txtVS->setText(q->Fetch() ? DigitsOf(q->GetText(QStringLiteral("CD"))) : QString());
 }
 
 void TfrmFADetail::ClearHeader()
