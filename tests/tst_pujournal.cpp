@@ -11,6 +11,7 @@
 #include "bookkeeping/fPokladnaDetail.h"
 #include "bookkeeping/fRokPU.h"
 #include "bookkeeping/fZaverka.h"
+#include "db/uProjectDB.h"
 #include "core/Money.h"
 #include "core/uClock.h"
 #include "core/uDialogs.h"
@@ -237,8 +238,24 @@ void TestPuJournal::closingFollowsItsState()
     auto* reopen = w.findChild<QPushButton*>(QStringLiteral("cmdZaverkaZrusit"));
     QCOMPARE(text->text(), QStringLiteral("Rok 2026 je před závěrkou."));
     QVERIFY(close->isEnabled() && !reopen->isEnabled());
+    // "No" to the question: nothing else is asked and the year stays open.
+    Dialogs::reset();
+    w.Zaverka();
+    QCOMPARE(Dialogs::takeShown().size(), 1);
+    QVERIFY(!IsRokZamek(0));
+    // Asked first, then a backup and the statements offered before the closing runs.
+    // (A backup is offered with the embedded engine only: a server is backed up on the server.)
+    Dialogs::setNextAnswer(TMsgResult::Yes);
+    if (project->Embedded)
+        Dialogs::setNextAnswer(TMsgResult::No); // no backup
     Dialogs::setNextAnswer(TMsgResult::No); // no statements printed
     w.Zaverka();
+    const auto asked = Dialogs::takeShown();
+    QCOMPARE(asked.size(), project->Embedded ? 3 : 2);
+    QVERIFY(asked[0].text.startsWith(QStringLiteral("Chcete provést závěrku roku 2026?")));
+    if (project->Embedded)
+        QVERIFY(asked[1].text.contains(QStringLiteral("zálohu")));
+    QVERIFY(asked.last().text.contains(QStringLiteral("Rozvaha, Zisk a ztráta")));
     QCOMPARE(text->text(), QStringLiteral("Rok 2026 je po závěrce."));
     QVERIFY(!close->isEnabled() && reopen->isEnabled());
     QVERIFY(IsRokZamek(0));

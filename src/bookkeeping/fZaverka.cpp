@@ -54,11 +54,33 @@ void TfrmZaverka::Zaverka()
     const QVariant year = RokPU();
     if (VarIsNull(year))
         return;
+    const int y = year.toInt();
+    const QString yearText = QString::number(y);
+    // Everything the treasurer may want before the year is closed is offered
+    // first: the question itself, a backup, the mandatory statements.
+    if (!Confirm(QStringLiteral("Chcete provést závěrku roku ") + yearText + QStringLiteral("?\r\n\r\nPo závěrce nelze doklady roku ")
+                 + yearText + QStringLiteral(" měnit ani mazat, dokud závěrku nezrušíte.")))
+        return;
     auto* project = dynamic_cast<TProjectDB*>(Project());
-    if (project && project->Embedded && !project->Backup({}, BackupName(year.toInt()), true)
+    if (project && project->Embedded && Confirm(QStringLiteral("Před závěrkou doporučujeme zálohovat data. Chcete nyní vytvořit zálohu?"))
+        && !project->Backup({}, BackupName(y), true)
         && !Confirm(QStringLiteral("Zálohu dat se nepodařilo vytvořit. Chcete přesto pokračovat v závěrce?"))) {
         showState();
         return;
+    }
+    if (Confirm(QStringLiteral("Chcete před závěrkou vytisknout povinné sestavy (Rozvaha, Zisk a ztráta)?"))) {
+        for (const QString& report : {QStringLiteral("frmDenik_Rozvaha_Oficial"), QStringLiteral("frmDenik_ZiskAZtraty_Oficial")}) {
+            TFormularInput input;
+            input.report = report;
+            input.ucet = Null;
+            input.akce = Null;
+            input.stredisko = Null;
+            input.kniha = Null;
+            input.od = QDate(y, 1, 1);
+            input.do_ = QDate(y, 12, 31);
+            input.datumTisk = BookkeepingDate();
+            PrintFormular(this, input);
+        }
     }
     try {
         xProcCall(QStringLiteral("pu_zaverka"), {year, 1});
@@ -72,21 +94,6 @@ void TfrmZaverka::Zaverka()
     RefreshPUViews();
     Modules().NotifyChanged(QStringLiteral("years"));
     showState();
-    if (!Confirm(QStringLiteral("Chcete vytisknout povinné sestavy (Rozvaha, Zisk a ztráta) ?")))
-        return;
-    const int y = year.toInt();
-    for (const QString& report : {QStringLiteral("frmDenik_Rozvaha_Oficial"), QStringLiteral("frmDenik_ZiskAZtraty_Oficial")}) {
-        TFormularInput input;
-        input.report = report;
-        input.ucet = Null;
-        input.akce = Null;
-        input.stredisko = Null;
-        input.kniha = Null;
-        input.od = QDate(y, 1, 1);
-        input.do_ = QDate(y, 12, 31);
-        input.datumTisk = BookkeepingDate();
-        PrintFormular(this, input);
-    }
 }
 
 void TfrmZaverka::ZaverkaZrusit()
