@@ -1,5 +1,7 @@
 #include "TestEnv.h"
 
+#include <QSettings>
+
 #include "core/uDialogs.h"
 #include "core/uException.h"
 #include "core/uLog.h"
@@ -114,8 +116,10 @@ private Q_SLOTS:
         const auto shown = Dialogs::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].kind, TMsgKind::Error);
+        // Where the server's address would be looked for is said too.
         QCOMPARE(shown[0].text, QStringLiteral("Databáze \"") + env->dataDir()
-                                    + QStringLiteral("oddil.FDB\" neexistuje. Aplikace bude ukončena."));
+                                    + QStringLiteral("oddil.FDB\" neexistuje a v souboru nastavení \"") + RegOpen(kKey)->fileName()
+                                    + QStringLiteral("\" není v oddílu [General] zadána hodnota \"database\" (databáze na serveru). Aplikace bude ukončena."));
     }
 
     void networkMode()
@@ -129,7 +133,9 @@ private Q_SLOTS:
             construct();
             QFAIL("no server to connect to");
         } catch (const TTalbreckException& e) {
-            QCOMPARE(e.Message(), QStringLiteral("Chyba při připojení k databázi"));
+            // Which setting of which file was tried.
+            QCOMPARE(e.Message(), QStringLiteral("Chyba při připojení k databázi \"127.0.0.1/1:/srv/zuno/oddil.fdb\" (hodnota \"database\" v oddílu [General] souboru nastavení \"")
+                                      + RegOpen(kKey)->fileName() + QStringLiteral("\")."));
             QVERIFY(!e.Description().isEmpty());
         }
         const QString log = readLog(*env);

@@ -1,5 +1,7 @@
 #include "db/uProjectDB.h"
 
+#include <QSettings>
+
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "core/uException.h"
@@ -61,6 +63,7 @@ TProjectDB::TProjectDB(const QString& appName, bool logging, bool makeDefault, c
     };
 
     const QString localFile = DatabaseFile();
+    QString settingsFile;
     if (QFileInfo::exists(localFile)) {
         WriteLog(QStringLiteral("Embedded verze"), LogLevel::Info);
         Embedded = true;
@@ -72,8 +75,11 @@ TProjectDB::TProjectDB(const QString& appName, bool logging, bool makeDefault, c
         addRole();
     } else {
         const QString database = RegReadString(RegKey, QStringLiteral("database"), QString());
+        // Where the server's address is looked for, as the user can find it.
+        settingsFile = RegOpen(RegKey, false)->fileName();
         if (database.isEmpty()) {
-            ShowError(QStringLiteral("Databáze \"") + localFile + QStringLiteral("\" neexistuje. Aplikace bude ukončena."));
+            ShowError(QStringLiteral("Databáze \"") + localFile + QStringLiteral("\" neexistuje a v souboru nastavení \"") + settingsFile
+                      + QStringLiteral("\" není v oddílu [General] zadána hodnota \"database\" (databáze na serveru). Aplikace bude ukončena."));
             throw TAppTerminate(1);
         }
         const QString user = RegReadString(RegKey, QStringLiteral("user"), QStringLiteral("sysdba"));
@@ -91,7 +97,17 @@ TProjectDB::TProjectDB(const QString& appName, bool logging, bool makeDefault, c
     if (makeDefault)
         SetDefaultDatabase(Database.get());
 
-    Connect();
+    try {
+        Connect();
+    } catch (const TTalbreckException& e) {
+        if (Embedded)
+            throw;
+        // Say which setting of which file was tried, so that it can be put right.
+        throw TTalbreckException(e.Message() + QStringLiteral(" \"") + Database->DatabaseName
+                                     + QStringLiteral("\" (hodnota \"database\" v oddílu [General] souboru nastavení \"") + settingsFile
+                                     + QStringLiteral("\")."),
+                                 e.Description());
+    }
     WriteLog(Database->ServerVersion(), LogLevel::Info);
     SetSqlLog(DataDir + QStringLiteral("SQL.log"));
 }
