@@ -64,7 +64,11 @@ void TDatabase::Connect()
     fb::Status status;
     Firebird::IXpbBuilder* dpb = buildDpb(status, Params);
     try {
-        const QByteArray name = Win1250::encode(DatabaseName);
+        // The file name as the system spells it (any letters a path may
+        // have), told to the engine as UTF-8: the connection's code page is
+        // for the data, not for the names of files.
+        dpb->insertTag(&status, isc_dpb_utf8_filename);
+        const QByteArray name = DatabaseName.toUtf8();
         m_attachment = fb::Provider()->attachDatabase(&status, name.constData(), dpb->getBufferLength(&status),
                                                       dpb->getBuffer(&status));
     } catch (...) {
