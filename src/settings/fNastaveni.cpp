@@ -194,11 +194,11 @@ void TfrmNastaveni::Load()
     m_settings->Load();
     const TColl& s = *m_settings;
 
-    // 1. The first compensation; the logo and the travel switch only for the program's developers.
+    // 1. The first compensation; the logo only for the program's developers.
+    // The travel compensation is a module switch like the others.
     const bool debug = RegReadBool(regKey(), QStringLiteral("debug"), false);
     ui->lblSC_Logo->setVisible(debug);
     ui->txtSC_Logo->setVisible(debug);
-    ui->chkCE->setVisible(debug);
     updateTravelTabs();
 
     // 2. The member tab.

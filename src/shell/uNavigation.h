@@ -36,10 +36,10 @@ inline constexpr std::array<TPlannedPage, 18> PlannedNavigation = {{
     {u"fav", u"ucetnictvi", u"Faktury vydané", 14, TModuleSwitch::PU, {u"mnuFaV", nullptr}},
     {u"interni", u"ucetnictvi", u"Interní doklady", 10, TModuleSwitch::PU, {u"mnuIntDoklad", nullptr}},
     {u"dotace", u"ucetnictvi", u"Dotace", 18, TModuleSwitch::PU, {u"mnuDotace", nullptr}},
-    {u"vozidla", u"cestaky", u"Vozidla", 19, TModuleSwitch::CE, {nullptr, nullptr}},
-    {u"smlouvy", u"cestaky", u"Smlouvy", 17, TModuleSwitch::CE, {nullptr, nullptr}},
-    {u"prikazy", u"cestaky", u"Cestovní příkazy", 21, TModuleSwitch::CE, {nullptr, nullptr}},
-    {u"prikazy_vozidlo", u"cestaky", u"Cestovní příkazy (vozidlo)", 20, TModuleSwitch::CE, {nullptr, nullptr}},
+    {u"vozidla", u"cestaky", u"Vozidla", 19, TModuleSwitch::CE, {u"mnuVozidla", nullptr}},
+    {u"smlouvy", u"cestaky", u"Smlouvy", 17, TModuleSwitch::CE, {u"mnuSmlouvy", nullptr}},
+    {u"prikazy", u"cestaky", u"Cestovní příkazy", 21, TModuleSwitch::CE, {u"mnuPrikazy", nullptr}},
+    {u"prikazy_vozidlo", u"cestaky", u"Cestovní příkazy (vozidlo)", 20, TModuleSwitch::CE, {u"mnuPrikazyVozidlo", nullptr}},
 }};
 
 // The main-menu entries that modules serve; disabled until a module registers
