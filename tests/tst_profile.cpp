@@ -186,8 +186,15 @@ private Q_SLOTS:
         none.Prepare(1);
         setLine(none, "txtCisloUctu", QString());
         Dialogs::takeShown();
+        setLine(none, "txtNazev", QStringLiteral("Nový oddíl"));
         none.Ulozit();
-        QCOMPARE(Dialogs::takeShown().value(0).text, QStringLiteral("Oficiality nelze uložit protože nejsou zadáni vedoucí."));
+        // No leader in the register yet (a new club): saved without officers, and said where they come from.
+        QCOMPARE(none.result(), int(mrOK));
+        QCOMPARE(profile(QStringLiteral("Nazev")), QStringLiteral("Nový oddíl"));
+        QCOMPARE(profile(QStringLiteral("ID_Clen_Vedouci")), QString());
+        const QString said = Dialogs::takeShown().value(0).text;
+        QVERIFY2(said.startsWith(QStringLiteral("Oficiality byly uloženy bez vedoucího")) && said.contains(QStringLiteral("\"Vedoucí\"")),
+                 qPrintable(said));
     }
 
     // Only pictures become the logo; one from elsewhere is copied into the

@@ -370,11 +370,9 @@ bool TfrmOficiality::SaveData()
         ui->txtCisloUctu->setFocus();
         return false;
     }
-    // 2. A leader must be possible.
-    if (ui->cmbVedouci->count() <= 1) {
-        MessageDlg(QStringLiteral("Oficiality nelze uložit protože nejsou zadáni vedoucí."), TMsgKind::Error);
-        return false;
-    }
+    // 2. While no member is a leader (a new club's empty register) the
+    // profile is saved with its officers empty; the user is told where they come from.
+    const bool noLeaders = ui->cmbVedouci->count() <= 1;
     // 3. The contact address.
     const QVariant contact = ui->radKont_Vedouci->isChecked() ? ui->cmbVedouci->SelectedID() : Null;
     const bool other = ui->radKont_Jina->isChecked();
@@ -414,6 +412,10 @@ bool TfrmOficiality::SaveData()
                otherText(ui->txtKont_CP),
                otherText(ui->txtKont_PSC),
                otherText(ui->txtKont_Mesto)});
+    if (noLeaders)
+        ShowInfo(QStringLiteral("Oficiality byly uloženy bez vedoucího a zástupce. Vybírají se ze členů kategorie \"")
+                 + settingText(QStringLiteral("SL_Vedouci"), QStringLiteral("Vedoucí"))
+                 + QStringLiteral("\": až je zadáte v seznamu členů, doplňte je zde."));
     return true;
 }
 
