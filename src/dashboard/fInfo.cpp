@@ -16,6 +16,8 @@
 #include "ui/uModules.h"
 
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
@@ -72,6 +74,26 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     ui->layLevy->setStretch(0, 2);
     ui->layLevy->setStretch(1, 1);
     ui->layLevy->setStretch(2, 1);
+
+    m_start = new QGroupBox(QStringLiteral("Začínáme"), this);
+    m_start->setObjectName(QStringLiteral("grpZaciname"));
+    auto* startText = new QLabel(m_start);
+    startText->setObjectName(QStringLiteral("lblZaciname"));
+    startText->setTextFormat(Qt::RichText);
+    startText->setWordWrap(true);
+    startText->setText(QStringLiteral(
+        "<p>Evidence zatím neobsahuje žádné členy. Kde začít:</p><ol>"
+        "<li><a href=\"cmd:mnuOficiality\">Vyplňte profil oddílu</a> (název, sídlo, bankovní účet).</li>"
+        "<li>Zadejte <a href=\"page:clenove\">členy ručně</a>, nebo je <a href=\"svc:ImportMembers\">načtěte ze sešitu</a> "
+        "(.xlsx nebo .ods podle vzoru v nabídce Nástroje).</li>"
+        "<li>V <a href=\"cmd:mnuObecne\">nastavení</a> zapněte moduly, které oddíl potřebuje: daňovou evidenci, "
+        "účetnictví nebo cestovní náhrady.</li>"
+        "<li>Chcete se nejdřív porozhlédnout? <a href=\"svc:FillDemoData\">Vložte ukázková data</a> smyšleného oddílu.</li></ol>"));
+    connect(startText, &QLabel::linkActivated, this, [this](const QString& link) { openStartLink(link); });
+    auto* startLayout = new QVBoxLayout(m_start);
+    startLayout->addWidget(startText);
+    ui->layLevy->insertWidget(0, m_start);
+    m_start->hide();
 
     connect(ui->lstAkce, &TSListView::DblSelectItem, this, [this](int row) { openEvent(ui->lstAkce->Model()->ID(row)); });
     connect(ui->lstOslavenci, &TSListView::DblSelectItem, this, [this](int row) { openMember(ui->lstOslavenci->Model()->ID(row)); });
@@ -214,6 +236,27 @@ void TfrmInfo::fillMembership()
         delete m_membership.takeLast();
     if (group->minimumHeight() != y + 16 + 8)
         group->setMinimumHeight(y + 16 + 8);
+    m_start->setVisible(total == 0);
+}
+
+void TfrmInfo::openStartLink(const QString& link)
+{
+    const QString what = link.section(QLatin1Char(':'), 1);
+    if (link.startsWith(QLatin1String("page:"))) {
+        Modules().ShowPage(what);
+    } else if (link.startsWith(QLatin1String("cmd:"))) {
+        for (const TModule& module : Modules().Modules())
+            for (const TMenuCommand& command : module.commands)
+                if (command.action == what && Modules().ModuleOn(module.name)) {
+                    command.run();
+                    return;
+                }
+        throw TServiceMissing(what);
+    } else if (what == QLatin1String("ImportMembers")) {
+        Modules().Call<int(QWidget*)>(what, Modules().MainWindow());
+    } else if (what == QLatin1String("FillDemoData")) {
+        Modules().Call<bool(QWidget*, bool)>(what, Modules().MainWindow(), true);
+    }
 }
 
 QStringList TfrmInfo::MembershipTexts() const

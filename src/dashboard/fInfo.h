@@ -41,5 +41,8 @@ private:
 
     std::unique_ptr<Ui::TfrmInfo> ui;
     QList<QLabel*> m_membership;
+    // "Začínáme": where a new club begins, shown while the register is empty.
+    class QGroupBox* m_start = nullptr;
+    void openStartLink(const QString& link);
     QString m_logo;
 };
