@@ -60,6 +60,7 @@ void copyTree(const QString& from, const QString& to)
             continue;
         const QString target = to + QLatin1Char('/') + rel;
         QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::remove(target);
         if (!QFile::copy(file, target))
             throw std::runtime_error("cannot lay out the data folder");
     }

@@ -5,6 +5,9 @@
 #include "E2E.h"
 
 #include "core/uDialogs.h"
+#include "core/uRegistry.h"
+#include "core/uSystem.h"
+#include "shell/uProjectZUNO.h"
 #include "reports/fFormDB.h"
 #include "reports/uPrint.h"
 #include "reports/uReportEngine.h"
@@ -19,11 +22,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -192,6 +199,89 @@ private Q_SLOTS:
         QCOMPARE(logErrors().size(), 1);
     }
 
+    void theServerGuideNamesTheFileTheProgramReads()
+    {
+        // The guide's example, written into the file the guide names, is what the program reads.
+        const QString guide = ReadText(QStringLiteral(ZUNO_SOURCE_DIR "/docs/server.md"));
+        const auto file = QRegularExpression(QStringLiteral("`~/\\.config/([^`]+)`")).match(guide);
+        QVERIFY(file.hasMatch());
+        const auto block = QRegularExpression(QStringLiteral("```ini\\n(.*?)```"), QRegularExpression::DotMatchesEverythingOption).match(guide);
+        QVERIFY(block.hasMatch());
+        const QString userFile = RegOpen(QStringLiteral("Software\\Talbreck\\ZUNO"), false)->fileName();
+        QVERIFY2(userFile.endsWith(QLatin1Char('/') + file.captured(1)), qPrintable(userFile + QStringLiteral(" ≠ ") + file.captured(1)));
+        QDir().mkpath(QFileInfo(userFile).absolutePath());
+        WriteBytes(userFile, block.captured(1).toUtf8());
+        QCOMPARE(RegReadString(QStringLiteral("Software\\Talbreck\\ZUNO"), QStringLiteral("database"), QString()),
+                 QStringLiteral("clubhouse.local/3050:/var/lib/firebird/3.0/data/oddil.fdb"));
+        QCOMPARE(RegReadString(QStringLiteral("Software\\Talbreck\\ZUNO"), QStringLiteral("user"), QString()), QStringLiteral("ZUNO"));
+
+        // No database file and a server that does not answer: the message names the setting and its file.
+        layOut();
+        QVERIFY(QFile::remove(env->dataDir() + QStringLiteral("oddil.FDB")));
+        RegWrite(QStringLiteral("Software\\Talbreck\\ZUNO"), QStringLiteral("database"), QStringLiteral("127.0.0.1/1:/srv/oddil.fdb"));
+        QVERIFY(!start());
+        const QString text = shown.join(u'\n') + Dialogs::takeShown().value(0).text;
+        QVERIFY2(text.contains(QStringLiteral("127.0.0.1/1:/srv/oddil.fdb")) && text.contains(QStringLiteral("\"database\""))
+                     && text.contains(userFile),
+                 qPrintable(text));
+        // Without the setting, the message says where it is looked for.
+        RegWrite(QStringLiteral("Software\\Talbreck\\ZUNO"), QStringLiteral("database"), QString());
+        QVERIFY(!start());
+        const QString missing = Dialogs::takeShown().value(0).text;
+        QVERIFY2(missing.contains(userFile) && missing.contains(QStringLiteral("oddil.FDB")), qPrintable(missing));
+    }
+
+    void startsFromAFolderWithCzechLetters()
+    {
+        // A copy unpacked in "~/Stažené/Žluťoučký kůň" opens its database and prints.
+        const QString program = env->programDir() + QStringLiteral("../Stažené/Žluťoučký kůň/");
+        QVERIFY(QDir().mkpath(program));
+        layOut();
+        QVERIFY(QDir().rename(env->dataDir(), program + QStringLiteral("data")));
+        SetExeDirForTesting(program);
+        QVERIFY2(start(), qPrintable(faults() + shown.join(u'|')));
+        QVERIFY(RunningApp()->DataDir.contains(QStringLiteral("Žluťoučký kůň")));
+        QVERIFY(QueryInt(QStringLiteral("select count(*) from OD_VERZE")) >= 1);
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+    }
+
+    void aNewClubIsToldWhereToStart()
+    {
+        layOut();
+        QVERIFY(start());
+        QApplication::processEvents(); // the home page fills itself once shown
+        auto* start = MainWindow()->findChild<QWidget*>(QStringLiteral("grpZaciname"));
+        auto* text = MainWindow()->findChild<QLabel*>(QStringLiteral("lblZaciname"));
+        QVERIFY(start && text);
+        QVERIFY(start->isVisible());
+        const auto links = QRegularExpression(QStringLiteral("href=\"([^\"]+)\"")).globalMatch(text->text());
+        QStringList hrefs;
+        for (auto it = links; it.hasNext();)
+            hrefs << it.next().captured(1);
+        QCOMPARE(hrefs, QStringList({QStringLiteral("cmd:mnuOficiality"), QStringLiteral("page:clenove"), QStringLiteral("svc:ImportMembers"),
+                                     QStringLiteral("cmd:mnuObecne"), QStringLiteral("svc:FillDemoData")}));
+        // Each link opens its window (the profile, the member list, the
+        // workbook's file dialog, the settings, the demo's question).
+        for (const QString& href : std::as_const(hrefs)) {
+            const int modals = modalsSeen.size();
+            Dialogs::takeShown();
+            Guarded([text, href] { Q_EMIT text->linkActivated(href); });
+            QApplication::processEvents();
+            QMdiSubWindow* active = MainWindow()->WorkArea()->activeSubWindow();
+            const bool opened = modalsSeen.size() > modals || !Dialogs::takeShown().isEmpty()
+                                || (active && active->widget()->objectName() == QLatin1String("frmClenove"));
+            QVERIFY2(opened, qPrintable(href));
+            QVERIFY2(faults().isEmpty(), qPrintable(href + QStringLiteral(": ") + faults()));
+            closeWorkWindows();
+        }
+        // With members in the register the home page shows no such help.
+        ZunoShutdown();
+        layOut(demoDatabase());
+        QVERIFY(this->start());
+        QApplication::processEvents();
+        QVERIFY(!MainWindow()->findChild<QWidget*>(QStringLiteral("grpZaciname"))->isVisible());
+    }
+
     void everyCommand_data()
     {
         QTest::addColumn<bool>("ju");
@@ -208,8 +298,17 @@ private Q_SLOTS:
         QFETCH(bool, ce);
         layOut(demoDatabase());
         setSwitches({ju, pu, ce});
+        // The settings offer every module switch, the travel compensation's too.
+        bool travelSwitchShown = false;
+        onModal = [&travelSwitchShown](QWidget* w) {
+            if (auto* box = w->findChild<QAbstractButton*>(QStringLiteral("chkCE")))
+                travelSwitchShown = box->isVisibleTo(w);
+        };
         QVERIFY(start());
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        // The travel windows are in the "Moduly" menu while the switch is on.
+        for (const char* name : {"mnuPrikazy", "mnuPrikazyVozidlo", "mnuSmlouvy", "mnuVozidla"})
+            QCOMPARE(MainWindow()->findChild<QAction*>(QString::fromLatin1(name))->isVisible(), ce);
 
         // Every item of the navigation bar.
         const QList<TNavItem> items = NavigationItems(Modules());
@@ -237,6 +336,7 @@ private Q_SLOTS:
             QVERIFY2(MainWindow() && MainWindow()->isVisible(), qPrintable(a->objectName()));
         }
         QVERIFY(commands >= 15);
+        QVERIFY(travelSwitchShown);
         // "Smazat všechna data" asked, the answer "Ne" was the default, nothing was deleted.
         QVERIFY(QueryInt(QStringLiteral("select count(*) from CL_CLEN")) > 0);
     }
