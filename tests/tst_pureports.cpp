@@ -264,7 +264,7 @@ private Q_SLOTS:
         w->Tisk();
         QCOMPARE(printed.group, QStringLiteral("FAV_Detail"));
         QCOMPARE(firstValue(printed, QStringLiteral("dsPlatba"), QStringLiteral("SPD")),
-                 QStringLiteral("SPD*1.0*ACC:") + kIban + QStringLiteral("*AM:1000.00*CC:CZK*X-VS:26*MSG:Faktura FV260001"));
+                 QStringLiteral("SPD*1.0*ACC:") + kIban + QStringLiteral("*AM:1000.00*CC:CZK*X-VS:260001*MSG:Faktura FV260001"));
         const QString url = firstValue(printed, QStringLiteral("dsPlatba"), QStringLiteral("QR"));
         QVERIFY(url.startsWith(QLatin1String("data:image/png;base64,")));
         const QImage image = QImage::fromData(QByteArray::fromBase64(url.mid(url.indexOf(QLatin1Char(',')) + 1).toLatin1()));
