@@ -4,7 +4,9 @@
 // and every print of the windows rendered through the real printing.
 #include "E2E.h"
 
+#include "core/Money.h"
 #include "core/uDialogs.h"
+#include "db/uDB_FB.h"
 #include "core/uRegistry.h"
 #include "core/uSystem.h"
 #include "shell/uProjectZUNO.h"
@@ -23,6 +25,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -125,7 +129,15 @@ private:
         for (QAbstractButton* b : visibleChildren<QAbstractButton>(w))
             if (b->objectName().startsWith(QLatin1String("cmdTisk")) && b->isVisibleTo(w))
                 triggers << b;
+        // A window choosing among several reports (the accounting forms) prints each.
+        auto* forms = w->findChild<QListWidget*>(QStringLiteral("lstFormular"));
+        const int rounds = forms && forms->count() > 0 ? forms->count() : 1;
+        for (int round = 0; round < rounds; ++round)
         for (QObject* t : triggers) {
+            if (forms && forms->count() > 0)
+                forms->setCurrentRow(round);
+            if (!t->property("enabled").toBool())
+                continue;
             if (ReportsLoaded())
                 reportWindow()->Finish();
             const QString name = where + QLatin1Char('/') + t->objectName();
@@ -282,6 +294,80 @@ private Q_SLOTS:
         QVERIFY(!MainWindow()->findChild<QWidget*>(QStringLiteral("grpZaciname"))->isVisible());
     }
 
+    void anIssuedInvoicePrintsItsPaymentQrCode()
+    {
+        layOut(demoDatabase());
+        setSwitches({true, true, false});
+        QVERIFY(start());
+        // An issued invoice of the demo club not yet paid in full.
+        const qint64 invoice = QueryInt(QStringLiteral(
+            "select first 1 d.ID from PU_DOKLAD d where d.ID_Agenda = 'FAV' and d.VS is not null and "
+            "(select Uhrazeno from pu_fa_detail(d.ID)) < (select Castka from pu_fa_detail(d.ID)) order by d.ID"));
+        QVERIFY(invoice > 0);
+        QString vs, amount;
+        {
+            auto q = xProcCall(QStringLiteral("pu_fa_detail"), {invoice}, {}, true);
+            QVERIFY(q->Fetch());
+            vs = q->GetText(QStringLiteral("VS"));
+            const Money rest = q->GetCurrency(QStringLiteral("Castka")) - q->GetCurrency(QStringLiteral("Uhrazeno"));
+            amount = rest.toText(2, false).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
+        }
+        // The list of issued invoices, the invoice opened, "Tisk" pressed.
+        QVERIFY(Modules().OpenPage(QStringLiteral("fav")));
+        QWidget* list = MainWindow()->WorkArea()->activeSubWindow()->widget();
+        QVERIFY(list->findChild<TSListView*>()->SelectID(invoice));
+        QString pdf;
+        onModal = [this, &pdf](QWidget* w) {
+            if (w->objectName() != QLatin1String("frmFADetail"))
+                return;
+            w->findChild<QAbstractButton*>(QStringLiteral("cmdTisk"))->click();
+            pdf = env->programDir() + QStringLiteral("faktura.pdf");
+            reportWindow()->Engine()->ExportPdf(pdf);
+        };
+        list->findChild<QAction*>(QStringLiteral("actDetail"))->trigger();
+        QVERIFY(!pdf.isEmpty());
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        const QStringList codes = pdfQrCodes(pdf);
+        QCOMPARE(codes.size(), 1);
+        const QString spd = codes[0];
+        QVERIFY2(spd.startsWith(QStringLiteral("SPD*1.0*ACC:CZ")), qPrintable(spd));
+        QVERIFY2(spd.contains(QStringLiteral("*AM:") + amount + QLatin1Char('*')), qPrintable(spd + QStringLiteral(" / ") + amount));
+        QVERIFY2(spd.contains(QStringLiteral("*X-VS:") + vs), qPrintable(spd + QStringLiteral(" / ") + vs));
+        QVERIFY(spd.contains(QStringLiteral("*CC:CZK")));
+    }
+
+    void typedChangesAreNotDroppedWithoutAWord()
+    {
+        layOut(demoDatabase());
+        QVERIFY(start());
+        const auto name = [] {
+            auto q = xProcCall(QStringLiteral("OD_Oficiality_ALL"), {}, {}, true);
+            return q->Fetch() ? q->GetText(QStringLiteral("Nazev")) : QString();
+        };
+        const QString before = name();
+        QAction* profile = MainWindow()->findChild<QAction*>(QStringLiteral("mnuOficiality"));
+        // Nothing changed: Storno closes at once, nothing is asked.
+        profile->trigger();
+        QVERIFY(Dialogs::takeShown().isEmpty());
+        // Changed, then Storno: asked; "Ne" drops the change.
+        TMsgResult answer = TMsgResult::No;
+        onModal = [&answer](QWidget* w) {
+            QTest::qWait(20); // the window has noted what it shows
+            w->findChild<QLineEdit*>(QStringLiteral("txtNazev"))->setText(QStringLiteral("Oddíl po změně"));
+            Dialogs::setNextAnswer(answer);
+        };
+        profile->trigger();
+        QList<Dialogs::Shown> asked = Dialogs::takeShown();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].text, QStringLiteral("Záznam byl změněn. Chcete změny uložit?"));
+        QCOMPARE(name(), before);
+        // "Ano" saves them.
+        answer = TMsgResult::Yes;
+        profile->trigger();
+        QCOMPARE(name(), QStringLiteral("Oddíl po změně"));
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+    }
+
     void everyCommand_data()
     {
         QTest::addColumn<bool>("ju");
@@ -367,9 +453,15 @@ private Q_SLOTS:
             closeWorkWindows();
         }
         for (QAction* a : menuCommands()) {
-            if (a->isEnabled() && a->isVisible() && a->objectName() != QLatin1String("Smazatvechnydata1"))
-                a->trigger();
+            if (!a->isEnabled() || !a->isVisible() || a->objectName() == QLatin1String("Smazatvechnydata1"))
+                continue;
+            if (ReportsLoaded())
+                reportWindow()->Finish();
+            a->trigger();
             QApplication::processEvents();
+            // A command that prints at once ("Peněžní deník").
+            if (ReportsLoaded() && !reportWindow()->DataSets().empty())
+                checkPrint(QStringLiteral("menu/") + a->objectName());
             closeWorkWindows();
         }
 
