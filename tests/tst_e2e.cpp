@@ -195,6 +195,25 @@ private Q_SLOTS:
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
     }
 
+    void everyReportGroupHasItsShippedTemplate()
+    {
+        layOut(demoDatabase());
+        setSwitches({true, true, true});
+        QVERIFY(start());
+        QStringList missing;
+        for (const TReportGroup& group : Modules().ReportGroups()) {
+            auto q = xProcCall(QStringLiteral("OD_Sestava_ALL"), {group.name, Null}, {}, true);
+            bool shipped = false;
+            while (q->Fetch())
+                shipped = shipped
+                          || (q->GetInteger(QStringLiteral("System")) == 1
+                              && QFileInfo::exists(env->dataDir() + QStringLiteral("report/") + q->GetText(QStringLiteral("FileName"))));
+            if (!shipped)
+                missing << group.name;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no shipped template: ") + missing.join(u' ')));
+    }
+
     void aMissingServiceIsAFaultTheUserSees()
     {
         layOut();
