@@ -107,6 +107,7 @@ private Q_SLOTS:
     void grantSplitOpensOnTheLineJustCommitted();
     void grantSplitWindow();
     void invoiceProposesAndRequires();
+    void invoiceKeepsItsPaymentMethod();
     void paymentChosenForANewDocumentIsWrittenWithIt();
     void bankDocumentLandsInTheCurrentStatement();
     void listTotalsFollowTheRowsShown();
@@ -386,6 +387,37 @@ void TestPuDoklad::invoiceProposesAndRequires()
     TfrmFADetail next;
     QVERIFY(next.PrepareDoklad(0, 0, QStringLiteral("FAV")));
     QVERIFY(child<QLineEdit>(next, "txtVS")->text() != proposed);
+}
+
+void TestPuDoklad::invoiceKeepsItsPaymentMethod()
+{
+    const qint64 partner = contact(QStringLiteral("Obec Lhota"), QStringLiteral("odberatel"));
+    qint64 id = 0;
+    {
+        TfrmFADetail w;
+        QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("FAV")));
+        // A book whose type offers cash on delivery, and that method chosen instead of the default.
+        auto* books = child<TSComboBox>(w, "cmbUcet");
+        auto* methods = child<TSComboBox>(w, "cmbZpusobUhrady");
+        for (int i = 0; i < books->count() && methods->findText(QStringLiteral("Dobírka")) < 0; ++i)
+            books->setCurrentIndex(i);
+        QVERIFY(methods->findText(QStringLiteral("Dobírka")) >= 0);
+        QVERIFY(methods->currentText() != QStringLiteral("Dobírka"));
+        methods->setCurrentIndex(methods->findText(QStringLiteral("Dobírka")));
+        w.findChild<QWidget*>(QStringLiteral("fKontakt"))->setProperty("ContactID", partner);
+        typeLine(w, QStringLiteral("311001"), QStringLiteral("602001"), 700, QStringLiteral("zájezd"));
+        w.Ulozit();
+        id = w.ID;
+        QVERIFY(id > 0);
+    }
+    // Opened again (the window kept for the run, as the program keeps it): the stored method, not the default.
+    TfrmFADetail w;
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("FAV")));
+    QVERIFY(w.PrepareDoklad(id, 0, QStringLiteral("FAV")));
+    QCOMPARE(child<TSComboBox>(w, "cmbZpusobUhrady")->currentText(), QStringLiteral("Dobírka"));
+    // A new invoice in the same window proposes the default again.
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("FAV")));
+    QVERIFY(child<TSComboBox>(w, "cmbZpusobUhrady")->currentText() != QStringLiteral("Dobírka"));
 }
 
 void TestPuDoklad::paymentChosenForANewDocumentIsWrittenWithIt()

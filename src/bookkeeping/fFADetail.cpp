@@ -68,6 +68,7 @@ void TfrmFADetail::seriesChanged()
 
 void TfrmFADetail::ClearHeader()
 {
+    m_storedMethod = Null;
     ui->txtVS->clear();
     ui->cmdUhrada->setEnabled(false);
     ui->lblStav->setText(QStringLiteral("-"));
@@ -98,13 +99,15 @@ void TfrmFADetail::BookChanged()
         if (q->Fetch())
             type = q->GetText(QStringLiteral("Typ"));
     }
-    const QVariant kept = ui->cmbZpusobUhrady->SelectedID();
     ui->cmbZpusobUhrady->clear();
     xResult2Combo(ui->cmbZpusobUhrady, xProcCall(QStringLiteral("pu_fa_zpusobuhrady_all"), {type, Null}, {}, true), false);
-    auto q = xProcCall(QStringLiteral("pu_fa_zpusobuhrady_all"), {type, 1}, {}, true);
-    if (q->Fetch())
-        ui->cmbZpusobUhrady->SelectID(q->GetValue(QStringLiteral("ID")));
-    Q_UNUSED(kept)
+    // A stored invoice keeps its own method while the book's type offers it;
+    // otherwise the type's default is proposed.
+    if (VarIsNull(m_storedMethod) || !ui->cmbZpusobUhrady->SelectID(m_storedMethod)) {
+        auto q = xProcCall(QStringLiteral("pu_fa_zpusobuhrady_all"), {type, 1}, {}, true);
+        if (q->Fetch())
+            ui->cmbZpusobUhrady->SelectID(q->GetValue(QStringLiteral("ID")));
+    }
     m_editor->SetID_Ucet(Null);
 }
 
@@ -119,6 +122,7 @@ bool TfrmFADetail::LoadHeader()
     txtPopis->setText(q->GetText(QStringLiteral("DisplayName")));
     cmbUcet->SelectID(q->GetValue(QStringLiteral("ID_Ucet")));
     const QVariant method = q->GetValue(QStringLiteral("ID_FA_ZPusobUhrady"));
+    m_storedMethod = method;
     ui->txtVS->setText(q->GetText(QStringLiteral("VS")));
     dtmVystaveni->setDate(q->GetDate(QStringLiteral("Datum_Vystaveni")));
     ui->dtmSplatnosti->setDate(q->GetDate(QStringLiteral("Datum_Splatnosti")));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include "bookkeeping/uDokladDetail.h"
 
 #include <memory>
@@ -43,4 +45,6 @@ private:
     void seriesChanged();
 
     std::unique_ptr<Ui::TfrmFADetail> ui;
+    // The payment method stored with the invoice shown; null for a new one.
+    QVariant m_storedMethod;
 };
