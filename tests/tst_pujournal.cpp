@@ -12,6 +12,7 @@
 #include "bookkeeping/fRokPU.h"
 #include "bookkeeping/fZaverka.h"
 #include "db/uProjectDB.h"
+#include "ui/SListBox.h"
 #include "core/Money.h"
 #include "core/uClock.h"
 #include "core/uDialogs.h"
@@ -311,6 +312,10 @@ void TestPuJournal::newYearFromThePresetOrThePreviousYear()
     w.findChild<QDateEdit*>(QStringLiteral("dtpRok"))->setDate(QDate(2028, 1, 1));
     QVERIFY(w.Novy());
     QVERIFY(QueryInt(QStringLiteral("select count(*) from PU_OSNOVA where ID_Rok = 2028 and Anal <> '000'")) > 0);
+    // With several years the next one is copied from the latest, not from the first listed.
+    w.Prepare();
+    QCOMPARE(w.findChild<QDateEdit*>(QStringLiteral("dtpRok"))->date().year(), 2029);
+    QCOMPARE(w.findChild<TSListBox*>(QStringLiteral("lstOsn"))->SelectedID().toInt(), 2028);
 }
 
 QTEST_MAIN(TestPuJournal)

@@ -63,15 +63,25 @@ void TfrmRokPU::refreshSources()
         return;
     }
     ui->lstOsn->setEnabled(true);
-    if (ui->radOsnPred->isChecked()) {
+    if (ui->radOsnPred->isChecked())
         xDB2Combo(ui->lstOsn, xProcCall(QStringLiteral("PU_GRUPA_ALL"), {}, {}, true));
-    } else {
+    // A new year is copied from the latest one (its chart and balances are
+    // the ones that go on), whatever order the list shows.
+    int proposed = 0;
+    if (ui->radOsnRok->isChecked()) {
+        int latest = 0;
         auto q = xProcCall(QStringLiteral("pu_rok_all"), {Null}, {}, true);
-        while (q->Fetch())
+        while (q->Fetch()) {
+            const int year = int(q->GetInteger(QStringLiteral("ID")));
             ui->lstOsn->AddWithID(q->GetText(QStringLiteral("ID")), q->GetValue(QStringLiteral("ID")));
+            if (year > latest) {
+                latest = year;
+                proposed = ui->lstOsn->count() - 1;
+            }
+        }
     }
     if (ui->lstOsn->count() > 0) {
-        ui->lstOsn->SelectIndex(0);
+        ui->lstOsn->SelectIndex(proposed);
         ui->cmdNovy->setEnabled(true);
     }
 }
