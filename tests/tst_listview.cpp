@@ -355,6 +355,11 @@ private Q_SLOTS:
         QSignalSpy dbl(list, &TSListView::DblSelectItem);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
         QCOMPARE(dbl.count(), 1);
+        // Without a detail action Enter opens the row as the double click does.
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(dbl.count(), 2);
+        QCOMPARE(dbl.last().at(0).toInt(), 2);
+        QCOMPARE(clicked.count(), 0);
     }
 
     void selectionEvents()

@@ -182,10 +182,20 @@ void TSListView::keyPressEvent(QKeyEvent* event)
 {
     // Accepting the key keeps a dialog's default button from firing as well.
     const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Act_Detail) {
-        Act_Detail->trigger();
-        event->accept();
-        return;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter opens the row as a double click does (the home page's lists
+        // have no detail action, only the double click).
+        const int row = SelectedIndex();
+        if (Act_Detail) {
+            Act_Detail->trigger();
+            event->accept();
+            return;
+        }
+        if (row >= 0) {
+            Q_EMIT DblSelectItem(row);
+            event->accept();
+            return;
+        }
     }
     if (key == Qt::Key_Delete && Act_Delete) {
         Act_Delete->trigger();
