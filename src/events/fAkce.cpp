@@ -52,6 +52,7 @@ TfrmAkce::TfrmAkce(QWidget* parent)
     Title()->SetIcon(OutlookIcon(6));
     CountKind = QStringLiteral("akcí");
     DeleteKind = QStringLiteral("akci");
+    actNovy->setText(QStringLiteral("Nová")); // "akce" is feminine
 
     auto* panel = new QWidget(FilterPanel());
     ui->setupUi(panel);
