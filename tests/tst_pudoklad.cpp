@@ -418,6 +418,17 @@ void TestPuDoklad::invoiceKeepsItsPaymentMethod()
     // A new invoice in the same window proposes the default again.
     QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("FAV")));
     QVERIFY(child<TSComboBox>(w, "cmbZpusobUhrady")->currentText() != QStringLiteral("Dobírka"));
+    // A new received invoice offers suppliers, an issued one customers.
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("FAP")));
+    QCOMPARE(w.findChild<QWidget*>(QStringLiteral("fKontakt"))->property("KindText").toString(), QStringLiteral("dodavatel"));
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("FAV")));
+    QCOMPARE(w.findChild<QWidget*>(QStringLiteral("fKontakt"))->property("KindText").toString(), QStringLiteral("odberatel"));
+    // The list of received invoices names its partner column "Dodavatel".
+    TfrmFA list;
+    list.ShowAgenda(QStringLiteral("FAP"));
+    QCOMPARE(list.List()->Model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Dodavatel"));
+    list.ShowAgenda(QStringLiteral("FAV"));
+    QCOMPARE(list.List()->Model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Odběratel"));
 }
 
 void TestPuDoklad::paymentChosenForANewDocumentIsWrittenWithIt()

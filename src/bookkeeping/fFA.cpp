@@ -68,7 +68,7 @@ void TfrmFA::ShowAgenda(const QString& agenda)
     setWindowTitle(title);
     Title()->SetCaption(title);
     Title()->SetIcon(OutlookIcon(received ? 15 : 14));
-    List()->Model()->setHeaderData(colKontakt, Qt::Horizontal, partner, Qt::DisplayRole);
+    List()->Model()->setHeaderData(colKontakt, Qt::Horizontal, partner, Qt::EditRole);
     ui->lblKontakt->setText(partner + QStringLiteral(":"));
     actNovy->setToolTip(received ? QStringLiteral("Nová přijatá faktura") : QStringLiteral("Nová vydaná faktura"));
     const QVariant kept = ui->cmbKontakt->SelectedID();

@@ -69,6 +69,8 @@ void TfrmFADetail::seriesChanged()
 void TfrmFADetail::ClearHeader()
 {
     m_storedMethod = Null;
+    // A new received invoice offers suppliers, an issued one customers.
+    SetPartnerKind(PartnerKind(m_agenda));
     ui->txtVS->clear();
     ui->cmdUhrada->setEnabled(false);
     ui->lblStav->setText(QStringLiteral("-"));
