@@ -90,6 +90,7 @@ void E2ECase::tearDown()
     m_watch.stop();
     ZunoShutdown();
     onModal = nullptr;
+    m_open.clear();
     modalsSeen.clear();
     m_errors.clear();
 }
@@ -159,25 +160,32 @@ bool E2ECase::start(const QStringList& arguments)
 
 void E2ECase::watchModals()
 {
+    // Windows closed since the last look are forgotten.
+    m_open.erase(std::remove_if(m_open.begin(), m_open.end(), [](const Opened& o) { return !o.window || !o.window->isVisible(); }),
+                 m_open.end());
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) {
-        m_current = nullptr; // a kept window opened again is a new opening
+    if (!modal)
         return;
-    }
-    QPointer<QWidget>& current = m_current;
-    int& ticks = m_ticks;
-    if (modal != current) {
-        current = modal;
-        ticks = 0;
+    auto it = std::find_if(m_open.begin(), m_open.end(), [modal](const Opened& o) { return o.window == modal; });
+    if (it == m_open.end()) {
+        // A new opening (a kept window opened again counts as new).
         modalsSeen << modal->objectName();
+        bool keep = false;
         if (onModal) {
             const QPointer<QWidget> guard(modal);
+            keepModalOpen = false;
             onModal(modal);
+            keep = keepModalOpen;
+            keepModalOpen = false;
             if (!guard)
                 return;
         }
+        m_open.append({QPointer<QWidget>(modal), 0, keep});
+        it = m_open.end() - 1;
     }
-    if (++ticks > 100) {
+    if (it->keep)
+        return; // the test closes it itself
+    if (++it->ticks > 100) {
         // A window that "Storno" does not close blocks the user too.
         m_errors << QStringLiteral("okno %1 nelze zavřít").arg(modal->objectName());
         if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -186,7 +194,7 @@ void E2ECase::watchModals()
             modal->close();
         return;
     }
-    if (ticks == 1) {
+    if (it->ticks == 1) {
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
         else

@@ -49,8 +49,11 @@ protected:
     bool start(const QStringList& arguments = {});
 
     // Every modal window that opens is handed to this first (its object
-    // name and the widget), then closed as "Storno".
+    // name and the widget), then closed as "Storno" — unless onModal sets
+    // keepModalOpen: then the test works in it (by queued steps, so that the
+    // windows it opens are watched too) and closes it itself.
     std::function<void(QWidget*)> onModal;
+    bool keepModalOpen = false;
     QStringList modalsSeen;
     // Every box shown since the start, of any kind.
     QStringList shown;
@@ -74,7 +77,12 @@ protected:
 private:
     void watchModals();
     QTimer m_watch;
-    QPointer<QWidget> m_current;
-    int m_ticks = 0;
+    struct Opened
+    {
+        QPointer<QWidget> window;
+        int ticks = 0;
+        bool keep = false;
+    };
+    QList<Opened> m_open;
     QStringList m_errors;
 };
