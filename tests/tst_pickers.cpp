@@ -501,6 +501,12 @@ private Q_SLOTS:
         QCOMPARE(box.findChild<TSTitle*>(QStringLiteral("lblTitle"))->Caption(), QStringLiteral("Zadejte jméno nové řady"));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("lblValue"))->text(), QStringLiteral("Jméno řady:"));
         QCOMPARE(box.findChild<QTabWidget*>(QStringLiteral("tabValue"))->tabText(0), QStringLiteral("Jméno řady"));
+        {
+            // A prompt with its own colon keeps one.
+            TfrmInputBox backup;
+            backup.Prepare(QStringLiteral("Záloha"), QStringLiteral("Zadejte jméno zálohy:"), QString());
+            QCOMPARE(backup.findChild<QLabel*>(QStringLiteral("lblValue"))->text(), QStringLiteral("Zadejte jméno zálohy:"));
+        }
         QCOMPARE(save->text(), QStringLiteral("Uložit"));
         QCOMPARE(cancel->text(), QStringLiteral("Storno"));
         QVERIFY(!save->isEnabled()); // blanks only

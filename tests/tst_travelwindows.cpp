@@ -180,7 +180,7 @@ private Q_SLOTS:
         child<TSCurrencyEdit>(w, "txtZakonUhrada")->SetValue(money("5.80"));
         child<TSCurrencyEdit>(w, "txtZakonSpotreba")->SetValue(money("6.5"));
         child<TSCurrencyEdit>(w, "txtZakonCenaPHM")->SetValue(money("40"));
-        QCOMPARE(text(w, "lblZakonCenaZaKm"), QStringLiteral("8,40 kč/km"));
+        QCOMPARE(text(w, "lblZakonCenaZaKm"), QStringLiteral("8,40 Kč/km"));
         const QString before = text(w, "lblCenaAUV");
         child<QPushButton>(w, "cmdPrepocitat")->click();
         QCOMPARE(text(w, "lblCenaAUV"), QStringLiteral("252,00 Kč"));

@@ -38,7 +38,7 @@ TfrmDenik::TfrmDenik(QWidget* parent)
     SetHelpFile(QStringLiteral("pu_denik"));
     Title()->SetCaption(QStringLiteral("Účetní deník"));
     Title()->SetIcon(OutlookIcon(3));
-    CountKind = QStringLiteral("řádek");
+    CountKind = QStringLiteral("řádků");
     actNovy->setToolTip(QStringLiteral("Nový doklad"));
     actDetail->setText(QStringLiteral("Doklad"));
     actDetail->setToolTip(QStringLiteral("Otevřít doklad vybraného řádku"));

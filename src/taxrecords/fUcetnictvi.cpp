@@ -44,7 +44,7 @@ TfrmUcetnictvi::TfrmUcetnictvi(QWidget* parent)
     SetHelpFile(QStringLiteral("u_souhrnnezobrazeni"));
     Title()->SetCaption(QStringLiteral("Daňová evidence"));
     Title()->SetIcon(OutlookIcon(3));
-    CountKind = QStringLiteral("řádek");
+    CountKind = QStringLiteral("řádků");
     actNovy->setToolTip(QStringLiteral("Zadat nový řádek"));
     actDetail->setToolTip(QStringLiteral("Zobrazit detailní informace o vybrané řádce"));
     actSmazat->setToolTip(QStringLiteral("Smazat vybraný řádek"));

@@ -107,7 +107,7 @@ void TfrmVyuctovaniDetail::LoadData()
 void TfrmVyuctovaniDetail::updateRate()
 {
     const Money rate = SazbaZakon(ui->txtZakonUhrada->Value(), ui->txtZakonSpotreba->Value(), ui->txtZakonCenaPHM->Value());
-    ui->lblZakonCenaZaKm->setText(MoneyToText(rate, false, true) + QStringLiteral(" kč/km"));
+    ui->lblZakonCenaZaKm->setText(MoneyToText(rate, false, true) + QStringLiteral(" Kč/km"));
 }
 
 void TfrmVyuctovaniDetail::loadTrips()

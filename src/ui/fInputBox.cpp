@@ -24,7 +24,8 @@ void TfrmInputBox::Prepare(const QString& caption, const QString& label, const Q
 {
     setWindowTitle(caption);
     ui->lblTitle->SetCaption(caption);
-    ui->lblValue->setText(label + QLatin1Char(':'));
+    // A prompt that has its colon already does not get a second one.
+    ui->lblValue->setText(label.endsWith(QLatin1Char(':')) ? label : label + QLatin1Char(':'));
     ui->tabValue->setTabText(0, label);
     ui->txtValue->setText(text);
     ui->txtValue->selectAll();
