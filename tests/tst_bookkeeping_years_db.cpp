@@ -352,9 +352,11 @@ void Test_tst_bookkeeping_years_db::closedYearRefusesEveryChange()
     const QString closedDocs = QStringLiteral("Účetní rok %1 je uzavřen, jeho doklady nelze měnit.").arg(Year);
     const QString closedChart = QStringLiteral("Účetní rok %1 je uzavřen, jeho účtovou osnovu nelze měnit.").arg(Year);
     for (const auto& [what, call] : calls) {
-        const QString expected = !qstrcmp(what, "second closing")        ? QStringLiteral("Rok %1 je již po závěrce.").arg(Year)
-                                 : QByteArray(what).contains("account") ? closedChart
-                                                                        : closedDocs;
+        const QByteArray name(what);
+        const QString expected = name == "second closing"  ? QStringLiteral("Rok %1 je již po závěrce.").arg(Year)
+                                 : name == "year delete"   ? QStringLiteral("Rok %1 je po závěrce, nelze jej smazat.").arg(Year)
+                                 : name.contains("account") ? closedChart
+                                                            : closedDocs;
         if (!ExpectRefusal(call, expected)) {
             qWarning("the call refused otherwise: %s", what);
             return;

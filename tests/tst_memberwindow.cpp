@@ -594,8 +594,9 @@ private Q_SLOTS:
                                 QString(), QStringLiteral("ostatni"), true, false, QString(), QString(), QString(), QString(), QString(), QString()},
                                {}, true);
         QVERIFY(other->Fetch());
-        joinEvent(other->GetInteger(QStringLiteral("ID_Clen")), QStringLiteral("Cizí výlet"), QDate(2026, 8, 1));
-        other.reset();
+        const qint64 otherId = other->GetInteger(QStringLiteral("ID_Clen"));
+        other.reset(); // stored when the cursor is freed
+        joinEvent(otherId, QStringLiteral("Cizí výlet"), QDate(2026, 8, 1));
         TfrmClen w;
         w.Prepare(id);
         w.show();

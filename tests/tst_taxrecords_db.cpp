@@ -237,6 +237,8 @@ private Q_SLOTS:
     {
         newYear(2025);
         QCOMPARE(currentYear(), QStringLiteral("2025"));
+        QVERIFY_REFUSED(QStringLiteral("Rok 2025 je jediný založený rok daňové evidence, nelze jej smazat."),
+                        xProcCall(QStringLiteral("pd_rok_del"), {2025}));
         newYear(2026);
         QCOMPARE(currentYear(), QStringLiteral("2025"));
         QVERIFY_REFUSED(QStringLiteral("Rok 2026 již existuje."), newYear(2026));
@@ -248,7 +250,7 @@ private Q_SLOTS:
         found(2025);
         QVERIFY_REFUSED(QStringLiteral("Rok 2025 nelze smazat, jsou v něm doklady."), xProcCall(QStringLiteral("pd_rok_del"), {2025}));
         xProcCall(QStringLiteral("pd_rok_del"), {2024});
-        QVERIFY_REFUSED(QStringLiteral("jediný založený rok"), xProcCall(QStringLiteral("pd_rok_del"), {2025}));
+        QVERIFY_REFUSED(QStringLiteral("Rok 2025 nelze smazat, jsou v něm doklady."), xProcCall(QStringLiteral("pd_rok_del"), {2025}));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_ROK")), 1);
     }
 
