@@ -495,18 +495,14 @@ void Test_tst_bookkeeping_db::documentSavedInOneScopeLeavesNothingWhenALineIsRef
 {
     const QDate day(Year, 8, 8);
     const int documents = QueryInt(QStringLiteral("select count(*) from PU_DOKLAD"));
-    bool refused = false;
-    try {
+    QVERIFY_REFUSED(QStringLiteral("Účet D 684001 nepatří do účtové osnovy roku 2026."), {
         TTransactionScope tx;
         const qint64 doc = newCash(QStringLiteral("POKLADNAP"), day);
         newLine(doc, QStringLiteral("211001"), QStringLiteral("684001"), crowns(100));
         xProcCall(QStringLiteral("PU_DENIK_NEW"), {doc, account(QStringLiteral("211001")), account(QStringLiteral("684001"), Year - 1), day,
                                                    crowns(5), Null, QString(), 1, Null}, {}, true);
         tx.Commit();
-    } catch (const TTalbreckDBException& e) {
-        refused = e.Severity() == 3;
-    }
-    QVERIFY(refused);
+    });
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD")), documents);
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK")), 0);
     // The number went back with the document.

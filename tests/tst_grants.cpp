@@ -134,12 +134,7 @@ void TestGrants::grantIsDeletableOnlyWithoutRealShares()
     list.Smazat();
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOTACE where ID = %1").arg(region)), 0);
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK_DOTACE")), 1);
-    try {
-        xProcCall(QStringLiteral("pu_dotace_del"), {city});
-        QFAIL("a grant paying a line was deleted");
-    } catch (const TTalbreckDBException& e) {
-        QCOMPARE(e.Severity(), 3);
-    }
+    QVERIFY_REFUSED(QStringLiteral("Z dotace jsou hrazeny položky účetního deníku."), xProcCall(QStringLiteral("pu_dotace_del"), {city}));
 }
 
 void TestGrants::eventBudgetCountsGrantsAsReceipts()
