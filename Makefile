@@ -38,7 +38,10 @@ deb: deps
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZUNO_BUILD_BENCH=ON -DZUNO_BUILD_TESTS=OFF
 	@cmake --build $(BUILD)-bench --target benchmarks
-	@cd $(BUILD)-bench && for b in bench/bench_*; do [ -x $$b ] && [ -f $$b ] && ./$$b; done; true
+	@cd $(BUILD)-bench && ran=0; failed=""; \
+	  for b in bench/bench_*; do [ -x $$b ] && [ -f $$b ] || continue; ran=$$((ran + 1)); ./$$b || failed="$$failed $$b"; done; \
+	  if [ $$ran -eq 0 ]; then echo "make bench: no benchmark program was built"; exit 1; fi; \
+	  if [ -n "$$failed" ]; then echo "make bench: failed or missing measurements in:$$failed"; exit 1; fi
 
 # The suite built with AddressSanitizer and UndefinedBehaviorSanitizer in
 # $(BUILD)-asan, the tools that build the databases included. The embedded

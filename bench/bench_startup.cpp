@@ -8,6 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 void runOnce(benchmark::State& state, const QString& program, const QStringList& args)
@@ -52,9 +56,12 @@ BENCHMARK(BM_Startup_Zuno)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseReal
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet("ZUNO_BENCH_OTHER"))
+    std::vector<std::pair<std::string, std::string>> ratios = {
+        {"BM_Startup_Zuno/min_time:3.000/real_time", "BM_Startup_Floor/min_time:3.000/real_time"}};
+    // The other build is measured, and its ratio expected, only when it is named.
+    if (qEnvironmentVariableIsSet("ZUNO_BENCH_OTHER")) {
         benchmark::RegisterBenchmark("BM_Startup_Other", BM_Startup_Other)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-    return RunBenchmarks(argc, argv,
-                         {{"BM_Startup_Zuno/min_time:3.000/real_time", "BM_Startup_Floor/min_time:3.000/real_time"},
-                          {"BM_Startup_Other/min_time:3.000/real_time", "BM_Startup_Floor/min_time:3.000/real_time"}});
+        ratios.emplace_back("BM_Startup_Other/min_time:3.000/real_time", "BM_Startup_Floor/min_time:3.000/real_time");
+    }
+    return RunBenchmarks(argc, argv, ratios);
 }

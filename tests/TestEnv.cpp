@@ -145,3 +145,29 @@ qint64 QueryInt(const QString& sql)
     auto q = xSQLOpen(sql, true);
     return q->Fetch() ? q->GetInteger(q->ColumnName(0)) : 0;
 }
+
+bool ExpectRefusal(const std::function<void()>& call, const QString& part, const std::source_location& where)
+{
+    QString failure;
+    if (part.trimmed().isEmpty()) {
+        failure = QStringLiteral("no message given for the expected refusal");
+    } else {
+        try {
+            call();
+            failure = QStringLiteral("not refused; expected: ") + part;
+        } catch (const TTalbreckDBException& e) {
+            if (e.Severity() != 3)
+                failure = QStringLiteral("refused with severity %1 instead of 3: %2").arg(e.Severity()).arg(e.Description());
+            else if (!e.Description().contains(part))
+                failure = QStringLiteral("another refusal: ") + e.Description() + QStringLiteral("\n   expected: ") + part;
+        } catch (const TTalbreckException& e) {
+            failure = QStringLiteral("another error than a refusal: ") + e.Text();
+        } catch (const std::exception& e) {
+            failure = QStringLiteral("another error than a refusal: ") + QString::fromUtf8(e.what());
+        }
+    }
+    if (failure.isEmpty())
+        return true;
+    QTest::qFail(qPrintable(failure), where.file_name(), static_cast<int>(where.line()));
+    return false;
+}

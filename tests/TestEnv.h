@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+#include <source_location>
 
 class TProjectDB;
 
@@ -78,3 +80,20 @@ QString ReadText(const QString& path);     // the file as UTF-8
 void WriteBytes(const QString& path, const QByteArray& bytes);
 // The first column of the first row of a query on the default connection; 0 without a row.
 qint64 QueryInt(const QString& sql);
+
+// A refusal as the user meets it: `call` must raise the procedure's warning
+// (TTalbreckDBException of severity 3) whose message holds `part`, a stable
+// piece of the Czech text. Any other outcome fails the running test at the
+// caller's line and says what happened instead: nothing refused, another
+// error (a wrong argument count, a missing procedure, a broken constraint),
+// another severity or another message. Returns whether it was the refusal.
+bool ExpectRefusal(const std::function<void()>& call, const QString& part,
+                   const std::source_location& where = std::source_location::current());
+
+// The same for one statement, ending the test function when it fails:
+//   QVERIFY_REFUSED(QStringLiteral("již existuje"), xProcCall(QStringLiteral("pd_rok_new"), {2026, 1}));
+#define QVERIFY_REFUSED(part, ...)                                                                 \
+    do {                                                                                           \
+        if (!ExpectRefusal([&] { __VA_ARGS__; }, part, std::source_location::current()))           \
+            return;                                                                                \
+    } while (false)

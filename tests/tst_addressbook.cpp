@@ -393,12 +393,17 @@ private Q_SLOTS:
     {
         const qint64 used = addContact(QStringLiteral("Používaný"), QStringLiteral("dodavatel"));
         const qint64 free = addContact(QStringLiteral("Volný"), QStringLiteral("dodavatel"));
-        // A contact in use, as the bookkeeping's documents will make it.
-        xSQLOpen(QStringLiteral("CREATE OR ALTER PROCEDURE PU_KONTAKT_CANDEL (ID INTEGER) RETURNS (SMAZAT SMALLINT, Duvod VARCHAR(200)) AS "
-                                "BEGIN SMAZAT = IIF(ID = %1, 0, 1); Duvod = IIF(ID = %1, 'Kontakt je použit v dokladech.', NULL); "
-                                "SUSPEND; END")
-                     .arg(used),
-                 false);
+        // A contact in use: an invoice of the bookkeeping names it.
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2026});
+        {
+            auto q = xProcCall(QStringLiteral("pu_fa_new"),
+                               {QueryInt(QStringLiteral("select min(ID) from PU_RADA where ID_Agenda = 'FAV' and ID_Rok = 2026")),
+                                QStringLiteral("Faktura"), QueryInt(QStringLiteral("select min(ID) from PU_UCET where Typ = 'B'")),
+                                QStringLiteral("1"), QDate(2026, 3, 1), QDate(2026, 3, 15), QDate(2026, 3, 1), used, Null},
+                               {}, true);
+            QVERIFY(q->Fetch());
+        }
+        QVERIFY_REFUSED(QStringLiteral("je uveden na účetních dokladech"), xProcCall(QStringLiteral("pu_kontakt_del"), {used}));
         TfrmAdresar w;
         w.Open(Null);
         QVERIFY(w.List()->SelectID(used));

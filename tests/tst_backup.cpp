@@ -307,18 +307,39 @@ private Q_SLOTS:
         QCOMPARE(app->Settings->Int(QStringLiteral("DB_ZalohaDatum")), DayNumber(Clock::today()));
     }
 
+    // A backup that fails after the user agreed is reported, writes no file,
+    // and the date of the last backup stays the one of before (in the
+    // settings and in the database), so the question comes again.
     void failedAutomaticBackupKeepsTheDate()
     {
         env->copyTemplate();
         auto app = std::make_unique<TProjectZUNO>();
         app->LoadSettings(true);
+        const int last = DayNumber(Clock::today()) - 10;
+        app->Settings->SetValue(QStringLiteral("DB_ZalohaInterval"), 7);
+        app->Settings->SetValue(QStringLiteral("DB_ZalohaDatum"), last);
+        xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("DB_ZalohaDatum"), last});
         const QString blocker = env->dataDir() + QStringLiteral("soubor");
         WriteBytes(blocker, "x");
         RegWrite(app->RegKey, QStringLiteral("bk_adresar"), blocker + QStringLiteral("/uvnitr"));
+        Dialogs::takeShown();
         Dialogs::setNextAnswer(TMsgResult::Yes);
         app->AutoBackupPrompt();
+        const auto shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("Chcete automaticky zazálohovat data ?")));
+        QCOMPARE(shown[0].answer, TMsgResult::Yes);
+        QCOMPARE(shown[1].kind, TMsgKind::Error);
+        QVERIFY2(shown[1].text.startsWith(QStringLiteral("Při vytváření zálohy nastala chyba.")), qPrintable(shown[1].text));
+        QVERIFY(QDir(env->dataDir()).entryList({QStringLiteral("*.sbk")}, QDir::Files).isEmpty());
+        QCOMPARE(ReadBytes(blocker), QByteArray("x"));
+        QCOMPARE(QueryInt(QStringLiteral("select cast(Hodnota as integer) from OD_Nastaveni where ID = 'DB_ZalohaDatum'")), last);
         app->LoadSettings(false);
-        QCOMPARE(app->Settings->Int(QStringLiteral("DB_ZalohaDatum")), 0);
+        QCOMPARE(app->Settings->Int(QStringLiteral("DB_ZalohaDatum")), last);
+        // The next start asks again.
+        Dialogs::setNextAnswer(TMsgResult::No);
+        app->AutoBackupPrompt();
+        QCOMPARE(Dialogs::takeShown().size(), 1);
     }
 };
 

@@ -85,19 +85,6 @@ qint64 newLine(qint64 doc, const QString& md, const QString& d, const QVariant& 
                     {doc, account(md), account(d), date, amount, event, QStringLiteral("Řádek"), 1, Null}, QStringLiteral("ID_Denik"));
 }
 
-// Runs the call and expects a refusal of severity 3 whose message holds `part`.
-void expectWarning(const std::function<void()>& call, const QString& part)
-{
-    try {
-        call();
-    } catch (const TTalbreckDBException& e) {
-        QVERIFY2(e.Severity() == 3, qPrintable(QString::number(e.Severity()) + QLatin1Char(' ') + e.Description()));
-        QVERIFY2(e.Description().contains(part), qPrintable(e.Description() + QStringLiteral(" / expected: ") + part));
-        return;
-    }
-    QFAIL(qPrintable(QStringLiteral("not refused: ") + part));
-}
-
 // "Uhrazeno|Stav|datum" of an invoice as each of the three procedures derives it.
 QStringList paidStates(qint64 doc)
 {
@@ -156,6 +143,8 @@ private Q_SLOTS:
     void contactsAndEventsInUseAreKept();
     void bookBalanceCountsTheOpeningOnce();
     void randomDocumentsKeepJournalAndBooksBalanced();
+    void refusalsOfTheSettingsAndLines_data();
+    void refusalsOfTheSettingsAndLines();
 };
 
 void Test_tst_bookkeeping_db::seedsAndCurrentYear()
@@ -217,9 +206,9 @@ void Test_tst_bookkeeping_db::lockedDocumentAndClosedYearRefuseEveryChange()
             [&] { xProcCall(QStringLiteral("PU_DOKLAD_DEL"), {doc}); },
         };
         for (const auto& change : changes)
-            expectWarning(change, expected);
+            ExpectRefusal(change, expected);
         if (lock == QLatin1String("rok"))
-            expectWarning([&] { newCash(QStringLiteral("POKLADNAV"), day); }, expected);
+            ExpectRefusal([&] { newCash(QStringLiteral("POKLADNAV"), day); }, expected);
         else // the invoice is open, but its payment by the locked document stays
             QCOMPARE(first(QStringLiteral("PU_DOKLAD_CANDEL"), {invoice}, QStringLiteral("SMAZAT")).toInt(), 0);
 
@@ -255,12 +244,12 @@ void Test_tst_bookkeeping_db::accountsAndDatesMustBelongToTheYear()
         {"date of next year", md, d, QDate(Year + 1, 1, 1), QStringLiteral("nepatří do účetního roku 2026")},
     };
     for (const auto& c : cases) {
-        expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_NEW"), {doc, c.md, c.d, c.date, crowns(1), Null, QString(), 1, Null}, {}, true); },
+        ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_NEW"), {doc, c.md, c.d, c.date, crowns(1), Null, QString(), 1, Null}, {}, true); },
                       c.message);
     }
     const qint64 line = newLine(doc, QStringLiteral("501001"), QStringLiteral("211001"), crowns(3));
     for (const auto& c : cases)
-        expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_EDIT"), {line, c.md, c.d, c.date, crowns(1), Null, QString(), 1, Null}); },
+        ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_EDIT"), {line, c.md, c.d, c.date, crowns(1), Null, QString(), 1, Null}); },
                       c.message);
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK where ID_Doklad = %1").arg(doc)), 1);
     QCOMPARE(docAmount(doc), Money::fromCrowns(3));
@@ -268,11 +257,11 @@ void Test_tst_bookkeeping_db::accountsAndDatesMustBelongToTheYear()
     QCOMPARE(first(QStringLiteral("PU_DENIK_DETAIL"), {line}, QStringLiteral("Datum")).toDate(), day);
 
     // The header's date of performance must stay in the series' year.
-    expectWarning([&] { xProcCall(QStringLiteral("pu_doklad_edit"), {doc, QStringLiteral("x"), day, QDate(Year - 1, 5, 5), QString()}); },
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_doklad_edit"), {doc, QStringLiteral("x"), day, QDate(Year - 1, 5, 5), QString()}); },
                   QStringLiteral("nepatří do účetního roku 2026"));
-    expectWarning([&] { newCash(QStringLiteral("POKLADNAV"), QDate(Year + 1, 1, 2)); }, QStringLiteral("nepatří do účetního roku 2026"));
+    ExpectRefusal([&] { newCash(QStringLiteral("POKLADNAV"), QDate(Year + 1, 1, 2)); }, QStringLiteral("nepatří do účetního roku 2026"));
     // A series of last year is of last year's dates only.
-    expectWarning([&] {
+    ExpectRefusal([&] {
         selectId(QStringLiteral("pu_pokladna_new"), {series(QStringLiteral("POKLADNAV"), Year - 1), QString(), book(QStringLiteral("P")), day, day, Null});
     }, QStringLiteral("nepatří do účetního roku 2025"));
 }
@@ -304,15 +293,15 @@ void Test_tst_bookkeeping_db::headersAreChecked()
          QStringLiteral("Zadejte datum plnění")},
     };
     for (const auto& [call, message] : cases)
-        expectWarning(call, message);
+        ExpectRefusal(call, message);
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD")), before);
 
     // An invoice keeps its partner, and a cash procedure does not touch an invoice.
     const qint64 invoice = newInvoice(QStringLiteral("FAP"), day, contact);
-    expectWarning([&] {
+    ExpectRefusal([&] {
         xProcCall(QStringLiteral("pu_fa_edit"), {invoice, QString(), Null, QString(), day, day, day, Null, Null});
     }, QStringLiteral("Musíte zadat dodavatele/odběratele."));
-    expectWarning([&] { xProcCall(QStringLiteral("pu_pokladna_del"), {invoice}); }, QStringLiteral("jiné agendy"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_pokladna_del"), {invoice}); }, QStringLiteral("jiné agendy"));
     QCOMPARE(first(QStringLiteral("pu_fa_detail"), {invoice}, QStringLiteral("ID_Kontakt")).toLongLong(), contact);
 }
 
@@ -326,7 +315,7 @@ void Test_tst_bookkeeping_db::numbersFollowTheSeries()
     QCOMPARE(cd(newCash(QStringLiteral("POKLADNAV"), day)), QStringLiteral("PV26-001"));
     QCOMPARE(cd(newCash(QStringLiteral("POKLADNAV"), day)), QStringLiteral("PV26-002"));
     // A refused document takes no number.
-    expectWarning([&] { newCash(QStringLiteral("POKLADNAV"), QDate(Year + 1, 1, 1)); }, QStringLiteral("nepatří"));
+    ExpectRefusal([&] { newCash(QStringLiteral("POKLADNAV"), QDate(Year + 1, 1, 1)); }, QStringLiteral("nepatří"));
     QCOMPARE(cd(newCash(QStringLiteral("POKLADNAV"), day)), QStringLiteral("PV26-003"));
     // Each series counts for itself.
     QCOMPARE(cd(newCash(QStringLiteral("POKLADNAP"), day)), QStringLiteral("PP26-001"));
@@ -383,7 +372,7 @@ void Test_tst_bookkeeping_db::oneCurrentStatementPerBook()
     // A statement in use stays.
     newBank(QStringLiteral("BANKAV"), day, statements[2]);
     QCOMPARE(first(QStringLiteral("PU_BANKA_VYPIS_CANDEL"), {statements[2]}, QStringLiteral("smazat")).toInt(), 0);
-    expectWarning([&] { xProcCall(QStringLiteral("PU_BANKA_VYPIS_DEL"), {statements[2]}); }, QStringLiteral("bankovní doklady"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_BANKA_VYPIS_DEL"), {statements[2]}); }, QStringLiteral("bankovní doklady"));
     QCOMPARE(first(QStringLiteral("PU_BANKA_VYPIS_CANDEL"), {statements[1]}, QStringLiteral("smazat")).toInt(), 1);
     xProcCall(QStringLiteral("PU_BANKA_VYPIS_DEL"), {statements[1]});
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_BANKA_VYPIS where ID_Ucet = %1").arg(bank)), 2);
@@ -464,7 +453,7 @@ void Test_tst_bookkeeping_db::refusedPayments()
         {{invoice, Null, crowns(10)}, QStringLiteral("Zvolte")},
     };
     for (const auto& [args, message] : cases)
-        expectWarning([&] { xProcCall(QStringLiteral("pu_uhrada_new"), args); }, message);
+        ExpectRefusal([&] { xProcCall(QStringLiteral("pu_uhrada_new"), args); }, message);
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_UHRADA")), 0);
     QCOMPARE(paidStates(invoice).first(), QStringLiteral("0,00|neuhrazeno|-"));
 }
@@ -493,9 +482,9 @@ void Test_tst_bookkeeping_db::grantShares()
     xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {line, city, crowns(40), 0});
     QCOMPARE(shares(line), (QStringList{QStringLiteral("Dotace kraje 2026=60,00/1"), QStringLiteral("Dotace města 2026=40,00/0")}));
 
-    expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {line, city, money(400001), 0}); },
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {line, city, money(400001), 0}); },
                   QStringLiteral("přesahují částku řádku"));
-    expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {line, city, crowns(-1), 0}); }, QStringLiteral("záporná"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {line, city, crowns(-1), 0}); }, QStringLiteral("záporná"));
     QCOMPARE(shares(line), (QStringList{QStringLiteral("Dotace kraje 2026=60,00/1"), QStringLiteral("Dotace města 2026=40,00/0")}));
 
     xProcCall(QStringLiteral("PU_DENIK_DOTACE_DEL"), {line, region});
@@ -506,18 +495,14 @@ void Test_tst_bookkeeping_db::documentSavedInOneScopeLeavesNothingWhenALineIsRef
 {
     const QDate day(Year, 8, 8);
     const int documents = QueryInt(QStringLiteral("select count(*) from PU_DOKLAD"));
-    bool refused = false;
-    try {
+    QVERIFY_REFUSED(QStringLiteral("Účet D 684001 nepatří do účtové osnovy roku 2026."), {
         TTransactionScope tx;
         const qint64 doc = newCash(QStringLiteral("POKLADNAP"), day);
         newLine(doc, QStringLiteral("211001"), QStringLiteral("684001"), crowns(100));
         xProcCall(QStringLiteral("PU_DENIK_NEW"), {doc, account(QStringLiteral("211001")), account(QStringLiteral("684001"), Year - 1), day,
                                                    crowns(5), Null, QString(), 1, Null}, {}, true);
         tx.Commit();
-    } catch (const TTalbreckDBException& e) {
-        refused = e.Severity() == 3;
-    }
-    QVERIFY(refused);
+    });
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD")), documents);
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK")), 0);
     // The number went back with the document.
@@ -556,14 +541,14 @@ void Test_tst_bookkeeping_db::contactsAndEventsInUseAreKept()
     const qint64 doc = newCash(QStringLiteral("POKLADNAP"), QDate(Year, 10, 1), contact);
     QCOMPARE(first(QStringLiteral("PU_KONTAKT_CANDEL"), {contact}, QStringLiteral("SMAZAT")).toInt(), 0);
     QVERIFY(first(QStringLiteral("PU_KONTAKT_CANDEL"), {contact}, QStringLiteral("Duvod")).toString().contains(QStringLiteral("dokladech")));
-    expectWarning([&] { xProcCall(QStringLiteral("pu_kontakt_del"), {contact}); }, QStringLiteral("dokladech"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_kontakt_del"), {contact}); }, QStringLiteral("dokladech"));
 
     xSQLOpen(QStringLiteral("insert into AK_AKCE (DisplayName, Datum_Od) values ('Tábor', '2026-07-01')"), false);
     const qint64 event = QueryInt(QStringLiteral("select max(ID) from AK_AKCE"));
     QCOMPARE(first(QStringLiteral("AK_AKCE_CANDEL"), {event}, QStringLiteral("Lze")).toInt(), 1);
     newLine(doc, QStringLiteral("211001"), QStringLiteral("684001"), crowns(10), Null, event);
     QCOMPARE(first(QStringLiteral("AK_AKCE_CANDEL"), {event}, QStringLiteral("Lze")).toInt(), 0);
-    expectWarning([&] { xProcCall(QStringLiteral("ak_akce_del"), {event}); }, QStringLiteral("účetního deníku"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("ak_akce_del"), {event}); }, QStringLiteral("účetního deníku"));
 }
 
 void Test_tst_bookkeeping_db::bookBalanceCountsTheOpeningOnce()
@@ -733,6 +718,183 @@ void Test_tst_bookkeeping_db::randomDocumentsKeepJournalAndBooksBalanced()
         QCOMPARE(f->GetCurrency(QStringLiteral("castka")), docAmount(id));
     }
     QVERIFY(invoices > 50);
+}
+
+// The refusals a user meets in the line editor and the settings of the
+// bookkeeping (chart, series, books, statements, pre-assignments, years):
+// the message the user reads, and nothing changed by it.
+void Test_tst_bookkeeping_db::refusalsOfTheSettingsAndLines_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("message");
+    const auto row = [](const char* what, const char* message) { QTest::newRow(what) << QString::fromUtf8(what) << QString::fromUtf8(message); };
+    row("line: no D", "Zadejte účet D z účtové osnovy.");
+    row("line: account not in any chart", "Účet řádku neexistuje v účtové osnově.");
+    row("line: no amount", "Zadejte částku řádku.");
+    row("line: negative pieces", "Počet kusů nemůže být záporný.");
+    row("line: long text", "Popis řádku je delší než 255 znaků.");
+    row("line: event gone", "Akce řádku již v evidenci není.");
+    row("line: cost centre gone", "Středisko řádku neexistuje.");
+    row("line: edited after deletion", "Řádek deníku již v účetnictví není.");
+    row("line: document gone", "Doklad již v účetnictví není.");
+    row("grant share: grant gone", "Dotace neexistuje.");
+    row("account: synthetic gone", "Syntetický účet neexistuje.");
+    row("account: negative row", "Řádek nemůže být záporný.");
+    row("account: long name", "Název účtu je delší než 255 znaků.");
+    row("account: expense kind gone", "Druh vydání neexistuje.");
+    row("account: edited after deletion", "Účet již v osnově není.");
+    row("account: synthetic renumbered", "Syntetickému účtu nelze změnit analytickou část.");
+    row("account: book's account renumbered", "je účtem pokladny nebo bankovního účtu, jeho číslo nelze změnit.");
+    row("account: deleted while posted", "Účet 501001 je použitý v účetním deníku.");
+    row("account: book's account deleted", "Účet 221001 je účtem pokladny nebo bankovního účtu.");
+    row("series: no agenda", "Zvolte agendu číselné řady.");
+    row("series: closing agenda", "Zvolte agendu číselné řady.");
+    row("series: no name", "Zadejte jméno řady.");
+    row("series: long name", "Jméno řady je delší než 100 znaků.");
+    row("series: empty format", "Formát dokladu nemůže být prázdný.");
+    row("series: long format", "Formát dokladu je delší než 50 znaků.");
+    row("series: format of a used series", "Číselná řada již očíslovala doklad, její formát nelze změnit.");
+    row("series: used series deleted", "Číselná řada již očíslovala doklad, nelze ji smazat.");
+    row("series: edited after deletion", "Číselná řada již neexistuje.");
+    row("series: renumbered after deletion", "Číselná řada již neexistuje.");
+    row("book: no kind", "Zvolte, zda jde o pokladnu, nebo o bankovní účet.");
+    row("book: no name", "Zadejte název.");
+    row("book: long name", "Název je delší než 100 znaků.");
+    row("book: long number", "Číslo účtu je delší než 20 znaků.");
+    row("book: long bank code", "Kód banky má nejvýše 4 číslice.");
+    row("book: used book deleted", "Pokladna nebo bankovní účet je použit v dokladech.");
+    row("statement: of a cash book", "Výpis lze založit jen k bankovnímu účtu.");
+    row("statement: no name", "Zadejte jméno výpisu.");
+    row("statement: long name", "Jméno výpisu je delší než 100 znaků.");
+    row("statement: edited after deletion", "Bankovní výpis neexistuje.");
+    row("statement: with documents deleted", "Výpis nelze smazat, jsou v něm zapsané bankovní doklady.");
+    row("pre-assignment: no agenda", "Zvolte agendu předkontace.");
+    row("pre-assignment: long text", "Popis předkontace je delší než 255 znaků.");
+    row("pre-assignment: MD of five digits", "Účet MD musí mít šest číslic.");
+    row("pre-assignment: D of letters", "Účet D musí mít šest číslic.");
+    row("pre-assignment: the same accounts", "Účet MD a účet D předkontace musí být různé.");
+    row("pre-assignment: pair used", "Účty jsou v této agendě použity v předkontaci: Nákup materiálu.");
+    row("pre-assignment: edited after deletion", "Předkontace již neexistuje.");
+    row("year: none", "Zadejte rok.");
+    row("year: source year missing", "Rok 2019, z něhož se má převzít osnova, neexistuje.");
+    row("year: no preset chart", "Zvolte přednastavenou osnovu.");
+    row("year: with documents deleted", "Rok 2026 obsahuje doklady, nelze jej smazat.");
+}
+
+void Test_tst_bookkeeping_db::refusalsOfTheSettingsAndLines()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, message);
+    const QDate day(Year, 3, 3);
+    const qint64 doc = newIntDoc(day);
+    const qint64 line = newLine(doc, QStringLiteral("501001"), QStringLiteral("211001"), crowns(10));
+    const qint64 bankDoc = newBank(QStringLiteral("BANKAP"), day);
+    const qint64 statement = selectId(QStringLiteral("PU_BANKA_VYPIS_NEW"), {book(QStringLiteral("B")), QStringLiteral("Březen"), day}, QStringLiteral("ID"));
+    xProcCall(QStringLiteral("pu_banka_edit"), {bankDoc, QStringLiteral("Výpis"), book(QStringLiteral("B")), QStringLiteral("123"), day, day, Null, statement});
+    const qint64 gone = 999999;
+    const auto counts = [] {
+        QString out;
+        for (const char* t : {"PU_DOKLAD", "PU_DENIK", "PU_DENIK_DOTACE", "PU_OSNOVA", "PU_RADA", "PU_UCET", "PU_BANKA_VYPIS", "PU_PREDKONTACE", "PU_ROK"})
+            out += QString::number(QueryInt(QStringLiteral("select count(*) from %1").arg(QLatin1String(t)))) + QLatin1Char(' ');
+        return out;
+    };
+    const QString before = counts();
+    const QString lineBefore = first(QStringLiteral("PU_DENIK_DETAIL"), {line}, QStringLiteral("Castka")).toString();
+    const QVariant md = account(QStringLiteral("501001")), d = account(QStringLiteral("211001"));
+    const auto newLineWith = [&](const QVariantList& args) { xProcCall(QStringLiteral("PU_DENIK_NEW"), args, {}, true)->Fetch(); };
+    const auto synt = [](const char* number) { return QueryInt(QStringLiteral("select ID from PU_SYNT where Synt = '%1'").arg(QLatin1String(number))); };
+    const auto newSeries = [](const QVariant& agenda, const QString& name, const QString& format) {
+        xProcCall(QStringLiteral("pu_rada_new"), {agenda, name, format, Year}, {}, true)->Fetch();
+    };
+    const auto newBook = [](const QVariant& kind, const QString& name, const QString& number, const QString& code) {
+        xProcCall(QStringLiteral("pu_ucet_new"), {kind, name, number, code}, {}, true)->Fetch();
+    };
+    const auto newPre = [](const QVariant& agenda, const QString& name, const QString& ucetMd, const QString& ucetD) {
+        xProcCall(QStringLiteral("pu_predkontace_new"), {agenda, name, ucetMd, ucetD}, {}, true)->Fetch();
+    };
+    const std::map<QString, std::function<void()>> calls = {
+        {QStringLiteral("line: no D"), [&] { newLineWith({doc, md, Null, Null, crowns(1), Null, QString(), 1, Null}); }},
+        {QStringLiteral("line: account not in any chart"), [&] { newLineWith({doc, md, gone, Null, crowns(1), Null, QString(), 1, Null}); }},
+        {QStringLiteral("line: no amount"), [&] { newLineWith({doc, md, d, Null, Null, Null, QString(), 1, Null}); }},
+        {QStringLiteral("line: negative pieces"), [&] { newLineWith({doc, md, d, Null, crowns(1), Null, QString(), -1, Null}); }},
+        {QStringLiteral("line: long text"), [&] { newLineWith({doc, md, d, Null, crowns(1), Null, QString(256, QLatin1Char('x')), 1, Null}); }},
+        {QStringLiteral("line: event gone"), [&] { newLineWith({doc, md, d, Null, crowns(1), gone, QString(), 1, Null}); }},
+        {QStringLiteral("line: cost centre gone"), [&] { newLineWith({doc, md, d, Null, crowns(1), Null, QString(), 1, gone}); }},
+        {QStringLiteral("line: edited after deletion"),
+         [&] { xProcCall(QStringLiteral("PU_DENIK_EDIT"), {gone, md, d, Null, crowns(1), Null, QString(), 1, Null}); }},
+        {QStringLiteral("line: document gone"), [&] { newLineWith({gone, md, d, Null, crowns(1), Null, QString(), 1, Null}); }},
+        {QStringLiteral("grant share: grant gone"), [&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {line, gone, crowns(1), 1}); }},
+        {QStringLiteral("account: synthetic gone"),
+         [&] { xProcCall(QStringLiteral("PU_OSNOVA_NEW"), {gone, QStringLiteral("100"), Null, QString(), Null, Year, 0, Null}, {}, true)->Fetch(); }},
+        {QStringLiteral("account: negative row"),
+         [&] { xProcCall(QStringLiteral("PU_OSNOVA_NEW"), {synt("501"), QStringLiteral("100"), Null, QString(), -1, Year, 0, Null}, {}, true)->Fetch(); }},
+        {QStringLiteral("account: long name"),
+         [&] {
+             xProcCall(QStringLiteral("PU_OSNOVA_NEW"), {synt("501"), QStringLiteral("100"), Null, QString(256, QLatin1Char('x')), Null, Year, 0, Null}, {}, true)
+                 ->Fetch();
+         }},
+        {QStringLiteral("account: expense kind gone"),
+         [&] { xProcCall(QStringLiteral("PU_OSNOVA_NEW"), {synt("501"), QStringLiteral("100"), Null, QString(), Null, Year, 0, gone}, {}, true)->Fetch(); }},
+        {QStringLiteral("account: edited after deletion"),
+         [&] { xProcCall(QStringLiteral("pu_osnova_edit"), {gone, QStringLiteral("001"), 1, QString(), 0, 0, Null}); }},
+        {QStringLiteral("account: synthetic renumbered"),
+         [&] { xProcCall(QStringLiteral("pu_osnova_edit"), {account(QStringLiteral("501000")), QStringLiteral("002"), 1, QString(), 0, 0, Null}); }},
+        {QStringLiteral("account: book's account renumbered"),
+         [&] { xProcCall(QStringLiteral("pu_osnova_edit"), {account(QStringLiteral("221001")), QStringLiteral("002"), 1, QString(), 0, 0, Null}); }},
+        {QStringLiteral("account: deleted while posted"), [&] { xProcCall(QStringLiteral("PU_OSNOVA_DEL"), {md}); }},
+        {QStringLiteral("account: book's account deleted"), [&] { xProcCall(QStringLiteral("PU_OSNOVA_DEL"), {account(QStringLiteral("221001"))}); }},
+        {QStringLiteral("series: no agenda"), [&] { newSeries(Null, QStringLiteral("Řada"), QStringLiteral("R{CCC}")); }},
+        {QStringLiteral("series: closing agenda"), [&] { newSeries(QStringLiteral("ZAVERKA"), QStringLiteral("Řada"), QStringLiteral("R{CCC}")); }},
+        {QStringLiteral("series: no name"), [&] { newSeries(QStringLiteral("FAV"), QStringLiteral(" "), QStringLiteral("R{CCC}")); }},
+        {QStringLiteral("series: long name"), [&] { newSeries(QStringLiteral("FAV"), QString(101, QLatin1Char('x')), QStringLiteral("R{CCC}")); }},
+        {QStringLiteral("series: empty format"), [&] { newSeries(QStringLiteral("FAV"), QStringLiteral("Řada"), QStringLiteral("  ")); }},
+        {QStringLiteral("series: long format"),
+         [&] { newSeries(QStringLiteral("FAV"), QStringLiteral("Řada"), QStringLiteral("{CCC}") + QString(48, QLatin1Char('x'))); }},
+        {QStringLiteral("series: format of a used series"),
+         [&] { xProcCall(QStringLiteral("PU_RADA_EDIT"), {series(QStringLiteral("INTDOKLAD")), QStringLiteral("X{CCC}")}); }},
+        {QStringLiteral("series: used series deleted"), [&] { xProcCall(QStringLiteral("pu_rada_del"), {series(QStringLiteral("INTDOKLAD"))}); }},
+        {QStringLiteral("series: edited after deletion"), [&] { xProcCall(QStringLiteral("PU_RADA_EDIT"), {gone, QStringLiteral("X{CCC}")}); }},
+        {QStringLiteral("series: renumbered after deletion"), [&] { xProcCall(QStringLiteral("PU_RADA_PRECISLOVAT"), {gone}); }},
+        {QStringLiteral("book: no kind"), [&] { newBook(Null, QStringLiteral("Kasa"), QString(), QString()); }},
+        {QStringLiteral("book: no name"), [&] { newBook(QStringLiteral("P"), QStringLiteral("  "), QString(), QString()); }},
+        {QStringLiteral("book: long name"), [&] { newBook(QStringLiteral("P"), QString(101, QLatin1Char('x')), QString(), QString()); }},
+        {QStringLiteral("book: long number"), [&] { newBook(QStringLiteral("B"), QStringLiteral("Účet"), QString(21, QLatin1Char('1')), QStringLiteral("0800")); }},
+        {QStringLiteral("book: long bank code"), [&] { newBook(QStringLiteral("B"), QStringLiteral("Účet"), QStringLiteral("123"), QStringLiteral("08000")); }},
+        {QStringLiteral("book: used book deleted"), [&] { xProcCall(QStringLiteral("PU_UCET_DEL"), {book(QStringLiteral("B"))}); }},
+        {QStringLiteral("statement: of a cash book"),
+         [&] { selectId(QStringLiteral("PU_BANKA_VYPIS_NEW"), {book(QStringLiteral("P")), QStringLiteral("Duben"), day}, QStringLiteral("ID")); }},
+        {QStringLiteral("statement: no name"),
+         [&] { selectId(QStringLiteral("PU_BANKA_VYPIS_NEW"), {book(QStringLiteral("B")), QStringLiteral(" "), day}, QStringLiteral("ID")); }},
+        {QStringLiteral("statement: long name"),
+         [&] { selectId(QStringLiteral("PU_BANKA_VYPIS_NEW"), {book(QStringLiteral("B")), QString(101, QLatin1Char('x')), day}, QStringLiteral("ID")); }},
+        {QStringLiteral("statement: edited after deletion"), [&] { xProcCall(QStringLiteral("PU_BANKA_VYPIS_EDIT"), {gone, QStringLiteral("Duben"), day}); }},
+        {QStringLiteral("statement: with documents deleted"), [&] { xProcCall(QStringLiteral("PU_BANKA_VYPIS_DEL"), {statement}); }},
+        {QStringLiteral("pre-assignment: no agenda"), [&] { newPre(QStringLiteral("NIC"), QStringLiteral("X"), QStringLiteral("501001"), QStringLiteral("211001")); }},
+        {QStringLiteral("pre-assignment: long text"),
+         [&] { newPre(QStringLiteral("POKLADNAV"), QString(256, QLatin1Char('x')), QStringLiteral("501001"), QStringLiteral("211001")); }},
+        {QStringLiteral("pre-assignment: MD of five digits"),
+         [&] { newPre(QStringLiteral("POKLADNAV"), QStringLiteral("X"), QStringLiteral("50100"), QStringLiteral("211001")); }},
+        {QStringLiteral("pre-assignment: D of letters"),
+         [&] { newPre(QStringLiteral("POKLADNAV"), QStringLiteral("X"), QStringLiteral("501001"), QStringLiteral("21100a")); }},
+        {QStringLiteral("pre-assignment: the same accounts"),
+         [&] { newPre(QStringLiteral("POKLADNAV"), QStringLiteral("X"), QStringLiteral("501001"), QStringLiteral("501001")); }},
+        {QStringLiteral("pre-assignment: pair used"),
+         [&] { newPre(QStringLiteral("POKLADNAV"), QStringLiteral("Znovu"), QStringLiteral("501001"), QStringLiteral("211001")); }},
+        {QStringLiteral("pre-assignment: edited after deletion"),
+         [&] {
+             xProcCall(QStringLiteral("pu_predkontace_edit"), {gone, QStringLiteral("POKLADNAV"), QStringLiteral("X"), QStringLiteral("501001"), QStringLiteral("518001")});
+         }},
+        {QStringLiteral("year: none"), [&] { xProcCall(QStringLiteral("pu_rok_new"), {Null, Null, QString(), Null}); }},
+        {QStringLiteral("year: source year missing"), [&] { xProcCall(QStringLiteral("pu_rok_new"), {Year + 1, 2019, QStringLiteral("rok"), Null}); }},
+        {QStringLiteral("year: no preset chart"), [&] { xProcCall(QStringLiteral("pu_rok_new"), {Year + 1, Null, QStringLiteral("grupa"), gone}); }},
+        {QStringLiteral("year: with documents deleted"), [&] { xProcCall(QStringLiteral("PU_ROK_DEL"), {Year}); }},
+    };
+    const auto call = calls.find(what);
+    QVERIFY2(call != calls.end(), qPrintable(what));
+    QVERIFY_REFUSED(message, call->second());
+    QCOMPARE(counts(), before);
+    QCOMPARE(first(QStringLiteral("PU_DENIK_DETAIL"), {line}, QStringLiteral("Castka")).toString(), lineBefore);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_OSNOVA where Ucet in ('501000', '221001') and ID_Rok = %1").arg(Year)), 2);
 }
 
 QTEST_MAIN(Test_tst_bookkeeping_db)

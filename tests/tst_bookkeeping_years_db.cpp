@@ -83,18 +83,6 @@ qint64 newContact()
     return QueryInt(QStringLiteral("select max(ID) from PU_KONTAKT"));
 }
 
-void expectWarning(const std::function<void()>& call, const QString& part)
-{
-    try {
-        call();
-    } catch (const TTalbreckDBException& e) {
-        QVERIFY2(e.Severity() == 3, qPrintable(QString::number(e.Severity()) + QLatin1Char(' ') + e.Description()));
-        QVERIFY2(e.Description().contains(part), qPrintable(e.Description() + QStringLiteral(" / expected: ") + part));
-        return;
-    }
-    QFAIL(qPrintable(QStringLiteral("not refused: ") + part));
-}
-
 Money saldo(qint64 bookId, int year)
 {
     auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {Null, bookId, year, Null}, {}, true);
@@ -230,20 +218,25 @@ void Test_tst_bookkeeping_years_db::chartTypesAndDuplicates()
     for (const Case& c : cases) {
         const QString ucet = QString::fromLatin1(c.ucet);
         if (c.stored == 0) {
-            expectWarning([&] { newAccount(ucet, Year, c.typ); }, QString::fromUtf8(c.message));
+            ExpectRefusal([&] { newAccount(ucet, Year, c.typ); }, QString::fromUtf8(c.message));
             continue;
         }
         const qint64 id = newAccount(ucet, Year, c.typ);
         QVERIFY2(id > 0, c.ucet);
         QCOMPARE(first(QStringLiteral("pu_osnova_all"), {id, QString(), Null, Null}, QStringLiteral("Aktivni")).toInt(), c.stored);
     }
-    expectWarning([] { xProcCall(QStringLiteral("PU_OSNOVA_NEW"), {synt(QStringLiteral("501")), QStringLiteral("10"), Null, Null, Null, Year, 0, Null}, {}, true); },
+    ExpectRefusal([] { xProcCall(QStringLiteral("PU_OSNOVA_NEW"), {synt(QStringLiteral("501")), QStringLiteral("10"), Null, Null, Null, Year, 0, Null}, {}, true); },
                   QStringLiteral("3 znaky"));
-    // The database refuses a duplicate even when written past the procedures.
-    QVERIFY_THROWS_EXCEPTION(std::exception, xSQLOpen(QStringLiteral("insert into PU_OSNOVA (ID_Rok, ID_Synt, Anal) values (%1, %2, '001')")
-                                                          .arg(Year)
-                                                          .arg(synt(QStringLiteral("501"))),
-                                                      false));
+    // The database refuses a duplicate even when written past the procedures:
+    // its unique key, not a failure of the statement itself.
+    try {
+        xSQLOpen(QStringLiteral("insert into PU_OSNOVA (ID_Rok, ID_Synt, Anal) values (%1, %2, '001')").arg(Year).arg(synt(QStringLiteral("501"))),
+                 false);
+        QFAIL("a second account 501001 was stored");
+    } catch (const TTalbreckException& e) {
+        QVERIFY2(e.Description().contains(QStringLiteral("UNIQUE KEY")) && e.Description().contains(QStringLiteral("PU_OSNOVA")),
+                 qPrintable(e.Text()));
+    }
 
     // Saving a cost account as "passive" (the window shows a cost as not
     // active) keeps its type; a balance-sheet account takes the one sent.
@@ -253,12 +246,12 @@ void Test_tst_bookkeeping_years_db::chartTypesAndDuplicates()
     xProcCall(QStringLiteral("pu_osnova_edit"), {asset, QStringLiteral("001"), -1, QStringLiteral("Odběratelé"), 0, 1, Null});
     QCOMPARE(first(QStringLiteral("pu_osnova_all"), {asset, QString(), Null, Null}, QStringLiteral("Aktivni")).toInt(), -1);
     // Renaming to a number the chart holds, or to "000", is refused.
-    expectWarning([&] { xProcCall(QStringLiteral("pu_osnova_edit"), {cost, QStringLiteral("100"), 1, QString(), 0, 0, Null}); },
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_osnova_edit"), {cost, QStringLiteral("100"), 1, QString(), 0, 0, Null}); },
                   QStringLiteral("Analytický účet 501100 již v osnově existuje."));
-    expectWarning([&] { xProcCall(QStringLiteral("pu_osnova_edit"), {cost, QStringLiteral("000"), 1, QString(), 0, 0, Null}); },
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_osnova_edit"), {cost, QStringLiteral("000"), 1, QString(), 0, 0, Null}); },
                   QStringLiteral("\"000\""));
     // The bank book posts to 221001: its number stays.
-    expectWarning([] { xProcCall(QStringLiteral("pu_osnova_edit"), {account(QStringLiteral("221001"), Year), QStringLiteral("002"), 1, QString(), 0, 0, Null}); },
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_osnova_edit"), {account(QStringLiteral("221001"), Year), QStringLiteral("002"), 1, QString(), 0, 0, Null}); },
                   QStringLiteral("bankovního účtu"));
 
     // Deleting: a used account is kept, an unused one goes; a synthetic
@@ -275,7 +268,7 @@ void Test_tst_bookkeeping_years_db::chartTypesAndDuplicates()
     QCOMPARE(candel(account(QStringLiteral("518000"), Year)), QStringLiteral("00"));
     QCOMPARE(candel(account(QStringLiteral("602000"), Year)), QStringLiteral("11"));
     QCOMPARE(candel(account(QStringLiteral("221001"), Year)), QStringLiteral("01")); // a book's account
-    expectWarning([&] { xProcCall(QStringLiteral("PU_OSNOVA_DEL"), {cost}); }, QStringLiteral("deníku"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_OSNOVA_DEL"), {cost}); }, QStringLiteral("deníku"));
     xProcCall(QStringLiteral("PU_OSNOVA_DEL"), {account(QStringLiteral("602100"), Year)});
     QCOMPARE(account(QStringLiteral("602100"), Year), qint64(0));
 
@@ -314,7 +307,7 @@ void Test_tst_bookkeeping_years_db::closedYearRefusesEveryChange()
     newLine(selectId(QStringLiteral("PU_DOKLAD_POCATEK"), {}), QStringLiteral("221001"), QStringLiteral("701000"), crowns(500), Year,
             QDate(Year, 1, 1));
 
-    expectWarning([] { xProcCall(QStringLiteral("pu_zaverka_del")); }, QStringLiteral("není po závěrce"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka_del")); }, QStringLiteral("není po závěrce"));
     xProcCall(QStringLiteral("pu_zaverka"), {Year, 1});
     QCOMPARE(first(QStringLiteral("pu_rok_zaverka"), {Year}, QStringLiteral("zaverka")).toInt(), 1);
     const auto bs = balanceSheet(Year);
@@ -355,16 +348,21 @@ void Test_tst_bookkeeping_years_db::closedYearRefusesEveryChange()
                        {bookId, QStringLiteral("Pokladna"), Null, Null, crowns(10), Null, account(QStringLiteral("211001"), Year), 1});
          }},
     };
+    // Each is refused by the closing, not by some other check on its way.
+    const QString closedDocs = QStringLiteral("Účetní rok %1 je uzavřen, jeho doklady nelze měnit.").arg(Year);
+    const QString closedChart = QStringLiteral("Účetní rok %1 je uzavřen, jeho účtovou osnovu nelze měnit.").arg(Year);
     for (const auto& [what, call] : calls) {
-        bool refused = false;
-        try {
-            call();
-        } catch (const TTalbreckDBException& e) {
-            refused = e.Severity() == 3;
+        const QByteArray name(what);
+        const QString expected = name == "second closing"  ? QStringLiteral("Rok %1 je již po závěrce.").arg(Year)
+                                 : name == "year delete"   ? QStringLiteral("Rok %1 je po závěrce, nelze jej smazat.").arg(Year)
+                                 : name.contains("account") ? closedChart
+                                                            : closedDocs;
+        if (!ExpectRefusal(call, expected)) {
+            qWarning("the call refused otherwise: %s", what);
+            return;
         }
-        QVERIFY2(refused, what);
     }
-    QVERIFY_THROWS_EXCEPTION(std::exception, xSQLOpen(QStringLiteral("update PU_OSNOVA set DisplayName = 'X' where ID = %1").arg(acc), false));
+    QVERIFY_REFUSED(closedChart, xSQLOpen(QStringLiteral("update PU_OSNOVA set DisplayName = 'X' where ID = %1").arg(acc), false));
     // A book whose opening line stands in the closed year may still be renamed.
     xProcCall(QStringLiteral("PU_UCET_EDIT"),
               {bookId, QStringLiteral("Hlavní pokladna"), Null, Null, crowns(1000), Null, account(QStringLiteral("211001"), Year), 1});
@@ -393,8 +391,8 @@ void Test_tst_bookkeeping_years_db::yearsAreFoundedCopiedAndDeleted()
     QVERIFY(VarIsNull(first(QStringLiteral("PU_ROK_AKTUALNI"), {}, QStringLiteral("Rok"))));
 
     xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {Year});
-    expectWarning([] { xProcCall(QStringLiteral("pu_rok_new"), {Year, Null, QString(), Null}); }, QStringLiteral("Rok 2026 již existuje."));
-    expectWarning([] { xProcCall(QStringLiteral("pu_rok_new"), {2027, 2015, QStringLiteral("rok"), Null}); }, QStringLiteral("2015"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_rok_new"), {Year, Null, QString(), Null}); }, QStringLiteral("Rok 2026 již existuje."));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_rok_new"), {2027, 2015, QStringLiteral("rok"), Null}); }, QStringLiteral("2015"));
 
     const qint64 doc = newDoc(QStringLiteral("POKLADNAP"), QDate(Year, 5, 1), 0);
     newLine(doc, QStringLiteral("211001"), QStringLiteral("684001"), crowns(700), Year);
@@ -422,7 +420,7 @@ void Test_tst_bookkeeping_years_db::yearsAreFoundedCopiedAndDeleted()
 
     // A year with documents stays; deleting the current year hands the mark on.
     QCOMPARE(first(QStringLiteral("PU_ROK_CANDEL"), {Year}, QStringLiteral("smazat")).toInt(), 0);
-    expectWarning([] { xProcCall(QStringLiteral("PU_ROK_DEL"), {Year}); }, QStringLiteral("doklady"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("PU_ROK_DEL"), {Year}); }, QStringLiteral("doklady"));
     QCOMPARE(first(QStringLiteral("PU_ROK_CANDEL"), {2027}, QStringLiteral("smazat")).toInt(), 1);
     xProcCall(QStringLiteral("PU_ROK_DEL"), {2027});
     QCOMPARE(first(QStringLiteral("PU_ROK_AKTUALNI"), {}, QStringLiteral("Rok")).toInt(), 2030);
@@ -471,12 +469,12 @@ void Test_tst_bookkeeping_years_db::renumberingFollowsTheDates()
         {QStringLiteral("N{YYYY}/{CC}"), true, "očíslovala"},
     };
     for (const Case& c : cases)
-        expectWarning([&] { xProcCall(QStringLiteral("PU_RADA_EDIT"), {c.used ? rada : fresh, c.format}); }, QString::fromUtf8(c.message));
+        ExpectRefusal([&] { xProcCall(QStringLiteral("PU_RADA_EDIT"), {c.used ? rada : fresh, c.format}); }, QString::fromUtf8(c.message));
     xProcCall(QStringLiteral("PU_RADA_EDIT"), {fresh, QStringLiteral("N{YYYY}/{CC}")});
     const qint64 numbered = selectId(QStringLiteral("pu_pokladna_new"),
                                      {fresh, QStringLiteral("X"), book(QStringLiteral("P")), QDate(Year, 1, 2), QDate(Year, 1, 2), Null});
     QCOMPARE(first(QStringLiteral("pu_doklad_detail"), {numbered}, QStringLiteral("CD")).toString(), QStringLiteral("N2026/01"));
-    expectWarning([&] { xProcCall(QStringLiteral("pu_rada_del"), {rada}); }, QStringLiteral("očíslovala"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_rada_del"), {rada}); }, QStringLiteral("očíslovala"));
     const qint64 empty = selectId(QStringLiteral("pu_rada_new"), {QStringLiteral("FAV"), QStringLiteral("Prázdná"), QStringLiteral("{CCC}"), Year},
                                   QStringLiteral("ID"));
     xProcCall(QStringLiteral("pu_rada_del"), {empty});
@@ -657,13 +655,13 @@ void Test_tst_bookkeeping_years_db::preAssignments()
         if (*c.message == 0)
             QVERIFY2(make(c.agenda, c.md, c.d) > 0, c.agenda);
         else
-            expectWarning([&] { make(c.agenda, c.md, c.d); }, QString::fromUtf8(c.message));
+            ExpectRefusal([&] { make(c.agenda, c.md, c.d); }, QString::fromUtf8(c.message));
     }
     // Saved unchanged, a pre-assignment is not its own duplicate.
     const qint64 id = QueryInt(QStringLiteral("select min(ID) from PU_PREDKONTACE where ID_Agenda = 'BANKAV'"));
     xProcCall(QStringLiteral("pu_predkontace_edit"), {id, QStringLiteral("BANKAV"), QStringLiteral("Služby"), QStringLiteral("518001"),
                                                       QStringLiteral("211001")});
-    expectWarning([&] {
+    ExpectRefusal([&] {
         xProcCall(QStringLiteral("pu_predkontace_edit"), {id, QStringLiteral("POKLADNAV"), QStringLiteral("X"), QStringLiteral("518001"),
                                                           QStringLiteral("211001")});
     }, QStringLiteral("Účty jsou v této agendě použity"));
@@ -911,7 +909,7 @@ void Test_tst_bookkeeping_years_db::randomYearsKeepTheInvariants()
     xProcCall(QStringLiteral("pu_zaverka_del"));
     documents(2025, 20);
     xProcCall(QStringLiteral("pu_zaverka"), {2025, 1});
-    expectWarning([] { xProcCall(QStringLiteral("pu_zaverka"), {2025, 1}); }, QStringLiteral("po závěrce"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka"), {2025, 1}); }, QStringLiteral("po závěrce"));
     checkYear(2025, 2026);
     if (QTest::currentTestFailed())
         return;
@@ -924,7 +922,7 @@ void Test_tst_bookkeeping_years_db::randomYearsKeepTheInvariants()
     xProcCall(QStringLiteral("pu_zaverka"), {2026, 1});
     xProcCall(QStringLiteral("pu_zaverka"), {2027, 1});
     setCurrent(2026);
-    expectWarning([] { xProcCall(QStringLiteral("pu_zaverka_del")); }, QStringLiteral("2027"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka_del")); }, QStringLiteral("2027"));
     checkYear(2026, 2027);
     checkYear(2027, 0);
 }

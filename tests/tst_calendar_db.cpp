@@ -136,15 +136,21 @@ private Q_SLOTS:
         QCOMPARE(names(QDate(2026, 12, 25), QDate(2026, 12, 27)), QStringList{});
         QCOMPARE(names(QDate(2026, 12, 1), QDate(2026, 12, 24)), QStringList{QStringLiteral("Štědrý den")});
 
-        QVERIFY_THROWS_EXCEPTION(TTalbreckDBException,
-                                 xProcCall(QStringLiteral("OD_KALENDAR_OSTATNI_NEW"), {QDate(2027, 1, 2), QDate(2027, 1, 1), Null,
-                                                                                       QStringLiteral("Obráceně"), QString()},
-                                           {}, true)
-                                     ->Fetch());
-        QVERIFY_THROWS_EXCEPTION(TTalbreckDBException,
-                                 xProcCall(QStringLiteral("OD_KALENDAR_OSTATNI_NEW"),
-                                           {QDate(2027, 1, 2), Null, Null, QStringLiteral("   "), QString()}, {}, true)
-                                     ->Fetch());
+        const struct {
+            QVariant from, to;
+            QString name, note, message;
+        } refusals[] = {
+            {QDate(2027, 1, 2), QDate(2027, 1, 1), QStringLiteral("Obráceně"), QString(), QStringLiteral("Konec události nemůže být před jejím začátkem.")},
+            {QDate(2027, 1, 2), Null, QStringLiteral("   "), QString(), QStringLiteral("Zadejte název události.")},
+            {Null, QDate(2027, 1, 1), QStringLiteral("Bez začátku"), QString(), QStringLiteral("Zadejte datum začátku události.")},
+            {QDate(2027, 1, 2), Null, QString(101, QLatin1Char('x')), QString(), QStringLiteral("nejvýše 100 znaků")},
+            {QDate(2027, 1, 2), Null, QStringLiteral("Dlouhá poznámka"), QString(4001, QLatin1Char('x')), QStringLiteral("nejvýše 4000 znaků")},
+        };
+        for (const auto& r : refusals)
+            QVERIFY_REFUSED(r.message,
+                            xProcCall(QStringLiteral("OD_KALENDAR_OSTATNI_NEW"), {r.from, r.to, Null, r.name, r.note}, {}, true)->Fetch());
+        QCOMPARE(names(QDate(2027, 1, 1), QDate(2027, 12, 31)),
+                 (QStringList{QStringLiteral("Silvestrovská chata"), QStringLiteral("Výroční schůze")}));
     }
 
     // The dashboard's membership counts per category.

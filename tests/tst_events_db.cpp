@@ -160,14 +160,7 @@ private Q_SLOTS:
         d.reset();
 
         const auto refused = [&](const QVariantList& values, const QString& message) {
-            try {
-                xProcCall(QStringLiteral("ak_akce_edit"), QVariantList{id} + values);
-            } catch (const TTalbreckDBException& e) {
-                QCOMPARE(e.Severity(), 3);
-                QCOMPARE(e.Description(), message);
-                return;
-            }
-            QFAIL("not refused");
+            ExpectRefusal([&] { xProcCall(QStringLiteral("ak_akce_edit"), QVariantList{id} + values); }, message);
         };
         refused({QStringLiteral("A"), QString(), DateToSQL(QDate(2026, 5, 3)), DateToSQL(QDate(2026, 5, 1)), QString(), QString(), Null},
                 QStringLiteral("Konec akce nesmí být před jejím začátkem."));
@@ -225,12 +218,7 @@ private Q_SLOTS:
         QCOMPARE(names(xProcCall(QStringLiteral("AK_Akce_CLEN"), {novak, Null, Null, Null}, {}, true)), QStringList{QStringLiteral("Tábor")});
 
         // A person takes part once.
-        try {
-            add({event, QStringLiteral("dorost"), novak, Null, Null});
-            QFAIL("a second participation was stored");
-        } catch (const TTalbreckDBException& e) {
-            QCOMPARE(e.Severity(), 3);
-        }
+        QVERIFY_REFUSED(QStringLiteral("Člen je již zadán mezi účastníky této akce."), add({event, QStringLiteral("dorost"), novak, Null, Null}));
         xProcCall(QStringLiteral("AK_AKCE_UCAST_EDIT"), {p2, event, QStringLiteral("dorost"), Null, DateToSQL(QDate(2012, 4, 2)),
                                                          QStringLiteral("Hostová Žofie")});
         QCOMPARE(names(xProcCall(QStringLiteral("AK_Akce_Ucast_ALL"), {event, p2}, {}, true)), QStringList{QStringLiteral("Hostová Žofie")});
@@ -250,12 +238,7 @@ private Q_SLOTS:
         xProcCall(QStringLiteral("ak_akce_del"), {Null});
         for (const char* table : {"AK_AKCE_UCAST", "AK_AKCE_KATEGORIEDOTACNI", "AK_FOTKY"})
             QCOMPARE(QueryInt(QStringLiteral("select count(*) from ") + QLatin1String(table)), 0);
-        try {
-            xProcCall(QStringLiteral("ak_akce_del"), {event});
-            QFAIL("a missing event was deleted");
-        } catch (const TTalbreckDBException& e) {
-            QCOMPARE(e.Description(), QStringLiteral("Akce již v evidenci není."));
-        }
+        QVERIFY_REFUSED(QStringLiteral("Akce již v evidenci není."), xProcCall(QStringLiteral("ak_akce_del"), {event}));
     }
 
     void grantCategoryCounts()
@@ -286,12 +269,8 @@ private Q_SLOTS:
         QCOMPARE(storedCounts(event), QStringLiteral("juniori=5"));
         xProcCall(QStringLiteral("AK_AKCE_KATEGORIEDOTACNI_EDIT"), {juniori, 7});
         QCOMPARE(storedCounts(event), QStringLiteral("juniori=7"));
-        try {
-            xProcCall(QStringLiteral("AK_AKCE_KATEGORIEDOTACNI_EDIT"), {juniori, -1});
-            QFAIL("a negative count was stored");
-        } catch (const TTalbreckDBException& e) {
-            QCOMPARE(e.Severity(), 3);
-        }
+        QVERIFY_REFUSED(QStringLiteral("Počet účastníků nesmí být záporný."), xProcCall(QStringLiteral("AK_AKCE_KATEGORIEDOTACNI_EDIT"), {juniori, -1}));
+        QCOMPARE(storedCounts(event), QStringLiteral("juniori=7"));
         xProcCall(QStringLiteral("AK_AKCE_KATEGORIEDOTACNI_DEL"), {juniori});
         xProcCall(QStringLiteral("AK_AKCE_KATEGORIEDOTACNI_DEL"), {juniori});
         QCOMPARE(storedCounts(event), QString());

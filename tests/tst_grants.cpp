@@ -14,7 +14,9 @@
 #include "ui/uModules.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 void RegisterModule_bookkeeping(TModules& modules);
@@ -81,6 +83,9 @@ private Q_SLOTS:
     void eventBudgetCountsGrantsAsReceipts();
     void reportsRender();
     void grantDetailListsWhatItPays();
+    void grantWindowStoresNewAndChangedGrant();
+    void grantRefusals_data();
+    void grantRefusals();
 };
 
 void TestGrants::sharePercentIsExact_data()
@@ -129,12 +134,7 @@ void TestGrants::grantIsDeletableOnlyWithoutRealShares()
     list.Smazat();
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOTACE where ID = %1").arg(region)), 0);
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK_DOTACE")), 1);
-    try {
-        xProcCall(QStringLiteral("pu_dotace_del"), {city});
-        QFAIL("a grant paying a line was deleted");
-    } catch (const TTalbreckDBException& e) {
-        QCOMPARE(e.Severity(), 3);
-    }
+    QVERIFY_REFUSED(QStringLiteral("Z dotace jsou hrazeny položky účetního deníku."), xProcCall(QStringLiteral("pu_dotace_del"), {city}));
 }
 
 void TestGrants::eventBudgetCountsGrantsAsReceipts()
@@ -225,6 +225,84 @@ void TestGrants::grantDetailListsWhatItPays()
     QVERIFY2(text.contains(QStringLiteral("Dotace města 2026")) && text.contains(QStringLiteral("1 000,00 Kč"))
                  && text.contains(QStringLiteral("400,00 Kč")) && text.contains(QStringLiteral("600,00 Kč")),
              qPrintable(text));
+}
+
+// The grant window stores a new grant and a change of a stored one (name and
+// date); a refusal is shown as the procedure words it and keeps the window
+// open with what was typed.
+void TestGrants::grantWindowStoresNewAndChangedGrant()
+{
+    const auto stored = [](qint64 id) {
+        auto q = xSQLOpen(QStringLiteral("select DisplayName, Datum from PU_DOTACE where ID = %1").arg(id), true);
+        return q->Fetch() ? q->GetText(QStringLiteral("DisplayName")) + QLatin1Char('|') + q->GetDate(QStringLiteral("Datum")).toString(Qt::ISODate)
+                          : QStringLiteral("<none>");
+    };
+    qint64 id = 0;
+    {
+        TfrmDotaceDetail w;
+        w.Prepare(0);
+        w.findChild<QLineEdit*>(QStringLiteral("txtPopis"))->setText(QStringLiteral("Dotace svazu"));
+        w.findChild<QDateEdit*>(QStringLiteral("dtmDatum"))->setDate(QDate(2026, 6, 1));
+        w.Ulozit();
+        QCOMPARE(w.result(), int(mrOK));
+        id = w.ID;
+        QVERIFY(id > 0);
+    }
+    QCOMPARE(stored(id), QStringLiteral("Dotace svazu|2026-06-01"));
+    QVERIFY(Dialogs::takeShown().isEmpty());
+
+    TfrmDotaceDetail w;
+    w.Prepare(id);
+    auto* name = w.findChild<QLineEdit*>(QStringLiteral("txtPopis"));
+    QCOMPARE(name->text(), QStringLiteral("Dotace svazu"));
+    QCOMPARE(w.findChild<QDateEdit*>(QStringLiteral("dtmDatum"))->date(), QDate(2026, 6, 1));
+    name->setText(QStringLiteral("   "));
+    w.Ulozit();
+    QCOMPARE(w.result(), 0);
+    const auto shown = Dialogs::takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, TMsgKind::Warning);
+    QCOMPARE(shown[0].text, QStringLiteral("Zadejte název dotace."));
+    QCOMPARE(name->text(), QStringLiteral("   "));
+    QCOMPARE(stored(id), QStringLiteral("Dotace svazu|2026-06-01"));
+
+    name->setText(QStringLiteral("Dotace svazu – 2. kolo"));
+    w.findChild<QDateEdit*>(QStringLiteral("dtmDatum"))->setDate(QDate(2026, 9, 15));
+    w.Ulozit();
+    QCOMPARE(w.result(), int(mrOK));
+    QCOMPARE(w.ID, id);
+    QCOMPARE(stored(id), QStringLiteral("Dotace svazu – 2. kolo|2026-09-15"));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOTACE")), 3);
+}
+
+void TestGrants::grantRefusals_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("message");
+    for (const bool edit : {false, true}) {
+        const QByteArray how = edit ? "edit: " : "new: ";
+        QTest::newRow((how + "no name").constData()) << edit << QString() << QDate(2026, 6, 1) << QStringLiteral("Zadejte název dotace.");
+        QTest::newRow((how + "blank name").constData()) << edit << QStringLiteral("  ") << QDate(2026, 6, 1) << QStringLiteral("Zadejte název dotace.");
+        QTest::newRow((how + "no date").constData()) << edit << QStringLiteral("Dotace") << QDate() << QStringLiteral("Zadejte datum dotace.");
+    }
+}
+
+void TestGrants::grantRefusals()
+{
+    QFETCH(bool, edit);
+    QFETCH(QString, name);
+    QFETCH(QDate, date);
+    QFETCH(QString, message);
+    const qint64 city = grant(QStringLiteral("Dotace města 2026"));
+    const QVariant day = date.isValid() ? QVariant(date) : Null;
+    if (edit)
+        QVERIFY_REFUSED(message, xProcCall(QStringLiteral("pu_dotace_edit"), {city, name, day}));
+    else
+        QVERIFY_REFUSED(message, xProcCall(QStringLiteral("pu_dotace_new"), {name, day}, {}, true)->Fetch());
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOTACE where DisplayName = 'Dotace města 2026' and Datum = '2026-03-01'")), 1);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOTACE")), 2);
 }
 
 QTEST_MAIN(TestGrants)

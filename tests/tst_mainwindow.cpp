@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -390,7 +391,24 @@ private Q_SLOTS:
         QVERIFY(zuno.waitForStarted());
         const QString log = env->dataDir() + QStringLiteral("ZUNO.log");
         QTRY_VERIFY_WITH_TIMEOUT(ReadText(log).contains(QStringLiteral(" Firebird ")), 20000);
-        QTest::qWait(500);
+        if (questionOpen) {
+            // The main window's close stores the navigation bar's state and
+            // then asks the question, with no event handled in between: once
+            // the state is in the registry the question is open, and the
+            // program still runs only because it waits for the answer.
+            const QString registry = env->programDir() + QStringLiteral("config");
+            const auto barStored = [&registry] {
+                QDirIterator files(registry, {QStringLiteral("*.ini")}, QDir::Files, QDirIterator::Subdirectories);
+                while (files.hasNext())
+                    if (ReadText(files.next()).contains(QStringLiteral("[ExBar]")))
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(barStored(), 20000);
+            QCOMPARE(zuno.state(), QProcess::Running);
+        } else {
+            QTest::qWait(500); // the main window on the screen
+        }
         zuno.terminate();
         QVERIFY(zuno.waitForFinished(20000));
         QCOMPARE(zuno.exitStatus(), QProcess::NormalExit);

@@ -148,16 +148,14 @@ private:
         return w.ID;
     }
 
-    // The person's events as the events module will give them: `count` rows.
-    static void fakeEvents(int count)
+    // `person` takes part in a new event `name` that begins on `from`: the event's ID.
+    static qint64 joinEvent(const QVariant& person, const QString& name, const QDate& from)
     {
-        xSQLOpen(QStringLiteral("CREATE OR ALTER PROCEDURE AK_Akce_CLEN (Clen_ID INTEGER, Od DATE, Do_ DATE, Misto_Akce VARCHAR(100)) "
-                                "RETURNS (ID INTEGER, DisplayName VARCHAR(100), Misto VARCHAR(100), Datum_Od DATE) AS "
-                                "DECLARE VARIABLE i INTEGER = 0; "
-                                "BEGIN WHILE (i < %1) DO BEGIN i = i + 1; ID = 100 + i; DisplayName = 'Tábor ' || i; "
-                                "Misto = 'Sázava'; Datum_Od = DATEADD(i DAY TO DATE '2026-07-01'); SUSPEND; END END")
-                     .arg(count),
-                 false);
+        auto q = xProcCall(QStringLiteral("ak_akce_new"), {name, QStringLiteral("Sázava"), DateToSQL(from), Null, QString(), QString(), Null}, {}, true);
+        const qint64 event = q->Fetch() ? q->GetInteger(QStringLiteral("ID_Akce")) : 0;
+        q.reset();
+        xProcCall(QStringLiteral("AK_AKCE_UCAST_NEW"), {event, QString(), person, Null, Null}, {}, true)->Fetch();
+        return event;
     }
 
 protected:
@@ -589,7 +587,16 @@ private Q_SLOTS:
     void openingAnEventRefreshesOnlyTheEvents()
     {
         const qint64 id = saveFullPerson();
-        fakeEvents(1);
+        const qint64 camp = joinEvent(id, QStringLiteral("Tábor 1"), QDate(2026, 7, 2));
+        // Another person's event is not the person's.
+        auto other = xProcCall(QStringLiteral("cl_clen_new"),
+                               {QStringLiteral("Jiný"), QStringLiteral("Jan"), QString(), QString(), QString(), DateToSQL(QDate(2015, 9, 1)), false,
+                                QString(), QStringLiteral("ostatni"), true, false, QString(), QString(), QString(), QString(), QString(), QString()},
+                               {}, true);
+        QVERIFY(other->Fetch());
+        const qint64 otherId = other->GetInteger(QStringLiteral("ID_Clen"));
+        other.reset(); // stored when the cursor is freed
+        joinEvent(otherId, QStringLiteral("Cizí výlet"), QDate(2026, 8, 1));
         TfrmClen w;
         w.Prepare(id);
         w.show();
@@ -600,13 +607,14 @@ private Q_SLOTS:
         qint64 opened = 0;
         Modules().Provide<void(QWidget*, qint64)>(QStringLiteral("OpenEvent"), QString(), [&](QWidget*, qint64 eventId) {
             opened = eventId;
-            fakeEvents(2); // the person was added to another event meanwhile
+            joinEvent(id, QStringLiteral("Tábor 2"), QDate(2026, 7, 20)); // the person was added to another event meanwhile
         });
         child<QTabWidget>(w, "tabMain")->setCurrentWidget(child<QWidget>(w, "tabAkce"));
         Q_EMIT list->DblSelectItem(0);
         Modules().Withdraw(QStringLiteral("OpenEvent"));
-        QCOMPARE(opened, qint64(101));
+        QCOMPARE(opened, camp);
         QCOMPARE(list->Count(), 2);
+        QCOMPARE(list->Caption(0), QStringLiteral("Tábor 2")); // the latest first
         QCOMPARE(text(w, "txtPrijmeni"), QStringLiteral("Neuložený"));
         w.reject();
     }

@@ -188,7 +188,7 @@ private Q_SLOTS:
     void refusals()
     {
         const qint64 fav = document(Agenda::FAV, 1000, QStringLiteral("1"));
-        document(Agenda::BANKAP, 300, QStringLiteral("1"));
+        const qint64 bank = document(Agenda::BANKAP, 300, QStringLiteral("1"));
         for (const qint64 current : {fav, qint64(0)}) {
             TfrmUhradaVyber other;
             other.Prepare(current, QString(), current != 0 ? QString() : Agenda::BANKAP);
@@ -213,14 +213,16 @@ private Q_SLOTS:
         auto* agendas = child<TSComboBox>(w, "cmbAgenda");
         child<TSComboBox>(w, "cmbRok")->setCurrentIndex(0); // "vše"
         auto* list = child<TSListViewDB>(w, "lstDoklad");
+        QVERIFY(agendas->count() > 1);
+        bool bankListed = false;
         for (int i = 0; i < agendas->count(); ++i) {
             agendas->setCurrentIndex(i);
             w.Vyhledat();
-            if (list->SelectID(fav)) {
-                QVERIFY(!enabled(w, "cmdUlozit"));
-                QVERIFY(!w.Pridat());
-            }
+            QVERIFY2(!listed(list).contains(fav), qPrintable(agendas->currentText()));
+            QVERIFY(!list->SelectID(fav));
+            bankListed = bankListed || listed(list).contains(bank);
         }
+        QVERIFY(bankListed); // the lists were filled: the bank statement is a choice
         QCOMPARE(links(), 0);
     }
 

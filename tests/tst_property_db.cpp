@@ -7,6 +7,9 @@
 
 #include <QTest>
 
+#include <functional>
+#include <map>
+
 namespace {
 
 TMajetekData item(const QString& name, int pieces, const QDate& date = QDate(2026, 3, 5), bool numbers = true)
@@ -56,17 +59,6 @@ QStringList listed(const QVariant& state, const QVariant& asOf, const QVariant& 
     while (q->Fetch())
         out << q->GetText(QStringLiteral("DisplayName")) + (q->IsNull(QStringLiteral("VyrDatum")) ? QString() : QStringLiteral("*"));
     return out;
-}
-
-void expectRefusal(const std::function<void()>& call, const QString& part)
-{
-    try {
-        call();
-    } catch (const TTalbreckDBException& e) {
-        QVERIFY2(e.Description().contains(part), qPrintable(e.Description()));
-        return;
-    }
-    QFAIL(qPrintable(QStringLiteral("not refused: ") + part));
 }
 
 // An expense row of the tax records in `year`: its ID.
@@ -129,7 +121,7 @@ private Q_SLOTS:
         xSQLOpen(QStringLiteral("update MJ_RADA_INVCISLO set FORMAT = 'A{C}', Posledni = 0"), false);
         const qint64 c = MajetekNew(item(QStringLiteral("Pádlo"), 1));
         QCOMPARE(numbers(c), QStringList{"A3"});
-        expectRefusal([] { xProcCall(QStringLiteral("MJ_RADA_INVCISLO_EDIT"), {1, QStringLiteral("{YYYY}")}); }, QStringLiteral("pořadové"));
+        ExpectRefusal([] { xProcCall(QStringLiteral("MJ_RADA_INVCISLO_EDIT"), {1, QStringLiteral("{YYYY}")}); }, QStringLiteral("pořadové"));
     }
 
     // Split of 3 of 5 numbers: both items counted; a split that fails in the
@@ -144,7 +136,7 @@ private Q_SLOTS:
         const qint64 items = QueryInt(QStringLiteral("select count(*) from MJ_MAJETEK"));
         QVariantList bad = numberIds(a, 1);
         bad << 999999;
-        expectRefusal([&] { MajetekSplit(item(QStringLiteral("Karimatka"), 1), bad); }, QStringLiteral("Inventární číslo"));
+        ExpectRefusal([&] { MajetekSplit(item(QStringLiteral("Karimatka"), 1), bad); }, QStringLiteral("Inventární číslo"));
         QCOMPARE(state(a), QStringLiteral("2|2026/0004, 2026/0005|"));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_MAJETEK")), items);
     }
@@ -166,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(state(a), QStringLiteral("3|2026/0003, 2026/0004, 2026/0005|2026-06-02"));
 
         const qint64 items = QueryInt(QStringLiteral("select count(*) from MJ_MAJETEK"));
-        expectRefusal([&] { MajetekDispose(d, item(QStringLiteral("Lano"), 2), numberIds(d, 1), 2, QDate(2020, 1, 1), QString()); },
+        ExpectRefusal([&] { MajetekDispose(d, item(QStringLiteral("Lano"), 2), numberIds(d, 1), 2, QDate(2020, 1, 1), QString()); },
                       QStringLiteral("před datem pořízení"));
         QCOMPARE(state(d), QStringLiteral("2|2026/0001, 2026/0002|"));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_MAJETEK")), items);
@@ -184,21 +176,111 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_MAJETEK where VyrPoznamka = 'rozbitý' and DisplayName = 'Vařič plynový'")), 1);
     }
 
+    // Every refusal of the register that a user can meet, through the calls
+    // the windows make: the message the user reads, and nothing stored.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* what, const char* message) {
+            QTest::newRow(what) << QString::fromUtf8(what) << QString::fromUtf8(message);
+        };
+        row("new: no name", "Zadejte název majetku.");
+        row("new: long name", "Název majetku může mít nejvýše 255 znaků.");
+        row("new: no date", "Zadejte datum pořízení majetku.");
+        row("new: negative price", "Cena majetku nemůže být záporná.");
+        row("new: no pieces", "Počet kusů musí být od 1 do 9999.");
+        row("new: too many pieces", "Počet kusů musí být od 1 do 9999.");
+        row("new: class gone", "Zvolená třída majetku již v evidenci není.");
+        row("new: way gone", "Zvolený způsob získání již v evidenci není.");
+        row("new: place gone", "Zvolené umístění již v evidenci není.");
+        row("edit: item gone", "Majetek již v evidenci není.");
+        row("edit: acquired after disposal", "Datum pořízení nemůže být po datu vyřazení.");
+        row("edit: no pieces", "Počet kusů musí být od 1 do 9999.");
+        row("number to item without numbers", "Majetek bez inventárních čísel nemůže převzít inventární číslo.");
+        row("number gone", "Inventární číslo již v evidenci není.");
+        row("number to item gone", "Majetek již v evidenci není.");
+        row("disposal before acquisition", "Datum vyřazení nemůže být před datem pořízení.");
+        row("disposal of item gone", "Majetek již v evidenci není.");
+        row("link to item gone", "Majetek již v evidenci není.");
+        row("link to row gone", "Řádek již v daňové evidenci není.");
+        row("series: empty format", "Formát číselné řady majetku nemůže být prázdný.");
+        row("series: long format", "Formát číselné řady majetku může mít nejvýše 50 znaků.");
+        row("series: no counter", "Formát číselné řady majetku musí obsahovat pořadové číslo");
+    }
+
     void refusals()
     {
+        QFETCH(QString, what);
+        QFETCH(QString, message);
         const qint64 plain = MajetekNew(item(QStringLiteral("Skříň"), 2, QDate(2026, 3, 5), false));
-        QCOMPARE(state(plain), QStringLiteral("2||"));
-        expectRefusal([] { MajetekNew(item(QStringLiteral("  "), 1)); }, QStringLiteral("název"));
-        expectRefusal([] { MajetekNew(item(QStringLiteral("X"), 0)); }, QStringLiteral("Počet kusů"));
-        expectRefusal([] { MajetekNew(item(QStringLiteral("X"), 10000)); }, QStringLiteral("Počet kusů"));
-        expectRefusal([] {
-            TMajetekData d = item(QStringLiteral("X"), 1);
-            d.PorCena = Money::fromCrowns(-1);
-            MajetekNew(d);
-        }, QStringLiteral("záporná"));
         const qint64 numbered = MajetekNew(item(QStringLiteral("Stan"), 1));
-        expectRefusal([&] { xProcCall(QStringLiteral("MJ_MAJETEK_INVCISLO_EDIT"), {numberIds(numbered, 1)[0], plain}); },
-                      QStringLiteral("bez inventárních"));
+        const qint64 disposed = MajetekNew(item(QStringLiteral("Vařič"), 1));
+        MajetekDispose(disposed, item(QStringLiteral("Vařič"), 1), numberIds(disposed, 1), 1, QDate(2026, 6, 1), QString());
+        const QString before = state(plain) + state(numbered) + state(disposed);
+        const qint64 gone = 999999;
+        const std::map<QString, std::function<void()>> calls = {
+            {QStringLiteral("new: no name"), [] { MajetekNew(item(QStringLiteral("  "), 1)); }},
+            {QStringLiteral("new: long name"), [] { MajetekNew(item(QString(256, QLatin1Char('x')), 1)); }},
+            {QStringLiteral("new: no date"),
+             [] {
+                 xProcCall(QStringLiteral("MJ_Majetek_NEW"),
+                           {Null, Null, Null, QStringLiteral("Lano"), 1, QVariant::fromValue(Money::fromCrowns(1)), Null, 1, 0, 1, QString()}, {},
+                           true)
+                     ->Fetch();
+             }},
+            {QStringLiteral("new: negative price"),
+             [] {
+                 TMajetekData d = item(QStringLiteral("Lano"), 1);
+                 d.PorCena = Money::fromCrowns(-1);
+                 MajetekNew(d);
+             }},
+            {QStringLiteral("new: no pieces"), [] { MajetekNew(item(QStringLiteral("Lano"), 0)); }},
+            {QStringLiteral("new: too many pieces"), [] { MajetekNew(item(QStringLiteral("Lano"), 10000)); }},
+            {QStringLiteral("new: class gone"),
+             [&] {
+                 TMajetekData d = item(QStringLiteral("Lano"), 1);
+                 d.Trida = gone;
+                 MajetekNew(d);
+             }},
+            {QStringLiteral("new: way gone"),
+             [&] {
+                 TMajetekData d = item(QStringLiteral("Lano"), 1);
+                 d.ZpusobZiskani = gone;
+                 MajetekNew(d);
+             }},
+            {QStringLiteral("new: place gone"),
+             [&] {
+                 TMajetekData d = item(QStringLiteral("Lano"), 1);
+                 d.Umisteni = gone;
+                 MajetekNew(d);
+             }},
+            {QStringLiteral("edit: item gone"), [&] { MajetekEdit(gone, item(QStringLiteral("Lano"), 1)); }},
+            {QStringLiteral("edit: acquired after disposal"),
+             [&] { MajetekEdit(disposed, item(QStringLiteral("Vařič"), 1, QDate(2026, 6, 2))); }},
+            {QStringLiteral("edit: no pieces"), [&] { MajetekEdit(plain, item(QStringLiteral("Skříň"), 0, QDate(2026, 3, 5), false)); }},
+            {QStringLiteral("number to item without numbers"),
+             [&] { xProcCall(QStringLiteral("MJ_MAJETEK_INVCISLO_EDIT"), {numberIds(numbered, 1)[0], plain}); }},
+            {QStringLiteral("number gone"), [&] { xProcCall(QStringLiteral("MJ_MAJETEK_INVCISLO_EDIT"), {gone, numbered}); }},
+            {QStringLiteral("number to item gone"),
+             [&] { xProcCall(QStringLiteral("MJ_MAJETEK_INVCISLO_EDIT"), {numberIds(numbered, 1)[0], gone}); }},
+            {QStringLiteral("disposal before acquisition"),
+             [&] { MajetekDispose(numbered, item(QStringLiteral("Stan"), 1), numberIds(numbered, 1), 1, QDate(2026, 3, 4), QString()); }},
+            {QStringLiteral("disposal of item gone"),
+             [&] { xProcCall(QStringLiteral("MJ_Majetek_DEL"), {gone, DateToSQL(QDate(2026, 6, 1)), QString()}); }},
+            {QStringLiteral("link to item gone"), [&] { xProcCall(QStringLiteral("MJ_RADEK_NEW"), {gone, expenseRow(2026, QStringLiteral("Nákup"))}); }},
+            {QStringLiteral("link to row gone"), [&] { xProcCall(QStringLiteral("MJ_RADEK_NEW"), {numbered, gone}); }},
+            {QStringLiteral("series: empty format"), [] { xProcCall(QStringLiteral("MJ_RADA_INVCISLO_EDIT"), {1, QStringLiteral("  ")}); }},
+            {QStringLiteral("series: long format"),
+             [] { xProcCall(QStringLiteral("MJ_RADA_INVCISLO_EDIT"), {1, QStringLiteral("{CCCC}") + QString(45, QLatin1Char('x'))}); }},
+            {QStringLiteral("series: no counter"), [] { xProcCall(QStringLiteral("MJ_RADA_INVCISLO_EDIT"), {1, QStringLiteral("{YYYY}")}); }},
+        };
+        const auto call = calls.find(what);
+        QVERIFY2(call != calls.end(), qPrintable(what));
+        QVERIFY_REFUSED(message, call->second());
+        QCOMPARE(state(plain) + state(numbered) + state(disposed), before);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_MAJETEK")), 3);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_RADEK")), 0);
     }
 
     // The list as of a date before a disposal shows the item as held; the
@@ -241,7 +323,7 @@ private Q_SLOTS:
         QCOMPARE(ids(0, 0), (QList<qint64>{row, other}));
         QCOMPARE(QueryInt(QStringLiteral("select Smazat from pd_radek_detail(%1)").arg(row)), 0);
         QCOMPARE(QueryInt(QStringLiteral("select Smazat from pd_radek_detail(%1)").arg(other)), 1);
-        expectRefusal([&] { xProcCall(QStringLiteral("pd_radek_del"), {row}); }, QStringLiteral("majetkem \"Stan\""));
+        ExpectRefusal([&] { xProcCall(QStringLiteral("pd_radek_del"), {row}); }, QStringLiteral("majetkem \"Stan\""));
 
         xProcCall(QStringLiteral("MJ_RADEK_NEW"), {a, row}); // twice is once
         xProcCall(QStringLiteral("MJ_RADEK_DEL"), {a, row});

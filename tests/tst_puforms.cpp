@@ -66,10 +66,24 @@ void TestPuForms::everyReportRendersItsData_data()
     QTest::newRow("balance sheet") << "frmDenik_Rozvaha" << "pu_form_rozvaha.zrs" << QStringList{"Aktiva", "Pasiva", "211001"};
     QTest::newRow("profit and loss") << "frmDenik_Vysledovka" << "pu_form_vysledovka.zrs"
                                      << QStringList{"Náklady", "Výnosy", "Výsledek hospodaření: 450,00 Kč"};
+    // The official statements' rows as "mark|name|row|figures…" (one cell a
+    // line of the page): cash 1 200 − 450 − 300, costs 450 + 300.
     QTest::newRow("official balance sheet") << "frmDenik_Rozvaha_Oficial" << "pu_form_rozvaha_oficial.zrs"
-                                            << QStringList{"ROZVAHA", "ve zkráceném rozsahu", "Stav k poslednímu dni účetního období"};
+                                            << QStringList{"ROZVAHA", "Stav k poslednímu dni účetního období",
+                                                           "B.|Krátkodobý majetek celkem|6|0,00|450,00",
+                                                           "B.III.|Krátkodobý finanční majetek celkem|9|0,00|450,00",
+                                                           "AKTIVA CELKEM|11|0,00|450,00",
+                                                           "A.II.|Výsledek hospodaření celkem|14|0,00|450,00",
+                                                           "B.|Cizí zdroje celkem|15|0,00|0,00",
+                                                           "PASIVA CELKEM|20|0,00|450,00"};
     QTest::newRow("official profit and loss") << "frmDenik_ZiskAZtraty_Oficial" << "pu_form_vzz_oficial.zrs"
-                                              << QStringList{"VÝKAZ ZISKU A ZTRÁTY", "Hlavní", "Hospodářská"};
+                                              << QStringList{"VÝKAZ ZISKU A ZTRÁTY", "Hlavní|Hospodářská|Celkem",
+                                                             "A.I.|Spotřebované nákupy a nakupované služby|1|750,00|0,00|750,00",
+                                                             "A.|Náklady celkem|9|750,00|0,00|750,00",
+                                                             "B.II.|Přijaté příspěvky|11|1 200,00|0,00|1 200,00",
+                                                             "B.|Výnosy celkem|15|1 200,00|0,00|1 200,00",
+                                                             "C.|Výsledek hospodaření před zdaněním|16|450,00|0,00|450,00",
+                                                             "D.|Výsledek hospodaření po zdanění|17|450,00|0,00|450,00"};
     QTest::newRow("books") << "frmDenik_Ucty" << "pu_form_ucty.zrs" << QStringList{"Pokladna", "Pronájem tělocvičny", "684001"};
     QTest::newRow("general ledger") << "frmDenik_HlavniKniha" << "pu_form_hlavni_kniha.zrs" << QStringList{"211", "211001"};
     QTest::newRow("ledger with movements") << "frmDenik_HlavniKnihaAnal" << "pu_form_hlavni_kniha_pohyby.zrs"
@@ -95,8 +109,10 @@ void TestPuForms::everyReportRendersItsData()
     const QString pdf = qEnvironmentVariableIsSet("ZUNO_PDF_DIR") ? qEnvironmentVariable("ZUNO_PDF_DIR") + QLatin1Char('/') + file + QStringLiteral(".pdf")
                                                                  : QString();
     const QString text = RenderShippedReport(file, data, env->dataDir(), pdf);
+    // A text with "|" is a row of cells, each of which stands on a line of its own.
+    const QString cells = text.split(QLatin1Char('\n')).join(QLatin1Char('|'));
     for (const QString& t : texts)
-        QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing in:\n") + text.left(3000)));
+        QVERIFY2((t.contains(QLatin1Char('|')) ? cells : text).contains(t), qPrintable(t + QStringLiteral(" missing in:\n") + text.left(3000)));
 }
 
 QTEST_MAIN(TestPuForms)

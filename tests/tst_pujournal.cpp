@@ -261,12 +261,7 @@ void TestPuJournal::closingFollowsItsState()
     QVERIFY(!close->isEnabled() && reopen->isEnabled());
     QVERIFY(IsRokZamek(0));
     // A closed year is not closed again.
-    try {
-        xProcCall(QStringLiteral("pu_zaverka"), {2026, 1});
-        QFAIL("a closed year was closed again");
-    } catch (const TTalbreckDBException& e) {
-        QCOMPARE(e.Severity(), 3);
-    }
+    QVERIFY_REFUSED(QStringLiteral("Rok 2026 je již po závěrce."), xProcCall(QStringLiteral("pu_zaverka"), {2026, 1}));
     w.ZaverkaZrusit();
     QCOMPARE(text->text(), QStringLiteral("Rok 2026 je před závěrkou."));
     QVERIFY(close->isEnabled() && !reopen->isEnabled());

@@ -4,9 +4,14 @@
 #include "bookkeeping/fNastaveniPU.h"
 #include "bookkeeping/fPredkontace.h"
 #include "bookkeeping/fPredkontaceDetail.h"
+#include "bookkeeping/fSelect.h"
+#include "bookkeeping/fStavPU.h"
 #include "bookkeeping/fUctovaOsnova.h"
 #include "bookkeeping/fUctovaOsnovaDetail.h"
+#include "bookkeeping/fUctovaOsnovaSynt.h"
 #include "bookkeeping/uPU.h"
+#include "bookkeeping/uPUInternal.h"
+#include "core/Money.h"
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "core/uSystem.h"
@@ -15,11 +20,13 @@
 #include "ui/SCurrencyEdit.h"
 #include "ui/SFloatEdit.h"
 #include "ui/SListViewDB.h"
+#include "ui/STitle.h"
 #include "ui/uModules.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +73,52 @@ QStringList shown()
     return texts;
 }
 
+// A cash document of one line from `md` to `d` in 2026.
+void cashLine(const char* agenda, const char* md, const char* d, qint64 crowns, const QDate& date)
+{
+    auto q = xProcCall(QStringLiteral("pu_pokladna_new"),
+                       {QueryInt(QStringLiteral("select ID from PU_RADA where ID_Agenda = '%1' and ID_Rok = 2026").arg(QLatin1String(agenda))),
+                        QStringLiteral("Doklad"), QueryInt(QStringLiteral("select ID from PU_UCET where Typ = 'P'")), date, date, Null},
+                       {}, true);
+    QVERIFY(q->Fetch());
+    const qint64 doc = q->GetInteger(QStringLiteral("ID_Doklad"));
+    q.reset();
+    xProcCall(QStringLiteral("PU_DENIK_NEW"), {doc, accountId(QLatin1String(md)), accountId(QLatin1String(d)), date,
+                                                QVariant::fromValue(Money::fromCrowns(crowns)), Null, QStringLiteral("Řádek"), 1, Null},
+              {}, true)
+        ->Fetch();
+}
+
+// The rows of a list: the given columns of each row joined by "|".
+QStringList listRows(TSListViewDB* list, const QList<int>& columns)
+{
+    QStringList out;
+    for (int row = 0; row < list->Count(); ++row) {
+        QStringList cells;
+        for (int c : columns)
+            cells << list->Model()->Text(row, c).trimmed();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// Runs `act` on the modal window that `open` shows, then returns what `open` returned.
+template <class Open, class Act> int onModal(Open open, Act act)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        seen = true;
+        act(*modal);
+    });
+    const int result = open();
+    if (!seen)
+        QTest::qFail("the window was not shown modally", __FILE__, __LINE__);
+    return result;
+}
+
 // A second chart account under 501 (analytic "100") that later cases collide with.
 void addAccount501100()
 {
@@ -105,6 +158,9 @@ private Q_SLOTS:
     void bankNumberCheckAndOpeningBalanceDelete();
     void specialAccountsAreValidatedInOrderThenSettingsWritten();
     void deletingYearsLeavesACurrentYearOrAsksForOne();
+    void stateOfTheBooksAtTheWorkingDate();
+    void accountChooserHandsBackTheChosenAccount();
+    void syntheticChooserOffersOnlyAccountsNotInTheChart();
 };
 
 void TestPuSettings::accountTypeIsChosenOnlyForBalanceSheetAccounts_data()
@@ -493,6 +549,122 @@ void TestPuSettings::deletingYearsLeavesACurrentYearOrAsksForOne()
     QCOMPARE(roky->Count(), 0);
     w.NovaRada();
     QCOMPARE(shown(), QStringList{QStringLiteral("Není aktivní žádný rok.")});
+}
+
+// "Stav účetnictví": the tracked accounts with their receipts, expenses and
+// balance (opening balance included) up to the working date; a balance below
+// zero is blue; a row opens that account's journal.
+void TestPuSettings::stateOfTheBooksAtTheWorkingDate()
+{
+    TModuleHost host;
+    host.setting = [](const QString& key) { return key == QLatin1String("PU_AktDatum") ? QVariant(DayNumber(QDate(2026, 5, 10))) : QVariant(); };
+    Modules().SetHost(host);
+    xSQLOpen(QStringLiteral("update PU_OSNOVA set Sledovat = 1 where ID_Rok = 2026 and Ucet in ('211001', '221001')"), false);
+    cashLine("POKLADNAP", "211001", "684001", 1200, QDate(2026, 3, 1));
+    cashLine("POKLADNAV", "501001", "211001", 450, QDate(2026, 4, 2));
+    cashLine("POKLADNAV", "518001", "211001", 3000, QDate(2026, 5, 10));
+    cashLine("POKLADNAV", "518001", "211001", 999, QDate(2026, 5, 11)); // after the working date
+    TfrmStavPU w;
+    w.Prepare();
+    QCOMPARE(w.findChild<TSTitle*>(QStringLiteral("lblNazev"))->Caption(), QStringLiteral("Stav účetnictví ke dni 10.05.2026"));
+    TSListViewDB* list = w.List();
+    QCOMPARE(listRows(list, {0, 1, 2, 3, 4}), (QStringList{QStringLiteral("211001|Pokladna|1 200,00|3 450,00|-1 250,00"),
+                                                          QStringLiteral("221001|Bankovní účet|0,00|0,00|20 000,00")}));
+    const auto colour = [list](int row, int column) { return list->model()->index(row, column).data(Qt::ForegroundRole).value<QColor>(); };
+    QCOMPARE(colour(0, 4), QColor(Qt::blue));
+    QVERIFY(colour(0, 2) != QColor(Qt::blue));
+    QVERIFY(colour(1, 4) != QColor(Qt::blue));
+
+    QString opened;
+    SetDenikUcetOpener([&opened](const QString& ucet) { opened = ucet; });
+    QVERIFY(list->SelectID(221001)); // the account's number is the row's key
+    w.Detail();
+    SetDenikUcetOpener(nullptr);
+    QCOMPARE(opened, QStringLiteral("221001"));
+    QCOMPARE(w.result(), int(mrCancel));
+}
+
+// The account chooser lists the current year's chart with the given account
+// selected; OK hands back the chosen row, "Storno" leaves the account as it was.
+void TestPuSettings::accountChooserHandsBackTheChosenAccount()
+{
+    TfrmSelect w;
+    w.Prepare({QStringLiteral("501001"), 0});
+    auto* list = w.findChild<TSListViewDB*>(QStringLiteral("lstUcet"));
+    QCOMPARE(list->Count(), QueryInt(QStringLiteral("select count(*) from PU_OSNOVA where ID_Rok = 2026")));
+    QCOMPARE(w.Selected().Ucet, QStringLiteral("501001"));
+    QCOMPARE(w.Selected().ID, accountId(QStringLiteral("501001")));
+    QVERIFY(child<QPushButton>(w, "cmdOK")->isEnabled());
+    TfrmSelect other;
+    other.Prepare({QStringLiteral("684001"), 0});
+    QCOMPARE(other.Selected().Ucet, QStringLiteral("684001"));
+    QCOMPARE(other.Selected().ID, accountId(QStringLiteral("684001")));
+
+    TUcet chosen{QStringLiteral("501001"), 0};
+    TfrmSelect chooser;
+    const int ok = onModal([&] { return chooser.Choose(chosen); }, [](QWidget& modal) {
+        auto* rows = modal.findChild<TSListViewDB*>(QStringLiteral("lstUcet"));
+        rows->SelectID(accountId(QStringLiteral("211001")));
+        child<QPushButton>(modal, "cmdOK")->click();
+    });
+    QCOMPARE(ok, int(mrOK));
+    QCOMPARE(chosen.Ucet, QStringLiteral("211001"));
+    QCOMPARE(chosen.ID, accountId(QStringLiteral("211001")));
+
+    TfrmSelect cancelled;
+    const int cancel = onModal([&] { return cancelled.Choose(chosen); }, [](QWidget& modal) {
+        modal.findChild<TSListViewDB*>(QStringLiteral("lstUcet"))->SelectID(accountId(QStringLiteral("684001")));
+        child<QPushButton>(modal, "cmdStorno")->click();
+    });
+    QCOMPARE(cancel, int(mrCancel));
+    QCOMPARE(chosen.Ucet, QStringLiteral("211001"));
+    QCOMPARE(chosen.ID, accountId(QStringLiteral("211001")));
+}
+
+// The synthetic chooser lists classes, groups and the synthetic accounts whose
+// own row is not yet in the year's chart; only an account can be added.
+void TestPuSettings::syntheticChooserOffersOnlyAccountsNotInTheChart()
+{
+    const qint64 s502 = QueryInt(QStringLiteral("select ID from PU_SYNT where Synt = '502'"));
+    QVERIFY(s502 > 0);
+    TfrmUctovaOsnovaSynt w;
+    w.Prepare(2026);
+    auto* list = w.findChild<TSListViewDB*>(QStringLiteral("lstSynt"));
+    QStringList synt;
+    for (int row = 0; row < list->Count(); ++row)
+        synt << list->Caption(row);
+    QVERIFY(synt.contains(QStringLiteral("5")));
+    QVERIFY(synt.contains(QStringLiteral("50")));
+    QVERIFY(synt.contains(QStringLiteral("502")));
+    for (const char* inChart : {"211", "221", "311", "501", "518", "684"})
+        QVERIFY2(!synt.contains(QLatin1String(inChart)), inChart);
+    // In order: the class, its group, the group's accounts.
+    QVERIFY(synt.indexOf(QStringLiteral("5")) < synt.indexOf(QStringLiteral("50")));
+    QVERIFY(synt.indexOf(QStringLiteral("50")) < synt.indexOf(QStringLiteral("502")));
+
+    auto* add = child<QPushButton>(w, "cmdPridat");
+    list->SelectRow(synt.indexOf(QStringLiteral("50")));
+    QCOMPARE(list->SelectedIndex(), synt.indexOf(QStringLiteral("50")));
+    QVERIFY(!add->isEnabled());
+    w.Pridat();
+    QCOMPARE(w.result(), 0); // a group is no account
+    QVERIFY(list->SelectID(s502));
+    QVERIFY(add->isEnabled());
+
+    qint64 idSynt = -1;
+    TfrmUctovaOsnovaSynt chooser;
+    const int ok = onModal([&] { return chooser.ChooseSynt(2026, idSynt); }, [s502](QWidget& modal) {
+        modal.findChild<TSListViewDB*>(QStringLiteral("lstSynt"))->SelectID(s502);
+        child<QPushButton>(modal, "cmdPridat")->click();
+    });
+    QCOMPARE(ok, int(mrOK));
+    QCOMPARE(idSynt, s502);
+    TfrmUctovaOsnovaSynt cancelled;
+    const int cancel = onModal([&] { return cancelled.ChooseSynt(2026, idSynt); }, [](QWidget& modal) {
+        child<QPushButton>(modal, "cmdStorno")->click();
+    });
+    QCOMPARE(cancel, int(mrCancel));
+    QCOMPARE(idSynt, qint64(0));
 }
 
 QTEST_MAIN(TestPuSettings)

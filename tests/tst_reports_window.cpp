@@ -180,8 +180,8 @@ private Q_SLOTS:
         Dialogs::setNextAnswer(TMsgResult::Yes);
         child<QAction>("actSmazat")->trigger();
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_Sestava where System = 1 and Formular = 'frmUkazka'")), 2);
-        QVERIFY_THROWS_EXCEPTION(TTalbreckDBException,
-                                 xProcCall(QStringLiteral("od_sestava_del"), {reportId(QStringLiteral("ukazka_formular.zrs"))}));
+        QVERIFY_REFUSED(QStringLiteral("Systémovou sestavu nelze smazat."),
+                        xProcCall(QStringLiteral("od_sestava_del"), {reportId(QStringLiteral("ukazka_formular.zrs"))}));
     }
 
     void newFromOutside()

@@ -100,7 +100,8 @@ private:
     static void type(QLineEdit* edit, const QString& text)
     {
         edit->setFocus();
-        QApplication::sendEvent(edit, new QFocusEvent(QEvent::FocusIn));
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(edit, &in);
         edit->setText(text);
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(edit, &out);

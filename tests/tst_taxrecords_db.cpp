@@ -237,18 +237,20 @@ private Q_SLOTS:
     {
         newYear(2025);
         QCOMPARE(currentYear(), QStringLiteral("2025"));
+        QVERIFY_REFUSED(QStringLiteral("Rok 2025 je jediný založený rok daňové evidence, nelze jej smazat."),
+                        xProcCall(QStringLiteral("pd_rok_del"), {2025}));
         newYear(2026);
         QCOMPARE(currentYear(), QStringLiteral("2025"));
-        QVERIFY_THROWS_EXCEPTION(TTalbreckDBException, newYear(2026));
+        QVERIFY_REFUSED(QStringLiteral("Rok 2026 již existuje."), newYear(2026));
         xProcCall(QStringLiteral("PD_ROK_EDIT"), {2026, 1});
         QCOMPARE(currentYear(), QStringLiteral("2026"));
         newYear(2024);
         xProcCall(QStringLiteral("pd_rok_del"), {2026});
         QCOMPARE(currentYear(), QStringLiteral("2025"));
         found(2025);
-        QVERIFY_THROWS_EXCEPTION(TTalbreckDBException, xProcCall(QStringLiteral("pd_rok_del"), {2025}));
+        QVERIFY_REFUSED(QStringLiteral("Rok 2025 nelze smazat, jsou v něm doklady."), xProcCall(QStringLiteral("pd_rok_del"), {2025}));
         xProcCall(QStringLiteral("pd_rok_del"), {2024});
-        QVERIFY_THROWS_EXCEPTION(TTalbreckDBException, xProcCall(QStringLiteral("pd_rok_del"), {2025}));
+        QVERIFY_REFUSED(QStringLiteral("Rok 2025 nelze smazat, jsou v něm doklady."), xProcCall(QStringLiteral("pd_rok_del"), {2025}));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_ROK")), 1);
     }
 
@@ -265,7 +267,7 @@ private Q_SLOTS:
         while (q->Fetch())
             lines << q->GetText(QStringLiteral("DisplayName")) + QLatin1Char(' ') + q->GetText(QStringLiteral("id_ucet_prijem"));
         QCOMPARE(lines, (QStringList{QStringLiteral("Poplatky pokladna"), QStringLiteral("Jídlo ")}));
-        QVERIFY_THROWS_EXCEPTION(TTalbreckDBException, xProcCall(QStringLiteral("ak_akce_del"), {77}));
+        QVERIFY_REFUSED(QStringLiteral("zapsané řádky daňové evidence"), xProcCall(QStringLiteral("ak_akce_del"), {77}));
 
         // A further row of a document takes the date, kind and event of its last row.
         const auto [doc, first] = found(2026);

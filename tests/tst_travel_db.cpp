@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -88,17 +89,6 @@ QString amount(const TSQLDBPtr& q, const char* column)
     return q->GetCurrency(QString::fromLatin1(column)).toSqlLiteral();
 }
 
-void expectRefusal(const std::function<void()>& call, const QString& part)
-{
-    try {
-        call();
-    } catch (const TTalbreckDBException& e) {
-        QVERIFY2(e.Description().contains(part), qPrintable(e.Description()));
-        return;
-    }
-    QFAIL(qPrintable(QStringLiteral("not refused: ") + part));
-}
-
 } // namespace
 
 class Test_tst_travel_db : public DbTestCase
@@ -106,6 +96,198 @@ class Test_tst_travel_db : public DbTestCase
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every refusal of the module that a user can meet from its windows: the
+    // message the user reads, and nothing stored or changed by it.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* what, const char* message) {
+            QTest::newRow(what) << QString::fromUtf8(what) << QString::fromUtf8(message);
+        };
+        row("trip: no times", "Zadejte datum a hodinu odjezdu i příjezdu.");
+        row("trip: negative distance", "Vzdálenost nemůže být záporná.");
+        row("trip: negative fare", "Částky cesty nemohou být záporné.");
+        row("trip: unknown means", "Zvolený dopravní prostředek není v číselníku.");
+        row("trip: log book not saved", "Kniha jízd není uložena. Nejprve ji uložte.");
+        row("trip: order not saved", "Cestovní příkaz není uložen. Nejprve jej uložte.");
+        row("trip: edited after deletion", "Cesta již v evidenci není.");
+        row("settlement: negative compensation", "Náhrada, spotřeba ani cena PHM nemohou být záporné.");
+        row("settlement: unknown fuel price", "Neznámý zdroj ceny PHM: CENIK");
+        row("contract: no date", "Zadejte datum podpisu smlouvy.");
+        row("contract: unknown payment", "Úhrada smlouvy musí být dle zákona, nebo dle vnitřního předpisu.");
+        row("contract: unknown term", "Smlouva se uzavírá na dobu neurčitou, na dobu určitou, nebo na akci.");
+        row("contract: fixed term without end", "Zadejte, do kdy smlouva platí.");
+        row("contract: fixed term ends before it begins", "Smlouva nemůže platit do dne před svým začátkem.");
+        row("contract: event without start", "Zadejte začátek akce, na kterou se smlouva uzavírá.");
+        row("contract: event ends before it begins", "Konec akce nemůže být před jejím začátkem.");
+        row("contract: event gone", "Zvolená akce již v evidenci není.");
+        row("contract: edited after deletion", "Smlouva již v evidenci není.");
+        row("contract: deleted with orders", "Smlouvu nelze smazat, vystavují se podle ní cestovní příkazy.");
+        row("contract: deleted with log books", "Smlouvu nelze smazat, vedou se podle ní knihy jízd.");
+        row("vehicle: no name", "Zadejte značku vozidla.");
+        row("vehicle: negative consumption", "Spotřeba vozidla nemůže být záporná.");
+        row("vehicle: holder gone", "Držitel vozidla již v evidenci není.");
+        row("vehicle: unknown fuel", "Zvolené PHM není v číselníku.");
+        row("vehicle: unknown kind", "Zvolený druh vozidla není v číselníku.");
+        row("vehicle: edited after deletion", "Vozidlo již v evidenci není.");
+        row("vehicle: deleted with log books", "Vozidlo nelze smazat, vedou se pro něj knihy jízd.");
+        row("vehicle: deleted with orders", "Vozidlo nelze smazat, je uvedeno v cestovních příkazech.");
+        row("order: no contract", "Vyberte smlouvu, podle které se cesta koná.");
+        row("order: no date", "Zadejte datum prohlášení.");
+        row("order: vehicle gone", "Zvolené vozidlo již v evidenci není.");
+        row("order: edited after deletion", "Cestovní příkaz již v evidenci není.");
+        row("order: means before saving", "Cestovní příkaz není uložen. Nejprve jej uložte.");
+        row("order: unknown means", "Zvolený dopravní prostředek není v číselníku.");
+        row("log book: no contract", "Vyberte smlouvu, podle které se kniha jízd vede.");
+        row("log book: no vehicle", "Vyberte vozidlo knihy jízd.");
+        row("log book: no date", "Zadejte datum prohlášení.");
+        row("log book: edited after deletion", "Kniha jízd již v evidenci není.");
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, message);
+        const qint64 smlouva = contract(QStringLiteral("zakon"));
+        const qint64 car = vehicle(Null);
+        const qint64 p = order(smlouva, car);
+        const qint64 j = logBook(smlouva, car);
+        trip(p, Null, QStringLiteral("100;0;1;50;0;10.3. 7:00;10.3. 12:00"));
+        const qint64 onlyBook = contract(QStringLiteral("predpis"));
+        logBook(onlyBook, car);
+        const qint64 orderCar = vehicle(Null);
+        order(smlouva, orderCar);
+        const qint64 gone = 999999;
+        const auto tables = [] {
+            QString out;
+            for (const char* t : {"CE_CESTA", "CE_VYUCTOVANI", "CE_SMLOUVA", "CE_AUTO", "CE_PRIKAZ", "CE_JIZDA", "CE_PRIKAZ_PROSTREDEK_TYP"})
+                out += QString::number(QueryInt(QStringLiteral("select count(*) from %1").arg(QLatin1String(t)))) + QLatin1Char(' ');
+            return out;
+        };
+        const QString before = tables();
+
+        // A trip's arguments with `change` applied to them.
+        const auto tripArgs = [](const QVariant& prikaz, const QVariant& jizda, const std::function<void(QVariantList&)>& change) {
+            QVariantList a{prikaz, jizda, QStringLiteral("účel"), at(10, 3, 7), QStringLiteral("Brno"), at(10, 3, 12), QStringLiteral("Praha"),
+                           0, money("100"), money("0"), 1, money("50"), money("0"), money("0"), QString()};
+            change(a);
+            return a;
+        };
+        const auto newTrip = [&](const QVariant& prikaz, const QVariant& jizda, const std::function<void(QVariantList&)>& change) {
+            xProcCall(QStringLiteral("CE_CESTA_NEW"), tripArgs(prikaz, jizda, change), {}, true)->Fetch();
+        };
+        const auto contractArgs = [](const std::function<void(QVariantList&)>& change) {
+            QVariantList a{QStringLiteral("Smlouva"), DateToSQL(QDate(2026, 1, 5)), QStringLiteral("Brno"), QStringLiteral("Jan Novák"),
+                           QString(), QString(), QString(), QString(), Null, QString(), QStringLiteral("zakon"), QStringLiteral("neurcita"),
+                           Null, Null, Null, Null, Null, QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                           QString(), 0};
+            change(a);
+            return a;
+        };
+        const auto newContract = [&](const std::function<void(QVariantList&)>& change) {
+            xProcCall(QStringLiteral("ce_smlouva_new"), contractArgs(change), {}, true)->Fetch();
+        };
+        const auto newVehicle = [](const QVariant& holder, const QString& name, const char* consumption, const QVariant& fuel,
+                                   const QVariant& kind) {
+            xProcCall(QStringLiteral("ce_auto_new"), {holder, name, QStringLiteral("1A1 1111"), fuel, kind, money(consumption), QString()}, {}, true)
+                ->Fetch();
+        };
+        const auto newOrder = [](const QVariant& withContract, const QVariant& date, const QVariant& withCar) {
+            xProcCall(QStringLiteral("ce_prikaz_new"),
+                      {QStringLiteral("Výjezd"), withContract, date, QStringLiteral("Brno"), at(1, 4, 7), QStringLiteral("Brno"),
+                       DateToSQL(QDate(2026, 4, 2)), QStringLiteral("Praha"), QString(), withCar, QString()},
+                      {}, true)
+                ->Fetch();
+        };
+        const auto newBook = [](const QVariant& withContract, const QVariant& withCar, const QVariant& date) {
+            xProcCall(QStringLiteral("ce_jizda_new"), {QStringLiteral("Duben"), withContract, withCar, date, QString()}, {}, true)->Fetch();
+        };
+        const auto settle = [&](const char* compensation, const QString& source) {
+            xProcCall(QStringLiteral("ce_vyuctovani_edit"),
+                      {p, Null, money(compensation), money("6"), money("38"), source, Null, DateToSQL(QDate(2026, 3, 20)), QString(), QString()});
+        };
+        const QDate today(2026, 4, 1);
+
+        const std::map<QString, std::function<void()>> calls = {
+            {QStringLiteral("trip: no times"), [&] { newTrip(p, Null, [](QVariantList& a) { a[3] = Null; a[5] = Null; }); }},
+            {QStringLiteral("trip: negative distance"), [&] { newTrip(p, Null, [](QVariantList& a) { a[8] = money("-1"); }); }},
+            {QStringLiteral("trip: negative fare"), [&] { newTrip(p, Null, [](QVariantList& a) { a[11] = money("-0.5"); }); }},
+            {QStringLiteral("trip: unknown means"), [&] { newTrip(p, Null, [](QVariantList& a) { a[10] = 99; }); }},
+            {QStringLiteral("trip: log book not saved"), [&] { newTrip(Null, gone, [](QVariantList&) {}); }},
+            {QStringLiteral("trip: order not saved"), [&] { newTrip(gone, Null, [](QVariantList&) {}); }},
+            {QStringLiteral("trip: edited after deletion"),
+             [&] { xProcCall(QStringLiteral("CE_CESTA_EDIT"), QVariantList{gone} + tripArgs(p, Null, [](QVariantList&) {})); }},
+            {QStringLiteral("settlement: negative compensation"), [&] { settle("-1", QStringLiteral("MPSV")); }},
+            {QStringLiteral("settlement: unknown fuel price"), [&] { settle("5", QStringLiteral("cenik")); }},
+            {QStringLiteral("contract: no date"), [&] { newContract([](QVariantList& a) { a[1] = Null; }); }},
+            {QStringLiteral("contract: unknown payment"), [&] { newContract([](QVariantList& a) { a[10] = QStringLiteral("hotove"); }); }},
+            {QStringLiteral("contract: unknown term"), [&] { newContract([](QVariantList& a) { a[11] = QStringLiteral("navzdy"); }); }},
+            {QStringLiteral("contract: fixed term without end"), [&] { newContract([](QVariantList& a) { a[11] = QStringLiteral("urcita"); }); }},
+            {QStringLiteral("contract: fixed term ends before it begins"),
+             [&] {
+                 newContract([](QVariantList& a) {
+                     a[11] = QStringLiteral("urcita");
+                     a[14] = DateToSQL(QDate(2026, 1, 4));
+                 });
+             }},
+            {QStringLiteral("contract: event without start"), [&] { newContract([](QVariantList& a) { a[11] = QStringLiteral("akce"); }); }},
+            {QStringLiteral("contract: event ends before it begins"),
+             [&] {
+                 newContract([](QVariantList& a) {
+                     a[11] = QStringLiteral("akce");
+                     a[13] = DateToSQL(QDate(2026, 5, 2));
+                     a[14] = DateToSQL(QDate(2026, 5, 1));
+                 });
+             }},
+            {QStringLiteral("contract: event gone"),
+             [&] {
+                 newContract([&](QVariantList& a) {
+                     a[11] = QStringLiteral("akce");
+                     a[12] = gone;
+                     a[13] = DateToSQL(QDate(2026, 5, 2));
+                 });
+             }},
+            {QStringLiteral("contract: edited after deletion"),
+             [&] { xProcCall(QStringLiteral("ce_smlouva_edit"), QVariantList{gone} + contractArgs([](QVariantList&) {})); }},
+            {QStringLiteral("contract: deleted with orders"), [&] { xProcCall(QStringLiteral("ce_smlouva_del"), {smlouva}); }},
+            {QStringLiteral("contract: deleted with log books"), [&] { xProcCall(QStringLiteral("ce_smlouva_del"), {onlyBook}); }},
+            {QStringLiteral("vehicle: no name"), [&] { newVehicle(Null, QStringLiteral("  "), "6", 3, 1); }},
+            {QStringLiteral("vehicle: negative consumption"), [&] { newVehicle(Null, QStringLiteral("Fabia"), "-1", 3, 1); }},
+            {QStringLiteral("vehicle: holder gone"), [&] { newVehicle(gone, QStringLiteral("Fabia"), "6", 3, 1); }},
+            {QStringLiteral("vehicle: unknown fuel"), [&] { newVehicle(Null, QStringLiteral("Fabia"), "6", 99, 1); }},
+            {QStringLiteral("vehicle: unknown kind"), [&] { newVehicle(Null, QStringLiteral("Fabia"), "6", 3, 99); }},
+            {QStringLiteral("vehicle: edited after deletion"),
+             [&] {
+                 xProcCall(QStringLiteral("ce_auto_edit"),
+                           {gone, Null, QStringLiteral("Fabia"), QStringLiteral("1A1 1111"), 3, 1, money("6"), QString()});
+             }},
+            {QStringLiteral("vehicle: deleted with log books"), [&] { xProcCall(QStringLiteral("ce_auto_del"), {car}); }},
+            {QStringLiteral("vehicle: deleted with orders"), [&] { xProcCall(QStringLiteral("ce_auto_del"), {orderCar}); }},
+            {QStringLiteral("order: no contract"), [&] { newOrder(Null, DateToSQL(today), Null); }},
+            {QStringLiteral("order: no date"), [&] { newOrder(smlouva, Null, Null); }},
+            {QStringLiteral("order: vehicle gone"), [&] { newOrder(smlouva, DateToSQL(today), gone); }},
+            {QStringLiteral("order: edited after deletion"),
+             [&] {
+                 xProcCall(QStringLiteral("ce_prikaz_edit"),
+                           {gone, QStringLiteral("Výjezd"), smlouva, DateToSQL(today), QStringLiteral("Brno"), at(1, 4, 7), QStringLiteral("Brno"),
+                            DateToSQL(QDate(2026, 4, 2)), QStringLiteral("Praha"), QString(), Null, QString()});
+             }},
+            {QStringLiteral("order: means before saving"), [&] { xProcCall(QStringLiteral("CE_PRIKAZ_PROSTREDEK_TYP_NEW"), {gone, 1}); }},
+            {QStringLiteral("order: unknown means"), [&] { xProcCall(QStringLiteral("CE_PRIKAZ_PROSTREDEK_TYP_NEW"), {p, 99}); }},
+            {QStringLiteral("log book: no contract"), [&] { newBook(Null, car, DateToSQL(today)); }},
+            {QStringLiteral("log book: no vehicle"), [&] { newBook(smlouva, Null, DateToSQL(today)); }},
+            {QStringLiteral("log book: no date"), [&] { newBook(smlouva, car, Null); }},
+            {QStringLiteral("log book: edited after deletion"),
+             [&] { xProcCall(QStringLiteral("ce_jizda_edit"), {gone, QStringLiteral("Duben"), smlouva, car, DateToSQL(today), QString()}); }},
+        };
+        const auto call = calls.find(what);
+        QVERIFY2(call != calls.end(), qPrintable(what));
+        QVERIFY_REFUSED(message, call->second());
+        QCOMPARE(tables(), before);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_JIZDA where ID = %1").arg(j)), 1);
+    }
+
     // The settlement trip by trip, to the haller: the travel cost of a car
     // trip is the distance (twice there and back) times the rate, other
     // means have their fare; an order's meal allowance is reckoned for the
@@ -225,12 +407,12 @@ private Q_SLOTS:
         const auto detail = [](const QVariant& prikaz, const QVariant& jizda) {
             return [=] { xProcCall(QStringLiteral("CE_VYUCTOVANI_DETAIL"), {prikaz, jizda}, {}, true)->Fetch(); };
         };
-        expectRefusal(save(0, Null), QStringLiteral("Cestovní příkaz není uložen"));
-        expectRefusal(save(Null, p + 100), QStringLiteral("Kniha jízd není uložena"));
-        expectRefusal(save(Null, Null), QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
-        expectRefusal(save(p, p), QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
-        expectRefusal(detail(0, Null), QStringLiteral("Cestovní příkaz není uložen"));
-        expectRefusal([&] { trip(0, Null, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); }, QStringLiteral("není uložen"));
+        ExpectRefusal(save(0, Null), QStringLiteral("Cestovní příkaz není uložen"));
+        ExpectRefusal(save(Null, p + 100), QStringLiteral("Kniha jízd není uložena"));
+        ExpectRefusal(save(Null, Null), QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
+        ExpectRefusal(save(p, p), QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
+        ExpectRefusal(detail(0, Null), QStringLiteral("Cestovní příkaz není uložen"));
+        ExpectRefusal([&] { trip(0, Null, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); }, QStringLiteral("není uložen"));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_VYUCTOVANI")), 1);
     }
 
@@ -276,10 +458,15 @@ private Q_SLOTS:
             QVERIFY(q->Fetch());
             QCOMPARE(q->GetCurrency(QStringLiteral("Vzdalenost")).toSqlLiteral(), QStringLiteral("25"));
         }
-        expectRefusal([&] { trip(p, j, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); },
+        ExpectRefusal([&] { trip(p, j, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); },
                       QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
-        QVERIFY_THROWS_EXCEPTION(TTalbreckException,
-                                 xSQLOpen(QStringLiteral("update CE_CESTA set ID_Prikaz = %1 where ID = %2").arg(p).arg(first), false));
+        // Written past the procedures, the table's own rule refuses it.
+        try {
+            xSQLOpen(QStringLiteral("update CE_CESTA set ID_Prikaz = %1 where ID = %2").arg(p).arg(first), false);
+            QFAIL("a trip of both a travel order and a log book was stored");
+        } catch (const TTalbreckException& e) {
+            QVERIFY2(e.Description().contains(QStringLiteral("CE_CESTA_KONTEJNER")), qPrintable(e.Text()));
+        }
 
         xProcCall(QStringLiteral("ce_jizda_del"), {j});
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_CESTA where ID_Jizda is not null")), 0);
@@ -308,13 +495,18 @@ private Q_SLOTS:
         };
         QCOMPARE(canDelete(holder), QStringLiteral("0|Člen je držitelem vozidla"));
         QCOMPARE(canDelete(officer), QStringLiteral("0|Člen je uveden v"));
-        expectRefusal([&] { xProcCall(QStringLiteral("cl_clen_del"), {holder}); }, QStringLiteral("Škoda Octavia 1B2 3456"));
+        ExpectRefusal([&] { xProcCall(QStringLiteral("cl_clen_del"), {holder}); }, QStringLiteral("Škoda Octavia 1B2 3456"));
 
-        // Without a birth number the holder is not offered among the adults.
-        auto adults = xProcCall(QStringLiteral("CL_Clen_ALL"), {QString(), Null, Null, 18, 99, 1}, {}, true);
-        while (adults->Fetch())
-            QVERIFY(adults->GetInteger(QStringLiteral("ID")) != holder);
-        adults.reset();
+        // Without a birth number the holder is not offered among the adults;
+        // the officer, born in 1980, is.
+        xSQLOpen(QStringLiteral("update CL_CLEN set Narozen = '1980-05-01' where ID = %1").arg(officer), false);
+        QList<qint64> adults;
+        {
+            auto q = xProcCall(QStringLiteral("CL_Clen_ALL"), {QString(), Null, Null, 18, 99, 1}, {}, true);
+            while (q->Fetch())
+                adults << q->GetInteger(QStringLiteral("ID"));
+        }
+        QCOMPARE(adults, QList<qint64>{officer});
         xProcCall(QStringLiteral("ce_auto_edit"), {car, holder, QStringLiteral("Škoda Fabia"), QStringLiteral("1B2 3456"), 3, 1, money("5.9"), QString()});
         {
             auto q = xProcCall(QStringLiteral("ce_auto_detail"), {car}, {}, true);
@@ -354,7 +546,7 @@ private Q_SLOTS:
         QCOMPARE(state(), (QStringList{QStringLiteral("Vzor předpis určitá"), QStringLiteral("2026-02-01"), QStringLiteral("2026-06-30"), QString()}));
         edit(QStringLiteral("zakon"), QStringLiteral("akce"), DateToSQL(QDate(2026, 7, 4)), Null, QStringLiteral("Vlastní"), 1);
         QCOMPARE(state(), (QStringList{QStringLiteral("Vlastní"), QStringLiteral("2026-07-04"), QStringLiteral("2026-07-04"), QStringLiteral("Tábor")}));
-        expectRefusal([&] { edit(QStringLiteral("zakon"), QStringLiteral("urcita"), Null, Null, QString(), 0); },
+        ExpectRefusal([&] { edit(QStringLiteral("zakon"), QStringLiteral("urcita"), Null, Null, QString(), 0); },
                       QStringLiteral("do kdy smlouva platí"));
 
         const qint64 car = vehicle(Null);
@@ -368,7 +560,7 @@ private Q_SLOTS:
         };
         QCOMPARE(smazat("CE_SMLOUVA_CANDEL", s), 0);
         QCOMPARE(smazat("CE_AUTO_CANDEL", car), 0);
-        expectRefusal([&] { xProcCall(QStringLiteral("ce_auto_del"), {car}); }, QStringLiteral("cestovních příkazech"));
+        ExpectRefusal([&] { xProcCall(QStringLiteral("ce_auto_del"), {car}); }, QStringLiteral("cestovních příkazech"));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_SMLOUVA_MISTOPODPISU_VIEW")), 1);
 
         trip(p, Null, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); // Brno -> Praha, the order Brno -> Brno

@@ -382,11 +382,15 @@ bool TfrmAkceFotka::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == ui->lstFotky->viewport()) {
+    const QEvent::Type type = event->type();
+    if (watched == ui->lstFotky->viewport()
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
         // A row dragged and released moves to the row under the pointer, or
         // to the end when it is released below the rows or outside the list.
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        switch (event->type()) {
+        // Only a mouse event is one: the viewport gets paint, resize and
+        // hover events through the same filter.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::LeftButton) {
                 const int row = ui->lstFotky->indexAt(mouse->position().toPoint()).row();
