@@ -16,7 +16,9 @@
                       SmlouvaText and SmlouvaTextVlastni (1 = written by
                       hand; 0 = the standard text of the settings
                       CE_SMLOUVA_<ZAKON|PREDPIS>_<NEURCITA|URCITA|AKCE>, which
-                      every save of such a contract takes anew).
+                      the contract takes when it is made or changes its kind,
+                      and keeps afterwards: a signed contract's text does not
+                      follow later changes of the settings).
      CE_AUTO          a vehicle: make (DisplayName), plate, consumption in
                       l/100 km, fuel, kind and holder (a member or null; a
                       member holding a vehicle is not deleted).
@@ -854,11 +856,20 @@ BEGIN
     IF (ID_Akce IS NOT NULL AND NOT EXISTS (SELECT 1 FROM AK_AKCE WHERE ID = :ID_Akce)) THEN
       EXCEPTION TALBRECK_WARNING 'Zvolená akce již v evidenci není.';
   END
-  -- A text not written by hand is the standard text of the settings.
+  -- A text not written by hand is the standard text of the settings when
+  -- the contract is made or changes its kind; a stored contract of the same
+  -- kind keeps the text it was signed with.
   SmlouvaTextVlastni = IIF(SmlouvaTextVlastni = 1, 1, 0);
   IF (SmlouvaTextVlastni = 0) THEN
   BEGIN
-    vzor = CE_SMLOUVA_VZOR(Uhrada, ID_Uzavreni);
+    vzor = NULL;
+    IF (ID IS NOT NULL) THEN
+      SELECT SmlouvaText FROM CE_SMLOUVA
+        WHERE ID = :ID AND SmlouvaTextVlastni = 0 AND Uhrada = :Uhrada AND ID_Uzavreni = :ID_Uzavreni
+          AND SmlouvaText IS NOT NULL
+        INTO :vzor;
+    IF (vzor IS NULL) THEN
+      vzor = CE_SMLOUVA_VZOR(Uhrada, ID_Uzavreni);
     IF (vzor IS NOT NULL) THEN
       SmlouvaText = vzor;
   END

@@ -329,7 +329,8 @@ private Q_SLOTS:
     }
 
     // A contract not written by hand takes the standard text of its
-    // compensation and term at every save; a term keeps only its own dates.
+    // compensation and term when made or when its kind changes, and keeps it
+    // when the settings' text changes later; a term keeps only its own dates.
     // Contracts and vehicles in use are not deleted; the places used so far
     // are offered once each.
     void contractsAndPlaces()
@@ -352,6 +353,9 @@ private Q_SLOTS:
         QVERIFY(state().value(0).startsWith(QStringLiteral("Cestovní náhrady se poskytují")));
         edit(QStringLiteral("predpis"), QStringLiteral("urcita"), Null, DateToSQL(QDate(2026, 6, 30)), QStringLiteral("starý text"), 0);
         QCOMPARE(state(), (QStringList{QStringLiteral("Vzor předpis určitá"), QStringLiteral("2026-02-01"), QStringLiteral("2026-06-30"), QString()}));
+        xSQLOpen(QStringLiteral("update OD_Nastaveni set Hodnota = 'Nový vzor' where ID = 'CE_SMLOUVA_PREDPIS_URCITA'"), false);
+        edit(QStringLiteral("predpis"), QStringLiteral("urcita"), Null, DateToSQL(QDate(2026, 6, 30)), QStringLiteral("starý text"), 0);
+        QCOMPARE(state().value(0), QStringLiteral("Vzor předpis určitá")); // the signed text stays
         edit(QStringLiteral("zakon"), QStringLiteral("akce"), DateToSQL(QDate(2026, 7, 4)), Null, QStringLiteral("Vlastní"), 1);
         QCOMPARE(state(), (QStringList{QStringLiteral("Vlastní"), QStringLiteral("2026-07-04"), QStringLiteral("2026-07-04"), QStringLiteral("Tábor")}));
         expectRefusal([&] { edit(QStringLiteral("zakon"), QStringLiteral("urcita"), Null, Null, QString(), 0); },
