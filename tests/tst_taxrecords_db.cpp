@@ -173,11 +173,18 @@ private Q_SLOTS:
         Q_UNUSED(doc3);
         Q_UNUSED(bank);
         Q_UNUSED(old);
-        Q_UNUSED(doc4);
 
-        // A number longer than its digits is written whole.
+        // New formats number the documents that come after: a number
+        // already issued never changes, not even when its document gains a row.
         xProcCall(QStringLiteral("PD_RADA_EDIT"), {1, QStringLiteral("{D}-{YYYY}"), QStringLiteral("{DD}.{RR}")});
-        QCOMPARE(cd(row4), QStringLiteral("4-2026"));
+        QCOMPARE(cd(row4), QStringLiteral("P26-004"));
+        QCOMPARE(cd(oldRow), QStringLiteral("P25-001"));
+        addRow(doc4);
+        QCOMPARE(cd(row4), QStringLiteral("P26-004/1"));
+        const auto [doc5, row5] = found(2026);
+        QCOMPARE(cd(row5), QStringLiteral("5-2026"));
+        Q_UNUSED(doc5);
+        // A number longer than its digits is written whole.
         auto q = xProcCall(QStringLiteral("PD_FORMAT"), {QStringLiteral("{DD}/{YY}"), 12345, 1, 2026}, {}, true);
         QVERIFY(q->Fetch());
         QCOMPARE(q->GetText(QStringLiteral("CD")), QStringLiteral("12345/26"));
