@@ -83,7 +83,8 @@
      CE_CESTA_NEW (ID_Prikaz, ID_Jizda, UcelCesty, OdjezdDatum, OdjezdMisto,
                       PrijezdDatum, PrijezdMisto, Zpatecni, Vzdalenost,
                       VedlejsiVydaje, ID_Prostredek_Typ, Jizdne, MistniDoprava,
-                      Stravne, Poznamka) -> ID. A log-book trip is by car.
+                      Stravne, Poznamka) -> ID. A log-book trip is by car;
+                      an arrival before the departure is refused.
      CE_CESTA_EDIT (ID, the same fifteen values).
      ce_cesta_del (ID).
      CE_VYUCTOVANI_PARAM (ID_Prikaz, ID_Jizda) -> Existuje, Ulozeno, Uhrada,
@@ -546,6 +547,8 @@ BEGIN
   EXECUTE PROCEDURE CE_KONTEJNER_KONTROLA(:ID_Prikaz, :ID_Jizda);
   IF (OdjezdDatum IS NULL OR PrijezdDatum IS NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Zadejte datum a hodinu odjezdu i příjezdu.';
+  IF (PrijezdDatum < OdjezdDatum) THEN
+    EXCEPTION TALBRECK_WARNING 'Příjezd nemůže být dříve než odjezd.';
   Vzdalenost = COALESCE(Vzdalenost, 0);
   VedlejsiVydaje = COALESCE(VedlejsiVydaje, 0);
   Jizdne = COALESCE(Jizdne, 0);

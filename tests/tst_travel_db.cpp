@@ -231,6 +231,8 @@ private Q_SLOTS:
         expectRefusal(save(p, p), QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
         expectRefusal(detail(0, Null), QStringLiteral("Cestovní příkaz není uložen"));
         expectRefusal([&] { trip(0, Null, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); }, QStringLiteral("není uložen"));
+        // An arrival before the departure is no journey to pay.
+        expectRefusal([&] { trip(p, Null, QStringLiteral("1;0;3;0;0;2.3. 8:00;1.3. 9:00")); }, QStringLiteral("Příjezd nemůže být dříve než odjezd."));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_VYUCTOVANI")), 1);
     }
 
