@@ -584,8 +584,7 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Zadejte částku.';
   IF (Castka < 0) THEN
     EXCEPTION TALBRECK_WARNING 'Částka nemůže být záporná. Pro výdej zvolte operaci výdaj.';
-  IF (Castka > 99999999999.9999) THEN
-    EXCEPTION TALBRECK_WARNING 'Částka je příliš velká.';
+  EXECUTE PROCEDURE OD_CASTKA_KONTROLA(:Castka, 'řádky');
   IF (CHAR_LENGTH(COALESCE(Popis, '')) > 255) THEN
     EXCEPTION TALBRECK_WARNING 'Popis může mít nejvýše 255 znaků.';
   IF (Typ IS NOT NULL AND NOT EXISTS (SELECT 1 FROM PD_RADEK_TYP WHERE ID = :Typ)) THEN

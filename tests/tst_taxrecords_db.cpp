@@ -209,8 +209,8 @@ private Q_SLOTS:
         QTest::newRow("no amount") << QVariantList{ok, QString(), kCash, Null, Null, Null, Null} << QStringLiteral("Zadejte částku.");
         QTest::newRow("negative") << QVariantList{ok, QString(), kCash, Null, QStringLiteral("-5"), Null, Null}
                                   << QStringLiteral("Částka nemůže být záporná. Pro výdej zvolte operaci výdaj.");
-        QTest::newRow("too large") << QVariantList{ok, QString(), kCash, Null, QStringLiteral("100000000000"), Null, Null}
-                                   << QStringLiteral("Částka je příliš velká.");
+        QTest::newRow("too large") << QVariantList{ok, QString(), kCash, Null, QStringLiteral("1000000000"), Null, Null}
+                                   << QStringLiteral("Částka řádky přesahuje 999 999 999,99 Kč; tak vysokou částku program nevede.");
         QTest::newRow("long text") << QVariantList{ok, QString(256, QLatin1Char('x')), kCash, Null, QStringLiteral("1"), Null, Null}
                                    << QStringLiteral("Popis může mít nejvýše 255 znaků.");
         QTest::newRow("unknown kind") << QVariantList{ok, QString(), kCash, Null, QStringLiteral("1"), 9999, Null}
