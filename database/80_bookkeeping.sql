@@ -587,6 +587,8 @@ CREATE TABLE PU_DOKLAD (
 
 CREATE GENERATOR GEN_PU_DOKLAD_ID;
 CREATE INDEX PU_DOKLAD_ROK_AGENDA ON PU_DOKLAD (ID_Rok, ID_Agenda);
+/* a document number is looked up within its agenda and year at every numbering */
+CREATE INDEX PU_DOKLAD_CISLO ON PU_DOKLAD (ID_Rok, ID_Agenda, CD);
 
 CREATE TABLE PU_DENIK (
   ID D_ID NOT NULL PRIMARY KEY,
