@@ -1198,6 +1198,27 @@ BEGIN
     SUSPEND;
 END^
 
+/* Refuses a typed opening balance on an account whose balance the closing
+   of the year before already carries into the opening document ID_Doklad:
+   it would count twice. The opening balance account itself is left aside. */
+CREATE OR ALTER PROCEDURE PU_POCATEK_PREVOD_KONTROLA (ID_Doklad INTEGER, ID_Anal_MD INTEGER, ID_Anal_D INTEGER)
+AS
+DECLARE VARIABLE poc VARCHAR(6);
+DECLARE VARIABLE ucet VARCHAR(6);
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM PU_DOKLAD WHERE ID = :ID_Doklad AND ID_Agenda = 'POCATEK')) THEN EXIT;
+  poc = LEFT(COALESCE((SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PU_UC_Roz_Poc'), '701000'), 3);
+  ucet = NULL;
+  SELECT FIRST 1 o.Ucet FROM PU_OSNOVA o
+    WHERE o.ID IN (:ID_Anal_MD, :ID_Anal_D) AND LEFT(o.Ucet, 3) <> :poc
+      AND EXISTS (SELECT 1 FROM PU_DENIK l WHERE l.ID_Doklad = :ID_Doklad AND l.Prevod = 1
+                    AND (l.ID_Anal_MD = o.ID OR l.ID_Anal_D = o.ID))
+    INTO :ucet;
+  IF (ucet IS NOT NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Na účet ' || ucet || ' je do počátečních stavů už převeden zůstatek z předchozího roku; '
+      || 'další počáteční stav by jej započetl dvakrát. Opravte raději doklady předchozího roku.';
+END^
+
 /* Checks the values of a journal line of a document; gives the date the
    line takes (the document's date of performance when none is given). */
 CREATE OR ALTER PROCEDURE PU_DENIK_KONTROLA (ID_Doklad INTEGER, ID_Anal_MD INTEGER, ID_Anal_D INTEGER,
@@ -1289,6 +1310,7 @@ DECLARE VARIABLE poradi INTEGER;
 BEGIN
   SELECT Datum_Radku FROM PU_DENIK_KONTROLA(:ID_Doklad, :ID_Anal_MD, :ID_Anal_D, :Datum, :Castka, :ID_Akce,
     :Popis, :Kusu, :ID_Stredisko) INTO :Datum;
+  EXECUTE PROCEDURE PU_POCATEK_PREVOD_KONTROLA(:ID_Doklad, :ID_Anal_MD, :ID_Anal_D);
   SELECT COALESCE(MAX(Poradi), 0) + 1 FROM PU_DENIK WHERE ID_Doklad = :ID_Doklad INTO :poradi;
   ID_Denik = GEN_ID(GEN_PU_DENIK_ID, 1);
   INSERT INTO PU_DENIK (ID, ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, ID_Akce, Popis, Kusu, ID_Stredisko)
@@ -1322,6 +1344,7 @@ BEGIN
       EXIT;
     EXECUTE PROCEDURE PU_DENIK_PREVOD_KONTROLA(:ID_Denik);
   END
+  EXECUTE PROCEDURE PU_POCATEK_PREVOD_KONTROLA(:doklad, :ID_Anal_MD, :ID_Anal_D);
   UPDATE PU_DENIK SET ID_Anal_MD = :ID_Anal_MD, ID_Anal_D = :ID_Anal_D, Datum = :Datum, Castka = :Castka,
       ID_Akce = :ID_Akce, Popis = :Popis, Kusu = COALESCE(:Kusu, 1), ID_Stredisko = :ID_Stredisko
     WHERE ID = :ID_Denik;
@@ -3225,6 +3248,7 @@ BEGIN
       SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Poc', '701000', :rok_linky) INTO :poc;
       IF (anal_linky = poc) THEN
         EXCEPTION TALBRECK_WARNING 'Účet pokladny nebo bankovního účtu nemůže být počátečním účtem rozvažným.';
+      EXECUTE PROCEDURE PU_POCATEK_PREVOD_KONTROLA(:doklad, :anal_linky, :poc);
       UPDATE PU_DENIK SET ID_Anal_MD = :anal_linky, ID_Anal_D = :poc, Castka = :Pocatek,
                           Popis = 'Počáteční stav: ' || TRIM(:DisplayName)
         WHERE ID = :linka;
@@ -3238,6 +3262,7 @@ BEGIN
     SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Poc', '701000', :rok) INTO :poc;
     IF (ID_Anal = poc) THEN
       EXCEPTION TALBRECK_WARNING 'Účet pokladny nebo bankovního účtu nemůže být počátečním účtem rozvažným.';
+    EXECUTE PROCEDURE PU_POCATEK_PREVOD_KONTROLA(:doklad, :ID_Anal, :poc);
     linka = GEN_ID(GEN_PU_DENIK_ID, 1);
     INSERT INTO PU_DENIK (ID, ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
       VALUES (:linka, :doklad, 0, :ID_Anal, :poc, CAST(:rok || '-01-01' AS DATE), :Pocatek,

@@ -348,7 +348,8 @@ void TestBookkeepingAcrossYears::linesWrittenByTheBooksAreNotEditable()
 
 // An opening balance typed into a year is not joined silently by the same
 // balance carried from the year founded before it: the closing names the
-// accounts and is refused until the typed balance goes.
+// accounts and is refused until the typed balance goes; and once a balance
+// is carried, no opening balance is typed beside it.
 void TestBookkeepingAcrossYears::typedOpeningIsNotCountedTwice()
 {
     xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2026});
@@ -376,6 +377,18 @@ void TestBookkeepingAcrossYears::typedOpeningIsNotCountedTwice()
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK l join PU_DOKLAD k on k.ID = l.ID_Doklad"
                                      " where k.ID_Rok = 2026 and k.ID_Agenda = 'POCATEK' and l.Prevod = 0")),
              qint64(0));
+
+    // Once the balance is carried, a typed opening balance beside it is refused,
+    // in "Počáteční stavy" and as a book's posted opening balance alike.
+    const QString typedAgain = saveOpening([](TfrmPocatek& w) {
+        addOpeningLine(w, QStringLiteral("211001"), QStringLiteral("701000"), 500, QStringLiteral("Hotovost znovu"));
+    });
+    QVERIFY2(typedAgain.contains(QStringLiteral("už převeden zůstatek")), qPrintable(typedAgain));
+    const qint64 cash = QueryInt(QStringLiteral("select min(ID) from PU_UCET where Typ = 'P'"));
+    expectWarning([&] { xProcCall(QStringLiteral("PU_UCET_EDIT"), {cash, QStringLiteral("Pokladna"), Null, Null, crowns(1000), Null,
+                                                                    account(QStringLiteral("211001"), 2026), 1}); },
+                  QStringLiteral("už převeden zůstatek"));
+    QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(1000));
 }
 
 // A grant belongs to the year of its date: it leaves neither a closed year
