@@ -37,6 +37,17 @@ BEGIN
 END^
 
 /* The current year of the tax records; none until that module has its years. */
+/* The ceiling of every amount a user enters (journal lines, payments,
+   opening balances, property prices, tax-record rows): no club needs more,
+   and sums and products of amounts under it stay within NUMERIC(18,4).
+   Co names what the amount is ("řádku", "ceny"). */
+CREATE OR ALTER PROCEDURE OD_CASTKA_KONTROLA (Castka NUMERIC(18,4), Co VARCHAR(100))
+AS
+BEGIN
+  IF (Castka > 999999999.99 OR Castka < -999999999.99) THEN
+    EXCEPTION TALBRECK_WARNING 'Částka ' || COALESCE(Co, '') || ' přesahuje 999 999 999,99 Kč; tak vysokou částku program nevede.';
+END^
+
 CREATE OR ALTER PROCEDURE PD_ROK_AKTUALNI
 RETURNS (Rok INTEGER)
 AS

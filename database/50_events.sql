@@ -19,6 +19,10 @@
                       ID_Clen (a person of the register: name and birth date are
                       read from the register) or DisplayName and DatumNarozeni
                       (anybody else). A person takes part in an event once.
+                      A member deleted from the register stays a participant
+                      of the events he attended, by the name and birth date
+                      he had (trigger CL_CLEN_BD_UCAST), so past events keep
+                      their participants, counts and grant categories.
      AK_AKCE_KATEGORIEDOTACNI  the participant counts typed by hand: at most one
                       row per event and grant category (Pocet). An event
                       without rows counts its participants.
@@ -124,7 +128,7 @@ CREATE INDEX AK_AKCE_KONEC ON AK_AKCE COMPUTED BY (COALESCE(Datum_Do, Datum_Od))
 CREATE TABLE AK_AKCE_UCAST (
   ID D_ID NOT NULL PRIMARY KEY,
   ID_Akce INTEGER NOT NULL REFERENCES AK_AKCE (ID) ON DELETE CASCADE,
-  ID_Clen INTEGER REFERENCES CL_CLEN (ID) ON DELETE CASCADE,
+  ID_Clen INTEGER REFERENCES CL_CLEN (ID) ON DELETE SET NULL,
   DatumNarozeni DATE,
   DisplayName D_NAME,
   ID_KategorieDotacni VARCHAR(20) REFERENCES AK_KATEGORIEDOTACNI (ID),
@@ -174,6 +178,17 @@ END^
 CREATE TRIGGER AK_AKCE_UCAST_BI FOR AK_AKCE_UCAST ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_AK_AKCE_UCAST_ID, 1);
+END^
+
+/* A member leaving the register stays a participant of his events as
+   somebody outside it, by the name and birth date he had. */
+CREATE TRIGGER CL_CLEN_BD_UCAST FOR CL_CLEN ACTIVE BEFORE DELETE POSITION 0 AS
+BEGIN
+  UPDATE AK_AKCE_UCAST
+    SET DisplayName = COALESCE(NULLIF(TRIM(DisplayName), ''), TRIM(OLD.Prijmeni || ' ' || COALESCE(OLD.Jmeno, ''))),
+        DatumNarozeni = COALESCE(DatumNarozeni, OLD.Narozen),
+        ID_Clen = NULL
+    WHERE ID_Clen = OLD.ID;
 END^
 
 CREATE TRIGGER AK_AKCE_KATEGORIEDOTACNI_BI FOR AK_AKCE_KATEGORIEDOTACNI ACTIVE BEFORE INSERT POSITION 0 AS

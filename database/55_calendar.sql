@@ -25,13 +25,17 @@
    Procedures (arguments in order -> result columns)
      CL_NAROZENINY (Den_Od, Mesic_Od, Den_Do, Mesic_Do) -> ID, DisplayName,
                       Prezdivka, Pohlavi ('mužské'/'ženské'), DATUM, Vek (the
-                      age reached that day).
+                      age reached that day), Den_Oslavy, Mesic_Oslavy.
      CL_SVATKY (Den_Od, Mesic_Od, Den_Do, Mesic_Do) -> ID, DisplayName,
-                      Prezdivka, Pohlavi, DATUM.
+                      Prezdivka, Pohlavi, DATUM, Den_Oslavy, Mesic_Oslavy.
      CL_OSLAVENCI_ALL (Narozeniny, Svatky, Den_Od, Mesic_Od, Den_Do, Mesic_Do)
                       -> ID, DisplayName, Prezdivka, Pohlavi, DATUM, Oslava
-                      ("40. narozeniny" or "svátek"): the birthdays and/or name
-                      days (1 = given) ordered by date and name.
+                      ("40. narozeniny" or "svátek"), Den_Oslavy, Mesic_Oslavy:
+                      the birthdays and/or name days (1 = given) ordered by
+                      date and name.
+     DATUM is the day in the range's year (29 February as 28 February when
+     that year has none); Den_Oslavy and Mesic_Oslavy are the day and month
+     celebrated, which a window showing another year places itself.
      CL_SVATEK_DEN (Den, Mesic) -> Jmena: the names of the day ("Petr, Pavel").
      od_kalendar_ostatni_all (Od, Do_) -> ID, Datum_Od, Datum_Do,
                       ID_Kalendar_Typ, Kalendar_Typ, DisplayName, Poznamka: the
@@ -109,14 +113,19 @@ BEGIN
   IF (od_ > do_ AND Mesic * 100 + Den < od_) THEN rok = rok + 1;
   d = Den;
   IF (Mesic = 2 AND Den = 29 AND NOT (MOD(rok, 4) = 0 AND (MOD(rok, 100) <> 0 OR MOD(rok, 400) = 0))) THEN d = 28;
+  /* a range that names 29 February is one of a leap year: the day itself counts too */
   k = Mesic * 100 + d;
   V_Rozsahu = IIF((od_ <= do_ AND k BETWEEN od_ AND do_) OR (od_ > do_ AND (k >= od_ OR k <= do_)), 1, 0);
+  k = Mesic * 100 + Den;
+  IF (V_Rozsahu = 0 AND ((od_ <= do_ AND k BETWEEN od_ AND do_) OR (od_ > do_ AND (k >= od_ OR k <= do_)))) THEN
+    V_Rozsahu = 1;
   Datum = CAST(rok || '-' || LPAD(Mesic, 2, '0') || '-' || LPAD(d, 2, '0') AS DATE);
   SUSPEND;
 END^
 
 CREATE OR ALTER PROCEDURE CL_NAROZENINY (Den_Od SMALLINT, Mesic_Od SMALLINT, Den_Do SMALLINT, Mesic_Do SMALLINT)
-RETURNS (ID INTEGER, DisplayName VARCHAR(201), Prezdivka VARCHAR(100), Pohlavi VARCHAR(10), DATUM DATE, Vek INTEGER)
+RETURNS (ID INTEGER, DisplayName VARCHAR(201), Prezdivka VARCHAR(100), Pohlavi VARCHAR(10), DATUM DATE, Vek INTEGER,
+         Den_Oslavy SMALLINT, Mesic_Oslavy SMALLINT)
 AS
 DECLARE VARIABLE prijmeni VARCHAR(100);
 DECLARE VARIABLE jmeno VARCHAR(100);
@@ -136,13 +145,16 @@ BEGIN
       DisplayName = TRIM(prijmeni || ' ' || COALESCE(jmeno, ''));
       Pohlavi = DECODE(muz, 'M', 'mužské', 'Z', 'ženské');
       Vek = EXTRACT(YEAR FROM DATUM) - EXTRACT(YEAR FROM narozen);
+      Den_Oslavy = EXTRACT(DAY FROM narozen);
+      Mesic_Oslavy = EXTRACT(MONTH FROM narozen);
       SUSPEND;
     END
   END
 END^
 
 CREATE OR ALTER PROCEDURE CL_SVATKY (Den_Od SMALLINT, Mesic_Od SMALLINT, Den_Do SMALLINT, Mesic_Do SMALLINT)
-RETURNS (ID INTEGER, DisplayName VARCHAR(201), Prezdivka VARCHAR(100), Pohlavi VARCHAR(10), DATUM DATE)
+RETURNS (ID INTEGER, DisplayName VARCHAR(201), Prezdivka VARCHAR(100), Pohlavi VARCHAR(10), DATUM DATE,
+         Den_Oslavy SMALLINT, Mesic_Oslavy SMALLINT)
 AS
 DECLARE VARIABLE prijmeni VARCHAR(100);
 DECLARE VARIABLE jmeno VARCHAR(100);
@@ -163,6 +175,8 @@ BEGIN
     BEGIN
       DisplayName = TRIM(prijmeni || ' ' || COALESCE(jmeno, ''));
       Pohlavi = DECODE(muz, 'M', 'mužské', 'Z', 'ženské');
+      Den_Oslavy = den;
+      Mesic_Oslavy = mesic;
       SUSPEND;
     END
   END
@@ -170,17 +184,19 @@ END^
 
 CREATE OR ALTER PROCEDURE CL_OSLAVENCI_ALL (Narozeniny SMALLINT, Svatky SMALLINT, Den_Od SMALLINT, Mesic_Od SMALLINT,
   Den_Do SMALLINT, Mesic_Do SMALLINT)
-RETURNS (ID INTEGER, DisplayName VARCHAR(201), Prezdivka VARCHAR(100), Pohlavi VARCHAR(10), DATUM DATE, Oslava VARCHAR(30))
+RETURNS (ID INTEGER, DisplayName VARCHAR(201), Prezdivka VARCHAR(100), Pohlavi VARCHAR(10), DATUM DATE, Oslava VARCHAR(30),
+         Den_Oslavy SMALLINT, Mesic_Oslavy SMALLINT)
 AS
 BEGIN
-  FOR SELECT ID, DisplayName, Prezdivka, Pohlavi, DATUM, Oslava FROM (
-        SELECT ID, DisplayName, Prezdivka, Pohlavi, DATUM, CAST(Vek || '. narozeniny' AS VARCHAR(30)) AS Oslava
+  FOR SELECT ID, DisplayName, Prezdivka, Pohlavi, DATUM, Oslava, Den_Oslavy, Mesic_Oslavy FROM (
+        SELECT ID, DisplayName, Prezdivka, Pohlavi, DATUM, CAST(Vek || '. narozeniny' AS VARCHAR(30)) AS Oslava,
+               Den_Oslavy, Mesic_Oslavy
           FROM CL_NAROZENINY(:Den_Od, :Mesic_Od, :Den_Do, :Mesic_Do) WHERE :Narozeniny = 1
         UNION ALL
-        SELECT ID, DisplayName, Prezdivka, Pohlavi, DATUM, CAST('svátek' AS VARCHAR(30))
+        SELECT ID, DisplayName, Prezdivka, Pohlavi, DATUM, CAST('svátek' AS VARCHAR(30)), Den_Oslavy, Mesic_Oslavy
           FROM CL_SVATKY(:Den_Od, :Mesic_Od, :Den_Do, :Mesic_Do) WHERE :Svatky = 1)
       ORDER BY DATUM, DisplayName COLLATE PXW_CSY, Oslava
-      INTO :ID, :DisplayName, :Prezdivka, :Pohlavi, :DATUM, :Oslava DO
+      INTO :ID, :DisplayName, :Prezdivka, :Pohlavi, :DATUM, :Oslava, :Den_Oslavy, :Mesic_Oslavy DO
     SUSPEND;
 END^
 

@@ -17,7 +17,14 @@
      PD_UCET          the two money places 'pokladna' and 'ucet'.
      PD_RADEK_TYP     kinds of rows (code list the user keeps).
      PD_DOKLAD        a document: year, series and its number Cislo within
-                      the series and year (a deleted document leaves a gap).
+                      the series and year (a deleted document leaves a gap),
+                      and the series' formats it was numbered by: a later
+                      change of the series' formats numbers new documents
+                      only (null: the series' formats, for documents kept
+                      from before, which a change of formats fixes first).
+     PD_RADA_CISLO    the last number each series gave in each year: the
+                      next document takes the one after it, so a number
+                      handed out is never given again.
      PD_RADEK         a row: document, order Poradi (1, 2, ... without gaps),
                       date, description, receiving place ID_Ucet_Prijem and
                       paying place ID_Ucet_Vydej (at least one; both for a
@@ -26,8 +33,9 @@
                       and its number CD as shown, kept by the triggers of the
                       table: a row added, removed or moved renumbers the rows
                       of its document (one row takes the one-row format,
-                      several the several-row format), and a series' new
-                      formats renumber its documents.
+                      several the several-row format, both the document's
+                      own); a series' new formats number only the documents
+                      that come after.
 
    Procedures (arguments in order -> result columns)
      PD_CD (Format, Cislo, Poradi, Rok): the function that makes a number from
@@ -141,10 +149,21 @@ CREATE TABLE PD_DOKLAD (
   ID_Rada INTEGER NOT NULL REFERENCES PD_RADA (ID),
   Cislo INTEGER NOT NULL,
   Zmeneno TIMESTAMP,
+  Format_Jeden VARCHAR(50),
+  Format_Vice VARCHAR(50),
   UNIQUE (ID_Rok, ID_Rada, Cislo)
 );
 
 CREATE GENERATOR GEN_PD_DOKLAD_ID;
+
+/* The last number a series gave in a year: a deleted document leaves its
+   number unused, the next document takes the one after it. */
+CREATE TABLE PD_RADA_CISLO (
+  ID_Rada INTEGER NOT NULL REFERENCES PD_RADA (ID),
+  ID_Rok INTEGER NOT NULL,
+  Cislo INTEGER DEFAULT 0 NOT NULL,
+  PRIMARY KEY (ID_Rada, ID_Rok)
+);
 
 CREATE TABLE PD_RADEK (
   ID D_ID NOT NULL PRIMARY KEY,
@@ -238,7 +257,8 @@ DECLARE VARIABLE format_vice VARCHAR(50);
 DECLARE VARIABLE cislo INTEGER;
 DECLARE VARIABLE rok INTEGER;
 BEGIN
-  SELECT d.Cislo, d.ID_Rok, s.Format_Jeden, s.Format_Vice FROM PD_DOKLAD d JOIN PD_RADA s ON s.ID = d.ID_Rada
+  SELECT d.Cislo, d.ID_Rok, COALESCE(d.Format_Jeden, s.Format_Jeden), COALESCE(d.Format_Vice, s.Format_Vice)
+    FROM PD_DOKLAD d JOIN PD_RADA s ON s.ID = d.ID_Rada
     WHERE d.ID = :Doklad_ID
     INTO :cislo, :rok, :format_jeden, :format_vice;
   IF (rok IS NULL) THEN EXIT;
@@ -261,7 +281,7 @@ BEGIN
   END
 END^
 
-/* A document's new number, or a series' new formats, renumber its rows. */
+/* A document's new number renumbers its rows. */
 CREATE TRIGGER PD_DOKLAD_AU FOR PD_DOKLAD ACTIVE AFTER UPDATE POSITION 0 AS
 BEGIN
   IF (NEW.Cislo IS DISTINCT FROM OLD.Cislo OR NEW.ID_Rada IS DISTINCT FROM OLD.ID_Rada
@@ -269,12 +289,14 @@ BEGIN
     EXECUTE PROCEDURE PD_DOKLAD_CD(NEW.ID);
 END^
 
+/* New formats of a series number its new documents: the documents it
+   numbered keep the formats they were numbered by, so an issued number
+   never changes. */
 CREATE TRIGGER PD_RADA_AU FOR PD_RADA ACTIVE AFTER UPDATE POSITION 0 AS
-DECLARE VARIABLE doklad INTEGER;
 BEGIN
   IF (NEW.Format_Jeden IS DISTINCT FROM OLD.Format_Jeden OR NEW.Format_Vice IS DISTINCT FROM OLD.Format_Vice) THEN
-    FOR SELECT ID FROM PD_DOKLAD WHERE ID_Rada = NEW.ID INTO :doklad DO
-      EXECUTE PROCEDURE PD_DOKLAD_CD(:doklad);
+    UPDATE PD_DOKLAD SET Format_Jeden = OLD.Format_Jeden, Format_Vice = OLD.Format_Vice
+      WHERE ID_Rada = NEW.ID AND Format_Jeden IS NULL;
 END^
 
 /* The number a row shows. */
@@ -506,8 +528,13 @@ BEGIN
       EXCEPTION TALBRECK_WARNING 'Řada nepatří ke způsobu účtování roku ' || :Rok || '.';
     IF (TRIM(jeden) = '' OR TRIM(vice) = '') THEN
       EXCEPTION TALBRECK_WARNING 'Řada nemá zadaný formát čísla dokladu. Doplňte jej v nastavení daňové evidence.';
-    SELECT COALESCE(MAX(Cislo), 0) + 1 FROM PD_DOKLAD WHERE ID_Rok = :Rok AND ID_Rada = :Rada_ID INTO :cislo;
-    INSERT INTO PD_DOKLAD (ID_Rok, ID_Rada, Cislo, Zmeneno) VALUES (:Rok, :Rada_ID, :cislo, CURRENT_TIMESTAMP)
+    /* the series' counter of the year, never below a number already given */
+    SELECT MAXVALUE(COALESCE((SELECT Cislo FROM PD_RADA_CISLO WHERE ID_Rada = :Rada_ID AND ID_Rok = :Rok), 0),
+                    COALESCE((SELECT MAX(Cislo) FROM PD_DOKLAD WHERE ID_Rok = :Rok AND ID_Rada = :Rada_ID), 0)) + 1
+      FROM RDB$DATABASE INTO :cislo;
+    UPDATE OR INSERT INTO PD_RADA_CISLO (ID_Rada, ID_Rok, Cislo) VALUES (:Rada_ID, :Rok, :cislo) MATCHING (ID_Rada, ID_Rok);
+    INSERT INTO PD_DOKLAD (ID_Rok, ID_Rada, Cislo, Zmeneno, Format_Jeden, Format_Vice)
+      VALUES (:Rok, :Rada_ID, :cislo, CURRENT_TIMESTAMP, :jeden, :vice)
       RETURNING ID INTO :ID_Doklad;
   END
   ELSE
@@ -557,8 +584,7 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Zadejte částku.';
   IF (Castka < 0) THEN
     EXCEPTION TALBRECK_WARNING 'Částka nemůže být záporná. Pro výdej zvolte operaci výdaj.';
-  IF (Castka > 99999999999.9999) THEN
-    EXCEPTION TALBRECK_WARNING 'Částka je příliš velká.';
+  EXECUTE PROCEDURE OD_CASTKA_KONTROLA(:Castka, 'řádky');
   IF (CHAR_LENGTH(COALESCE(Popis, '')) > 255) THEN
     EXCEPTION TALBRECK_WARNING 'Popis může mít nejvýše 255 znaků.';
   IF (Typ IS NOT NULL AND NOT EXISTS (SELECT 1 FROM PD_RADEK_TYP WHERE ID = :Typ)) THEN
@@ -670,6 +696,7 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Rok ' || :Rok || ' nelze smazat, jsou v něm doklady.';
   IF (NOT EXISTS (SELECT 1 FROM PD_ROK WHERE ID <> :Rok)) THEN
     EXCEPTION TALBRECK_WARNING 'Rok ' || :Rok || ' je jediný založený rok daňové evidence, nelze jej smazat.';
+  DELETE FROM PD_RADA_CISLO WHERE ID_Rok = :Rok;
   DELETE FROM PD_ROK WHERE ID = :Rok;
   IF (aktualni = 1) THEN
     UPDATE PD_ROK SET Aktualni = 1 WHERE ID = (SELECT MAX(ID) FROM PD_ROK);
@@ -747,6 +774,7 @@ BEGIN
   BEGIN
     IF (EXISTS (SELECT 1 FROM PD_DOKLAD WHERE ID_Rada = :ID)) THEN
       EXCEPTION TALBRECK_WARNING 'Řadu nelze odstranit, jsou v ní doklady.';
+    DELETE FROM PD_RADA_CISLO WHERE ID_Rada = :ID;
     DELETE FROM PD_RADA WHERE ID = :ID;
   END
   ELSE

@@ -249,7 +249,7 @@ RETURNS (ID INTEGER, DisplayName VARCHAR(255), PorDatum DATE, Kusu INTEGER, PorC
          INVCISLO VARCHAR(1000), SMAZAT SMALLINT)
 AS
 BEGIN
-  FOR SELECT m.ID, m.DisplayName, m.PorDatum, m.Kusu, m.PorCena, m.Kusu * m.PorCena, m.ID_Umisteni, m.ID_Trida,
+  FOR SELECT m.ID, m.DisplayName, m.PorDatum, m.Kusu, m.PorCena, IIF(m.PorCena * 1e0 * m.Kusu < 9e14, m.Kusu * m.PorCena, NULL), m.ID_Umisteni, m.ID_Trida,
              m.ID_ZpusobZiskani, u.DisplayName, t.DisplayName, z.DisplayName, m.Poznamka, m.Hmotny, m.ZelKarta,
              m.MaInvCislo, m.VyrDatum, m.VyrPoznamka, m.INVCISLO
       FROM MJ_MAJETEK m
@@ -322,6 +322,7 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Zadejte datum pořízení majetku.';
   IF (PorCena IS NULL OR PorCena < 0) THEN
     EXCEPTION TALBRECK_WARNING 'Cena majetku nemůže být záporná.';
+  EXECUTE PROCEDURE OD_CASTKA_KONTROLA(:PorCena, 'ceny majetku');
   IF (Trida IS NOT NULL AND NOT EXISTS (SELECT 1 FROM MJ_TRIDA WHERE ID = :Trida)) THEN
     EXCEPTION TALBRECK_WARNING 'Zvolená třída majetku již v evidenci není.';
   IF (Zpusob IS NOT NULL AND NOT EXISTS (SELECT 1 FROM MJ_ZPUSOBZISKANI WHERE ID = :Zpusob)) THEN
@@ -475,7 +476,7 @@ AS
 BEGIN
   /* A part of the name in any letter case; % and _ are plain letters here. */
   Nazev = TRIM(Nazev);
-  FOR SELECT m.ID, m.INVCISLO, m.PorDatum, m.DisplayName, m.Kusu, m.PorCena, m.Kusu * m.PorCena, t.DisplayName,
+  FOR SELECT m.ID, m.INVCISLO, m.PorDatum, m.DisplayName, m.Kusu, m.PorCena, IIF(m.PorCena * 1e0 * m.Kusu < 9e14, m.Kusu * m.PorCena, NULL), t.DisplayName,
              z.DisplayName, u.DisplayName, m.VyrDatum, m.VyrPoznamka, m.Hmotny, m.ZelKarta
       FROM MJ_MAJETEK m
         LEFT JOIN MJ_TRIDA t ON t.ID = m.ID_Trida

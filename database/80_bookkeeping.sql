@@ -47,6 +47,9 @@
                       counts in the balance while no journal line posts it
                       (ID_Denik null); for banks Predcisli, Cislo_Uctu and
                       Kod_Banka.
+     PU_UCET_ROK      the account each book used in a closed year (written
+                      when the year is closed, removed when it is reopened);
+                      the books' balances of that year follow it.
      PU_RADA          number series of an agenda in a year. Format: {C},
                       {CC}, {CCC}, {CCCC} the document's number on at least
                       1 to 4 digits (a longer number is written whole), {YY}
@@ -77,7 +80,8 @@
                       entries (both written anew by the database).
      PU_DENIK_DOTACE  grant shares of a line (one row per line and grant);
                       shares are not negative and their sum never exceeds
-                      the line's amount (its absolute value) when written.
+                      the line's amount when written (a negative line has
+                      none above zero).
      PU_UHRADA        payments: the paid document, the paying one, amount > 0.
 
    Years and closing. A year has one opening-balance document (agenda
@@ -97,6 +101,13 @@
    refuses any change of itself, its lines, grant shares and payments
    (TALBRECK_WARNING); accounts of a line must belong to the document's
    year and every date of performance (headers and lines) must lie in it.
+   The opening document and its lines keep 1 January; the accounts of the
+   opening and closing balances and of the profit and loss (the settings
+   PU_UC_Roz_Poc, PU_UC_Roz_Kon, PU_UC_ZiskAZtraty, by their synthetic
+   account) take lines of the opening and closing documents only. Years are
+   closed in their order (the year before first), and no year is founded
+   before a closed one. Every amount entered stays within
+   OD_CASTKA_KONTROLA's ceiling.
 
    Procedures (arguments in order -> result columns)
      PU_ROK_AKTUALNI -> Rok: the current bookkeeping year (takes over the stub
@@ -157,14 +168,22 @@
                       Popis, Kusu, ID_Stredisko). Both refuse a missing or
                       foreign account, the same account on both sides, a date
                       outside the year (a null date takes the document's
-                      date of performance), a negative count.
-     PU_DENIK_DEL (ID_Denik): the line with its grant shares.
+                      date of performance), a negative count. A line the
+                      database wrote (Prevod 1 or 2) is refused unless
+                      nothing changes (PU_DENIK_PREVOD_KONTROLA).
+     PU_DENIK_DEL (ID_Denik): the line with its grant shares; a line the
+                      database wrote is refused.
+     PU_DENIK_RADKY_DEL (ID_Denik, ID_Doklad, Prevod): the one routine that
+                      deletes journal lines, always with their grant shares;
+                      every path that removes lines calls it.
      PU_Denik_Dotace_ALL (ID_Denik or null) -> ID_Dotace, Dotace, Castka,
                       Cerpani: every active grant of the line's year (of the
                       current year for null) and every grant the line uses,
                       with the line's share (0 and Cerpani null without one).
      PU_DENIK_DOTACE_NEW, PU_DENIK_DOTACE_EDIT (ID_Denik, ID_Dotace, Castka,
-                      Cerpani): both store the share, creating it when missing.
+                      Cerpani): both store the share, creating it when missing;
+                      a line the database wrote takes no share (a zero one
+                      is not stored, any other refused).
      PU_DENIK_DOTACE_DEL (ID_Denik, ID_Dotace)
      PU_DOKLAD_CANDEL (ID) -> SMAZAT, Duvod.
      PU_DOKLAD_DEL (ID): the document with its lines, shares and payments;
@@ -223,8 +242,10 @@
                       ones only when Vychozi is 1).
      pu_uhrada_new (ID_Doklad_Hrazeny, ID_Doklad_Hradici, Castka) -> ID:
                       refuses an amount not above 0, a document paying
-                      itself and a link to a locked document or closed year.
-     pu_uhrada_del (ID)
+                      itself and a link to a locked document or closed year,
+                      except a payment in an open year of a document of a
+                      closed earlier year (PU_UHRADA_KONTROLA).
+     pu_uhrada_del (ID): the same checks.
      PU_UHRADA_ALL (ID_Doklad) -> ID (the link), ID_Doklad, ID_Agenda, Agenda,
                       Datum_Plneni, CD, Castka, DisplayName: the documents on
                       the other side of the document's links.
@@ -309,12 +330,17 @@
      PU_RADA_DETAIL (ID) -> ID, ID_Agenda, ID_Rok, DisplayName, Format,
                       Cislo, used: used 1 once the series numbered a document.
      PU_RADA_EDIT (ID, Format): refuses an empty format ("Formát dokladu
-                      nemůže být prázdný."), a used series, a closed year.
-     pu_rada_new (ID_Agenda, DisplayName, Format, Rok) -> ID
+                      nemůže být prázdný."), a used series, a closed year,
+                      a format that numbers as another series of the agenda
+                      and year (PU_RADA_PREKRYV_KONTROLA).
+     pu_rada_new (ID_Agenda, DisplayName, Format, Rok) -> ID; the same
+                      checks of the format.
      pu_rada_del (ID): refuses a used series.
      PU_RADA_PRECISLOVAT (ID): numbers the series' documents anew in the
                       order of their dates of performance (ties keep their
                       order); the series continues after the last.
+                      A document number is unique within its agenda and
+                      year: numbering and renumbering refuse a repeat.
      pu_ucet_new (Typ 'P' or 'B', DisplayName, Cislo_Uctu, Kod_Banka) ->
                       ID_Ucet (a cash book keeps no number or code).
      pu_ucet_candel (ID) -> Smazat, Duvod: 1 when no document or statement
@@ -467,6 +493,15 @@ CREATE TABLE PU_UCET (
 
 CREATE GENERATOR GEN_PU_UCET_ID;
 
+/* The account each book posted to in a closed year, written by the closing:
+   a later change of the book's account leaves the closed years as they were. */
+CREATE TABLE PU_UCET_ROK (
+  ID_Ucet INTEGER NOT NULL REFERENCES PU_UCET (ID) ON DELETE CASCADE,
+  ID_Rok INTEGER NOT NULL,
+  Ucet VARCHAR(6) NOT NULL,
+  PRIMARY KEY (ID_Ucet, ID_Rok)
+);
+
 CREATE TABLE PU_RADA (
   ID D_ID NOT NULL PRIMARY KEY,
   ID_Rok INTEGER NOT NULL REFERENCES PU_ROK (ID),
@@ -552,6 +587,8 @@ CREATE TABLE PU_DOKLAD (
 
 CREATE GENERATOR GEN_PU_DOKLAD_ID;
 CREATE INDEX PU_DOKLAD_ROK_AGENDA ON PU_DOKLAD (ID_Rok, ID_Agenda);
+/* a document number is looked up within its agenda and year at every numbering */
+CREATE INDEX PU_DOKLAD_CISLO ON PU_DOKLAD (ID_Rok, ID_Agenda, CD);
 
 CREATE TABLE PU_DENIK (
   ID D_ID NOT NULL PRIMARY KEY,
@@ -984,6 +1021,9 @@ BEGIN
       ORDER BY Typ DESC, DisplayName COLLATE PXW_CSY
       INTO :ID, :DisplayName, :Typ, :ucet, :pocatek, :id_denik, :cislo_uctu, :kod_banka, :predcisli DO
   BEGIN
+    /* a closed year keeps the account the book used in it */
+    SELECT COALESCE((SELECT Ucet FROM PU_UCET_ROK WHERE ID_Ucet = :ID AND ID_Rok = :Rok), :ucet)
+      FROM RDB$DATABASE INTO :ucet;
     ID_Anal = NULL;
     SELECT ID FROM PU_ANAL_UCET2ID(:ucet, :Rok) INTO :ID_Anal;
     Castka_MD = 0;
@@ -1055,6 +1095,10 @@ BEGIN
   Cislo = Cislo + 1;
   UPDATE PU_RADA SET Cislo = :Cislo WHERE ID = :ID_Rada;
   CD = PU_CD(format, Cislo, ID_Rok);
+  /* a number is unique within its agenda and year, whatever series gave it */
+  IF (EXISTS (SELECT 1 FROM PU_DOKLAD WHERE ID_Rok = :ID_Rok AND ID_Agenda = :ID_Agenda AND CD = :CD)) THEN
+    EXCEPTION TALBRECK_WARNING 'Číslo dokladu ' || CD || ' už v roce ' || ID_Rok || ' nese jiný doklad téže agendy: '
+      || 'číselné řady se překrývají. Změňte formát řady ' || COALESCE(nazev, '') || ' v nastavení účetnictví.';
   SUSPEND;
 END^
 
@@ -1154,6 +1198,27 @@ BEGIN
     SUSPEND;
 END^
 
+/* Refuses a typed opening balance on an account whose balance the closing
+   of the year before already carries into the opening document ID_Doklad:
+   it would count twice. The opening balance account itself is left aside. */
+CREATE OR ALTER PROCEDURE PU_POCATEK_PREVOD_KONTROLA (ID_Doklad INTEGER, ID_Anal_MD INTEGER, ID_Anal_D INTEGER)
+AS
+DECLARE VARIABLE poc VARCHAR(6);
+DECLARE VARIABLE ucet VARCHAR(6);
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM PU_DOKLAD WHERE ID = :ID_Doklad AND ID_Agenda = 'POCATEK')) THEN EXIT;
+  poc = LEFT(COALESCE((SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PU_UC_Roz_Poc'), '701000'), 3);
+  ucet = NULL;
+  SELECT FIRST 1 o.Ucet FROM PU_OSNOVA o
+    WHERE o.ID IN (:ID_Anal_MD, :ID_Anal_D) AND LEFT(o.Ucet, 3) <> :poc
+      AND EXISTS (SELECT 1 FROM PU_DENIK l WHERE l.ID_Doklad = :ID_Doklad AND l.Prevod = 1
+                    AND (l.ID_Anal_MD = o.ID OR l.ID_Anal_D = o.ID))
+    INTO :ucet;
+  IF (ucet IS NOT NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Na účet ' || ucet || ' je do počátečních stavů už převeden zůstatek z předchozího roku; '
+      || 'další počáteční stav by jej započetl dvakrát. Opravte raději doklady předchozího roku.';
+END^
+
 /* Checks the values of a journal line of a document; gives the date the
    line takes (the document's date of performance when none is given). */
 CREATE OR ALTER PROCEDURE PU_DENIK_KONTROLA (ID_Doklad INTEGER, ID_Anal_MD INTEGER, ID_Anal_D INTEGER,
@@ -1165,9 +1230,13 @@ DECLARE VARIABLE rok_md INTEGER;
 DECLARE VARIABLE rok_d INTEGER;
 DECLARE VARIABLE ucet_md VARCHAR(6);
 DECLARE VARIABLE ucet_d VARCHAR(6);
+DECLARE VARIABLE agenda VARCHAR(10);
+DECLARE VARIABLE zav_poc VARCHAR(6);
+DECLARE VARIABLE zav_kon VARCHAR(6);
+DECLARE VARIABLE zav_zz VARCHAR(6);
 BEGIN
   EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:ID_Doklad);
-  SELECT ID_Rok, Datum_Plneni FROM PU_DOKLAD WHERE ID = :ID_Doklad INTO :rok, :Datum_Radku;
+  SELECT ID_Rok, Datum_Plneni, ID_Agenda FROM PU_DOKLAD WHERE ID = :ID_Doklad INTO :rok, :Datum_Radku, :agenda;
   IF (ID_Anal_MD IS NULL OR ID_Anal_MD = 0) THEN
     EXCEPTION TALBRECK_WARNING 'Zadejte účet MD z účtové osnovy.';
   IF (ID_Anal_D IS NULL OR ID_Anal_D = 0) THEN
@@ -1187,8 +1256,23 @@ BEGIN
   IF (Datum IS NOT NULL) THEN
     Datum_Radku = Datum;
   EXECUTE PROCEDURE PU_DATUM_KONTROLA(:rok, :Datum_Radku);
+  IF (agenda = 'POCATEK' AND Datum_Radku <> CAST(rok || '-01-01' AS DATE)) THEN
+    EXCEPTION TALBRECK_WARNING 'Počáteční stavy mají vždy datum 1. 1. ' || rok || '.';
+  /* the accounts of the opening and closing balances and of the profit and
+     loss belong to the opening and closing documents alone */
+  IF (agenda NOT IN ('POCATEK', 'ZAVERKA')) THEN
+  BEGIN
+    zav_poc = LEFT(COALESCE((SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PU_UC_Roz_Poc'), '701000'), 3);
+    zav_kon = LEFT(COALESCE((SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PU_UC_Roz_Kon'), '702000'), 3);
+    zav_zz = LEFT(COALESCE((SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PU_UC_ZiskAZtraty'), '710000'), 3);
+    IF (LEFT(ucet_md, 3) IN (zav_poc, zav_kon, zav_zz)) THEN
+      EXCEPTION TALBRECK_WARNING 'Na účet ' || ucet_md || ' účtují jen počáteční stavy a závěrka, ne běžné doklady.';
+    IF (LEFT(ucet_d, 3) IN (zav_poc, zav_kon, zav_zz)) THEN
+      EXCEPTION TALBRECK_WARNING 'Na účet ' || ucet_d || ' účtují jen počáteční stavy a závěrka, ne běžné doklady.';
+  END
   IF (Castka IS NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Zadejte částku řádku.';
+  EXECUTE PROCEDURE OD_CASTKA_KONTROLA(:Castka, 'řádku');
   IF (COALESCE(Kusu, 1) < 0) THEN
     EXCEPTION TALBRECK_WARNING 'Počet kusů nemůže být záporný.';
   IF (CHAR_LENGTH(COALESCE(Popis, '')) > 255) THEN
@@ -1200,6 +1284,24 @@ BEGIN
   SUSPEND;
 END^
 
+/* Refuses a change of a line the database writes: a balance carried from
+   the year before (Prevod 1) or the equity line of the opening entries
+   (Prevod 2). They follow the closing of the year before and the other
+   opening entries, and are written anew from them. */
+CREATE OR ALTER PROCEDURE PU_DENIK_PREVOD_KONTROLA (ID_Denik INTEGER)
+AS
+DECLARE VARIABLE prevod SMALLINT;
+BEGIN
+  prevod = 0;
+  SELECT Prevod FROM PU_DENIK WHERE ID = :ID_Denik INTO :prevod;
+  IF (prevod = 1) THEN
+    EXCEPTION TALBRECK_WARNING 'Řádek nese zůstatek převedený závěrkou předchozího roku, nelze jej měnit ani smazat. '
+      || 'Opravte doklady předchozího roku a jeho závěrku proveďte znovu.';
+  IF (prevod = 2) THEN
+    EXCEPTION TALBRECK_WARNING 'Řádek vlastního jmění dopočítává účetnictví z ostatních počátečních stavů, '
+      || 'nelze jej měnit ani smazat.';
+END^
+
 CREATE OR ALTER PROCEDURE PU_DENIK_NEW (ID_Doklad INTEGER, ID_Anal_MD INTEGER, ID_Anal_D INTEGER, Datum DATE,
   Castka NUMERIC(18,4), ID_Akce INTEGER, Popis VARCHAR(1000), Kusu INTEGER, ID_Stredisko INTEGER)
 RETURNS (ID_Denik INTEGER)
@@ -1208,6 +1310,7 @@ DECLARE VARIABLE poradi INTEGER;
 BEGIN
   SELECT Datum_Radku FROM PU_DENIK_KONTROLA(:ID_Doklad, :ID_Anal_MD, :ID_Anal_D, :Datum, :Castka, :ID_Akce,
     :Popis, :Kusu, :ID_Stredisko) INTO :Datum;
+  EXECUTE PROCEDURE PU_POCATEK_PREVOD_KONTROLA(:ID_Doklad, :ID_Anal_MD, :ID_Anal_D);
   SELECT COALESCE(MAX(Poradi), 0) + 1 FROM PU_DENIK WHERE ID_Doklad = :ID_Doklad INTO :poradi;
   ID_Denik = GEN_ID(GEN_PU_DENIK_ID, 1);
   INSERT INTO PU_DENIK (ID, ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, ID_Akce, Popis, Kusu, ID_Stredisko)
@@ -1217,23 +1320,61 @@ BEGIN
 END^
 
 /* Stores a line. The grant shares are written after it by their own calls,
-   so a lower amount is not compared with the shares here. */
+   so a lower amount is not compared with the shares here. A line the
+   database wrote (carried balance, equity line) is left as it is when
+   nothing changes (a window saving all its lines) and refused otherwise. */
 CREATE OR ALTER PROCEDURE PU_DENIK_EDIT (ID_Denik INTEGER, ID_Anal_MD INTEGER, ID_Anal_D INTEGER, Datum DATE,
   Castka NUMERIC(18,4), ID_Akce INTEGER, Popis VARCHAR(1000), Kusu INTEGER, ID_Stredisko INTEGER)
 AS
 DECLARE VARIABLE doklad INTEGER;
+DECLARE VARIABLE prevod SMALLINT;
 BEGIN
   doklad = NULL;
-  SELECT ID_Doklad FROM PU_DENIK WHERE ID = :ID_Denik INTO :doklad;
+  SELECT ID_Doklad, Prevod FROM PU_DENIK WHERE ID = :ID_Denik INTO :doklad, :prevod;
   IF (doklad IS NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Řádek deníku již v účetnictví není.';
   SELECT Datum_Radku FROM PU_DENIK_KONTROLA(:doklad, :ID_Anal_MD, :ID_Anal_D, :Datum, :Castka, :ID_Akce,
     :Popis, :Kusu, :ID_Stredisko) INTO :Datum;
+  IF (prevod <> 0) THEN
+  BEGIN
+    IF (EXISTS (SELECT 1 FROM PU_DENIK WHERE ID = :ID_Denik AND ID_Anal_MD = :ID_Anal_MD AND ID_Anal_D = :ID_Anal_D
+                  AND Datum = :Datum AND Castka = :Castka AND ID_Akce IS NOT DISTINCT FROM :ID_Akce
+                  AND COALESCE(Popis, '') = COALESCE(:Popis, '') AND Kusu = COALESCE(:Kusu, 1)
+                  AND ID_Stredisko IS NOT DISTINCT FROM :ID_Stredisko)) THEN
+      EXIT;
+    EXECUTE PROCEDURE PU_DENIK_PREVOD_KONTROLA(:ID_Denik);
+  END
+  EXECUTE PROCEDURE PU_POCATEK_PREVOD_KONTROLA(:doklad, :ID_Anal_MD, :ID_Anal_D);
   UPDATE PU_DENIK SET ID_Anal_MD = :ID_Anal_MD, ID_Anal_D = :ID_Anal_D, Datum = :Datum, Castka = :Castka,
       ID_Akce = :ID_Akce, Popis = :Popis, Kusu = COALESCE(:Kusu, 1), ID_Stredisko = :ID_Stredisko
     WHERE ID = :ID_Denik;
 END^
 
+/* The one way journal lines leave the journal: always together with their
+   grant shares. The line ID_Denik when given; otherwise the lines of the
+   document ID_Doklad: all of them (Prevod null), those the database wrote
+   (Prevod 1: the carried balances and the equity line) or the equity line
+   alone (Prevod 2). It checks nothing: the callers guard what they delete. */
+CREATE OR ALTER PROCEDURE PU_DENIK_RADKY_DEL (ID_Denik INTEGER, ID_Doklad INTEGER, Prevod SMALLINT)
+AS
+BEGIN
+  IF (ID_Denik IS NOT NULL) THEN
+  BEGIN
+    DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik = :ID_Denik;
+    DELETE FROM PU_DENIK WHERE ID = :ID_Denik;
+  END
+  ELSE IF (ID_Doklad IS NOT NULL) THEN
+  BEGIN
+    DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik IN
+      (SELECT ID FROM PU_DENIK WHERE ID_Doklad = :ID_Doklad
+         AND (:Prevod IS NULL OR Prevod = :Prevod OR (:Prevod = 1 AND Prevod = 2)));
+    DELETE FROM PU_DENIK WHERE ID_Doklad = :ID_Doklad
+      AND (:Prevod IS NULL OR Prevod = :Prevod OR (:Prevod = 1 AND Prevod = 2));
+  END
+END^
+
+/* Deletes a line of the user's; the lines the database writes (carried
+   balances, the equity line) are refused. */
 CREATE OR ALTER PROCEDURE PU_DENIK_DEL (ID_Denik INTEGER)
 AS
 DECLARE VARIABLE doklad INTEGER;
@@ -1243,8 +1384,8 @@ BEGIN
   SELECT ID_Doklad FROM PU_DENIK WHERE ID = :ID_Denik INTO :doklad;
   IF (doklad IS NULL) THEN EXIT;
   EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:doklad);
-  DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik = :ID_Denik;
-  DELETE FROM PU_DENIK WHERE ID = :ID_Denik;
+  EXECUTE PROCEDURE PU_DENIK_PREVOD_KONTROLA(:ID_Denik);
+  EXECUTE PROCEDURE PU_DENIK_RADKY_DEL(:ID_Denik, NULL, NULL);
 END^
 
 CREATE OR ALTER PROCEDURE PU_Denik_Dotace_ALL (ID_Denik INTEGER)
@@ -1267,15 +1408,17 @@ BEGIN
 END^
 
 /* Stores a grant share of a line, creating it when missing; refuses a
-   negative share and shares whose sum exceeds the line's amount. */
+   negative share, shares whose sum exceeds the line's amount and any share
+   above zero of a negative line. */
 CREATE OR ALTER PROCEDURE PU_DENIK_DOTACE_EDIT (ID_Denik INTEGER, ID_Dotace INTEGER, Castka NUMERIC(18,4), Cerpani SMALLINT)
 AS
 DECLARE VARIABLE doklad INTEGER;
 DECLARE VARIABLE radek NUMERIC(18,4);
 DECLARE VARIABLE celkem NUMERIC(18,4);
+DECLARE VARIABLE prevod SMALLINT;
 BEGIN
   doklad = NULL;
-  SELECT ID_Doklad, Castka FROM PU_DENIK WHERE ID = :ID_Denik INTO :doklad, :radek;
+  SELECT ID_Doklad, Castka, Prevod FROM PU_DENIK WHERE ID = :ID_Denik INTO :doklad, :radek, :prevod;
   IF (doklad IS NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Řádek deníku již v účetnictví není.';
   EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:doklad);
@@ -1284,10 +1427,25 @@ BEGIN
   Castka = COALESCE(Castka, 0);
   IF (Castka < 0) THEN
     EXCEPTION TALBRECK_WARNING 'Částka hrazená z dotace nemůže být záporná.';
+  /* a line the database writes takes no share: a zero one is not stored */
+  IF (prevod <> 0) THEN
+  BEGIN
+    IF (Castka = 0) THEN
+    BEGIN
+      DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik = :ID_Denik AND ID_Dotace = :ID_Dotace;
+      EXIT;
+    END
+    EXECUTE PROCEDURE PU_DENIK_PREVOD_KONTROLA(:ID_Denik);
+  END
   UPDATE OR INSERT INTO PU_DENIK_DOTACE (ID_Denik, ID_Dotace, Castka, Cerpani)
     VALUES (:ID_Denik, :ID_Dotace, :Castka, COALESCE(:Cerpani, 0)) MATCHING (ID_Denik, ID_Dotace);
   SELECT COALESCE(SUM(Castka), 0) FROM PU_DENIK_DOTACE WHERE ID_Denik = :ID_Denik INTO :celkem;
-  IF (celkem > ABS(radek)) THEN
+  /* a share is part of what the line spends or receives: a negative line
+     (a refund) is paid by no grant */
+  IF (celkem > 0 AND radek < 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Řádek se zápornou částkou (' || CAST(radek AS NUMERIC(18,2))
+      || ' Kč) nelze hradit z dotace; snižte raději částku hrazenou z dotace u původního řádku.';
+  IF (celkem > 0 AND celkem > radek) THEN
     EXCEPTION TALBRECK_WARNING 'Částky hrazené z dotací (' || CAST(celkem AS NUMERIC(18,2))
       || ' Kč) přesahují částku řádku (' || CAST(radek AS NUMERIC(18,2)) || ' Kč).';
 END^
@@ -1341,7 +1499,9 @@ BEGIN
   ELSE IF (EXISTS (SELECT 1 FROM PU_UHRADA u
                    JOIN PU_DOKLAD d ON d.ID = IIF(u.ID_Doklad_Hrazeny = :ID, u.ID_Doklad_Hradici, u.ID_Doklad_Hrazeny)
                    JOIN PU_ROK r ON r.ID = d.ID_Rok
-                   WHERE (u.ID_Doklad_Hrazeny = :ID OR u.ID_Doklad_Hradici = :ID) AND (d.Zamek = 1 OR r.Zamek = 1))) THEN
+                   WHERE (u.ID_Doklad_Hrazeny = :ID OR u.ID_Doklad_Hradici = :ID) AND (d.Zamek = 1 OR r.Zamek = 1)
+                     /* the payment of a closed earlier year's document is this year's own */
+                     AND NOT (u.ID_Doklad_Hradici = :ID AND r.Zamek = 1 AND d.ID_Rok < :rok))) THEN
   BEGIN
     SMAZAT = 0;
     Duvod = 'Doklad je spojen úhradou s dokladem, který nelze měnit.';
@@ -1359,8 +1519,7 @@ BEGIN
   SELECT SMAZAT, Duvod FROM PU_DOKLAD_CANDEL(:ID) INTO :smazat, :duvod;
   IF (smazat = 0) THEN
     EXCEPTION TALBRECK_WARNING duvod;
-  DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik IN (SELECT ID FROM PU_DENIK WHERE ID_Doklad = :ID);
-  DELETE FROM PU_DENIK WHERE ID_Doklad = :ID;
+  EXECUTE PROCEDURE PU_DENIK_RADKY_DEL(NULL, :ID, NULL);
   DELETE FROM PU_UHRADA WHERE ID_Doklad_Hrazeny = :ID OR ID_Doklad_Hradici = :ID;
   DELETE FROM PU_DOKLAD WHERE ID = :ID;
 END^
@@ -1416,11 +1575,14 @@ CREATE OR ALTER PROCEDURE pu_doklad_edit (ID INTEGER, DisplayName VARCHAR(1000),
   Datum_Plneni DATE, VS VARCHAR(100))
 AS
 DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE agenda VARCHAR(10);
 BEGIN
   EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:ID);
   EXECUTE PROCEDURE PU_DOKLAD_HLAVICKA_KONTROLA(NULL, NULL, NULL, NULL, NULL, :DisplayName, :VS);
-  SELECT ID_Rok FROM PU_DOKLAD WHERE ID = :ID INTO :rok;
+  SELECT ID_Rok, ID_Agenda FROM PU_DOKLAD WHERE ID = :ID INTO :rok, :agenda;
   EXECUTE PROCEDURE PU_DATUM_KONTROLA(:rok, :Datum_Plneni);
+  IF (agenda = 'POCATEK' AND Datum_Plneni <> CAST(rok || '-01-01' AS DATE)) THEN
+    EXCEPTION TALBRECK_WARNING 'Počáteční stavy mají vždy datum 1. 1. ' || rok || '.';
   UPDATE PU_DOKLAD SET DisplayName = :DisplayName, Datum_Vystaveni = :Datum_Vystaveni,
       Datum_Plneni = :Datum_Plneni, VS = NULLIF(:VS, '')
     WHERE ID = :ID;
@@ -1811,18 +1973,38 @@ END^
 
 /* Links a paid document with the document that pays it. The amount is not
    compared with the documents' totals: parts and overpayments are allowed. */
+/* Refuses a payment link, made or removed, that would change a document
+   that may not change. A payment in an open year may link a document of
+   a closed earlier year (an invoice carried as a receivable into January):
+   the link belongs to the paying year, nothing of the closed year changes,
+   and the paid document's state follows the link. */
+CREATE OR ALTER PROCEDURE PU_UHRADA_KONTROLA (ID_Doklad_Hrazeny INTEGER, ID_Doklad_Hradici INTEGER)
+AS
+DECLARE VARIABLE rok_hrazeny INTEGER;
+DECLARE VARIABLE rok_hradici INTEGER;
+DECLARE VARIABLE uzavren SMALLINT;
+BEGIN
+  EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:ID_Doklad_Hradici);
+  rok_hrazeny = NULL;
+  SELECT d.ID_Rok, r.Zamek FROM PU_DOKLAD d JOIN PU_ROK r ON r.ID = d.ID_Rok WHERE d.ID = :ID_Doklad_Hrazeny
+    INTO :rok_hrazeny, :uzavren;
+  SELECT ID_Rok FROM PU_DOKLAD WHERE ID = :ID_Doklad_Hradici INTO :rok_hradici;
+  IF (uzavren = 1 AND rok_hrazeny < rok_hradici) THEN EXIT;
+  EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:ID_Doklad_Hrazeny);
+END^
+
 CREATE OR ALTER PROCEDURE pu_uhrada_new (ID_Doklad_Hrazeny INTEGER, ID_Doklad_Hradici INTEGER, Castka NUMERIC(18,4))
 RETURNS (ID INTEGER)
 AS
 BEGIN
   IF (Castka IS NULL OR Castka <= 0) THEN
     EXCEPTION TALBRECK_WARNING 'Částka úhrady musí být větší než nula.';
+  EXECUTE PROCEDURE OD_CASTKA_KONTROLA(:Castka, 'úhrady');
   IF (ID_Doklad_Hrazeny IS NULL OR ID_Doklad_Hradici IS NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Zvolte hrazený a hradící doklad.';
   IF (ID_Doklad_Hrazeny = ID_Doklad_Hradici) THEN
     EXCEPTION TALBRECK_WARNING 'Doklad nemůže hradit sám sebe.';
-  EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:ID_Doklad_Hrazeny);
-  EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:ID_Doklad_Hradici);
+  EXECUTE PROCEDURE PU_UHRADA_KONTROLA(:ID_Doklad_Hrazeny, :ID_Doklad_Hradici);
   ID = GEN_ID(GEN_PU_UHRADA_ID, 1);
   INSERT INTO PU_UHRADA (ID, ID_Doklad_Hrazeny, ID_Doklad_Hradici, Castka)
     VALUES (:ID, :ID_Doklad_Hrazeny, :ID_Doklad_Hradici, :Castka);
@@ -1838,8 +2020,7 @@ BEGIN
   hrazeny = NULL;
   SELECT ID_Doklad_Hrazeny, ID_Doklad_Hradici FROM PU_UHRADA WHERE ID = :ID INTO :hrazeny, :hradici;
   IF (hrazeny IS NULL) THEN EXIT;
-  EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:hrazeny);
-  EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:hradici);
+  EXECUTE PROCEDURE PU_UHRADA_KONTROLA(:hrazeny, :hradici);
   DELETE FROM PU_UHRADA WHERE ID = :ID;
 END^
 
@@ -2093,7 +2274,7 @@ BEGIN
     SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
   EXECUTE PROCEDURE PU_ROK_KONTROLA(:Rok);
   SELECT ID_Doklad FROM PU_POCATEK_DOKLAD(:Rok) INTO :doklad;
-  DELETE FROM PU_DENIK WHERE ID_Doklad = :doklad AND Prevod = 2;
+  EXECUTE PROCEDURE PU_DENIK_RADKY_DEL(NULL, :doklad, 2);
   SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Poc', '701000', :Rok) INTO :poc;
   SELECT COALESCE(SUM(IIF(ID_Anal_MD = :poc, Castka, 0)), 0) - COALESCE(SUM(IIF(ID_Anal_D = :poc, Castka, 0)), 0)
     FROM PU_DENIK WHERE ID_Doklad = :doklad AND (ID_Anal_MD = :poc OR ID_Anal_D = :poc) INTO :zustatek;
@@ -2111,7 +2292,10 @@ END^
    when there is one: the carried lines of its opening document are
    written anew; the year's result goes to the result account of the
    settings; an account missing from the next year's chart is copied into
-   it. */
+   it. An opening balance typed into the next year (a line of the user's in
+   its opening document, a book's posted opening balance) on an account
+   that a balance is carried to would count twice: the carrying is refused
+   with the accounts named, so the user removes the typed balances first. */
 CREATE OR ALTER PROCEDURE PU_ROK_PREVOD (Rok INTEGER)
 AS
 DECLARE VARIABLE cil INTEGER;
@@ -2127,6 +2311,7 @@ DECLARE VARIABLE vysledek NUMERIC(18,4);
 DECLARE VARIABLE zamek SMALLINT;
 DECLARE VARIABLE poradi INTEGER;
 DECLARE VARIABLE druh VARCHAR(1);
+DECLARE VARIABLE dvakrat VARCHAR(2000);
 BEGIN
   cil = Rok + 1;
   zamek = NULL;
@@ -2135,11 +2320,12 @@ BEGIN
   IF (zamek = 1) THEN
     EXCEPTION TALBRECK_WARNING 'Rok ' || cil || ' je po závěrce, zůstatky roku ' || Rok || ' do něj nelze převést.';
   SELECT ID_Doklad FROM PU_POCATEK_DOKLAD(:cil) INTO :doklad;
-  DELETE FROM PU_DENIK WHERE ID_Doklad = :doklad AND Prevod IN (1, 2);
+  EXECUTE PROCEDURE PU_DENIK_RADKY_DEL(NULL, :doklad, 1);
   SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Poc', '701000', :cil) INTO :poc;
   SELECT ID, Ucet FROM PU_UCET_NASTAVENI('PU_UC_HospVysledek', '931000', :cil) INTO :hv, :hv_ucet;
   vysledek = 0;
   poradi = 0;
+  dvakrat = '';
   FOR SELECT z.ID_Anal, o.Ucet, z.Castka_MD - z.Castka_D, s.Druh
       FROM PU_ROK_ZUSTATKY(:Rok) z
       JOIN PU_OSNOVA o ON o.ID = z.ID_Anal
@@ -2162,6 +2348,9 @@ BEGIN
         INSERT INTO PU_OSNOVA (ID, ID_Rok, ID_Synt, Anal, DisplayName, Aktivni, Radek, Sledovat, ID_Vydani)
           SELECT :cilovy, :cil, ID_Synt, Anal, DisplayName, Aktivni, Radek, Sledovat, ID_Vydani FROM PU_OSNOVA WHERE ID = :anal;
       END
+      ELSE IF (EXISTS (SELECT 1 FROM PU_DENIK WHERE ID_Doklad = :doklad AND Prevod = 0
+                         AND (ID_Anal_MD = :cilovy OR ID_Anal_D = :cilovy))) THEN
+        dvakrat = IIF(dvakrat = '', ucet, dvakrat || ', ' || ucet);
       poradi = poradi + 1;
       INSERT INTO PU_DENIK (ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
         VALUES (:doklad, :poradi, IIF(:zustatek > 0, :cilovy, :poc), IIF(:zustatek > 0, :poc, :cilovy),
@@ -2170,11 +2359,18 @@ BEGIN
   END
   IF (vysledek <> 0) THEN
   BEGIN
+    IF (EXISTS (SELECT 1 FROM PU_DENIK WHERE ID_Doklad = :doklad AND Prevod = 0 AND (ID_Anal_MD = :hv OR ID_Anal_D = :hv))) THEN
+      dvakrat = IIF(dvakrat = '', hv_ucet, dvakrat || ', ' || hv_ucet);
     poradi = poradi + 1;
     INSERT INTO PU_DENIK (ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
       VALUES (:doklad, :poradi, IIF(:vysledek > 0, :hv, :poc), IIF(:vysledek > 0, :poc, :hv),
               CAST(:cil || '-01-01' AS DATE), ABS(:vysledek), 'Výsledek hospodaření roku ' || :Rok, 1);
   END
+  IF (dvakrat <> '') THEN
+    EXCEPTION TALBRECK_WARNING 'Počáteční stavy roku ' || cil || ' už obsahují ručně zadané zůstatky účtů ' || dvakrat
+      || ', na které se převádějí zůstatky roku ' || Rok || '; byly by započteny dvakrát. '
+      || 'Smažte je v Počátečních stavech roku ' || cil || ' (počáteční stav pokladny či bankovního účtu tlačítkem '
+      || '"Smazat poč stav" v nastavení účetnictví) a akci opakujte.';
   EXECUTE PROCEDURE pu_denik_vlastnijmeni(:cil);
 END^
 
@@ -2210,12 +2406,15 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Rok ' || Rok || ' je již po závěrce.';
   IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok + 1 AND Zamek = 1)) THEN
     EXCEPTION TALBRECK_WARNING 'Rok ' || (Rok + 1) || ' je po závěrce, zůstatky roku ' || Rok || ' do něj nelze převést.';
+  /* years are closed in their order: the year before carries into this one */
+  IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok - 1 AND Zamek = 0)) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || (Rok - 1) || ' není po závěrce. Nejprve proveďte závěrku roku ' || (Rok - 1)
+      || ', jeho zůstatky jsou počátečními stavy roku ' || Rok || '.';
   konec = CAST(Rok || '-12-31' AS DATE);
 
   /* closing entries of an earlier run that did not lock are replaced */
-  DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik IN
-    (SELECT l.ID FROM PU_DENIK l JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad WHERE k.ID_Rok = :Rok AND k.ID_Agenda = 'ZAVERKA');
-  DELETE FROM PU_DENIK WHERE ID_Doklad IN (SELECT ID FROM PU_DOKLAD WHERE ID_Rok = :Rok AND ID_Agenda = 'ZAVERKA');
+  FOR SELECT ID FROM PU_DOKLAD WHERE ID_Rok = :Rok AND ID_Agenda = 'ZAVERKA' INTO :doklad DO
+    EXECUTE PROCEDURE PU_DENIK_RADKY_DEL(NULL, :doklad, NULL);
   DELETE FROM PU_DOKLAD WHERE ID_Rok = :Rok AND ID_Agenda = 'ZAVERKA';
 
   /* the opening entries balance before the year is closed */
@@ -2291,7 +2490,11 @@ BEGIN
 
   EXECUTE PROCEDURE PU_ROK_PREVOD(:Rok);
   IF (Zamknout = 1) THEN
+  BEGIN
     UPDATE PU_ROK SET Zamek = 1 WHERE ID = :Rok;
+    DELETE FROM PU_UCET_ROK WHERE ID_Rok = :Rok;
+    INSERT INTO PU_UCET_ROK (ID_Ucet, ID_Rok, Ucet) SELECT ID, :Rok, Ucet FROM PU_UCET WHERE Ucet IS NOT NULL;
+  END
 END^
 
 /* Reopens the current year: its closing entries go and the lock is lifted.
@@ -2300,6 +2503,7 @@ CREATE OR ALTER PROCEDURE pu_zaverka_del
 AS
 DECLARE VARIABLE rok INTEGER;
 DECLARE VARIABLE zamek SMALLINT;
+DECLARE VARIABLE doklad INTEGER;
 BEGIN
   SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
   zamek = NULL;
@@ -2311,9 +2515,9 @@ BEGIN
   IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :rok + 1 AND Zamek = 1)) THEN
     EXCEPTION TALBRECK_WARNING 'Nejprve zrušte závěrku roku ' || (rok + 1) || '.';
   UPDATE PU_ROK SET Zamek = 0 WHERE ID = :rok;
-  DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik IN
-    (SELECT l.ID FROM PU_DENIK l JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad WHERE k.ID_Rok = :rok AND k.ID_Agenda = 'ZAVERKA');
-  DELETE FROM PU_DENIK WHERE ID_Doklad IN (SELECT ID FROM PU_DOKLAD WHERE ID_Rok = :rok AND ID_Agenda = 'ZAVERKA');
+  DELETE FROM PU_UCET_ROK WHERE ID_Rok = :rok;
+  FOR SELECT ID FROM PU_DOKLAD WHERE ID_Rok = :rok AND ID_Agenda = 'ZAVERKA' INTO :doklad DO
+    EXECUTE PROCEDURE PU_DENIK_RADKY_DEL(NULL, :doklad, NULL);
   DELETE FROM PU_DOKLAD WHERE ID_Rok = :rok AND ID_Agenda = 'ZAVERKA';
 END^
 
@@ -2342,6 +2546,9 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Zadejte rok.';
   IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok)) THEN
     EXCEPTION TALBRECK_WARNING 'Rok ' || Rok || ' již existuje.';
+  IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok + 1 AND Zamek = 1)) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || (Rok + 1) || ' je po závěrce, rok ' || Rok || ' před ním nelze založit. '
+      || 'Nejprve zrušte závěrku roku ' || (Rok + 1) || '.';
   Typ = LOWER(TRIM(COALESCE(Typ, '')));
   IF (Typ = 'rok' AND NOT EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok_Zdroj)) THEN
     EXCEPTION TALBRECK_WARNING 'Rok ' || COALESCE(Rok_Zdroj, '') || ', z něhož se má převzít osnova, neexistuje.';
@@ -2426,6 +2633,7 @@ AS
 DECLARE VARIABLE smazat SMALLINT;
 DECLARE VARIABLE duvod VARCHAR(200);
 DECLARE VARIABLE aktualni SMALLINT;
+DECLARE VARIABLE doklad INTEGER;
 BEGIN
   IF (Rok IS NULL) THEN EXIT;
   IF (NOT EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :Rok)) THEN EXIT;
@@ -2433,9 +2641,8 @@ BEGIN
   IF (smazat = 0) THEN
     EXCEPTION TALBRECK_WARNING duvod;
   SELECT Aktualni FROM PU_ROK WHERE ID = :Rok INTO :aktualni;
-  DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik IN
-    (SELECT l.ID FROM PU_DENIK l JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad WHERE k.ID_Rok = :Rok);
-  DELETE FROM PU_DENIK WHERE ID_Doklad IN (SELECT ID FROM PU_DOKLAD WHERE ID_Rok = :Rok);
+  FOR SELECT ID FROM PU_DOKLAD WHERE ID_Rok = :Rok INTO :doklad DO
+    EXECUTE PROCEDURE PU_DENIK_RADKY_DEL(NULL, :doklad, NULL);
   DELETE FROM PU_DOKLAD WHERE ID_Rok = :Rok;
   DELETE FROM PU_RADA WHERE ID_Rok = :Rok;
   DELETE FROM PU_OSNOVA WHERE ID_Rok = :Rok;
@@ -2789,20 +2996,41 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Formát dokladu je delší než 50 znaků.';
 END^
 
+/* Refuses a format that numbers as another series of the agenda and year
+   does (ID the series itself, null for a new one). The numbering refuses
+   any number repeated within an agenda and year all the same. */
+CREATE OR ALTER PROCEDURE PU_RADA_PREKRYV_KONTROLA (Format VARCHAR(1000), ID INTEGER, ID_Agenda VARCHAR(10), Rok INTEGER)
+AS
+DECLARE VARIABLE nazev VARCHAR(100);
+BEGIN
+  nazev = NULL;
+  SELECT FIRST 1 DisplayName FROM PU_RADA
+    WHERE ID_Rok = :Rok AND ID_Agenda = :ID_Agenda AND ID IS DISTINCT FROM :ID
+      AND (UPPER(PU_CD(Format, 1, :Rok)) = UPPER(PU_CD(:Format, 1, :Rok))
+           OR UPPER(PU_CD(Format, 1000, :Rok)) = UPPER(PU_CD(:Format, 1000, :Rok)))
+    INTO :nazev;
+  IF (nazev IS NOT NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Formát ' || Format || ' dává stejná čísla dokladů jako číselná řada ' || nazev
+      || ' téže agendy a roku. Zvolte jiný formát.';
+END^
+
 /* Changes the format of a series that has numbered no document yet. */
 CREATE OR ALTER PROCEDURE PU_RADA_EDIT (ID INTEGER, Format VARCHAR(1000))
 AS
 DECLARE VARIABLE rok INTEGER;
 DECLARE VARIABLE used SMALLINT;
+DECLARE VARIABLE agenda VARCHAR(10);
 BEGIN
   rok = NULL;
   SELECT ID_Rok, used FROM PU_RADA_DETAIL(:ID) INTO :rok, :used;
   IF (rok IS NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Číselná řada již neexistuje.';
   EXECUTE PROCEDURE PU_ROK_KONTROLA(:rok);
-  EXECUTE PROCEDURE PU_RADA_FORMAT_KONTROLA(:Format);
   IF (used = 1) THEN
     EXCEPTION TALBRECK_WARNING 'Číselná řada již očíslovala doklad, její formát nelze změnit.';
+  EXECUTE PROCEDURE PU_RADA_FORMAT_KONTROLA(:Format);
+  SELECT ID_Agenda FROM PU_RADA WHERE ID = :ID INTO :agenda;
+  EXECUTE PROCEDURE PU_RADA_PREKRYV_KONTROLA(:Format, :ID, :agenda, :rok);
   UPDATE PU_RADA SET Format = :Format WHERE ID = :ID;
 END^
 
@@ -2821,6 +3049,7 @@ BEGIN
   IF (CHAR_LENGTH(DisplayName) > 100) THEN
     EXCEPTION TALBRECK_WARNING 'Jméno řady je delší než 100 znaků.';
   EXECUTE PROCEDURE PU_RADA_FORMAT_KONTROLA(:Format);
+  EXECUTE PROCEDURE PU_RADA_PREKRYV_KONTROLA(:Format, NULL, :ID_Agenda, :Rok);
   ID = GEN_ID(GEN_PU_RADA_ID, 1);
   INSERT INTO PU_RADA (ID, ID_Rok, ID_Agenda, DisplayName, Format, Cislo, Aktivni)
     VALUES (:ID, :Rok, :ID_Agenda, TRIM(:DisplayName), :Format, 0, 1);
@@ -2868,6 +3097,11 @@ BEGIN
     UPDATE PU_DOKLAD SET Cislo = :n, CD = PU_CD(:format, :n, :rok) WHERE ID = :doklad;
   END
   UPDATE PU_RADA SET Cislo = :n WHERE ID = :ID;
+  IF (EXISTS (SELECT 1 FROM PU_DOKLAD a JOIN PU_DOKLAD b ON b.ID_Rok = a.ID_Rok AND b.ID_Agenda = a.ID_Agenda
+                AND b.CD = a.CD AND b.ID <> a.ID
+              WHERE a.ID_Rada = :ID)) THEN
+    EXCEPTION TALBRECK_WARNING 'Po přečíslování by dva doklady téže agendy nesly stejné číslo: číselné řady se překrývají. '
+      || 'Změňte formát jedné z nich.';
 END^
 
 CREATE OR ALTER PROCEDURE pu_ucet_new (Typ VARCHAR(1), DisplayName VARCHAR(1000), Cislo_Uctu VARCHAR(100), Kod_Banka VARCHAR(100))
@@ -2928,8 +3162,7 @@ BEGIN
       INTO :doklad, :rok;
     EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:doklad);
     UPDATE PU_UCET SET ID_Denik = NULL WHERE ID = :ID;
-    DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik = :linka;
-    DELETE FROM PU_DENIK WHERE ID = :linka;
+    EXECUTE PROCEDURE PU_DENIK_RADKY_DEL(:linka, NULL, NULL);
     EXECUTE PROCEDURE pu_denik_vlastnijmeni(:rok);
   END
   UPDATE PU_UCET SET Pocatek = NULL, ID_Denik = NULL WHERE ID = :ID;
@@ -2983,6 +3216,7 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Číslo účtu je delší než 20 znaků.';
   IF (CHAR_LENGTH(COALESCE(Kod_Banka, '')) > 4) THEN
     EXCEPTION TALBRECK_WARNING 'Kód banky má nejvýše 4 číslice.';
+  EXECUTE PROCEDURE OD_CASTKA_KONTROLA(:Pocatek, 'počátečního stavu');
   ucet = NULL;
   rok = NULL;
   IF (ID_Anal IS NOT NULL) THEN
@@ -3005,8 +3239,7 @@ BEGIN
     BEGIN
       EXECUTE PROCEDURE PU_DOKLAD_KONTROLA(:doklad);
       UPDATE PU_UCET SET ID_Denik = NULL WHERE ID = :ID;
-      DELETE FROM PU_DENIK_DOTACE WHERE ID_Denik = :linka;
-      DELETE FROM PU_DENIK WHERE ID = :linka;
+      EXECUTE PROCEDURE PU_DENIK_RADKY_DEL(:linka, NULL, NULL);
       EXECUTE PROCEDURE pu_denik_vlastnijmeni(:rok_linky);
     END
     ELSE IF (anal_linky <> md_linky OR Pocatek <> castka_linky) THEN
@@ -3015,6 +3248,7 @@ BEGIN
       SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Poc', '701000', :rok_linky) INTO :poc;
       IF (anal_linky = poc) THEN
         EXCEPTION TALBRECK_WARNING 'Účet pokladny nebo bankovního účtu nemůže být počátečním účtem rozvažným.';
+      EXECUTE PROCEDURE PU_POCATEK_PREVOD_KONTROLA(:doklad, :anal_linky, :poc);
       UPDATE PU_DENIK SET ID_Anal_MD = :anal_linky, ID_Anal_D = :poc, Castka = :Pocatek,
                           Popis = 'Počáteční stav: ' || TRIM(:DisplayName)
         WHERE ID = :linka;
@@ -3028,6 +3262,7 @@ BEGIN
     SELECT ID FROM PU_UCET_NASTAVENI('PU_UC_Roz_Poc', '701000', :rok) INTO :poc;
     IF (ID_Anal = poc) THEN
       EXCEPTION TALBRECK_WARNING 'Účet pokladny nebo bankovního účtu nemůže být počátečním účtem rozvažným.';
+    EXECUTE PROCEDURE PU_POCATEK_PREVOD_KONTROLA(:doklad, :ID_Anal, :poc);
     linka = GEN_ID(GEN_PU_DENIK_ID, 1);
     INSERT INTO PU_DENIK (ID, ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
       VALUES (:linka, :doklad, 0, :ID_Anal, :poc, CAST(:rok || '-01-01' AS DATE), :Pocatek,
@@ -3208,7 +3443,8 @@ BEGIN
                l.Castka AS Prijem, CAST(0 AS NUMERIC(18,4)) AS Vydaj, k.ID_Agenda AS ID_Agenda, l.ID_Akce AS ID_Akce,
                l.ID_Stredisko AS ID_Stredisko
           FROM PU_UCET b
-          JOIN PU_OSNOVA o ON o.ID_Rok = :rok AND o.Ucet = b.Ucet
+          JOIN PU_OSNOVA o ON o.ID_Rok = :rok
+            AND o.Ucet = COALESCE((SELECT r.Ucet FROM PU_UCET_ROK r WHERE r.ID_Ucet = b.ID AND r.ID_Rok = :rok), b.Ucet)
           JOIN PU_DENIK l ON l.ID_Anal_MD = o.ID
           JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad
           JOIN PU_OSNOVA d ON d.ID = l.ID_Anal_D
@@ -3217,7 +3453,8 @@ BEGIN
         SELECT b.ID, l.ID, l.Datum, k.CD, l.Popis, md.Ucet, CAST(0 AS NUMERIC(18,4)), l.Castka, k.ID_Agenda,
                l.ID_Akce, l.ID_Stredisko
           FROM PU_UCET b
-          JOIN PU_OSNOVA o ON o.ID_Rok = :rok AND o.Ucet = b.Ucet
+          JOIN PU_OSNOVA o ON o.ID_Rok = :rok
+            AND o.Ucet = COALESCE((SELECT r.Ucet FROM PU_UCET_ROK r WHERE r.ID_Ucet = b.ID AND r.ID_Rok = :rok), b.Ucet)
           JOIN PU_DENIK l ON l.ID_Anal_D = o.ID
           JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad
           JOIN PU_OSNOVA md ON md.ID = l.ID_Anal_MD

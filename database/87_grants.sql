@@ -13,6 +13,8 @@
      1 while no line carries a share above zero.
    pu_dotace_new (DisplayName VARCHAR(255), Datum DATE) RETURNS (ID_Dotace)
    pu_dotace_edit (ID INTEGER, DisplayName VARCHAR(255), Datum DATE)
+     Refuses a missing grant, a move out of or into a closed year and a move
+     away from the year of the lines it pays.
    pu_dotace_del (ID INTEGER)
      Removes the grant's zero shares, then the grant; refused while a share
      above zero exists.
@@ -84,13 +86,41 @@ BEGIN
   SUSPEND;
 END^
 
+/* A grant belongs to the year of its date: it leaves neither a closed year
+   nor the year of the lines it pays; the zero shares of the lines of the
+   year it leaves go. */
 CREATE OR ALTER PROCEDURE pu_dotace_edit (ID INTEGER, DisplayName VARCHAR(255), Datum DATE)
 AS
+DECLARE VARIABLE puvodni DATE;
+DECLARE VARIABLE stary INTEGER;
+DECLARE VARIABLE novy INTEGER;
+DECLARE VARIABLE jiny INTEGER;
 BEGIN
+  puvodni = NULL;
+  SELECT Datum FROM PU_DOTACE WHERE ID = :ID INTO :puvodni;
+  IF (puvodni IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Dotace již v evidenci není.';
   IF (TRIM(COALESCE(DisplayName, '')) = '') THEN
     EXCEPTION TALBRECK_WARNING 'Zadejte název dotace.';
   IF (Datum IS NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Zadejte datum dotace.';
+  stary = EXTRACT(YEAR FROM puvodni);
+  novy = EXTRACT(YEAR FROM Datum);
+  IF (stary <> novy) THEN
+  BEGIN
+    IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :stary AND Zamek = 1)) THEN
+      EXCEPTION TALBRECK_WARNING 'Účetní rok ' || stary || ' je uzavřen, jeho dotaci nelze přesunout do jiného roku.';
+    IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :novy AND Zamek = 1)) THEN
+      EXCEPTION TALBRECK_WARNING 'Účetní rok ' || novy || ' je uzavřen, dotaci do něj nelze přesunout.';
+    jiny = NULL;
+    SELECT FIRST 1 k.ID_Rok FROM PU_DENIK_DOTACE s
+      JOIN PU_DENIK l ON l.ID = s.ID_Denik JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad
+      WHERE s.ID_Dotace = :ID AND s.Castka > 0 AND k.ID_Rok <> :novy
+      INTO :jiny;
+    IF (jiny IS NOT NULL) THEN
+      EXCEPTION TALBRECK_WARNING 'Z dotace jsou hrazeny řádky roku ' || jiny || ', její datum musí zůstat v tomto roce.';
+    DELETE FROM PU_DENIK_DOTACE WHERE ID_Dotace = :ID AND Castka = 0;
+  END
   UPDATE PU_DOTACE SET DisplayName = :DisplayName, Datum = :Datum WHERE ID = :ID;
 END^
 

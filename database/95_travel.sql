@@ -16,7 +16,9 @@
                       SmlouvaText and SmlouvaTextVlastni (1 = written by
                       hand; 0 = the standard text of the settings
                       CE_SMLOUVA_<ZAKON|PREDPIS>_<NEURCITA|URCITA|AKCE>, which
-                      every save of such a contract takes anew).
+                      the contract takes when it is made or changes its kind,
+                      and keeps afterwards: a signed contract's text does not
+                      follow later changes of the settings).
      CE_AUTO          a vehicle: make (DisplayName), plate, consumption in
                       l/100 km, fuel, kind and holder (a member or null; a
                       member holding a vehicle is not deleted).
@@ -28,6 +30,9 @@
      CE_CESTA         a trip (one leg) of exactly one container, an order or
                       a log book; deleting the container deletes its trips.
                       DisplayName is the purpose (log-book trips).
+     CE_VYHLASKA      the decree's amounts by the day they take effect: the
+                      meal allowance bands, the basic compensation per km
+                      (car, motorcycle), the average fuel prices where given.
      CE_VYUCTOVANI    the settlement of a container (at most one each):
                       participant, function, date, Nahrada (the basic
                       compensation per km by the law, the whole rate by an
@@ -59,7 +64,9 @@
      CE_NASTAVENI_CASTKA (Klic) -> the decimal value of a setting (0 when
                       missing or not a number; a comma counts as the point).
      CE_SMLOUVA_VZOR (Uhrada, Uzavreni) -> the standard contract text.
-     CE_STRAVNE_DEN (Minut) -> the meal allowance of one calendar day.
+     CE_STRAVNE_DNE (Den, Minut) -> the meal allowance of a calendar day by
+                      the decree in effect that day; CE_STRAVNE_DEN (Minut)
+                      the same by today's decree.
      CE_STRAVNE (Od, Do_) -> the meal allowance of a journey.
      CE_KONTEJNER_KONTROLA (ID_Prikaz, ID_Jizda): refuses unless exactly one
                       is given and it exists.
@@ -81,7 +88,8 @@
      CE_CESTA_NEW (ID_Prikaz, ID_Jizda, UcelCesty, OdjezdDatum, OdjezdMisto,
                       PrijezdDatum, PrijezdMisto, Zpatecni, Vzdalenost,
                       VedlejsiVydaje, ID_Prostredek_Typ, Jizdne, MistniDoprava,
-                      Stravne, Poznamka) -> ID. A log-book trip is by car.
+                      Stravne, Poznamka) -> ID. A log-book trip is by car;
+                      an arrival before the departure is refused.
      CE_CESTA_EDIT (ID, the same fifteen values).
      ce_cesta_del (ID).
      CE_VYUCTOVANI_PARAM (ID_Prikaz, ID_Jizda) -> Existuje, Ulozeno, Uhrada,
@@ -325,6 +333,27 @@ CREATE TABLE CE_VYUCTOVANI (
 
 CREATE GENERATOR GEN_CE_VYUCTOVANI_ID;
 
+/* The decree's amounts by the day they take effect: the meal allowance of
+   a calendar day by the law's three bands (5 to 12 hours, over 12 to 18
+   hours, over 18 hours), the basic compensation per km for cars and for
+   motorcycles and, where the decree gives them, the average fuel prices
+   (null: not given). A day takes the row in effect on it; a day before the
+   first row takes the first. Seeded for 2024 to 2026; a later decree is a
+   new row. */
+CREATE TABLE CE_VYHLASKA (
+  Platnost_Od DATE NOT NULL PRIMARY KEY,
+  DisplayName D_TEXT,
+  Stravne_5 NUMERIC(18,4) NOT NULL CHECK (Stravne_5 >= 0),
+  Stravne_12 NUMERIC(18,4) NOT NULL CHECK (Stravne_12 >= 0),
+  Stravne_18 NUMERIC(18,4) NOT NULL CHECK (Stravne_18 >= 0),
+  Nahrada_Auto NUMERIC(18,4) NOT NULL CHECK (Nahrada_Auto >= 0),
+  Nahrada_Motocykl NUMERIC(18,4) NOT NULL CHECK (Nahrada_Motocykl >= 0),
+  Cena_Benzin95 NUMERIC(18,4),
+  Cena_Benzin98 NUMERIC(18,4),
+  Cena_Nafta NUMERIC(18,4),
+  Cena_Elektrina NUMERIC(18,4)
+);
+
 /* ---- Places used so far, for the editable boxes ---- */
 
 CREATE VIEW CE_CESTA_MISTO_VIEW (ID, DisplayName, Aktivni) AS
@@ -421,23 +450,40 @@ BEGIN
   RETURN t;
 END^
 
-/* The meal allowance of one calendar day spent on a journey, by the law's
-   three bands: 5 to 12 hours, over 12 to 18 hours, over 18 hours; less
-   than 5 hours gives none. The amounts are the lower limits the decree of
-   the ministry sets for the current year (business sector); a new decree
-   changes this function only. */
+/* The meal allowance of a calendar day Den spent Minut minutes on a
+   journey, by the law's three bands (5 to 12 hours, over 12 to 18 hours,
+   over 18 hours; less than 5 hours gives none) and the decree in effect on
+   that day (CE_VYHLASKA). */
+CREATE OR ALTER FUNCTION CE_STRAVNE_DNE (Den DATE, Minut INTEGER)
+RETURNS NUMERIC(18,4)
+AS
+DECLARE VARIABLE s5 NUMERIC(18,4);
+DECLARE VARIABLE s12 NUMERIC(18,4);
+DECLARE VARIABLE s18 NUMERIC(18,4);
+BEGIN
+  s5 = NULL;
+  SELECT FIRST 1 Stravne_5, Stravne_12, Stravne_18 FROM CE_VYHLASKA WHERE Platnost_Od <= :Den
+    ORDER BY Platnost_Od DESC INTO :s5, :s12, :s18;
+  IF (s5 IS NULL) THEN
+    SELECT FIRST 1 Stravne_5, Stravne_12, Stravne_18 FROM CE_VYHLASKA ORDER BY Platnost_Od INTO :s5, :s12, :s18;
+  IF (s5 IS NULL) THEN RETURN 0;
+  IF (Minut > 18 * 60) THEN RETURN s18;
+  IF (Minut > 12 * 60) THEN RETURN s12;
+  IF (Minut >= 5 * 60) THEN RETURN s5;
+  RETURN 0;
+END^
+
+/* The meal allowance of a day of today's decree (kept for its callers). */
 CREATE OR ALTER FUNCTION CE_STRAVNE_DEN (Minut INTEGER)
 RETURNS NUMERIC(18,4)
 AS
 BEGIN
-  IF (Minut > 18 * 60) THEN RETURN 333;
-  IF (Minut > 12 * 60) THEN RETURN 212;
-  IF (Minut >= 5 * 60) THEN RETURN 140;
-  RETURN 0;
+  RETURN CE_STRAVNE_DNE(CURRENT_DATE, Minut);
 END^
 
 /* The meal allowance of a journey from Od to Do_: each calendar day it
-   touches counts by the hours spent on the journey that day. */
+   touches counts by the hours spent on the journey that day, at the
+   decree's amounts in effect that day. */
 CREATE OR ALTER FUNCTION CE_STRAVNE (Od TIMESTAMP, Do_ TIMESTAMP)
 RETURNS NUMERIC(18,4)
 AS
@@ -460,7 +506,7 @@ BEGIN
   BEGIN
     zac = MAXVALUE(Od, CAST(den AS TIMESTAMP));
     kon = MINVALUE(Do_, CAST(den + 1 AS TIMESTAMP));
-    celkem = celkem + CE_STRAVNE_DEN(DATEDIFF(MINUTE FROM zac TO kon));
+    celkem = celkem + CE_STRAVNE_DNE(den, DATEDIFF(MINUTE FROM zac TO kon));
     den = den + 1;
   END
   RETURN celkem;
@@ -544,6 +590,8 @@ BEGIN
   EXECUTE PROCEDURE CE_KONTEJNER_KONTROLA(:ID_Prikaz, :ID_Jizda);
   IF (OdjezdDatum IS NULL OR PrijezdDatum IS NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Zadejte datum a hodinu odjezdu i příjezdu.';
+  IF (PrijezdDatum < OdjezdDatum) THEN
+    EXCEPTION TALBRECK_WARNING 'Příjezd nemůže být dříve než odjezd.';
   Vzdalenost = COALESCE(Vzdalenost, 0);
   VedlejsiVydaje = COALESCE(VedlejsiVydaje, 0);
   Jizdne = COALESCE(Jizdne, 0);
@@ -854,11 +902,20 @@ BEGIN
     IF (ID_Akce IS NOT NULL AND NOT EXISTS (SELECT 1 FROM AK_AKCE WHERE ID = :ID_Akce)) THEN
       EXCEPTION TALBRECK_WARNING 'Zvolená akce již v evidenci není.';
   END
-  -- A text not written by hand is the standard text of the settings.
+  -- A text not written by hand is the standard text of the settings when
+  -- the contract is made or changes its kind; a stored contract of the same
+  -- kind keeps the text it was signed with.
   SmlouvaTextVlastni = IIF(SmlouvaTextVlastni = 1, 1, 0);
   IF (SmlouvaTextVlastni = 0) THEN
   BEGIN
-    vzor = CE_SMLOUVA_VZOR(Uhrada, ID_Uzavreni);
+    vzor = NULL;
+    IF (ID IS NOT NULL) THEN
+      SELECT SmlouvaText FROM CE_SMLOUVA
+        WHERE ID = :ID AND SmlouvaTextVlastni = 0 AND Uhrada = :Uhrada AND ID_Uzavreni = :ID_Uzavreni
+          AND SmlouvaText IS NOT NULL
+        INTO :vzor;
+    IF (vzor IS NULL) THEN
+      vzor = CE_SMLOUVA_VZOR(Uhrada, ID_Uzavreni);
     IF (vzor IS NOT NULL) THEN
       SmlouvaText = vzor;
   END
@@ -1438,6 +1495,13 @@ INSERT INTO CE_PHM (ID, DisplayName, Aktivni, System) VALUES (3, 'motorová naft
 INSERT INTO CE_PHM (ID, DisplayName, Aktivni, System) VALUES (4, 'LPG', 1, 1);
 INSERT INTO CE_PHM (ID, DisplayName, Aktivni, System) VALUES (5, 'elektřina', 1, 1);
 SET GENERATOR GEN_CE_PHM_ID TO 5;
+
+INSERT INTO CE_VYHLASKA (Platnost_Od, DisplayName, Stravne_5, Stravne_12, Stravne_18, Nahrada_Auto, Nahrada_Motocykl)
+  VALUES ('2024-01-01', 'Vyhláška pro rok 2024', 140, 212, 333, 5.60, 1.50);
+INSERT INTO CE_VYHLASKA (Platnost_Od, DisplayName, Stravne_5, Stravne_12, Stravne_18, Nahrada_Auto, Nahrada_Motocykl)
+  VALUES ('2025-01-01', 'Vyhláška č. 475/2024 Sb.', 148, 225, 353, 5.80, 1.60);
+INSERT INTO CE_VYHLASKA (Platnost_Od, DisplayName, Stravne_5, Stravne_12, Stravne_18, Nahrada_Auto, Nahrada_Motocykl)
+  VALUES ('2026-01-01', 'Vyhláška č. 573/2025 Sb.', 155, 236, 370, 5.90, 1.60);
 
 INSERT INTO CE_AUTODRUH (ID, DisplayName, Aktivni, System) VALUES (1, 'osobní automobil', 1, 1);
 INSERT INTO CE_AUTODRUH (ID, DisplayName, Aktivni, System) VALUES (2, 'nákladní automobil', 1, 1);

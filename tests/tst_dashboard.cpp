@@ -175,6 +175,31 @@ private Q_SLOTS:
                               DateToText(QDate(y, 4, 1)) + QStringLiteral("||Brigáda")}));
     }
 
+    // A birthday on 29 February: on its own day in a leap year shown, on
+    // 28 February in another, whatever the current year is.
+    void leapDayBirthdayInTheYearShown()
+    {
+        xSQLOpen(QStringLiteral("insert into CL_CLEN (Prijmeni, Jmeno, Narozen, Clen) values ('Přestupný', 'Horymír', '2000-02-29', 1)"), false);
+        RegWrite(calendarKey(), QStringLiteral("Narozeniny"), true);
+        TfrmKalendar w;
+        w.ShowCalendar();
+        TYearPlanner* planner = w.Planner();
+        for (const int year : {2027, 2028, 2029, 2032}) {
+            planner->setYear(year); // as the arrows beside the year do
+            Q_EMIT planner->yearChanged(year);
+            const QDate day = QDate::isLeapYear(year) ? QDate(year, 2, 29) : QDate(year, 2, 28);
+            QVERIFY2(planner->dayText(day).contains(QStringLiteral("Narozeniny - Přestupný Horymír")), qPrintable(QString::number(year)));
+            if (QDate::isLeapYear(year))
+                QVERIFY(planner->dayText(QDate(year, 2, 28)).isEmpty());
+        }
+        // The list of chosen days places the birthday the same way.
+        planner->setYear(2028);
+        Q_EMIT planner->yearChanged(2028);
+        planner->setSelection(QDate(2028, 2, 27), QDate(2028, 3, 1));
+        const QStringList listed = rows(w.findChild<TSListView*>(QStringLiteral("lstUdalost")));
+        QVERIFY2(listed.size() == 1 && listed[0].startsWith(DateToText(QDate(2028, 2, 29))), qPrintable(listed.join(QLatin1Char('/'))));
+    }
+
     // An entry made for one day keeps no end; one for a range keeps both days.
     void calendarEntry()
     {

@@ -229,9 +229,20 @@ private Q_SLOTS:
         xProcCall(QStringLiteral("AK_AKCE_UCAST_DEL"), {Null});
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from AK_AKCE_UCAST")), 2);
 
-        // A person deleted from the register leaves the events; a deleted event takes its rows along.
+        // A person deleted from the register stays a participant of his events
+        // as somebody outside it, by his name and birth date, in his grant
+        // category; a deleted event takes its rows along.
         xProcCall(QStringLiteral("cl_clen_del"), {dvorak});
-        QCOMPARE(QueryInt(QStringLiteral("select count(*) from AK_AKCE_UCAST where ID_Akce=") + QString::number(other)), 0);
+        {
+            auto kept = xProcCall(QStringLiteral("AK_Akce_Ucast_ALL"), {other, Null}, {}, true);
+            QVERIFY(kept->Fetch());
+            QVERIFY(kept->IsNull(QStringLiteral("ID_Clen")));
+            QCOMPARE(kept->GetText(QStringLiteral("DisplayName")), QStringLiteral("Dvořák Jan"));
+            QCOMPARE(kept->GetDate(QStringLiteral("DatumNarozeni")), QDate(2010, 3, 15));
+            QCOMPARE(kept->GetText(QStringLiteral("ID_KategorieDotacni")), QStringLiteral("dorost"));
+            QVERIFY(!kept->Fetch());
+        }
+        xProcCall(QStringLiteral("ak_akce_del"), {other});
         xProcCall(QStringLiteral("AK_AKCE_KATEGORIEDOTACNI_NEW"), {event, QStringLiteral("dorost"), 3}, {}, true)->Fetch();
         xProcCall(QStringLiteral("ak_fotky_new"), {event, 0, QStringLiteral("a"), QStringLiteral("a.jpg")});
         xProcCall(QStringLiteral("ak_akce_del"), {event});

@@ -1,5 +1,8 @@
 #include "core/Money.h"
+#include "core/uException.h"
 #include "core/uSystem.h"
+
+#include <functional>
 
 #include <QLocale>
 #include <QTest>
@@ -88,6 +91,52 @@ private Q_SLOTS:
         QCOMPARE(Money::fromCrowns(100).mulDiv(1, 3).units(), 333333LL);
         QCOMPARE(Money::fromUnits(-1).mulDiv(1, 2).units(), -1LL);
         QCOMPARE(Money::fromScaled(12345, -2).units(), 1234500LL);
+    }
+
+    // A result beyond the range is refused with an error, never wrapped to
+    // a wrong amount (ten lines of the largest amount used to sum negative).
+    void overflowIsRefused_data()
+    {
+        QTest::addColumn<int>("operation");
+        const char* names[] = {"ten largest lines summed", "sum", "difference", "negation of the smallest", "times pieces",
+                               "crowns", "share", "database value", "rounded"};
+        for (int i = 0; i < 9; ++i)
+            QTest::newRow(names[i]) << i;
+    }
+
+    void overflowIsRefused()
+    {
+        QFETCH(int, operation);
+        const Money largest = *Money::parse(QStringLiteral("99 999 999 999 999,99"));
+        const Money top = Money::fromUnits(INT64_MAX);
+        const Money bottom = Money::fromUnits(INT64_MIN);
+        const std::function<Money()> calls[] = {
+            [&] {
+                Money sum;
+                for (int i = 0; i < 10; ++i)
+                    sum += largest;
+                return sum;
+            },
+            [&] { return top + Money::fromUnits(1); },
+            [&] { return bottom - Money::fromUnits(1); },
+            [&] { return -bottom; },
+            [&] { return largest * 10; },
+            [&] { return Money::fromCrowns(INT64_MAX / 1000); },
+            [&] { return top.mulDiv(3, 2); },
+            [&] { return Money::fromScaled(INT64_MAX / 10, 0); },
+            [&] { return top.rounded(0); },
+        };
+        bool refused = false;
+        try {
+            const Money wrong = calls[operation]();
+            QFAIL(qPrintable(QStringLiteral("computed as ") + wrong.toText()));
+        } catch (const TTalbreckException& e) {
+            refused = e.Message().contains(QStringLiteral("mimo rozsah"));
+        }
+        QVERIFY(refused);
+        // Just inside the range everything stays exact.
+        QCOMPARE((largest * 8 + largest).units(), 9 * largest.units());
+        QCOMPARE((bottom + top).units(), -1LL);
     }
 };
 

@@ -384,7 +384,7 @@ void TestPuSettings::seriesNewEditUsedAndRenumber()
     Dialogs::setNextInput(QStringLiteral("Zálohy"));
     w.NovaRada();
     QCOMPARE(rada->currentText(), QStringLiteral("Zálohy"));
-    QCOMPARE(format->text(), QStringLiteral("{CCC}"));
+    QCOMPARE(format->text(), QStringLiteral("Zálohy{CCC}")); // apart from the agenda's other series
     const qint64 id = rada->SelectedID().toLongLong();
     format->clear();
     w.UlozitRadu();

@@ -173,11 +173,18 @@ private Q_SLOTS:
         Q_UNUSED(doc3);
         Q_UNUSED(bank);
         Q_UNUSED(old);
-        Q_UNUSED(doc4);
 
-        // A number longer than its digits is written whole.
+        // New formats number the documents that come after: a number
+        // already issued never changes, not even when its document gains a row.
         xProcCall(QStringLiteral("PD_RADA_EDIT"), {1, QStringLiteral("{D}-{YYYY}"), QStringLiteral("{DD}.{RR}")});
-        QCOMPARE(cd(row4), QStringLiteral("4-2026"));
+        QCOMPARE(cd(row4), QStringLiteral("P26-004"));
+        QCOMPARE(cd(oldRow), QStringLiteral("P25-001"));
+        addRow(doc4);
+        QCOMPARE(cd(row4), QStringLiteral("P26-004/1"));
+        const auto [doc5, row5] = found(2026);
+        QCOMPARE(cd(row5), QStringLiteral("5-2026"));
+        Q_UNUSED(doc5);
+        // A number longer than its digits is written whole.
         auto q = xProcCall(QStringLiteral("PD_FORMAT"), {QStringLiteral("{DD}/{YY}"), 12345, 1, 2026}, {}, true);
         QVERIFY(q->Fetch());
         QCOMPARE(q->GetText(QStringLiteral("CD")), QStringLiteral("12345/26"));
@@ -202,8 +209,8 @@ private Q_SLOTS:
         QTest::newRow("no amount") << QVariantList{ok, QString(), kCash, Null, Null, Null, Null} << QStringLiteral("Zadejte částku.");
         QTest::newRow("negative") << QVariantList{ok, QString(), kCash, Null, QStringLiteral("-5"), Null, Null}
                                   << QStringLiteral("Částka nemůže být záporná. Pro výdej zvolte operaci výdaj.");
-        QTest::newRow("too large") << QVariantList{ok, QString(), kCash, Null, QStringLiteral("100000000000"), Null, Null}
-                                   << QStringLiteral("Částka je příliš velká.");
+        QTest::newRow("too large") << QVariantList{ok, QString(), kCash, Null, QStringLiteral("1000000000"), Null, Null}
+                                   << QStringLiteral("Částka řádky přesahuje 999 999 999,99 Kč; tak vysokou částku program nevede.");
         QTest::newRow("long text") << QVariantList{ok, QString(256, QLatin1Char('x')), kCash, Null, QStringLiteral("1"), Null, Null}
                                    << QStringLiteral("Popis může mít nejvýše 255 znaků.");
         QTest::newRow("unknown kind") << QVariantList{ok, QString(), kCash, Null, QStringLiteral("1"), 9999, Null}

@@ -313,15 +313,15 @@ private Q_SLOTS:
         QTest::newRow("fuel price by receipt")
             << "zakon" << false << QVariantList{money("5.80"), money("7.2"), money("36.90"), QStringLiteral("DOKLAD")}
             << QStringList{"85.5;0;3;0;0;10.3. 8:00;10.3. 9:30"} << QStringList{"723.06/0/0"} << "723.06" << "85.5";
-        // 7:00 to 18:15 is one day of 11 h 15 min: 140 Kč on the last leg.
+        // 7:00 to 18:15 is one day of 11 h 15 min: 155 Kč (2026) on the last leg.
         QTest::newRow("several legs, train between")
             << "zakon" << false << mpsv
             << QStringList{"40;0;3;0;0;10.3. 7:00;10.3. 8:00", "60;0;1;120;0;10.3. 8:30;10.3. 10:00", "40;0;3;0;0;10.3. 17:00;10.3. 18:15"}
-            << QStringList{"332.62/0/0", "0/120/0", "332.62/0/140"} << "925.24" << "140";
-        // Monday 12:00 to Tuesday 20:00: 12 h, still the lowest band (140), and 20 h (333).
+            << QStringList{"332.62/0/0", "0/120/0", "332.62/0/155"} << "940.24" << "140";
+        // Monday 12:00 to Tuesday 20:00: 12 h, still the lowest band (155), and 20 h (370).
         QTest::newRow("two calendar days") << "zakon" << false << mpsv
                                            << QStringList{"200;0;3;0;0;9.3. 12:00;9.3. 17:00", "200;0;3;0;0;10.3. 17:00;10.3. 20:00"}
-                                           << QStringList{"1663.1/0/0", "1663.1/0/473"} << "3799.2" << "400";
+                                           << QStringList{"1663.1/0/0", "1663.1/0/525"} << "3851.2" << "400";
         QTest::newRow("meal allowance entered")
             << "zakon" << false << mpsv << QStringList{"10;0;3;0;100;10.3. 8:00;10.3. 20:00"} << QStringList{"83.16/0/100"} << "183.16"
             << "10";
@@ -374,6 +374,35 @@ private Q_SLOTS:
     // A container starts with the contract's participant, the settings'
     // rates and the vehicle's consumption; saving twice keeps one
     // settlement; a container that is not stored is refused.
+    // Each calendar day of a journey takes the meal allowance of the decree
+    // in effect that day (2024: 140/212/333, 2025: 148/225/353, 2026:
+    // 155/236/370 Kč); a day before the first decree known takes the first.
+    void mealAllowanceByTheDecreeOfEachDay_data()
+    {
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("to");
+        QTest::addColumn<QString>("allowance");
+        const auto at = [](int y, int m, int d, int h, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); };
+        QTest::newRow("2024, 11 h 15 min") << at(2024, 3, 10, 7) << at(2024, 3, 10, 18, 15) << "140";
+        QTest::newRow("2025, 11 h 15 min") << at(2025, 3, 10, 7) << at(2025, 3, 10, 18, 15) << "148";
+        QTest::newRow("2026, 11 h 15 min") << at(2026, 3, 10, 7) << at(2026, 3, 10, 18, 15) << "155";
+        QTest::newRow("2026, 13 h") << at(2026, 3, 10, 7) << at(2026, 3, 10, 20) << "236";
+        QTest::newRow("2025, 19 h") << at(2025, 3, 10, 5) << at(2025, 3, 11, 0) << "353";
+        QTest::newRow("over the new year") << at(2025, 12, 31, 6) << at(2026, 1, 1, 20) << "595"; // 18 h: 225, 20 h: 370
+        QTest::newRow("before the first decree") << at(2023, 3, 10, 7) << at(2023, 3, 10, 18, 15) << "140";
+        QTest::newRow("under 5 h") << at(2026, 3, 10, 7) << at(2026, 3, 10, 11, 59) << "0";
+    }
+
+    void mealAllowanceByTheDecreeOfEachDay()
+    {
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, to);
+        QFETCH(QString, allowance);
+        auto q = xSQLOpen(QStringLiteral("select CE_STRAVNE(%1, %2) as S from RDB$DATABASE").arg(SqlLiteral(from), SqlLiteral(to)), true);
+        QVERIFY(q->Fetch());
+        QCOMPARE(q->GetCurrency(QStringLiteral("S")).toSqlLiteral(), allowance);
+    }
+
     void settlementStartsFromTheContainerAndRefusesAMissingOne()
     {
         const qint64 s = contract(QStringLiteral("zakon"));
@@ -413,6 +442,8 @@ private Q_SLOTS:
         ExpectRefusal(save(p, p), QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
         ExpectRefusal(detail(0, Null), QStringLiteral("Cestovní příkaz není uložen"));
         ExpectRefusal([&] { trip(0, Null, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); }, QStringLiteral("není uložen"));
+        // An arrival before the departure is no journey to pay.
+        ExpectRefusal([&] { trip(p, Null, QStringLiteral("1;0;3;0;0;2.3. 8:00;1.3. 9:00")); }, QStringLiteral("Příjezd nemůže být dříve než odjezd."));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_VYUCTOVANI")), 1);
     }
 
@@ -521,7 +552,8 @@ private Q_SLOTS:
     }
 
     // A contract not written by hand takes the standard text of its
-    // compensation and term at every save; a term keeps only its own dates.
+    // compensation and term when made or when its kind changes, and keeps it
+    // when the settings' text changes later; a term keeps only its own dates.
     // Contracts and vehicles in use are not deleted; the places used so far
     // are offered once each.
     void contractsAndPlaces()
@@ -544,6 +576,9 @@ private Q_SLOTS:
         QVERIFY(state().value(0).startsWith(QStringLiteral("Cestovní náhrady se poskytují")));
         edit(QStringLiteral("predpis"), QStringLiteral("urcita"), Null, DateToSQL(QDate(2026, 6, 30)), QStringLiteral("starý text"), 0);
         QCOMPARE(state(), (QStringList{QStringLiteral("Vzor předpis určitá"), QStringLiteral("2026-02-01"), QStringLiteral("2026-06-30"), QString()}));
+        xSQLOpen(QStringLiteral("update OD_Nastaveni set Hodnota = 'Nový vzor' where ID = 'CE_SMLOUVA_PREDPIS_URCITA'"), false);
+        edit(QStringLiteral("predpis"), QStringLiteral("urcita"), Null, DateToSQL(QDate(2026, 6, 30)), QStringLiteral("starý text"), 0);
+        QCOMPARE(state().value(0), QStringLiteral("Vzor předpis určitá")); // the signed text stays
         edit(QStringLiteral("zakon"), QStringLiteral("akce"), DateToSQL(QDate(2026, 7, 4)), Null, QStringLiteral("Vlastní"), 1);
         QCOMPARE(state(), (QStringList{QStringLiteral("Vlastní"), QStringLiteral("2026-07-04"), QStringLiteral("2026-07-04"), QStringLiteral("Tábor")}));
         ExpectRefusal([&] { edit(QStringLiteral("zakon"), QStringLiteral("urcita"), Null, Null, QString(), 0); },

@@ -296,6 +296,19 @@ private Q_SLOTS:
         w.Ulozit();
         QCOMPARE(stored(QStringLiteral("select DisplayName || '|' || ID_Prostredek_Typ || '|' || Zpatecni from CE_CESTA where ID = %1").arg(lt)),
                  QStringLiteral("Trénink|3|1"));
+
+        // A journey longer than a month (a mistyped date would pay every day
+        // of it) is saved only when the user confirms it.
+        child<QDateEdit>(w, "dtmKonecDatum")->setDate(QDate(2026, 5, 20));
+        Dialogs::takeShown();
+        w.Ulozit(); // "No" by default
+        QCOMPARE(Dialogs::takeShown().value(0).text, QStringLiteral("Cesta trvá od 11.03.2026 do 20.05.2026, déle než měsíc. Opravdu ji chcete uložit?"));
+        QCOMPARE(stored(QStringLiteral("select extract(month from PrijezdDatum) || '-' || extract(day from PrijezdDatum) from CE_CESTA where ID = %1").arg(lt)),
+                 QStringLiteral("3-11"));
+        Dialogs::setNextAnswer(TMsgResult::Yes);
+        w.Ulozit();
+        QCOMPARE(stored(QStringLiteral("select extract(month from PrijezdDatum) || '-' || extract(day from PrijezdDatum) from CE_CESTA where ID = %1").arg(lt)),
+                 QStringLiteral("5-20"));
     }
 
     // "Vyúčtování" and the trips tab of a new order ask to save it first;

@@ -166,7 +166,7 @@ bool TSDenikPolozky::CommitLine()
         return false;
     // A line's grant shares never exceed its amount: lowering the amount
     // below them is refused here, before anything reaches the database.
-    if (!NewLinePending && BoundLine() && DotaceCelkem(*BoundLine()) > m_editor->Castka()) {
+    if (!NewLinePending && BoundLine() && !SharesFitAmount(*BoundLine(), m_editor->Castka())) {
         ShowWarning(QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
         m_editor->CastkaEdit()->setFocus();
         return false;

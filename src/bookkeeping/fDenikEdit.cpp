@@ -2,6 +2,7 @@
 #include "ui_fDenikEdit.h"
 
 #include "bookkeeping/SZauctovani.h"
+#include "core/uDialogs.h"
 #include "db/uDB_FB.h"
 
 TfrmDenikEdit::TfrmDenikEdit(QWidget* parent)
@@ -48,7 +49,8 @@ void TfrmDenikEdit::Prepare(qint64 idDenik)
         m_docText = q->Fetch() ? q->GetText(QStringLiteral("DisplayName")) : QString();
     }
     ui->lblPopis->setText(m_docText);
-    ui->dtmPlneni->setEnabled(!locked);
+    // The opening balances keep the first day of their year.
+    ui->dtmPlneni->setEnabled(!locked && m_line.ID_Agenda != Agenda::POCATEK);
     editor->SetEditable(!locked);
     editor->setEnabled(!locked);
     ui->cmdUlozit->setEnabled(!locked);
@@ -66,6 +68,11 @@ bool TfrmDenikEdit::Ulozit()
     TSZauctovani* editor = ui->grpZauctovani;
     if (!editor->CheckAccounts(false))
         return false;
+    // The shares are checked as the lines' editor checks them.
+    if (!SharesFitAmount(m_line, editor->Castka())) {
+        ShowWarning(QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
+        return false;
+    }
     const TDenikPolozka before = m_line;
     editor->StoreLine(&m_line);
     try {
@@ -89,12 +96,15 @@ bool TfrmDenikEdit::Ulozit()
         }
         tx.Commit();
     } catch (const TTalbreckDBException& e) {
+        // The line is as stored; the editor keeps what was typed for a second try.
         m_line = before;
-        editor->ShowLine(&m_line);
         if (e.Severity() != 3)
             throw;
         ShowDBMessage(e);
         return false;
+    } catch (...) {
+        m_line = before;
+        throw;
     }
     return true;
 }

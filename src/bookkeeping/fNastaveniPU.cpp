@@ -320,9 +320,15 @@ void TfrmNastaveniPU::NovaRada()
     if (!name)
         return;
     const QVariant agenda = ui->cmbAgenda->SelectedID();
+    // The proposed format starts with the series' name, so it numbers apart
+    // from the agenda's other series (the database refuses one that would not).
+    QString prefix;
+    for (const QChar c : name->trimmed())
+        if (c.isLetterOrNumber() && prefix.size() < 10)
+            prefix += c;
     QVariant id;
     if (!catchWarning([&] {
-            auto q = xProcCall(QStringLiteral("pu_rada_new"), {agenda, *name, QStringLiteral("{CCC}"), rok}, {}, true);
+            auto q = xProcCall(QStringLiteral("pu_rada_new"), {agenda, *name, prefix + QStringLiteral("{CCC}"), rok}, {}, true);
             if (q->Fetch())
                 id = q->GetValue(QStringLiteral("ID"));
         }))

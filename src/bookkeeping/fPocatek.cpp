@@ -96,6 +96,11 @@ bool TfrmPocatek::Ulozit()
             throw;
         ShowDBMessage(e);
         return false;
+    } catch (...) {
+        // Whatever stopped the save, the lines are as they were before it:
+        // no line keeps the ID of a rolled-back row, and what was typed stays.
+        m_polozky->Restore(before);
+        throw;
     }
     return true;
 }

@@ -110,3 +110,9 @@ Money DotaceCelkem(const TDenikPolozka& line)
         sum += d.Castka;
     return sum;
 }
+
+bool SharesFitAmount(const TDenikPolozka& line, Money amount)
+{
+    const Money shares = DotaceCelkem(line);
+    return shares.isZero() || shares <= amount;
+}

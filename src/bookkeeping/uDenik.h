@@ -53,3 +53,6 @@ public:
 
 // The sum of the line's grant shares.
 Money DotaceCelkem(const TDenikPolozka& line);
+// Whether the line's grant shares fit an amount: none above zero, or at
+// most the amount (a negative line is paid by no grant).
+bool SharesFitAmount(const TDenikPolozka& line, Money amount);

@@ -1,5 +1,7 @@
 #include "core/Money.h"
 
+#include "core/uException.h"
+
 #include <QVariant>
 
 namespace {
@@ -30,11 +32,17 @@ std::int64_t divRound(std::int64_t a, std::int64_t b)
 
 } // namespace
 
+void Money::overflow()
+{
+    throw TTalbreckException(QStringLiteral("Částka je mimo rozsah, který program spočítá."),
+                             QStringLiteral("Přetečení při výpočtu s částkou (nejvýše %1 Kč).").arg(QString::number(INT64_MAX / Scale)));
+}
+
 Money Money::fromScaled(std::int64_t value, int scale)
 {
     const int shift = 4 + scale; // scale is 0 or negative
     if (shift >= 0)
-        return fromUnits(value * pow10(shift));
+        return fromUnits(checkedMul(value, pow10(shift)));
     return fromUnits(divRound(value, pow10(-shift)));
 }
 
@@ -42,7 +50,7 @@ Money Money::rounded(int decimals) const
 {
     decimals = std::clamp(decimals, 0, 4);
     const std::int64_t step = pow10(4 - decimals);
-    return fromUnits(divRound(m_units, step) * step);
+    return fromUnits(checkedMul(divRound(m_units, step), step));
 }
 
 Money Money::mulDiv(std::int64_t num, std::int64_t den) const
@@ -55,6 +63,8 @@ Money Money::mulDiv(std::int64_t num, std::int64_t den) const
     const Int128 d = den < 0 ? -static_cast<Int128>(den) : den;
     if (2 * r >= d)
         q += ((p < 0) != (den < 0)) ? -1 : 1;
+    if (q > INT64_MAX || q < INT64_MIN)
+        overflow();
     return fromUnits(static_cast<std::int64_t>(q));
 }
 

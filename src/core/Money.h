@@ -8,7 +8,9 @@
 
 // An exact amount of money: a 64-bit count of ten-thousandths of a crown,
 // the same scale as the database's NUMERIC(18,4). Never converted through a
-// double, so sums of many documents stay exact to the last haléř.
+// double, so sums of many documents stay exact to the last haléř. A result
+// beyond the 64 bits is never wrapped: the arithmetic raises a
+// TTalbreckException instead (Money::overflow).
 class Money
 {
 public:
@@ -16,7 +18,7 @@ public:
 
     constexpr Money() = default;
     static constexpr Money fromUnits(std::int64_t tenThousandths) { Money m; m.m_units = tenThousandths; return m; }
-    static constexpr Money fromCrowns(std::int64_t crowns) { return fromUnits(crowns * Scale); }
+    static constexpr Money fromCrowns(std::int64_t crowns) { return fromUnits(checkedMul(crowns, Scale)); }
     // A database value with the given decimal scale (as reported by the engine:
     // -2 for NUMERIC(x,2)). Digits below a ten-thousandth are rounded half away from zero.
     static Money fromScaled(std::int64_t value, int scale);
@@ -41,15 +43,40 @@ public:
     // The amount rounded to the given number of decimals (0..4), half away from zero.
     Money rounded(int decimals) const;
 
-    constexpr Money operator-() const { return fromUnits(-m_units); }
-    constexpr Money operator+(Money o) const { return fromUnits(m_units + o.m_units); }
-    constexpr Money operator-(Money o) const { return fromUnits(m_units - o.m_units); }
-    constexpr Money operator*(std::int64_t k) const { return fromUnits(m_units * k); }
-    constexpr Money& operator+=(Money o) { m_units += o.m_units; return *this; }
-    constexpr Money& operator-=(Money o) { m_units -= o.m_units; return *this; }
+    constexpr Money operator-() const { return fromUnits(checkedSub(0, m_units)); }
+    constexpr Money operator+(Money o) const { return fromUnits(checkedAdd(m_units, o.m_units)); }
+    constexpr Money operator-(Money o) const { return fromUnits(checkedSub(m_units, o.m_units)); }
+    constexpr Money operator*(std::int64_t k) const { return fromUnits(checkedMul(m_units, k)); }
+    constexpr Money& operator+=(Money o) { m_units = checkedAdd(m_units, o.m_units); return *this; }
+    constexpr Money& operator-=(Money o) { m_units = checkedSub(m_units, o.m_units); return *this; }
     constexpr auto operator<=>(const Money&) const = default;
 
+    // Raises the error of a result beyond the range of Money.
+    [[noreturn]] static void overflow();
+
 private:
+    static constexpr std::int64_t checkedAdd(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_add_overflow(a, b, &r))
+            overflow();
+        return r;
+    }
+    static constexpr std::int64_t checkedSub(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_sub_overflow(a, b, &r))
+            overflow();
+        return r;
+    }
+    static constexpr std::int64_t checkedMul(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_mul_overflow(a, b, &r))
+            overflow();
+        return r;
+    }
+
     std::int64_t m_units = 0;
 };
 

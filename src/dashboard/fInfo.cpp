@@ -287,7 +287,8 @@ void TfrmInfo::fillCelebrants(const QDate& from, const QDate& to)
     ui->grpOslavenci->setTitle(QStringLiteral("Oslavenci do ") + DateToText(to));
     ui->lstOslavenci->OnRowResult = [from](TSListItem& item, const TSQLDB& row) {
         item.SetImageIndex(row.GetText(QStringLiteral("Pohlavi")) == QStringLiteral("mužské") ? 0 : 1);
-        item.SetCaption(DateToText(NextCelebration(row.GetDate(QStringLiteral("DATUM")), from)));
+        item.SetCaption(DateToText(NextCelebration(
+            CelebratedDay(int(row.GetInteger(QStringLiteral("Den_Oslavy"))), int(row.GetInteger(QStringLiteral("Mesic_Oslavy")))), from)));
         item.SetValue(1, row.GetText(QStringLiteral("DisplayName")));
         item.SetValue(2, row.GetText(QStringLiteral("Oslava")));
     };

@@ -26,6 +26,12 @@ const QColor kOther(128, 0, 128);
 
 enum Icon { iconMan = 0, iconWoman = 1, iconEntry = 2, iconEvent = 4 };
 
+// The day and month a birthday or name day row celebrates (29 February kept).
+QDate celebratedDay(const TSQLDB& row)
+{
+    return CelebratedDay(int(row.GetInteger(QStringLiteral("Den_Oslavy"))), int(row.GetInteger(QStringLiteral("Mesic_Oslavy"))));
+}
+
 QString withNickname(const TSQLDB& row)
 {
     const QString nick = row.GetText(QStringLiteral("Prezdivka")).trimmed();
@@ -132,7 +138,7 @@ void TfrmKalendar::PaintYear()
     if (ui->chkSvatky->isChecked()) {
         auto q = xProcCall(QStringLiteral("CL_SVATKY"), {1, 1, 31, 12}, {}, true);
         while (q->Fetch())
-            planner->mark(CelebrationInYear(q->GetDate(QStringLiteral("DATUM")), year), kNameDay, QStringLiteral("Svátek - ") + withNickname(*q));
+            planner->mark(CelebrationInYear(celebratedDay(*q), year), kNameDay, QStringLiteral("Svátek - ") + withNickname(*q));
     }
     if (ui->chkAkce->isChecked()) {
         auto q = xProcCall(QStringLiteral("ak_akce_all"), {first, last, Null}, {}, true);
@@ -147,7 +153,7 @@ void TfrmKalendar::PaintYear()
     if (ui->chkNarozeniny->isChecked()) {
         auto q = xProcCall(QStringLiteral("CL_NAROZENINY"), {1, 1, 31, 12}, {}, true);
         while (q->Fetch())
-            planner->mark(CelebrationInYear(q->GetDate(QStringLiteral("DATUM")), year), kBirthday,
+            planner->mark(CelebrationInYear(celebratedDay(*q), year), kBirthday,
                           QStringLiteral("Narozeniny - ") + withNickname(*q));
     }
     if (ui->chkOstatni->isChecked()) {
@@ -186,13 +192,13 @@ void TfrmKalendar::ListRange(const QDate& from, const QDate& to)
         if (ui->chkNarozeniny->isChecked()) {
             auto q = xProcCall(QStringLiteral("CL_NAROZENINY"), days, {}, true);
             while (q->Fetch())
-                add(q->GetInteger(QStringLiteral("ID")), personIcon(*q), celebrated(q->GetDate(QStringLiteral("DATUM"))),
+                add(q->GetInteger(QStringLiteral("ID")), personIcon(*q), celebrated(celebratedDay(*q)),
                     QStringLiteral("narozeniny"), withNickname(*q));
         }
         if (ui->chkSvatky->isChecked()) {
             auto q = xProcCall(QStringLiteral("CL_SVATKY"), days, {}, true);
             while (q->Fetch())
-                add(q->GetInteger(QStringLiteral("ID")), personIcon(*q), celebrated(q->GetDate(QStringLiteral("DATUM"))),
+                add(q->GetInteger(QStringLiteral("ID")), personIcon(*q), celebrated(celebratedDay(*q)),
                     QStringLiteral("svátek"), withNickname(*q));
         }
         if (ui->chkAkce->isChecked()) {

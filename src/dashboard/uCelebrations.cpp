@@ -18,3 +18,8 @@ QDate NextCelebration(const QDate& stored, const QDate& from)
     const QDate thisYear = CelebrationInYear(stored, from.year());
     return thisYear >= from ? thisYear : CelebrationInYear(stored, from.year() + 1);
 }
+
+QDate CelebratedDay(int day, int month)
+{
+    return QDate(2000, month, day);
+}

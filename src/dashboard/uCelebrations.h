@@ -15,3 +15,7 @@ QDate CelebrationInYear(const QDate& stored, int year);
 
 // The first time the day and month of `stored` come on or after `from`.
 QDate NextCelebration(const QDate& stored, const QDate& from);
+
+// The day and month a celebrants' row (Den_Oslavy, Mesic_Oslavy) celebrates,
+// in a leap year, so that 29 February survives until it is placed in a year.
+QDate CelebratedDay(int day, int month);

@@ -2,6 +2,8 @@
 #include "ui_fCestaDetail.h"
 
 #include "core/uClock.h"
+#include "core/uDialogs.h"
+#include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "reports/uPrint.h"
 #include "reports/uReportData.h"
@@ -136,6 +138,15 @@ void TfrmCestaDetail::updateTime()
 
 bool TfrmCestaDetail::SaveData()
 {
+    // A journey longer than a month is most likely a mistyped date (it would
+    // be paid for every day of it): the user confirms it. An arrival before
+    // the departure is refused by the database.
+    const QDateTime departure = Moment(ui->dtmPocatekDatum, ui->dtmPocatekHodina);
+    const QDateTime arrival = Moment(ui->dtmKonecDatum, ui->dtmKonecHodina);
+    if (arrival > departure.addMonths(1)
+        && !Confirm(QStringLiteral("Cesta trvá od %1 do %2, déle než měsíc. Opravdu ji chcete uložit?")
+                        .arg(DateToText(departure.date()), DateToText(arrival.date()))))
+        return false;
     const QVariant prostredek = m_prikaz ? ui->cmbProstredekTyp->SelectedID() : QVariant(kAuto);
     const QVariantList values{m_idPrikaz,
                               m_idJizda,
