@@ -115,18 +115,6 @@ QString saveOpening(const std::function<void(TfrmPocatek&)>& edit = {})
     return shown.isEmpty() ? QStringLiteral("(refused without a message)") : shown.last().text;
 }
 
-void expectWarning(const std::function<void()>& call, const QString& part)
-{
-    try {
-        call();
-    } catch (const TTalbreckDBException& e) {
-        QVERIFY2(e.Severity() == 3, qPrintable(QString::number(e.Severity()) + QLatin1Char(' ') + e.Description()));
-        QVERIFY2(e.Description().contains(part), qPrintable(e.Description() + QStringLiteral(" / expected: ") + part));
-        return;
-    }
-    QFAIL(qPrintable(QStringLiteral("not refused: ") + part));
-}
-
 // A line of a new internal document of the year: debit md, credit d.
 qint64 internalLine(int year, const QString& md, const QString& d, std::int64_t amount)
 {
@@ -287,14 +275,14 @@ void TestBookkeepingAcrossYears::yearsCloseInTheirOrder()
     xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2025});
     xProcCall(QStringLiteral("pu_rok_new"), {2026, 2025, QStringLiteral("rok"), Null});
     cashReceipt(2025, 500);
-    expectWarning([] { xProcCall(QStringLiteral("pu_zaverka"), {2026, 1}); }, QStringLiteral("Nejprve proveďte závěrku roku 2025"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka"), {2026, 1}); }, QStringLiteral("Nejprve proveďte závěrku roku 2025"));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_ROK where Zamek = 1")), qint64(0));
 
     cashReceipt(2025, 700); // a late receipt of the open year
     xProcCall(QStringLiteral("pu_zaverka"), {2025, 1});
     xProcCall(QStringLiteral("pu_zaverka"), {2026, 1});
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(1200));
-    expectWarning([] { xProcCall(QStringLiteral("pu_rok_new"), {2024, 2025, QStringLiteral("rok"), Null}); },
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_rok_new"), {2024, 2025, QStringLiteral("rok"), Null}); },
                   QStringLiteral("Nejprve zrušte závěrku roku 2025"));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_ROK where ID = 2024")), qint64(0));
 }
@@ -337,9 +325,9 @@ void TestBookkeepingAcrossYears::linesWrittenByTheBooksAreNotEditable()
         QCOMPARE(editorOf(w)->Castka(), Money::fromCrowns(5000));
     }
     const qint64 grant = QueryInt(QStringLiteral("select ID from PU_DOTACE where DisplayName = 'Dotace obce'"));
-    expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {carried, grant, crowns(100), 1}); }, QStringLiteral("převedený"));
-    expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_DEL"), {equity}); }, QStringLiteral("vlastního jmění"));
-    expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_DEL"), {carried}); }, QStringLiteral("převedený"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {carried, grant, crowns(100), 1}); }, QStringLiteral("převedený"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DEL"), {equity}); }, QStringLiteral("vlastního jmění"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DEL"), {carried}); }, QStringLiteral("převedený"));
 
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(500));
     QCOMPARE(opening(QStringLiteral("901000"), 2026), Money::fromCrowns(-2000));
@@ -360,7 +348,7 @@ void TestBookkeepingAcrossYears::typedOpeningIsNotCountedTwice()
              QString());
     xProcCall(QStringLiteral("pu_rok_new"), {2025, 2026, QStringLiteral("rok"), Null});
     cashReceipt(2025, 1000);
-    expectWarning([] { xProcCall(QStringLiteral("pu_zaverka"), {2025, 1}); }, QStringLiteral("211001"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka"), {2025, 1}); }, QStringLiteral("211001"));
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(1000));
     QCOMPARE(QueryInt(QStringLiteral("select Zamek from PU_ROK where ID = 2025")), qint64(0));
 
@@ -385,7 +373,7 @@ void TestBookkeepingAcrossYears::typedOpeningIsNotCountedTwice()
     });
     QVERIFY2(typedAgain.contains(QStringLiteral("už převeden zůstatek")), qPrintable(typedAgain));
     const qint64 cash = QueryInt(QStringLiteral("select min(ID) from PU_UCET where Typ = 'P'"));
-    expectWarning([&] { xProcCall(QStringLiteral("PU_UCET_EDIT"), {cash, QStringLiteral("Pokladna"), Null, Null, crowns(1000), Null,
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_UCET_EDIT"), {cash, QStringLiteral("Pokladna"), Null, Null, crowns(1000), Null,
                                                                     account(QStringLiteral("211001"), 2026), 1}); },
                   QStringLiteral("už převeden zůstatek"));
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(1000));
@@ -400,17 +388,17 @@ void TestBookkeepingAcrossYears::grantsStayWithTheirYearAndLines()
     closedYearBefore();
     const qint64 city = QueryInt(QStringLiteral("select ID from PU_DOTACE where DisplayName = 'Dotace obce'"));
     const qint64 last = selectId(QStringLiteral("pu_dotace_new"), {QStringLiteral("Loňská"), QDate(2025, 2, 1)}, QStringLiteral("ID_Dotace"));
-    expectWarning([&] { xProcCall(QStringLiteral("pu_dotace_edit"), {last, QStringLiteral("Loňská"), QDate(2026, 2, 1)}); },
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_dotace_edit"), {last, QStringLiteral("Loňská"), QDate(2026, 2, 1)}); },
                   QStringLiteral("2025 je uzavřen"));
-    expectWarning([&] { xProcCall(QStringLiteral("pu_dotace_edit"), {city, QStringLiteral("Dotace obce"), QDate(2025, 12, 1)}); },
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_dotace_edit"), {city, QStringLiteral("Dotace obce"), QDate(2025, 12, 1)}); },
                   QStringLiteral("2025 je uzavřen"));
 
     const qint64 paid = internalLine(2026, QStringLiteral("501001"), QStringLiteral("321001"), 1000);
     xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {paid, city, crowns(1000), 1});
-    expectWarning([&] { xProcCall(QStringLiteral("pu_dotace_edit"), {city, QStringLiteral("Dotace obce"), QDate(2027, 1, 10)}); },
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_dotace_edit"), {city, QStringLiteral("Dotace obce"), QDate(2027, 1, 10)}); },
                   QStringLiteral("řádky roku 2026"));
     xProcCall(QStringLiteral("pu_dotace_edit"), {city, QStringLiteral("Dotace obce"), QDate(2026, 6, 30)});
-    expectWarning([] { xProcCall(QStringLiteral("pu_dotace_edit"), {999999, QStringLiteral("Žádná"), QDate(2026, 1, 1)}); },
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_dotace_edit"), {999999, QStringLiteral("Žádná"), QDate(2026, 1, 1)}); },
                   QStringLiteral("již v evidenci není"));
 
     // A grant with zero shares only moves, and its zero shares stay behind.
@@ -421,7 +409,7 @@ void TestBookkeepingAcrossYears::grantsStayWithTheirYearAndLines()
 
     // A refund takes no share above zero; a zero one is harmless.
     const qint64 refund = internalLine(2026, QStringLiteral("501001"), QStringLiteral("321001"), -200);
-    expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {refund, city, crowns(100), 1}); }, QStringLiteral("zápornou"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {refund, city, crowns(100), 1}); }, QStringLiteral("zápornou"));
     xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {refund, city, crowns(0), 1});
 
     // "Opravit": the paid line of 1 000 turned into -1 000 while the grant still draws 1 000.
@@ -432,7 +420,7 @@ void TestBookkeepingAcrossYears::grantsStayWithTheirYearAndLines()
         QVERIFY(!w.Ulozit());
         QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
     }
-    expectWarning(
+    ExpectRefusal(
         [&] {
             TTransactionScope tx;
             xProcCall(QStringLiteral("PU_DENIK_EDIT"), {paid, account(QStringLiteral("501001"), 2026), account(QStringLiteral("321001"), 2026), Null,
@@ -468,16 +456,16 @@ void TestBookkeepingAcrossYears::documentNumbersAreUniqueInAgendaAndYear()
     };
     const qint64 x = newSeries(QStringLiteral("X"), QStringLiteral("X{CC}"));
     for (const QString& same : {QStringLiteral("X{CC}"), QStringLiteral("x{CC}"), QStringLiteral("X{C}")})
-        expectWarning([&] { newSeries(QStringLiteral("Y"), same); }, QStringLiteral("stejná čísla dokladů jako číselná řada X"));
+        ExpectRefusal([&] { newSeries(QStringLiteral("Y"), same); }, QStringLiteral("stejná čísla dokladů jako číselná řada X"));
     const qint64 y = newSeries(QStringLiteral("Y"), QStringLiteral("Y{CC}"));
-    expectWarning([&] { xProcCall(QStringLiteral("PU_RADA_EDIT"), {y, QStringLiteral("X{CC}")}); }, QStringLiteral("stejná čísla"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_RADA_EDIT"), {y, QStringLiteral("X{CC}")}); }, QStringLiteral("stejná čísla"));
 
     // "X1{C}" numbers apart at first, yet its first number is the eleventh of "X{CC}".
     xProcCall(QStringLiteral("PU_RADA_EDIT"), {y, QStringLiteral("X1{C}")});
     QCOMPARE(newDoc(y), QStringLiteral("X11"));
     for (int i = 1; i <= 10; ++i)
         QCOMPARE(newDoc(x), QStringLiteral("X%1").arg(i, 2, 10, QLatin1Char('0')));
-    expectWarning([&] { newDoc(x); }, QStringLiteral("X11 už v roce 2026"));
+    ExpectRefusal([&] { newDoc(x); }, QStringLiteral("X11 už v roce 2026"));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where CD = 'X11'")), qint64(1));
     QCOMPARE(QueryInt(QStringLiteral("select Cislo from PU_RADA where ID = %1").arg(x)), qint64(10)); // the refused number is not used up
 
@@ -519,8 +507,8 @@ void TestBookkeepingAcrossYears::openingAndClosingKeepTheirAccountsAndDay()
                                     std::pair{QStringLiteral("PU_UC_Roz_Kon"), QStringLiteral("702000")},
                                     std::pair{QStringLiteral("PU_UC_ZiskAZtraty"), QStringLiteral("710000")}}) {
         selectId(QStringLiteral("PU_UCET_NASTAVENI"), {key, ucet, 2026}, QStringLiteral("ID"));
-        expectWarning([&] { internalLine(2026, QStringLiteral("211001"), ucet, 100); }, QStringLiteral("Na účet ") + ucet);
-        expectWarning([&] { internalLine(2026, ucet, QStringLiteral("211001"), 100); }, QStringLiteral("jen počáteční stavy a závěrka"));
+        ExpectRefusal([&] { internalLine(2026, QStringLiteral("211001"), ucet, 100); }, QStringLiteral("Na účet ") + ucet);
+        ExpectRefusal([&] { internalLine(2026, ucet, QStringLiteral("211001"), 100); }, QStringLiteral("jen počáteční stavy a závěrka"));
     }
     QCOMPARE(saveOpening([](TfrmPocatek& w) {
                  addOpeningLine(w, QStringLiteral("211001"), QStringLiteral("701000"), 700, QStringLiteral("Hotovost"));
@@ -528,9 +516,9 @@ void TestBookkeepingAcrossYears::openingAndClosingKeepTheirAccountsAndDay()
              QString());
     const qint64 openingDoc = selectId(QStringLiteral("PU_DOKLAD_POCATEK"), {}, QStringLiteral("ID_Doklad"));
     const qint64 line = QueryInt(QStringLiteral("select min(ID) from PU_DENIK where ID_Doklad = %1 and Prevod = 0").arg(openingDoc));
-    expectWarning([&] { xProcCall(QStringLiteral("pu_doklad_edit"), {openingDoc, QStringLiteral("Počáteční stavy 2026"), QDate(2026, 1, 1), QDate(2026, 3, 1), QString()}); },
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_doklad_edit"), {openingDoc, QStringLiteral("Počáteční stavy 2026"), QDate(2026, 1, 1), QDate(2026, 3, 1), QString()}); },
                   QStringLiteral("1. 1. 2026"));
-    expectWarning([&] { xProcCall(QStringLiteral("PU_DENIK_EDIT"), {line, account(QStringLiteral("211001"), 2026), account(QStringLiteral("701000"), 2026),
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_EDIT"), {line, account(QStringLiteral("211001"), 2026), account(QStringLiteral("701000"), 2026),
                                                                      QDate(2026, 3, 1), crowns(700), Null, QStringLiteral("Hotovost"), 1, Null}); },
                   QStringLiteral("1. 1. 2026"));
     TfrmDenikEdit w;
@@ -604,8 +592,8 @@ void TestBookkeepingAcrossYears::closedYearsInvoiceIsPaidInTheNextYear()
 
     // The closed year's own document pays nothing new, and its invoice is not paid by it anew.
     const qint64 fresh = invoice(2026);
-    expectWarning([&] { selectId(QStringLiteral("pu_uhrada_new"), {fresh, oldReceipt, crowns(1000)}, QStringLiteral("ID")); }, QStringLiteral("2025"));
-    expectWarning([&] { selectId(QStringLiteral("pu_uhrada_new"), {old, oldReceipt, crowns(1000)}, QStringLiteral("2025")); }, QStringLiteral("2025"));
+    ExpectRefusal([&] { selectId(QStringLiteral("pu_uhrada_new"), {fresh, oldReceipt, crowns(1000)}, QStringLiteral("ID")); }, QStringLiteral("2025"));
+    ExpectRefusal([&] { selectId(QStringLiteral("pu_uhrada_new"), {old, oldReceipt, crowns(1000)}, QStringLiteral("2025")); }, QStringLiteral("2025"));
 }
 
 QTEST_MAIN(TestBookkeepingAcrossYears)

@@ -18,18 +18,6 @@ QVariant amount(const QString& text) { return QVariant::fromValue(*Money::parse(
 const QString kLargest = QStringLiteral("99 999 999 999 999,99");
 const QString kCeiling = QStringLiteral("999 999 999,99");
 
-void expectWarning(const std::function<void()>& call, const QString& part)
-{
-    try {
-        call();
-    } catch (const TTalbreckDBException& e) {
-        QVERIFY2(e.Severity() == 3, qPrintable(QString::number(e.Severity()) + QLatin1Char(' ') + e.Description()));
-        QVERIFY2(e.Description().contains(part), qPrintable(e.Description() + QStringLiteral(" / expected: ") + part));
-        return;
-    }
-    QFAIL(qPrintable(QStringLiteral("not refused: ") + part));
-}
-
 // A new tax-record document of the series and year: the number of its row.
 QString newTaxDocument(int year, int series = 1, qint64* row = nullptr)
 {
@@ -108,15 +96,15 @@ void TestRecordsLimitsDb::amountsHaveACeiling()
             ->Fetch();
     };
     for (const QString& value : {kLargest, QStringLiteral("1 000 000 000"), QStringLiteral("-1 000 000 000")})
-        expectWarning([&] { line(value); }, QStringLiteral("přesahuje 999 999 999,99 Kč"));
+        ExpectRefusal([&] { line(value); }, QStringLiteral("přesahuje 999 999 999,99 Kč"));
     line(kCeiling);
     line(QStringLiteral("-") + kCeiling);
-    expectWarning([&] { xProcCall(QStringLiteral("pu_uhrada_new"), {doc, other, amount(kLargest)}, {}, true)->Fetch(); },
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_uhrada_new"), {doc, other, amount(kLargest)}, {}, true)->Fetch(); },
                   QStringLiteral("Částka úhrady přesahuje"));
     const qint64 book = QueryInt(QStringLiteral("select min(ID) from PU_UCET where Typ = 'P'"));
-    expectWarning([&] { xProcCall(QStringLiteral("PU_UCET_EDIT"), {book, QStringLiteral("Pokladna"), Null, Null, amount(kLargest), Null, Null, 0}); },
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_UCET_EDIT"), {book, QStringLiteral("Pokladna"), Null, Null, amount(kLargest), Null, Null, 0}); },
                   QStringLiteral("počátečního stavu"));
-    expectWarning([&] { newItem(amount(kLargest), 10); }, QStringLiteral("Částka ceny majetku přesahuje"));
+    ExpectRefusal([&] { newItem(amount(kLargest), 10); }, QStringLiteral("Částka ceny majetku přesahuje"));
     QVERIFY(newItem(amount(kCeiling), 9999) > 0);
     auto q = xProcCall(QStringLiteral("MJ_Majetek_ALL"), {QString(), Null, Null, Null, Null, Null, Null, Null}, {}, true);
     QVERIFY(q->Fetch());
