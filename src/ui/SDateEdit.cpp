@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTimer>
 
 namespace {
 
@@ -28,7 +27,6 @@ bool TSDateEdit::wholeDates() const
 TSDateEdit::TSDateEdit(QWidget* parent)
     : QDateEdit(parent)
 {
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
 }
 
 std::optional<QDate> TSDateEdit::ParseDate(const QString& text, int thisYear)
@@ -44,34 +42,6 @@ std::optional<QDate> TSDateEdit::ParseDate(const QString& text, int thisYear)
     if (!date.isValid())
         return std::nullopt;
     return date;
-}
-
-QDateTime TSDateEdit::dateTimeFromText(const QString& text) const
-{
-    if (!wholeDates())
-        return QDateEdit::dateTimeFromText(text);
-    if (const auto date = ParseDate(text, Clock::today().year()))
-        return QDateTime(*date, QTime(0, 0));
-    return QDateEdit::dateTimeFromText(text);
-}
-
-void TSDateEdit::focusInEvent(QFocusEvent* event)
-{
-    QDateEdit::focusInEvent(event);
-    if (!wholeDates())
-        return;
-    // Typing replaces the whole date, whichever part was clicked.
-    m_selectOnClick = event->reason() == Qt::MouseFocusReason;
-    QTimer::singleShot(0, this, [this] { selectAll(); });
-}
-
-void TSDateEdit::mousePressEvent(QMouseEvent* event)
-{
-    QDateEdit::mousePressEvent(event);
-    if (m_selectOnClick) {
-        m_selectOnClick = false;
-        selectAll();
-    }
 }
 
 void TSDateEdit::keyPressEvent(QKeyEvent* event)

@@ -6,10 +6,10 @@
 
 // The date field of every window. A whole date is typed wherever the cursor
 // stands, in the usual Czech forms: "4.7.2026", "04.07.2026", "4. 7. 2026",
-// "04072026", "4.7.26", "040726" and "4.7." (this year); clicking into the
-// field selects its text, so typing replaces it. A text that is not a date is
-// shown in red and never stored: leaving the field puts the last date back.
-// The arrows and the calendar work as in any date field.
+// "04072026", "4.7.26", "040726" and "4.7." (this year): the first digit opens
+// a plain text over the field, taken when the field is left (Escape drops
+// it). A text that is not a date is shown in red and never stored. The
+// arrows and the calendar work as in any date field.
 class TSDateEdit : public QDateEdit
 {
     Q_OBJECT
@@ -22,9 +22,6 @@ public:
     static std::optional<QDate> ParseDate(const QString& text, int thisYear);
 
 protected:
-    QDateTime dateTimeFromText(const QString& text) const override;
-    void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -35,5 +32,4 @@ private:
     void finishTyping(bool take);
     void markText();
     class QLineEdit* m_typing = nullptr; // the whole date being typed
-    bool m_selectOnClick = false;
 };
