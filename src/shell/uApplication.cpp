@@ -64,16 +64,13 @@ void HandleException(std::exception_ptr error)
 {
     QString text;
     QString detail;
+    bool logged = false;
     try {
         std::rethrow_exception(error);
     } catch (const TServiceMissing& e) {
-        text = e.Text(); // logged when raised
+        text = e.Text();
         detail = e.Description();
-        if (presenter())
-            presenter()(text, detail);
-        else
-            ShowError(text);
-        return;
+        logged = true; // when it was raised
     } catch (const TModuleUnavailable& e) {
         // A module switched off in the settings: the user's choice, said as such.
         WriteLog(e.Text(), LogLevel::Info);
@@ -87,7 +84,8 @@ void HandleException(std::exception_ptr error)
     } catch (...) {
         text = QStringLiteral("Neznámá chyba.");
     }
-    WriteLog(text, LogLevel::Error);
+    if (!logged)
+        WriteLog(text, LogLevel::Error);
     if (presenter())
         presenter()(text, detail);
     else
