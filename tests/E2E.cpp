@@ -4,7 +4,14 @@
 #include "core/uLog.h"
 #include "db/uDB_FB.h"
 #include "db/uDatabase.h"
+#include "reports/fFormDB.h"
+#include "reports/uReportEngine.h"
+#include "reports/uReportsLoader.h"
 #include "shell/fMain.h"
+#include "shell/uApplication.h"
+#include "ui/SListBox.h"
+#include "core/Money.h"
+#include "shell/uProjectZUNO.h"
 #include "shell/uStartup.h"
 #include "ui/uModules.h"
 
@@ -21,6 +28,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,6 +98,7 @@ E2ECase::E2ECase()
 void E2ECase::tearDown()
 {
     m_watch.stop();
+    qApp->removeEventFilter(this);
     ZunoShutdown();
     onModal = nullptr;
     m_open.clear();
@@ -150,9 +161,19 @@ QString E2ECase::demoDatabase()
     return file;
 }
 
+bool E2ECase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        m_open.erase(std::remove_if(m_open.begin(), m_open.end(), [watched](const Opened& o) { return o.window == watched; }),
+                     m_open.end());
+    return DbTestCase::eventFilter(watched, event);
+}
+
 bool E2ECase::start(const QStringList& arguments)
 {
     Dialogs::reset();
+    qApp->removeEventFilter(this);
+    qApp->installEventFilter(this);
     m_watch.start();
     const int code = ZunoMain(QStringList{QStringLiteral("zuno")} + arguments, false);
     return code == 0 && MainWindow() && MainWindow()->isVisible();
@@ -283,6 +304,111 @@ QStringList E2ECase::pdfQrCodes(const QString& pdf)
     for (const QString& line : QString::fromUtf8(zbar.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         codes << line.trimmed();
     return codes;
+}
+
+// The statements, the closing and the next year, through the windows.
+void E2ECase::endTheYear(YearEnd& end)
+{
+    const auto reports = [] { return qobject_cast<TfrmFormDB*>(ReportsApi().reportWindow()); };
+    const int year = RunningApp()->RokPU.toInt();
+    QVERIFY(year > 2000);
+    const auto balances = [](int y) {
+        QMap<QString, QString> books;
+        auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {QStringLiteral("U"), Null, y, Null}, {}, true);
+        while (q->Fetch())
+            books[q->GetText(QStringLiteral("DisplayName"))] = q->GetCurrency(QStringLiteral("Saldo")).toText(2, false);
+        return books;
+    };
+    const QMap<QString, QString> closing = balances(year);
+    QVERIFY(!closing.isEmpty());
+
+    // 1. The balance sheet and the profit and loss account, printed from the accounting forms.
+    QMap<QString, QString> sheet;
+    QMap<QString, Money> result;
+    QString sheetText;
+    onModal = [&](QWidget* w) {
+        if (w->objectName() != QLatin1String("frmDenikFormulare"))
+            return;
+        auto* forms = w->findChild<TSListBox*>(QStringLiteral("lstFormular"));
+        for (const QString& id : {QStringLiteral("frmDenik_Rozvaha_Oficial"), QStringLiteral("frmDenik_ZiskAZtraty_Oficial")}) {
+            if (!forms->SelectID(id))
+                continue;
+            w->findChild<QAbstractButton*>(QStringLiteral("cmdTisk"))->click();
+            const bool isSheet = id == QLatin1String("frmDenik_Rozvaha_Oficial");
+            for (const TReportDataPtr& set : reports()->DataSets()) {
+                const int name = set->ColumnIndex(QStringLiteral("DISPLAYNAME"));
+                const int value = set->ColumnIndex(isSheet ? QStringLiteral("STAV_KONEC") : QStringLiteral("CELKEM"));
+                if (name < 0 || value < 0)
+                    continue;
+                for (const QVariantList& r : set->Rows()) {
+                    if (isSheet)
+                        sheet[r[name].toString()] = r[value].value<Money>().toText(2, false);
+                    else
+                        result[r[name].toString()] = r[value].value<Money>();
+                }
+            }
+            if (isSheet) {
+                const QString pdf = env->programDir() + QStringLiteral("rozvaha.pdf");
+                reports()->Engine()->ExportPdf(pdf);
+                sheetText = pdfText(pdf);
+            }
+            reports()->Finish();
+        }
+    };
+    MainWindow()->findChild<QAction*>(QStringLiteral("mnuTiskoveSestavy"))->trigger();
+    QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+    QVERIFY(sheet.contains(QStringLiteral("AKTIVA CELKEM")));
+    QCOMPARE(sheet[QStringLiteral("AKTIVA CELKEM")], sheet[QStringLiteral("PASIVA CELKEM")]);
+    QVERIFY(sheet[QStringLiteral("AKTIVA CELKEM")] != QStringLiteral("0,00"));
+    const auto squeeze = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    QVERIFY2(squeeze(sheetText).contains(squeeze(sheet[QStringLiteral("AKTIVA CELKEM")])), qPrintable(sheetText.left(2000)));
+    const auto amount = [&result](const char* row) { return result.value(QString::fromUtf8(row)); };
+    QVERIFY(result.contains(QStringLiteral("Výnosy celkem")));
+    QCOMPARE(amount("Výsledek hospodaření po zdanění").toText(), (amount("Výnosy celkem") - amount("Náklady celkem")).toText());
+    end.revenue = amount("Výnosy celkem");
+    end.expense = amount("Náklady celkem");
+    end.result = amount("Výsledek hospodaření po zdanění");
+    end.assets = sheet[QStringLiteral("AKTIVA CELKEM")];
+
+    // 2. The closing, through its window: asked, no backup, no statements again.
+    QString state;
+    onModal = [&](QWidget* w) {
+        if (w->objectName() != QLatin1String("frmZaverka"))
+            return;
+        keepModalOpen = true;
+        QTimer::singleShot(0, w, [w, &state] {
+            Dialogs::setNextAnswer(TMsgResult::Yes);
+            Dialogs::setNextAnswer(TMsgResult::No);
+            Dialogs::setNextAnswer(TMsgResult::No);
+            w->findChild<QAbstractButton*>(QStringLiteral("cmdZaverka"))->click();
+            state = w->findChild<QLabel*>(QStringLiteral("lblHlaska"))->text();
+            w->findChild<QAbstractButton*>(QStringLiteral("cmdZavrit"))->click();
+        });
+    };
+    MainWindow()->findChild<QAction*>(QStringLiteral("mnuZaverka"))->trigger();
+    QCOMPARE(state, QStringLiteral("Rok %1 je po závěrce.").arg(year));
+    QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+
+    // 3. The next year founded in the bookkeeping's settings, copied from the closed one.
+    onModal = [&](QWidget* w) {
+        if (w->objectName() == QLatin1String("frmNastaveniPU")) {
+            keepModalOpen = true;
+            QTimer::singleShot(0, w, [w] {
+                w->findChild<QAbstractButton*>(QStringLiteral("cmdNovyRok"))->click();
+                QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+            });
+        } else if (w->objectName() == QLatin1String("frmRokPU")) {
+            keepModalOpen = true;
+            QTimer::singleShot(0, w, [w] { w->findChild<QAbstractButton*>(QStringLiteral("cmdNovy"))->click(); });
+        }
+    };
+    MainWindow()->findChild<QAction*>(QStringLiteral("mnuNastaveniPU"))->trigger();
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+    QVERIFY(modalsSeen.contains(QStringLiteral("frmRokPU")));
+    // Its opening balances are the balances the closed year ended with.
+    QCOMPARE(balances(year + 1), closing);
+    end.ok = !QTest::currentTestFailed();
 }
 
 #include "E2E.moc"

@@ -2,6 +2,8 @@
 
 #include "TestEnv.h"
 
+#include "core/Money.h"
+
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -69,10 +71,28 @@ protected:
     // The main menu's commands (not submenus, separators or the ones that
     // leave the program's world: the end, the forum, the version check).
     static QList<class QAction*> menuCommands();
+    // The end of the current bookkeeping year as a treasurer goes through it:
+    // the official balance sheet and profit and loss printed from the
+    // accounting forms and checked (assets = liabilities in the figures and
+    // in the PDF, result = revenue − expense), the closing through its
+    // window, the next year founded in the settings, its books' opening
+    // balances those the year closed with. Fails the running test on any
+    // difference; `ok` is false then.
+    struct YearEnd
+    {
+        bool ok = false;
+        Money revenue, expense, result;
+        QString assets;
+    };
+    void endTheYear(YearEnd& end);
+
     // The text of a PDF file as pdftotext extracts it.
     static QString pdfText(const QString& pdf);
     // The texts of the QR codes on the first page of a PDF (zbarimg).
     static QStringList pdfQrCodes(const QString& pdf);
+
+    // A window shown again is a new opening, even within one look of the watch.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void watchModals();
