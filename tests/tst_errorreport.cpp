@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 
 #include "core/uDialogs.h"
+#include "db/uDB_FB.h"
 #include "core/uException.h"
 #include "core/uLog.h"
 #include "core/uSystem.h"
@@ -73,6 +74,31 @@ private Q_SLOTS:
         QVERIFY(shown[0].text.startsWith(QStringLiteral("Něco se pokazilo")));
         QVERIFY(ReadText(app->DataDir + QStringLiteral("ZUNO.log"))
                     .contains(QStringLiteral("ERROR: tst_errorreport 2026-12-11 14:05:00 Něco se pokazilo\r\n\r\nPopis chyby: \r\npodrobnosti\n")));
+    }
+
+    // A refusal of the database that no window caught (an empty name of a
+    // calendar entry, say) answers the user with its own text as a warning;
+    // an engine error stays a fault of the error window and the log.
+    void databaseRefusalIsAWarningNotAFault()
+    {
+        SetErrorPresenter([](const QString& text, const QString&) { TfrmChyba::Present(text); });
+        const QString log = app->DataDir + QStringLiteral("ZUNO.log");
+        Guarded([] {
+            xProcCall(QStringLiteral("OD_KALENDAR_OSTATNI_NEW"), {QDate(2026, 5, 1), Null, Null, QStringLiteral("  "), QString()}, {}, true)
+                ->Fetch();
+        });
+        auto shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, TMsgKind::Warning);
+        QCOMPARE(shown[0].text, QStringLiteral("Zadejte název události."));
+        QVERIFY(!ReadText(log).contains(QStringLiteral("ERROR")));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_KALENDAR_OSTATNI")), 0);
+
+        Guarded([] { xSQLOpen(QStringLiteral("select * from NEEXISTUJICI_TABULKA"), true)->Fetch(); });
+        shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, TMsgKind::Error);
+        QVERIFY(ReadText(log).contains(QStringLiteral("ERROR")));
     }
 
     void reportFromAnError()

@@ -3,6 +3,7 @@
 #include "core/uDialogs.h"
 #include "core/uException.h"
 #include "core/uLog.h"
+#include "db/uDB_FB.h"
 #include "ui/uModules.h"
 #include "ui/uWidgetDialogs.h"
 
@@ -76,6 +77,16 @@ void HandleException(std::exception_ptr error)
         WriteLog(e.Text(), LogLevel::Info);
         ShowWarning(e.Text());
         return;
+    } catch (const TTalbreckDBException& e) {
+        if (e.Severity() == 3) {
+            // A refusal of the database (an empty name, a closed year): its
+            // Czech text is the answer to what the user did, not a fault.
+            WriteLog(e.Description(), LogLevel::Info);
+            ShowDBMessage(e);
+            return;
+        }
+        text = e.Text();
+        detail = e.Description();
     } catch (const TTalbreckException& e) {
         text = e.Text();
         detail = e.Description();
