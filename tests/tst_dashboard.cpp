@@ -5,6 +5,7 @@
 #include "core/uRegistry.h"
 #include "dashboard/fInfo.h"
 #include "dashboard/fKalendar.h"
+#include "dashboard/uPublicHolidays.h"
 #include "dashboard/fUdalost.h"
 #include "dashboard/uCelebrations.h"
 #include "dashboard/uYearPlanner.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include "ui/SComboBox.h"
 #include <QTest>
 
@@ -171,8 +173,57 @@ private Q_SLOTS:
         // The list of the chosen days.
         planner->setSelection(QDate(y, 3, 1), QDate(y, 4, 30));
         QCOMPARE(rows(w.findChild<TSListView*>(QStringLiteral("lstUdalost"))),
-                 (QStringList{DateToText(QDate(y, 3, 10)) + QStringLiteral("||Schůze"),
+                 (QStringList{DateToText(QDate(y, 4, 3)) + QStringLiteral("|státní svátek|Velký pátek"),
+                              DateToText(QDate(y, 4, 6)) + QStringLiteral("|státní svátek|Velikonoční pondělí"),
+                              DateToText(QDate(y, 3, 10)) + QStringLiteral("||Schůze"),
                               DateToText(QDate(y, 4, 1)) + QStringLiteral("||Brigáda")}));
+    }
+
+    // The public holidays: Easter computed (Good Friday only since 2016),
+    // always marked in the planner under what falls on them, listed for the
+    // chosen days, with nothing to open.
+    void publicHolidays_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QDate>("easter");
+        QTest::addColumn<int>("count");
+        QTest::newRow("2015") << 2015 << QDate(2015, 4, 5) << 12;
+        QTest::newRow("2016") << 2016 << QDate(2016, 3, 27) << 13;
+        QTest::newRow("2024") << 2024 << QDate(2024, 3, 31) << 13;
+        QTest::newRow("2025") << 2025 << QDate(2025, 4, 20) << 13;
+        QTest::newRow("2026") << 2026 << QDate(2026, 4, 5) << 13;
+        QTest::newRow("2038") << 2038 << QDate(2038, 4, 25) << 13;
+    }
+
+    void publicHolidays()
+    {
+        QFETCH(int, year);
+        QFETCH(QDate, easter);
+        QFETCH(int, count);
+        QCOMPARE(EasterSunday(year), easter);
+        const QList<TPublicHoliday> days = PublicHolidays(year);
+        QCOMPARE(days.size(), count);
+        QVERIFY(std::is_sorted(days.cbegin(), days.cend(), [](const auto& a, const auto& b) { return a.day < b.day; }));
+        QCOMPARE(days.first().day, QDate(year, 1, 1));
+        QCOMPARE(days.last().day, QDate(year, 12, 26));
+        const bool goodFriday = std::any_of(days.cbegin(), days.cend(), [&](const auto& h) { return h.day == easter.addDays(-2); });
+        QCOMPARE(goodFriday, year >= 2016);
+        QVERIFY(std::any_of(days.cbegin(), days.cend(), [&](const auto& h) { return h.day == easter.addDays(1); }));
+        // Over a year's end.
+        QCOMPARE(PublicHolidays(QDate(year, 12, 24), QDate(year + 1, 1, 1)).size(), 4);
+
+        TfrmKalendar w;
+        w.ShowCalendar();
+        TYearPlanner* planner = w.Planner();
+        planner->setYear(year);
+        Q_EMIT planner->yearChanged(year);
+        QCOMPARE(planner->dayText(QDate(year, 10, 28)), QStringLiteral("Státní svátek - Den vzniku samostatného československého státu"));
+        QVERIFY(planner->dayText(easter.addDays(1)).contains(QStringLiteral("Velikonoční pondělí")));
+        QVERIFY(planner->dayText(QDate(year, 10, 29)).isEmpty());
+        planner->setSelection(QDate(year, 12, 24), QDate(year, 12, 24));
+        auto* list = w.findChild<TSListView*>(QStringLiteral("lstUdalost"));
+        QCOMPARE(rows(list), QStringList{DateToText(QDate(year, 12, 24)) + QStringLiteral("|státní svátek|Štědrý den")});
+        QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("cmdDetail"))->isEnabled());
     }
 
     // A birthday on 29 February: on its own day in a leap year shown, on

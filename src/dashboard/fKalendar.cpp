@@ -7,6 +7,7 @@
 #include "core/uSystem.h"
 #include "dashboard/fUdalost.h"
 #include "dashboard/uCelebrations.h"
+#include "dashboard/uPublicHolidays.h"
 #include "dashboard/uYearPlanner.h"
 #include "db/uDB_FB.h"
 #include "resources/Images.h"
@@ -23,8 +24,9 @@ const QColor kNameDay(166, 202, 240);
 const QColor kEvent(0, 128, 0);
 const QColor kBirthday(128, 128, 0);
 const QColor kOther(128, 0, 128);
+const QColor kHoliday(200, 40, 40);
 
-enum Icon { iconMan = 0, iconWoman = 1, iconEntry = 2, iconEvent = 4 };
+enum Icon { iconMan = 0, iconWoman = 1, iconEntry = 2, iconHoliday = 3, iconEvent = 4 };
 
 // The day and month a birthday or name day row celebrates (29 February kept).
 QDate celebratedDay(const TSQLDB& row)
@@ -56,6 +58,7 @@ TfrmKalendar::TfrmKalendar(QWidget* parent)
     QList<QIcon> icons(5);
     for (int i : {iconMan, iconWoman, iconEntry, iconEvent})
         icons[i] = ListIcon(i);
+    icons[iconHoliday] = ListIcon(10); // the day of a feast
     ui->lstUdalost->SetImages(icons);
     ui->lstUdalost->Sort = false;
     ui->lstUdalost->SetColumns({{QStringLiteral("Datum"), 105}, {QStringLiteral("Typ"), 110}, {QStringLiteral("Událost"), 360}});
@@ -134,7 +137,10 @@ void TfrmKalendar::PaintYear()
     planner->setUpdatesEnabled(false);
     planner->clearMarks();
     readSwitches();
-    // Painted in this order: the colour of the last kind of a day wins.
+    // Painted in this order: the colour of the last kind of a day wins; the
+    // public holidays are always shown, under whatever falls on them.
+    for (const TPublicHoliday& h : PublicHolidays(year))
+        planner->mark(h.day, kHoliday, QStringLiteral("Státní svátek - ") + h.name);
     if (ui->chkSvatky->isChecked()) {
         auto q = xProcCall(QStringLiteral("CL_SVATKY"), {1, 1, 31, 12}, {}, true);
         while (q->Fetch())
@@ -201,6 +207,8 @@ void TfrmKalendar::ListRange(const QDate& from, const QDate& to)
                 add(q->GetInteger(QStringLiteral("ID")), personIcon(*q), celebrated(celebratedDay(*q)),
                     QStringLiteral("svátek"), withNickname(*q));
         }
+        for (const TPublicHoliday& h : PublicHolidays(from, to))
+            add(0, iconHoliday, h.day, QStringLiteral("státní svátek"), h.name);
         if (ui->chkAkce->isChecked()) {
             auto q = xProcCall(QStringLiteral("ak_akce_all"), {from, to, Null}, {}, true);
             while (q->Fetch())
@@ -222,7 +230,8 @@ void TfrmKalendar::ListRange(const QDate& from, const QDate& to)
 
 void TfrmKalendar::updateDetail()
 {
-    ui->cmdDetail->setEnabled(ui->lstUdalost->SelectedIndex() >= 0);
+    const int row = ui->lstUdalost->SelectedIndex();
+    ui->cmdDetail->setEnabled(row >= 0 && ui->lstUdalost->Model()->Image(row) != iconHoliday);
 }
 
 void TfrmKalendar::OpenSelected()
@@ -232,6 +241,8 @@ void TfrmKalendar::OpenSelected()
         return;
     qint64 id = ui->lstUdalost->Model()->ID(row);
     const int icon = ui->lstUdalost->Model()->Image(row);
+    if (icon == iconHoliday)
+        return; // a public holiday has nothing to open
     bool ok = false;
     if (icon == iconMan || icon == iconWoman) {
         ok = Modules().Call<int(QWidget*, qint64&)>(QStringLiteral("OpenMember"), this, id) == mrOK;
