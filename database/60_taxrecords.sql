@@ -85,10 +85,13 @@
      PD_ROK_DETAIL (Rok) -> ID, id_skupina, Skupina, Aktualni: a row when the
                       year exists.
      PD_ROK_EDIT (Rok, Aktualni): Aktualni 1 makes the year the current one.
-     pd_rok_new (Rok, Skupina_ID): a year that exists is refused; the first
-                      year, or one created while none is current, becomes current.
-     pd_rok_del (Rok): a year with rows, and the last year, are refused; when
-                      the current year goes, the latest remaining one is current.
+     pd_rok_new (Rok, Skupina_ID[, Pokladna, Ucet]): a year that exists is
+                      refused; the first year, or one created while none is
+                      current, becomes current. The opening cash and bank
+                      balances are taken by the first year of the records only,
+                      and no year is founded before one that has them.
+     pd_rok_del (Rok): a year with rows is refused; when the current year
+                      goes, the latest remaining one is current.
      PD_SKUPINA_RADA_ALL (Skupina_ID) -> ID, DisplayName, format_jeden, format_vice.
      PD_RADA_ROK_ALL (Rok) -> ID, DisplayName: the active series of the year's scheme.
      PD_RADA_DETAIL (ID) -> ID, DisplayName, ID_Skupina, format_jeden, format_vice.
@@ -117,7 +120,8 @@ CREATE TABLE PD_RADA (
   Format_Jeden VARCHAR(50) DEFAULT '' NOT NULL,
   Format_Vice VARCHAR(50) DEFAULT '' NOT NULL,
   Aktivni D_BOOL DEFAULT 1,
-  System D_BOOL
+  System D_BOOL,
+  Misto VARCHAR(10) /* where a new document's money is: 'pokladna' or 'ucet' (Null: the cash box) */
 );
 
 CREATE GENERATOR GEN_PD_RADA_ID;
@@ -125,7 +129,10 @@ CREATE GENERATOR GEN_PD_RADA_ID;
 CREATE TABLE PD_ROK (
   ID INTEGER NOT NULL PRIMARY KEY CHECK (ID BETWEEN 1900 AND 9999),
   ID_Skupina INTEGER NOT NULL REFERENCES PD_SKUPINA (ID),
-  Aktualni D_BOOL
+  Aktualni D_BOOL,
+  /* the money a club has when it starts its records: typed only for its first year */
+  Pocatek_Pokladna NUMERIC(18, 4) DEFAULT 0 NOT NULL,
+  Pocatek_Ucet NUMERIC(18, 4) DEFAULT 0 NOT NULL
 );
 
 CREATE TABLE PD_UCET (
@@ -318,6 +325,10 @@ BEGIN
          COALESCE(SUM(IIF(r.ID_Ucet_Prijem = 'ucet', r.Castka, 0) - IIF(r.ID_Ucet_Vydej = 'ucet', r.Castka, 0)), 0)
     FROM PD_RADEK r JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad
     WHERE d.ID_Rok < :Rok
+    INTO :POKLADNA_START, :UCET_START;
+  /* with what the club had when its records began */
+  SELECT :POKLADNA_START + COALESCE(SUM(Pocatek_Pokladna), 0), :UCET_START + COALESCE(SUM(Pocatek_Ucet), 0)
+    FROM PD_ROK WHERE ID <= :Rok
     INTO :POKLADNA_START, :UCET_START;
   SUSPEND;
 END^
@@ -515,6 +526,7 @@ DECLARE VARIABLE akce INTEGER;
 DECLARE VARIABLE skupina INTEGER;
 DECLARE VARIABLE jeden VARCHAR(50);
 DECLARE VARIABLE vice VARCHAR(50);
+DECLARE VARIABLE misto VARCHAR(10);
 BEGIN
   IF (Doklad_ID IS NULL) THEN
   BEGIN
@@ -545,6 +557,8 @@ BEGIN
       EXCEPTION TALBRECK_WARNING 'Doklad již v daňové evidenci není.';
   END
   SELECT COALESCE(MAX(Poradi), 0) + 1 FROM PD_RADEK WHERE ID_Doklad = :ID_Doklad INTO :poradi;
+  /* A row is first where the series keeps its money (a bank statement's on the account). */
+  SELECT s.Misto FROM PD_DOKLAD d JOIN PD_RADA s ON s.ID = d.ID_Rada WHERE d.ID = :ID_Doklad INTO :misto;
   /* A further row takes the date, kind and event of the document's last row. */
   SELECT FIRST 1 Datum_Porizeni, ID_Radek_Typ, ID_Akce FROM PD_RADEK WHERE ID_Doklad = :ID_Doklad ORDER BY Poradi DESC
     INTO :datum, :typ, :akce;
@@ -554,7 +568,7 @@ BEGIN
   IF (typ IS NULL) THEN
     SELECT FIRST 1 ID FROM PD_RADEK_TYP WHERE Aktivni = 1 ORDER BY DisplayName INTO :typ;
   INSERT INTO PD_RADEK (ID_Doklad, Poradi, Datum_Porizeni, DisplayName, ID_Ucet_Prijem, Castka, Dan, ID_Radek_Typ, ID_Akce, Zmeneno)
-    VALUES (:ID_Doklad, :poradi, :datum, '', 'pokladna', 0, 0, :typ, :akce, CURRENT_TIMESTAMP)
+    VALUES (:ID_Doklad, :poradi, :datum, '', COALESCE(:misto, 'pokladna'), 0, 0, :typ, :akce, CURRENT_TIMESTAMP)
     RETURNING ID INTO :ID_Radek;
   SUSPEND;
 END^
@@ -673,8 +687,12 @@ BEGIN
   END
 END^
 
-CREATE OR ALTER PROCEDURE pd_rok_new (Rok INTEGER, Skupina_ID INTEGER)
+/* A new year; the first year of the records takes the opening cash and
+   bank balances (later years carry the balances on). */
+CREATE OR ALTER PROCEDURE pd_rok_new (Rok INTEGER, Skupina_ID INTEGER, Pokladna NUMERIC(18, 4) = 0,
+  Ucet NUMERIC(18, 4) = 0)
 AS
+DECLARE VARIABLE pozdejsi INTEGER;
 BEGIN
   IF (Rok IS NULL OR Rok < 1900 OR Rok > 9999) THEN
     EXCEPTION TALBRECK_WARNING 'Zadejte rok mezi 1900 a 9999.';
@@ -682,8 +700,17 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Rok ' || :Rok || ' již existuje.';
   IF (NOT EXISTS (SELECT 1 FROM PD_SKUPINA WHERE ID = :Skupina_ID AND Aktivni = 1)) THEN
     EXCEPTION TALBRECK_WARNING 'Vyberte způsob účtování.';
-  INSERT INTO PD_ROK (ID, ID_Skupina, Aktualni)
-    VALUES (:Rok, :Skupina_ID, IIF(EXISTS (SELECT 1 FROM PD_ROK WHERE Aktualni = 1), 0, 1));
+  Pokladna = COALESCE(Pokladna, 0);
+  Ucet = COALESCE(Ucet, 0);
+  EXECUTE PROCEDURE OD_CASTKA_KONTROLA :Pokladna, 'počátečního stavu pokladny';
+  EXECUTE PROCEDURE OD_CASTKA_KONTROLA :Ucet, 'počátečního stavu účtu';
+  IF ((Pokladna <> 0 OR Ucet <> 0) AND EXISTS (SELECT 1 FROM PD_ROK WHERE ID < :Rok)) THEN
+    EXCEPTION TALBRECK_WARNING 'Počáteční stavy se zadávají jen u prvního roku daňové evidence; další roky je přebírají z roku předchozího.';
+  SELECT MIN(ID) FROM PD_ROK WHERE ID > :Rok AND (Pocatek_Pokladna <> 0 OR Pocatek_Ucet <> 0) INTO :pozdejsi;
+  IF (pozdejsi IS NOT NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || pozdejsi || ' má zadané počáteční stavy, proto před ním nelze založit dřívější rok.';
+  INSERT INTO PD_ROK (ID, ID_Skupina, Aktualni, Pocatek_Pokladna, Pocatek_Ucet)
+    VALUES (:Rok, :Skupina_ID, IIF(EXISTS (SELECT 1 FROM PD_ROK WHERE Aktualni = 1), 0, 1), :Pokladna, :Ucet);
 END^
 
 CREATE OR ALTER PROCEDURE pd_rok_del (Rok INTEGER)
@@ -694,8 +721,6 @@ BEGIN
   IF (aktualni IS NULL) THEN EXIT;
   IF (EXISTS (SELECT 1 FROM PD_DOKLAD WHERE ID_Rok = :Rok)) THEN
     EXCEPTION TALBRECK_WARNING 'Rok ' || :Rok || ' nelze smazat, jsou v něm doklady.';
-  IF (NOT EXISTS (SELECT 1 FROM PD_ROK WHERE ID <> :Rok)) THEN
-    EXCEPTION TALBRECK_WARNING 'Rok ' || :Rok || ' je jediný založený rok daňové evidence, nelze jej smazat.';
   DELETE FROM PD_RADA_CISLO WHERE ID_Rok = :Rok;
   DELETE FROM PD_ROK WHERE ID = :Rok;
   IF (aktualni = 1) THEN
@@ -811,8 +836,8 @@ SET GENERATOR GEN_PD_SKUPINA_ID TO 1;
 
 INSERT INTO PD_RADA (ID, ID_Skupina, DisplayName, Format_Jeden, Format_Vice, Aktivni, System)
   VALUES (1, 1, 'Pokladní doklady', 'P{YY}-{DDD}', 'P{YY}-{DDD}/{R}', 1, 1);
-INSERT INTO PD_RADA (ID, ID_Skupina, DisplayName, Format_Jeden, Format_Vice, Aktivni, System)
-  VALUES (2, 1, 'Bankovní výpisy', 'B{YY}-{DDD}', 'B{YY}-{DDD}/{R}', 1, 1);
+INSERT INTO PD_RADA (ID, ID_Skupina, DisplayName, Format_Jeden, Format_Vice, Aktivni, System, Misto)
+  VALUES (2, 1, 'Bankovní výpisy', 'B{YY}-{DDD}', 'B{YY}-{DDD}/{R}', 1, 1, 'ucet');
 INSERT INTO PD_RADA (ID, ID_Skupina, DisplayName, Format_Jeden, Format_Vice, Aktivni, System)
   VALUES (3, 1, 'Interní doklady', 'I{YY}-{DDD}', 'I{YY}-{DDD}/{R}', 1, 1);
 SET GENERATOR GEN_PD_RADA_ID TO 3;

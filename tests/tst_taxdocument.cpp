@@ -116,6 +116,8 @@ private Q_SLOTS:
         QVERIFY(w.DocumentID() != 0);
         QVERIFY(!rada->isEnabled());
         QCOMPARE(child<QLabel>(w, "lblCD")->text(), QStringLiteral("B26-001"));
+        // A bank statement's row starts on the account.
+        QCOMPARE(child<TSComboBox>(w, "cmbSmer")->currentText(), QStringLiteral("účet"));
         QVERIFY(!child<QPushButton>(w, "cmdUlozit")->isEnabled());
 
         struct Case
@@ -137,13 +139,23 @@ private Q_SLOTS:
                 click(w, "cmdNova");
             ids << w.ID;
             QVERIFY(w.PendingRows().contains(w.ID));
+            // Leaving now drops the new row: the button says so.
+            QCOMPARE(child<QPushButton>(w, "cmdZavrit")->text(), QStringLiteral("Storno"));
             enterRow(w, c.operation, c.direction, c.amount, QStringLiteral("Řádka Šípková"));
             QVERIFY(child<QPushButton>(w, "cmdUlozit")->isEnabled());
             QVERIFY(child<QPushButton>(w, "cmdUlozitDoklad")->isEnabled());
             click(w, "cmdUlozit");
             QCOMPARE(stored(ids.last()), QString::fromLatin1(c.expected));
             QVERIFY(w.PendingRows().isEmpty());
+            // Saved: leaving loses nothing.
+            QCOMPARE(child<QPushButton>(w, "cmdZavrit")->text(), QStringLiteral("Zavřít"));
         }
+        // Money spent or moved from an empty place: a balance below zero is pointed out.
+        const auto warned = Dialogs::takeShown();
+        QVERIFY(!warned.isEmpty());
+        QVERIFY2(warned[0].text.startsWith(QStringLiteral("Zůstatek ")) && warned[0].text.contains(QStringLiteral("záporný"))
+                     && warned[0].kind == TMsgKind::Warning,
+                 qPrintable(warned[0].text));
         // Selected again, each row shows its operation and direction.
         auto* list = child<TSListViewDB>(w, "lstRadky");
         QCOMPARE(list->Count(), 4);

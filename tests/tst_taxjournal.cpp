@@ -142,6 +142,10 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>(w, "lblUcet")->text(), MoneyToText(*Money::parse(QStringLiteral("-900")), true));
         QVERIFY(list->CurrentSQL.contains(QStringLiteral("pd_radek_all(null, null, '', null, 2026, null)")));
         QVERIFY(w.actNovy->isEnabled());
+        // Sorted by date, so the running balances read from top to bottom.
+        QVERIFY2(list->CurrentSQL.endsWith(QStringLiteral("order by Razeni ASC")), qPrintable(list->CurrentSQL));
+        for (int row = 1; row < list->Count(); ++row)
+            QVERIFY(TextToDate(list->Model()->Text(row - 1, 1)) <= TextToDate(list->Model()->Text(row, 1)));
 
         struct Case
         {
@@ -156,7 +160,8 @@ private Q_SLOTS:
         auto* popis = child<TSEdit>(w, "txtPopis");
         auto* cd = child<TSEdit>(w, "txtCD");
         const QList<Case> cases{
-            {"all of 2026", [] {}, 4, "800.50", "1500"},
+            // The transfer of 300 to the bank is neither income nor expense.
+            {"all of 2026", [] {}, 4, "500.50", "1200"},
             {"kind", [&] { typ->SelectID(typeId(QStringLiteral("služby"))); }, 1, "0", "1200"},
             {"event", [&] { akce->SelectID(tabor); }, 2, "0", "1200"},
             {"description", [&] { popis->setText(QStringLiteral("řehoř")); }, 1, "500.50", "0"},

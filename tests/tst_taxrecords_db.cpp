@@ -238,14 +238,16 @@ private Q_SLOTS:
     }
 
     // Years: a new year becomes current only when none is; deleting the
-    // current year moves the mark to the latest one left; the last year and a
-    // year with documents are not deleted.
+    // current year moves the mark to the latest one left; a year with
+    // documents is not deleted, the only year without any is (a year founded
+    // by mistake).
     void years()
     {
+        newYear(2027);
+        xProcCall(QStringLiteral("pd_rok_del"), {2027});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_ROK")), 0);
         newYear(2025);
         QCOMPARE(currentYear(), QStringLiteral("2025"));
-        QVERIFY_REFUSED(QStringLiteral("Rok 2025 je jediný založený rok daňové evidence, nelze jej smazat."),
-                        xProcCall(QStringLiteral("pd_rok_del"), {2025}));
         newYear(2026);
         QCOMPARE(currentYear(), QStringLiteral("2025"));
         QVERIFY_REFUSED(QStringLiteral("Rok 2026 již existuje."), newYear(2026));
@@ -259,6 +261,26 @@ private Q_SLOTS:
         xProcCall(QStringLiteral("pd_rok_del"), {2024});
         QVERIFY_REFUSED(QStringLiteral("Rok 2025 nelze smazat, jsou v něm doklady."), xProcCall(QStringLiteral("pd_rok_del"), {2025}));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_ROK")), 1);
+    }
+
+    // The first year takes the money the club has when its records begin;
+    // the journal's running balances and the next years start from it; no
+    // later year takes openings, and no year is founded before them.
+    void openingBalancesOfTheFirstYear()
+    {
+        const auto money = [](const char* amount) { return QVariant::fromValue(*Money::parse(QString::fromLatin1(amount))); };
+        xProcCall(QStringLiteral("pd_rok_new"), {2025, 1, money("1500"), money("20000.50")});
+        QCOMPARE(balances(2025), QStringLiteral("1500,00 20000,50 1500,00 20000,50"));
+        edit(found(2025).second, QDate(2025, 3, 1), Null, kCash, QStringLiteral("200"));
+        QCOMPARE(journal(2025), QStringList{QStringLiteral("P25-001 1300,00 20000,50")});
+        newYear(2026);
+        QCOMPARE(balances(2026), QStringLiteral("1300,00 20000,50 1300,00 20000,50"));
+        QVERIFY_REFUSED(QStringLiteral("Počáteční stavy se zadávají jen u prvního roku daňové evidence"),
+                        xProcCall(QStringLiteral("pd_rok_new"), {2027, 1, money("1"), money("0")}));
+        QVERIFY_REFUSED(QStringLiteral("Rok 2025 má zadané počáteční stavy, proto před ním nelze založit dřívější rok."), newYear(2024));
+        QVERIFY_REFUSED(QStringLiteral("přesahuje 999 999 999,99 Kč"),
+                        xProcCall(QStringLiteral("pd_rok_new"), {2030, 1, money("0"), money("1000000000")}));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_ROK")), 2);
     }
 
     // The event's budget lines leave out transfers; an event with rows stays.

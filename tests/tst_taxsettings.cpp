@@ -1,5 +1,7 @@
 #include "TestEnv.h"
 
+#include "core/Money.h"
+
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
 #include "shell/uProjectZUNO.h"
@@ -8,6 +10,7 @@
 #include "taxrecords/fUcetnictvi.h"
 #include "taxrecords/uTaxRecordsModule.h"
 #include "ui/SComboBox.h"
+#include "ui/SCurrencyEdit.h"
 #include "ui/SListBox.h"
 #include "ui/SListViewDB.h"
 #include "ui/uModules.h"
@@ -168,7 +171,8 @@ private Q_SLOTS:
         QCOMPARE(list->Model()->Image(0), 1);
         QCOMPARE(app->RokPD.toInt(), 2024);
 
-        // The only year without rows left: the database refuses, the user hears why.
+        // The only year without rows goes too (a year founded by mistake):
+        // the tax records then wait for a new year.
         xSQLOpen(QStringLiteral("delete from PD_RADEK"), false);
         xSQLOpen(QStringLiteral("delete from PD_DOKLAD"), false);
         list->SelectID(2026);
@@ -178,11 +182,32 @@ private Q_SLOTS:
         Dialogs::setNextAnswer(TMsgResult::Yes);
         smazat->click();
         const auto shown = Dialogs::takeShown();
-        QCOMPARE(shown.size(), 3);
-        QCOMPARE(shown[2].kind, TMsgKind::Warning);
-        QVERIFY2(shown[2].text.contains(QStringLiteral("jediný")), qPrintable(shown[2].text));
-        QCOMPARE(years(), QStringLiteral("2024*"));
-        QCOMPARE(notices.count(QStringLiteral("years")), 3);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(years(), QString());
+        QCOMPARE(notices.count(QStringLiteral("years")), 4);
+        QVERIFY(VarIsNull(app->RokPD));
+    }
+
+    // The first year takes the money the club has; a later year does not ask.
+    void firstYearTakesTheOpeningBalances()
+    {
+        {
+            TfrmRok w;
+            w.Open();
+            QVERIFY(!child<QWidget>(w, "grpPocatek")->isHidden());
+            child<TSCurrencyEdit>(w, "txtPokladna")->SetValue(Money::fromCrowns(1200));
+            child<TSCurrencyEdit>(w, "txtUcet")->SetValue(Money::fromCrowns(35000));
+            QVERIFY(w.Novy());
+        }
+        auto q = xProcCall(QStringLiteral("PD_ROK_POCATEK"), {2026}, {}, true);
+        QVERIFY(q->Fetch());
+        QCOMPARE(q->GetCurrency(QStringLiteral("POKLADNA_START")), Money::fromCrowns(1200));
+        QCOMPARE(q->GetCurrency(QStringLiteral("UCET_START")), Money::fromCrowns(35000));
+        q.reset();
+        TfrmRok next;
+        next.Open();
+        QVERIFY(child<QWidget>(next, "grpPocatek")->isHidden());
+        QCOMPARE(child<QDateEdit>(next, "dtpRok")->date(), QDate(2027, 1, 1));
     }
 
     // Series: a new one starts with empty formats, which must both be filled

@@ -236,6 +236,7 @@ void TfrmDoklad::LoadData()
         m_cmdZalozit->setEnabled(true);
         if (m_cmbRada->count() == 1)
             Zalozit();
+        updateCloseText();
         return;
     }
     m_cmbRada->setEnabled(false);
@@ -261,6 +262,7 @@ void TfrmDoklad::LoadData()
     else
         ID = 0;
     m_band->Relayout();
+    updateCloseText();
 }
 
 void TfrmDoklad::rowSelected(int row)
@@ -308,6 +310,7 @@ void TfrmDoklad::showRow(qint64 id)
     m_cmdUlozit->setEnabled(false);
     m_cmdUlozitDoklad->setEnabled(false);
     m_cmdNova->setEnabled(true);
+    updateCloseText();
 }
 
 void TfrmDoklad::setOperation(const QVariant& in, const QVariant& out)
@@ -347,6 +350,12 @@ void TfrmDoklad::markChanged()
         return;
     m_cmdUlozit->setEnabled(true);
     m_cmdUlozitDoklad->setEnabled(true);
+    updateCloseText();
+}
+
+void TfrmDoklad::updateCloseText()
+{
+    m_cmdZavrit->setText(m_cmdUlozit->isEnabled() || !m_pending.isEmpty() ? QStringLiteral("Storno") : QStringLiteral("Zavřít"));
 }
 
 bool TfrmDoklad::SaveData()
@@ -388,7 +397,29 @@ bool TfrmDoklad::UlozitRadku()
     m_pending.remove(ID);
     m_saved = true;
     LoadData();
+    warnNegativeBalance();
     return true;
+}
+
+void TfrmDoklad::warnNegativeBalance()
+{
+    // Neither a cash box nor an account without an overdraft goes below zero:
+    // a row typed to the wrong place, or an opening balance missing, is pointed out.
+    auto q = xProcCall(QStringLiteral("PD_ROK_PREVOD"), {m_year}, {}, true);
+    if (!q->Fetch())
+        return;
+    const Money cash = q->GetCurrency(QStringLiteral("POKLADNA_KONEC"));
+    const Money bank = q->GetCurrency(QStringLiteral("UCET_KONEC"));
+    q.reset();
+    QStringList below;
+    if (cash < Money())
+        below << QStringLiteral("v pokladně ") + MoneyToText(cash, true);
+    if (bank < Money())
+        below << QStringLiteral("na účtu ") + MoneyToText(bank, true);
+    if (!below.isEmpty())
+        ShowWarning(QStringLiteral("Zůstatek ") + below.join(QStringLiteral(" a ")) + QStringLiteral(" je na konci roku ")
+                    + QString::number(m_year) + QStringLiteral(" záporný. Zkontrolujte, zda je řádka zapsána u správného místa "
+                                                               "(pokladna nebo účet) a zda má rok správný počáteční stav."));
 }
 
 void TfrmDoklad::Zalozit()

@@ -74,6 +74,10 @@ private:
     void setOperation(const QVariant& in, const QVariant& out);
     void fillDirection(int operation);
     void markChanged();
+    // "Storno" while closing would drop something typed, else "Zavřít".
+    void updateCloseText();
+    // Says when a cash box or account ends the year below zero.
+    void warnNegativeBalance();
     void setEditorsEnabled(bool on);
     void removePending();
     int rowCount() const;

@@ -4,6 +4,8 @@
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
+#include "core/Money.h"
+#include "ui/SCurrencyEdit.h"
 #include "ui/SListBox.h"
 #include "ui/uDB_GUI.h"
 #include "ui/uModules.h"
@@ -49,6 +51,10 @@ void TfrmRok::Open()
         scheme = q->GetValue(QStringLiteral("id_skupina"));
     }
     q.reset();
+    // The money the club has is typed when its records begin; later years carry it on.
+    ui->grpPocatek->setVisible(VarIsNull(scheme));
+    ui->txtPokladna->SetValue(Money());
+    ui->txtUcet->SetValue(Money());
     m_dtpRok->setDate(QDate(year, 1, 1));
     m_cmdNovy->setEnabled(false);
     xDB2Combo(m_lstSkupina, xSQLOpen(QStringLiteral("select ID, DisplayName from PD_SKUPINA where Aktivni = 1 "
@@ -84,7 +90,10 @@ bool TfrmRok::Novy()
         }
     }
     try {
-        xProcCall(QStringLiteral("pd_rok_new"), {year, m_lstSkupina->SelectedID()});
+        const bool first = !ui->grpPocatek->isHidden();
+        xProcCall(QStringLiteral("pd_rok_new"),
+                  {year, m_lstSkupina->SelectedID(), QVariant::fromValue(first ? ui->txtPokladna->Value() : Money()),
+                   QVariant::fromValue(first ? ui->txtUcet->Value() : Money())});
     } catch (const TTalbreckDBException& e) {
         if (e.Severity() != 3)
             throw;

@@ -95,6 +95,8 @@ TfrmUcetnictvi::TfrmUcetnictvi(QWidget* parent)
                         QStringLiteral("DisplayName COLLATE PXW_CSY"), QStringLiteral("PP"), QStringLiteral("PV"),
                         QStringLiteral("Pokladna"), QStringLiteral("UP"), QStringLiteral("UV"), QStringLiteral("Ucet"),
                         QStringLiteral("Dan"), QStringLiteral("Akce COLLATE PXW_CSY")};
+    // By date, so that the running balances read from top to bottom.
+    list->SortColumn = colDatum;
     list->OnRowResult = [this](TSListItem& item, const TSQLDB& q) {
         // The amount columns by their indexes, found at the first row of each fill.
         if (m_amountColumns[0] < 0) {
@@ -111,8 +113,12 @@ TfrmUcetnictvi::TfrmUcetnictvi(QWidget* parent)
         item.SetValue(colPV, BlankZero(pv));
         item.SetValue(colUP, BlankZero(up));
         item.SetValue(colUV, BlankZero(uv));
-        m_income += pp + up;
-        m_expense += pv + uv;
+        // A transfer between the cash box and the account is neither.
+        const bool transfer = (pp.units() != 0 && uv.units() != 0) || (up.units() != 0 && pv.units() != 0);
+        if (!transfer) {
+            m_income += pp + up;
+            m_expense += pv + uv;
+        }
     };
     // Every fill (a search, a header click) starts the totals anew and ends
     // with the status bar.
