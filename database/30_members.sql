@@ -305,6 +305,51 @@ BEGIN
   SUSPEND;
 END^
 
+/* People already in the register who are the one described: the same
+   birth number when one is given, else the same surname, first name and
+   date of birth (letter case and blanks aside); the person of ID_Vyjma (the
+   one being edited) is not counted. */
+/* A person without a birth number: the date of birth and sex typed on the
+   card instead (either may be unknown). */
+CREATE OR ALTER PROCEDURE CL_Clen_BEZ_RC (Narozen DATE, Pohlavi CHAR(1))
+RETURNS (Narozen_Ok DATE, Pohlavi_Ok CHAR(1))
+AS
+BEGIN
+  IF (Narozen > CURRENT_DATE) THEN
+    EXCEPTION TALBRECK_WARNING 'Datum narození nemůže být v budoucnosti.';
+  IF (Narozen < DATE '1900-01-01') THEN
+    EXCEPTION TALBRECK_WARNING 'Datum narození nemůže být před rokem 1900.';
+  IF (Pohlavi IS NOT NULL AND Pohlavi NOT IN ('M', 'Z')) THEN
+    EXCEPTION TALBRECK_WARNING 'Pohlaví je M (mužské) nebo Z (ženské).';
+  Narozen_Ok = Narozen;
+  Pohlavi_Ok = Pohlavi;
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE CL_Clen_STEJNY (RC VARCHAR(20), Prijmeni VARCHAR(100), Jmeno VARCHAR(100), Narozen DATE,
+  ID_Vyjma INTEGER)
+RETURNS (ID INTEGER, DisplayName VARCHAR(201))
+AS
+DECLARE VARIABLE rc_norm VARCHAR(11);
+DECLARE VARIABLE platne SMALLINT;
+BEGIN
+  rc_norm = NULL;
+  IF (TRIM(COALESCE(RC, '')) NOT IN ('', '/')) THEN
+    SELECT RC_Norm, Platne FROM CL_RC_PARSE(:RC) INTO :rc_norm, :platne;
+  IF (rc_norm IS NOT NULL) THEN
+    FOR SELECT ID, TRIM(Prijmeni || ' ' || COALESCE(Jmeno, '')) FROM CL_CLEN
+        WHERE RC = :rc_norm AND ID IS DISTINCT FROM :ID_Vyjma ORDER BY ID
+        INTO :ID, :DisplayName DO
+      SUSPEND;
+  ELSE IF (Narozen IS NOT NULL AND TRIM(COALESCE(Prijmeni, '')) <> '') THEN
+    FOR SELECT ID, TRIM(Prijmeni || ' ' || COALESCE(Jmeno, '')) FROM CL_CLEN
+        WHERE Narozen = :Narozen AND UPPER(TRIM(Prijmeni)) = UPPER(TRIM(:Prijmeni))
+          AND UPPER(TRIM(COALESCE(Jmeno, ''))) = UPPER(TRIM(COALESCE(:Jmeno, '')))
+          AND ID IS DISTINCT FROM :ID_Vyjma ORDER BY ID
+        INTO :ID, :DisplayName DO
+      SUSPEND;
+END^
+
 CREATE OR ALTER PROCEDURE CL_Clen_DETAIL (Clen_ID INTEGER)
 RETURNS (ID INTEGER, DisplayName VARCHAR(201), Prijmeni VARCHAR(100), Jmeno VARCHAR(100), Prezdivka VARCHAR(100),
          RC VARCHAR(11), Pohlavi VARCHAR(10), Vek INTEGER, VekVRoce INTEGER, DatumNarozeni DATE,
@@ -339,7 +384,7 @@ END^
 CREATE OR ALTER PROCEDURE cl_clen_new (Prijmeni VARCHAR(100), Jmeno VARCHAR(100), Prezdivka VARCHAR(100), RC VARCHAR(20),
   Fotka VARCHAR(255), Clenstvi DATE, EuroBeds SMALLINT, PrukazKCT VARCHAR(4), ID_Kategorie VARCHAR(20), Clen SMALLINT,
   Plavec SMALLINT, CL_1 VARCHAR(255), CL_2 VARCHAR(255), CL_3 VARCHAR(255), CL_4 VARCHAR(255), CL_5 VARCHAR(255),
-  Poznamka VARCHAR(9999))
+  Poznamka VARCHAR(9999), Narozen_Bez_RC DATE = NULL, Pohlavi_Bez_RC CHAR(1) = NULL)
 RETURNS (ID_Clen INTEGER)
 AS
 DECLARE VARIABLE rc_norm VARCHAR(11);
@@ -349,6 +394,8 @@ DECLARE VARIABLE id_hodn INTEGER;
 BEGIN
   SELECT RC_Norm, Narozen, Pohlavi FROM CL_Clen_KONTROLA(:Prijmeni, :RC, :ID_Kategorie, :Clen)
     INTO :rc_norm, :narozen, :pohlavi;
+  IF (rc_norm IS NULL) THEN
+    SELECT Narozen_Ok, Pohlavi_Ok FROM CL_Clen_BEZ_RC(:Narozen_Bez_RC, :Pohlavi_Bez_RC) INTO :narozen, :pohlavi;
   id_hodn = GEN_ID(GEN_VL_HODN_ID, 1);
   INSERT INTO VL_HODN (ID, CL_1, CL_2, CL_3, CL_4, CL_5) VALUES (:id_hodn, :CL_1, :CL_2, :CL_3, :CL_4, :CL_5);
   ID_Clen = GEN_ID(GEN_CL_CLEN_ID, 1);
@@ -363,7 +410,7 @@ END^
 CREATE OR ALTER PROCEDURE cl_clen_edit (ID INTEGER, Prijmeni VARCHAR(100), Jmeno VARCHAR(100), Prezdivka VARCHAR(100),
   RC VARCHAR(20), Fotka VARCHAR(255), Clenstvi DATE, EuroBeds SMALLINT, PrukazKCT VARCHAR(4), ID_Kategorie VARCHAR(20),
   Clen SMALLINT, Plavec SMALLINT, CL_1 VARCHAR(255), CL_2 VARCHAR(255), CL_3 VARCHAR(255), CL_4 VARCHAR(255),
-  CL_5 VARCHAR(255), Poznamka VARCHAR(9999))
+  CL_5 VARCHAR(255), Poznamka VARCHAR(9999), Narozen_Bez_RC DATE = NULL, Pohlavi_Bez_RC CHAR(1) = NULL)
 AS
 DECLARE VARIABLE rc_norm VARCHAR(11);
 DECLARE VARIABLE narozen DATE;
@@ -374,6 +421,8 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Člen již v evidenci není.';
   SELECT RC_Norm, Narozen, Pohlavi FROM CL_Clen_KONTROLA(:Prijmeni, :RC, :ID_Kategorie, :Clen)
     INTO :rc_norm, :narozen, :pohlavi;
+  IF (rc_norm IS NULL) THEN
+    SELECT Narozen_Ok, Pohlavi_Ok FROM CL_Clen_BEZ_RC(:Narozen_Bez_RC, :Pohlavi_Bez_RC) INTO :narozen, :pohlavi;
   SELECT ID_Hodn FROM CL_CLEN WHERE ID = :ID INTO :id_hodn;
   IF (id_hodn IS NULL) THEN
     id_hodn = GEN_ID(GEN_VL_HODN_ID, 1);
@@ -452,9 +501,11 @@ BEGIN
         LEFT JOIN VL_HODN h ON h.ID = c.ID_Hodn
       WHERE (:Stav IS NULL OR c.Clen = :Stav)
         AND (:Kategorie_ID IS NULL OR c.ID_Kategorie = :Kategorie_ID)
-        AND (:Hledat = '' OR (c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')) CONTAINING :Hledat
-             OR (COALESCE(c.Jmeno, '') || ' ' || c.Prijmeni) CONTAINING :Hledat
-             OR c.Prezdivka CONTAINING :Hledat OR c.Ulice CONTAINING :Hledat OR c.Mesto CONTAINING :Hledat
+        /* letters with or without accents, in either case: "rez" finds "Řezníčková" */
+        AND (:Hledat = '' OR (c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')) COLLATE WIN_CZ_CI_AI CONTAINING :Hledat
+             OR (COALESCE(c.Jmeno, '') || ' ' || c.Prijmeni) COLLATE WIN_CZ_CI_AI CONTAINING :Hledat
+             OR c.Prezdivka COLLATE WIN_CZ_CI_AI CONTAINING :Hledat OR c.Ulice COLLATE WIN_CZ_CI_AI CONTAINING :Hledat
+             OR c.Mesto COLLATE WIN_CZ_CI_AI CONTAINING :Hledat
              OR c.Mail CONTAINING :Hledat OR c.Mobil CONTAINING :Hledat OR c.Telefon CONTAINING :Hledat
              OR c.RC STARTING WITH :Hledat)
       INTO :ID, :Prijmeni, :Jmeno, :Prezdivka, :RC, :muz, :DatumNarozeni, :Clen, :ID_Kategorie, :Kategorie,

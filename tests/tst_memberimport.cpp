@@ -305,13 +305,16 @@ private Q_SLOTS:
         QVERIFY(exceptionText([&] { ReadImportSheet(file("prazdny.xlsx"), rows); })
                     .startsWith(QStringLiteral("Chyba při načtení počtu řádek.")));
 
-        // The shipped sample: its header is the 32 columns and it holds nobody.
+        // The shipped sample: its header is the 32 columns and it holds three
+        // fictitious people, each of whom passes the checks of a transfer.
         const TWorkbookSheet sample = TWorkbook(QStringLiteral(ZUNO_IMPORT_SAMPLE)).Sheet(QStringLiteral("Import"));
         QCOMPARE(sheetRowTexts(sample, 2, ImportColumnCount), ImportColumnCaptions());
         QCOMPARE(sample.Cell(2, ImportColumnCount + 1), QString());
         rows.clear();
         ReadImportSheet(QStringLiteral(ZUNO_IMPORT_SAMPLE), rows);
-        QVERIFY(rows.isEmpty());
+        QCOMPARE(rows.size(), 3);
+        for (const QStringList& row : std::as_const(rows))
+            QCOMPARE(ImportArguments(row, 2026).size(), ImportColumnCount);
     }
 
     // The checks made before anything of a row is stored.
@@ -447,7 +450,7 @@ private Q_SLOTS:
         QVERIFY(window.ReadFile(file("clenove.xlsx")));
         shown = Dialogs::takeShown();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("Řádky, které už byly převedeny do seznamu členů, byly vynechány (počet: 1)."));
+        QCOMPARE(shown[0].text, QStringLiteral("Řádky s osobami, které už v seznamu členů jsou (stejné rodné číslo), byly vynechány (počet: 1)."));
         QCOMPARE(list->Count(), 2);
         QVERIFY(window.Transfer());
         QCOMPARE(window.result(), int(mrOK));
@@ -455,6 +458,33 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN")), 3);
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_RODIC")), 2);
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN where Prijmeni = 'Šťastná' and Pohlavi = 'Z'")), 1);
+
+        // The same workbook imported again another day: everybody is in the
+        // register already (the birth number written either way), nothing to transfer.
+        people[0][3] = QStringLiteral("8503151239");
+        writeXlsx(file("clenove.xlsx"), {{QStringLiteral("Import"), importSheet(people)}});
+        TfrmImportExcel again;
+        QVERIFY(again.ReadFile(file("clenove.xlsx")));
+        shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Řádky s osobami, které už v seznamu členů jsou (stejné rodné číslo), byly vynechány (počet: 3).\n"
+                                               "Novák Jan, O'Neill Jan, Šťastná Jan"));
+        QCOMPARE(again.findChild<QLabel*>(QStringLiteral("lblPocet"))->text(), QStringLiteral("Počet členů: 0"));
+        QVERIFY(!again.findChild<QPushButton*>(QStringLiteral("cmdPrevod"))->isEnabled());
+    }
+
+    // A sheet with its headers and no person says why nothing can be imported.
+    void emptySheetSaysWhy()
+    {
+        project = env->openProject();
+        writeXlsx(file("prazdny.xlsx"), {{QStringLiteral("Import"), importSheet({})}});
+        TfrmImportExcel window;
+        QVERIFY(window.ReadFile(file("prazdny.xlsx")));
+        const auto shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, TMsgKind::Warning);
+        QVERIFY2(shown[0].text.startsWith(QStringLiteral("Na listu „Import“ nejsou od 3. řádku žádné osoby")), qPrintable(shown[0].text));
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdPrevod"))->isEnabled());
     }
 
     void readFailureKeepsWhatWasRead()

@@ -355,6 +355,10 @@ private Q_SLOTS:
                                                 << QStringList {"Hora Jan"};
         QTest::newRow("part of names") << QVariantList {QStringLiteral("ch"), Null, Null, 0, 99, Null}
                                        << QStringList {"Čech Adam", "Chalupa Petr"};
+        QTest::newRow("without accents") << QVariantList {QStringLiteral("stastna"), Null, Null, 0, 99, Null} << QStringList {"Šťastná Eva"};
+        QTest::newRow("capitals with accents") << QVariantList {QStringLiteral("ČECH"), Null, Null, 0, 99, Null} << QStringList {"Čech Adam"};
+        QTest::newRow("an accent the name does not have") << QVariantList {QStringLiteral("hóra"), Null, Null, 0, 99, Null}
+                                                          << QStringList {"Hora Jan"};
         QTest::newRow("apostrophe in the text") << QVariantList {QStringLiteral("O'B"), Null, Null, 0, 99, Null} << QStringList {};
         QTest::newRow("age range leaves out the unknown age") << QVariantList {vse, Null, Null, 10, 17, Null}
                                                               << QStringList {"Hora Jan", "Chalupa Petr"};

@@ -280,7 +280,7 @@ private Q_SLOTS:
         QTest::newRow("month 45") << "854515";
         QTest::newRow("31 April") << "850431";
         QTest::newRow("too short") << "8503";
-        QTest::newRow("empty") << "";
+        QTest::newRow("second part only") << "";
     }
 
     void invalidBirthDateIsRefused()
@@ -290,6 +290,8 @@ private Q_SLOTS:
         w.Prepare(0);
         edit(w, "txtPrijmeni", QStringLiteral("Neplatný"));
         edit(w, "txtRC1", rc1);
+        if (rc1.isEmpty())
+            edit(w, "txtRC2", QStringLiteral("0007"));
         child<QTabWidget>(w, "tabMain")->setCurrentIndex(2);
         save(w);
         QVERIFY(w.isVisible());
@@ -299,6 +301,74 @@ private Q_SLOTS:
         QCOMPARE(shown[0].text, QStringLiteral("Rodné číslo je neplatné"));
         QCOMPARE(child<QTabWidget>(w, "tabMain")->currentWidget()->objectName(), QStringLiteral("tabOsobni"));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN")), 0);
+    }
+
+    // Without any birth number the person is stored (a foreigner, a club
+    // that keeps none); a birth number already in the register is pointed
+    // out before saving, and "Ne" (the default) stores nothing.
+    void noBirthNumberAndTheSameNumberTwice()
+    {
+        qint64 smith = 0;
+        {
+            TfrmClen w;
+            w.Prepare(0);
+            w.show();
+            edit(w, "txtPrijmeni", QStringLiteral("Smith"));
+            // Without a birth number the card takes the date of birth and sex.
+            QVERIFY(child<QDateEdit>(w, "dtmNarozeni")->isVisible() && child<TSComboBox>(w, "cmbPohlavi")->isVisible());
+            QVERIFY(!child<QLabel>(w, "lblDatumNarozeni")->isVisible());
+            child<QDateEdit>(w, "dtmNarozeni")->setDate(QDate(1990, 5, 4));
+            QVERIFY(child<TSComboBox>(w, "cmbPohlavi")->SelectID(QStringLiteral("Z")));
+            save(w);
+            QCOMPARE(w.result(), int(mrOK));
+            QVERIFY(Dialogs::takeShown().isEmpty());
+            smith = w.ID;
+        }
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN where Prijmeni = 'Smith' and RC is null "
+                                         "and Narozen = '1990-05-04' and Pohlavi = 'Z'")),
+                 1);
+        {
+            TfrmClen w;
+            w.Prepare(smith);
+            QCOMPARE(child<QDateEdit>(w, "dtmNarozeni")->date(), QDate(1990, 5, 4));
+            QCOMPARE(child<TSComboBox>(w, "cmbPohlavi")->SelectedID().toString(), QStringLiteral("Z"));
+            // A birth number typed later decides them again.
+            edit(w, "txtRC1", QStringLiteral("905504"));
+            QVERIFY(!child<QDateEdit>(w, "dtmNarozeni")->isVisibleTo(&w));
+        }
+        qint64 first = 0;
+        {
+            TfrmClen w;
+            w.Prepare(0);
+            edit(w, "txtPrijmeni", QStringLiteral("Novák"));
+            edit(w, "txtJmeno", QStringLiteral("Petr"));
+            edit(w, "txtRC1", QStringLiteral("800101"));
+            edit(w, "txtRC2", QStringLiteral("1007"));
+            save(w);
+            first = w.ID;
+            QVERIFY(Dialogs::takeShown().isEmpty());
+        }
+        for (const TMsgResult answer : {TMsgResult::No, TMsgResult::Yes}) {
+            TfrmClen w;
+            w.Prepare(0);
+            edit(w, "txtPrijmeni", QStringLiteral("Novák"));
+            edit(w, "txtRC1", QStringLiteral("800101"));
+            edit(w, "txtRC2", QStringLiteral("1007"));
+            Dialogs::setNextAnswer(answer);
+            save(w);
+            const auto shown = Dialogs::takeShown();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].text, QStringLiteral("Osoba s rodným číslem 800101/1007 už v seznamu členů je: Novák Petr.\n"
+                                                   "Chcete přesto uložit další osobu se stejným rodným číslem?"));
+            QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN where RC = '800101/1007'")), answer == TMsgResult::Yes ? 2 : 1);
+        }
+        // The first one saved again, its number unchanged: nothing asked.
+        TfrmClen w;
+        w.Prepare(first);
+        edit(w, "txtPrezdivka", QStringLiteral("Péťa"));
+        save(w);
+        QCOMPARE(w.result(), int(mrOK));
+        QVERIFY(Dialogs::takeShown().isEmpty());
     }
 
     void tooLongNoteIsRefused()

@@ -28,6 +28,8 @@ namespace {
 const QString kVedouci = QStringLiteral("vedouci");
 const QString kOstatni = QStringLiteral("ostatni");
 const QString kModHint = QStringLiteral("Zadané RČ nevyhovuje kontrole modulo 11.");
+// The date field's "nezadáno": no date of birth.
+const QDate kNoBirthDate(1899, 12, 31);
 
 } // namespace
 
@@ -64,6 +66,13 @@ TfrmClen::TfrmClen(QWidget* parent)
         if (text.size() >= 6 && ui->txtRC1->hasFocus())
             ui->txtRC2->setFocus();
     });
+    // Without a birth number the date of birth and sex are typed instead.
+    ui->cmbPohlavi->AddWithID(QString(), Null);
+    ui->cmbPohlavi->AddWithID(QStringLiteral("mužské"), QStringLiteral("M"));
+    ui->cmbPohlavi->AddWithID(QStringLiteral("ženské"), QStringLiteral("Z"));
+    ui->dtmNarozeni->setMinimumDate(kNoBirthDate);
+    ui->dtmNarozeni->setMaximumDate(QDate(9999, 12, 31));
+    ui->dtmNarozeni->setSpecialValueText(QStringLiteral("nezadáno"));
     connect(ui->txtRC1, &QLineEdit::textChanged, this, &TfrmClen::birthNumberModCheck);
     connect(ui->txtRC2, &QLineEdit::textChanged, this, &TfrmClen::birthNumberModCheck);
     for (QWidget* w : {static_cast<QWidget*>(ui->txtRC1), static_cast<QWidget*>(ui->txtRC2), static_cast<QWidget*>(ui->txtPrijmeni),
@@ -153,6 +162,9 @@ void TfrmClen::ClearData()
     birthNumberModCheck();
     m_idHodn = Null;
     m_fotka.clear();
+    m_storedRC.clear();
+    ui->cmbPohlavi->setCurrentIndex(0);
+    ui->dtmNarozeni->setDate(kNoBirthDate);
     membershipRules();
     permanentAddressRule();
     showPhoto();
@@ -171,11 +183,22 @@ void TfrmClen::LoadData()
     const QString rc = q->GetText(QStringLiteral("RC"));
     ui->txtRC1->setText(rc.left(6));
     ui->txtRC2->setText(rc.mid(7, 4));
+    m_storedRC = ui->txtRC1->text() + QStringLiteral("/") + ui->txtRC2->text();
     ui->lblPohlavi->setText(q->IsNull(QStringLiteral("Pohlavi")) ? QStringLiteral("-") : q->GetText(QStringLiteral("Pohlavi")));
     ui->lblVek->setText(q->IsNull(QStringLiteral("Vek")) ? QStringLiteral("-") : q->GetText(QStringLiteral("Vek")));
     ui->lblVekVRoce->setText(q->IsNull(QStringLiteral("VekVRoce")) ? QStringLiteral("-") : q->GetText(QStringLiteral("VekVRoce")));
     ui->lblDatumNarozeni->setText(q->IsNull(QStringLiteral("DatumNarozeni")) ? QStringLiteral("-")
                                                                              : DateToText(q->GetDate(QStringLiteral("DatumNarozeni"))));
+    ui->dtmNarozeni->setDate(q->IsNull(QStringLiteral("DatumNarozeni")) ? kNoBirthDate : q->GetDate(QStringLiteral("DatumNarozeni")));
+    {
+        const QString sex = q->GetText(QStringLiteral("Pohlavi"));
+        if (sex == QStringLiteral("mužské"))
+            ui->cmbPohlavi->SelectID(QStringLiteral("M"));
+        else if (sex == QStringLiteral("ženské"))
+            ui->cmbPohlavi->SelectID(QStringLiteral("Z"));
+        else
+            ui->cmbPohlavi->setCurrentIndex(0);
+    }
     ui->txtBydlUlice->setText(q->GetText(QStringLiteral("Ulice")));
     ui->txtBydlCP->setText(q->GetText(QStringLiteral("CP")));
     ui->txtBydlPSC->setText(q->GetText(QStringLiteral("PSC")));
@@ -232,7 +255,9 @@ void TfrmClen::loadEvents()
 
 bool TfrmClen::SaveData()
 {
-    if (!BirthNumberDateValid(ui->txtRC1->text())) {
+    // No birth number at all is allowed (a foreigner, a club that does not keep them).
+    const bool noBirthNumber = ui->txtRC1->text().trimmed().isEmpty() && ui->txtRC2->text().trimmed().isEmpty();
+    if (!noBirthNumber && !BirthNumberDateValid(ui->txtRC1->text())) {
         ShowWarning(QStringLiteral("Rodné číslo je neplatné"));
         ui->tabMain->setCurrentWidget(ui->tabOsobni);
         ui->txtRC1->setFocus();
@@ -243,6 +268,25 @@ bool TfrmClen::SaveData()
         ui->tabMain->setCurrentWidget(ui->tabPoznamka);
         ui->rtePoznamka->setFocus();
         return false;
+    }
+    // The same person twice: said, and the user decides.
+    const QString rc = ui->txtRC1->text() + QStringLiteral("/") + ui->txtRC2->text();
+    if (rc != m_storedRC && rc != QLatin1String("/")) {
+        QStringList same;
+        auto q = xProcCall(QStringLiteral("CL_Clen_STEJNY"), {rc, ui->txtPrijmeni->text(), ui->txtJmeno->text(), Null, ID < 1 ? Null : QVariant(ID)},
+                           {}, true);
+        while (q->Fetch())
+            same << q->GetText(QStringLiteral("DisplayName"));
+        q.reset();
+        if (!same.isEmpty()
+            && MessageDlg(QStringLiteral("Osoba s rodným číslem ") + rc + QStringLiteral(" už v seznamu členů je: ") + same.join(QStringLiteral(", "))
+                              + QStringLiteral(".\nChcete přesto uložit další osobu se stejným rodným číslem?"),
+                          TMsgKind::Warning, TMsgButtons::YesNoDefaultNo)
+                   != TMsgResult::Yes) {
+            ui->tabMain->setCurrentWidget(ui->tabOsobni);
+            ui->txtRC1->setFocus();
+            return false;
+        }
     }
     const bool member = ui->chkClen->isChecked();
     if (!member) {
@@ -258,7 +302,9 @@ bool TfrmClen::SaveData()
                                  ui->chkEurobeds->isChecked(), ui->txtPrukazKCT->text(),
                                  member ? ui->cmbKategorie->SelectedID() : Null, member, ui->chkPlavec->isChecked(),
                                  ui->txtC01->text(), ui->txtC02->text(), ui->txtC03->text(), ui->txtC04->text(), ui->txtC05->text(),
-                                 ui->rtePoznamka->toPlainText()};
+                                 ui->rtePoznamka->toPlainText(),
+                                 noBirthNumber && ui->dtmNarozeni->date() != kNoBirthDate ? QVariant(ui->dtmNarozeni->date()) : Null,
+                                 noBirthNumber ? ui->cmbPohlavi->SelectedID() : Null};
     try {
         if (ID < 1) {
             auto q = xProcCall(QStringLiteral("cl_clen_new"), values, {}, true);
@@ -359,6 +405,11 @@ bool TfrmClen::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmClen::birthNumberModCheck()
 {
+    const bool none = ui->txtRC1->text().trimmed().isEmpty() && ui->txtRC2->text().trimmed().isEmpty();
+    ui->lblPohlavi->setVisible(!none);
+    ui->lblDatumNarozeni->setVisible(!none);
+    ui->cmbPohlavi->setVisible(none);
+    ui->dtmNarozeni->setVisible(none);
     const bool fails = BirthNumberCheckFails(ui->txtRC1->text(), ui->txtRC2->text());
     ui->lblModCheck->setVisible(fails);
     ui->txtRC1->setToolTip(fails ? kModHint : QString());

@@ -46,6 +46,7 @@ private:
     std::unique_ptr<TClenRodice> m_rodice; // after ui: gone before the controls it uses
     QVariant m_idHodn;
     QString m_fotka;
+    QString m_storedRC; // the birth number as loaded (empty for a new person)
 };
 
 // Opens the person (0 = a new one) in a member window of its own: the

@@ -107,11 +107,16 @@ void TfrmClenove::Open()
         ui->cmbAkce->AddWithID(QStringLiteral("vše"), Null);
         ui->cmbAkce->setCurrentIndex(0);
     }
+    ShowColumnCaptions();
+    Vyhledat();
+}
+
+void TfrmClenove::ShowColumnCaptions()
+{
     auto columns = xProcCall(QStringLiteral("vl_sloupec_all"), {1}, {}, true);
     while (columns->Fetch())
         if (columns->GetText(QStringLiteral("Sloupec")) == QLatin1String("CL_01"))
             List()->Model()->setHeaderData(colVlastni, Qt::Horizontal, columns->GetText(QStringLiteral("DisplayName")), Qt::EditRole);
-    Vyhledat();
 }
 
 QString TfrmClenove::SearchSQL()

@@ -18,6 +18,8 @@ public:
 
     // Refreshes the filter choices and the caption of the user column, then searches.
     void Open();
+    // The caption of the members' own column as the settings name it.
+    void ShowColumnCaptions();
 
 protected:
     QString SearchSQL() override;

@@ -57,12 +57,30 @@ bool TfrmImportExcel::ReadFile(const QString& fileName)
         }
     }
     const qsizetype read = m_rows.size();
-    m_rows.removeIf([this](const QStringList& row) { return m_stored.contains(row); });
+    // People the register holds already (a workbook imported twice) are left out.
+    QStringList known;
+    m_rows.removeIf([this, &known](const QStringList& row) {
+        if (m_stored.contains(row))
+            return true;
+        const QString inRegister = ImportPersonInRegister(row);
+        if (inRegister.isEmpty())
+            return false;
+        known << inRegister;
+        return true;
+    });
     showRows();
     if (!failure.isEmpty())
         failed(failure);
-    if (m_rows.size() < read)
-        ShowInfo(QStringLiteral("Řádky, které už byly převedeny do seznamu členů, byly vynechány (počet: %1).").arg(read - m_rows.size()));
+    if (m_rows.size() < read) {
+        QString text = QStringLiteral("Řádky s osobami, které už v seznamu členů jsou (stejné rodné číslo), byly vynechány (počet: %1).")
+                           .arg(read - m_rows.size());
+        if (!known.isEmpty())
+            text += QStringLiteral("\n") + known.mid(0, 10).join(QStringLiteral(", ")) + (known.size() > 10 ? QStringLiteral(", …") : QString());
+        ShowInfo(text);
+    } else if (read == 0 && failure.isEmpty()) {
+        ShowWarning(QStringLiteral("Na listu „Import“ nejsou od 3. řádku žádné osoby, není co importovat. "
+                                   "Zapište každého člena na jeden řádek (vzor je ve složce dat, import/clenove.xlsx)."));
+    }
     return failure.isEmpty();
 }
 

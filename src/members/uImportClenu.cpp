@@ -99,6 +99,14 @@ QString ImportPersonName(const QStringList& row)
     return cellAt(row, colPrijmeni) + QLatin1Char(' ') + cellAt(row, colJmeno);
 }
 
+QString ImportPersonInRegister(const QStringList& row)
+{
+    auto q = xProcCall(QStringLiteral("CL_Clen_STEJNY"),
+                       {cellAt(row, colRC).simplified().remove(QLatin1Char(' ')), cellAt(row, colPrijmeni), cellAt(row, colJmeno), Null, Null},
+                       {}, true);
+    return q->Fetch() ? q->GetText(QStringLiteral("DisplayName")) : QString();
+}
+
 QVariantList ImportArguments(const QStringList& row, int currentYear)
 {
     const QString who = ImportPersonName(row);

@@ -27,6 +27,10 @@ void ReadImportSheet(const QString& fileName, QList<QStringList>& rows);
 // "Příjmení Jméno" of a row, as messages name the person.
 QString ImportPersonName(const QStringList& row);
 
+// The person of a row when the register holds him already (the same birth
+// number, CL_Clen_STEJNY): his name as the register has it; else empty.
+QString ImportPersonInRegister(const QStringList& row);
+
 // Checks a row and makes the arguments of its one database call
 // CL_Clen_IMPORT: the membership year (empty: `currentYear`), the category,
 // the parent kind and the birth number (normalised to "dddddd/ddd[d]").

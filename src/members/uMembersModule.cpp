@@ -9,6 +9,7 @@
 #include "ui/SForm.h"
 #include "ui/uModules.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QMdiSubWindow>
 
@@ -16,9 +17,16 @@ namespace {
 
 const QString kModule = QStringLiteral("members");
 
+QPointer<TfrmClenove>& listWindow()
+{
+    static QPointer<TfrmClenove> window;
+    return window;
+}
+
 void openMemberList()
 {
     auto* list = KeptWindow<TfrmClenove>([] { return new TfrmClenove(Modules().MainWindow()); });
+    listWindow() = list;
     if (QMdiArea* area = Modules().WorkArea()) {
         QMdiSubWindow* sub = list->ShowInMdi(area);
         sub->showMaximized();
@@ -56,6 +64,12 @@ void RegisterModule_members(TModules& modules)
                                      }};
     members.reportGroups << TReportGroup{QStringLiteral("frmClen"), QStringLiteral("Karta člena")}
                          << TReportGroup{QStringLiteral("frmClenove"), QStringLiteral("Seznam členů")};
+    // Besides the program's notices, the settings tell "columns" when the
+    // members' own column is renamed.
+    members.changed = [](const QString& what) {
+        if (what == QLatin1String("columns") && listWindow())
+            listWindow()->ShowColumnCaptions();
+    };
     modules.Register(std::move(members));
     modules.Provide<int(QWidget*, qint64&)>(QStringLiteral("OpenMember"), kModule, openMember);
     modules.Provide<int(QWidget*)>(QStringLiteral("ImportMembers"), kModule, importMembers);

@@ -92,6 +92,26 @@ int main(int argc, char** argv)
     }
     worksheet_freeze_panes(ws, 2, 1);
 
+    // A few fictitious people to show how a row is filled in; they are
+    // imported as they are, so a club replaces them with its own.
+    const char* const examples[][ImportColumnCount] = {
+        {"Nováková", "Jana", "Janča", "155612/1006", "2022", "ano", "ano", "ne", "", "zactvo", "matka", "Petra Nováková",
+         "777 111 222", "petra.novakova@example.cz", "", "", "", "", "Lesní", "12", "591 01", "Žďár nad Sázavou", "", "", "", "", "",
+         "", "", "", "", "Příklad – přepište svými členy."},
+        {"Dvořák", "Tomáš", "", "080315/1008", "2020", "ano", "ne", "ne", "", "dorost", "otec", "Karel Dvořák", "603 222 333", "",
+         "", "", "", "tomas.dvorak@example.cz", "Polní", "7", "591 02", "Nové Veselí", "", "", "", "", "", "", "", "", "", ""},
+        {"Svobodová", "Marie", "Máňa", "855312/1005", "2005", "ano", "ne", "ano", "1234", "vedouci", "", "", "", "", "566 123 456",
+         "", "731 444 555", "marie.svobodova@example.cz", "Náměstí", "1", "591 01", "Žďár nad Sázavou", "", "", "", "", "", "", "",
+         "", "", ""},
+    };
+    lxw_row_t exampleRow = 2;
+    for (const auto& person : examples) {
+        for (int c = 0; c < ImportColumnCount; ++c)
+            if (*person[c])
+                worksheet_write_string(ws, exampleRow, lxw_col_t(c), person[c], nullptr);
+        ++exampleRow;
+    }
+
     const char* categories[] = {"zactvo", "dorost", "juniori", "vedouci", "ostatni", nullptr};
     lxw_data_validation category {};
     category.validate = LXW_VALIDATION_TYPE_LIST;
