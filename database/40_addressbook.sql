@@ -221,7 +221,7 @@ BEGIN
       WHERE (:Typ_ID IS NULL OR k.ID_Kontakt_Typ = :Typ_ID)
         AND (:Druh_Hledat = '' OR k.ID_Druh = :Druh_Hledat
              OR (k.ID_Druh = 'neurcen' AND :Druh_Hledat IN ('dodavatel', 'odberatel')))
-        AND (:Hledat = '' OR k.Jmeno CONTAINING :Hledat OR k.Mesto CONTAINING :Hledat
+        AND (:Hledat = '' OR k.Jmeno COLLATE WIN_CZ_CI_AI CONTAINING :Hledat OR k.Mesto COLLATE WIN_CZ_CI_AI CONTAINING :Hledat
              OR k.IC STARTING WITH :Hledat OR k.DIC STARTING WITH :Hledat)
       ORDER BY k.Jmeno, k.ID
       INTO :ID, :Jmeno, :ID_Kontakt_Typ, :Kontakt_Typ, :ID_Druh, :IC, :DIC, :ulice, :cp, :psc, :Mesto DO

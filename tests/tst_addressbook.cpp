@@ -167,7 +167,7 @@ private Q_SLOTS:
         choose(combo(w, "cmbKraj"), QStringLiteral("Jihočeský kraj"));
         QCOMPARE(entries(combo(w, "cmbOkres")).size(), 8);
         choose(combo(w, "cmbOkres"), QStringLiteral("Český Krumlov"));
-        edit(w, "txtICO", QStringLiteral("12345678"));
+        edit(w, "txtICO", QStringLiteral("25544781"));
         edit(w, "txtDIC", QStringLiteral("CZ12345678"));
         edit(w, "txtCisloUctu", QStringLiteral("19-2000145399"));
         edit(w, "txtKodBanka", QStringLiteral("0800"));
@@ -193,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(text(again, "txtCP"), QStringLiteral("12a"));
         QCOMPARE(text(again, "txtMesto"), QStringLiteral("Český Krumlov"));
         QCOMPARE(text(again, "txtPSC"), QStringLiteral("381 01"));
-        QCOMPARE(text(again, "txtICO"), QStringLiteral("12345678"));
+        QCOMPARE(text(again, "txtICO"), QStringLiteral("25544781"));
         QCOMPARE(text(again, "txtDIC"), QStringLiteral("CZ12345678"));
         QCOMPARE(text(again, "txtCisloUctu"), QStringLiteral("19-2000145399"));
         QCOMPARE(text(again, "txtKodBanka"), QStringLiteral("0800"));
@@ -261,6 +261,40 @@ private Q_SLOTS:
             QCOMPARE(::stored(w.ID, "Cislo_Uctu"), account);
         else
             QCOMPARE(w.focusWidget(), child<QLineEdit>(w, "txtCisloUctu"));
+    }
+
+    // An organisation's number is checked like the account; a person's
+    // birth number in the same field is not.
+    void icoCheck_data()
+    {
+        QTest::addColumn<QString>("ico");
+        QTest::addColumn<int>("answer"); // -1: nothing asked
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("valid") << "25544781" << -1 << true;
+        QTest::newRow("birth number") << "855312/0002" << -1 << true;
+        QTest::newRow("check digit wrong, kept anyway") << "26548322" << int(TMsgResult::Yes) << true;
+        QTest::newRow("check digit wrong, not kept") << "26548322" << int(TMsgResult::No) << false;
+    }
+
+    void icoCheck()
+    {
+        QFETCH(QString, ico);
+        QFETCH(int, answer);
+        QFETCH(bool, stored);
+        TfrmAdresarDetail w;
+        w.PrepareDetail(0, 0);
+        edit(w, "txtJmeno", QStringLiteral("Obec Lhota"));
+        edit(w, "txtICO", ico);
+        if (answer >= 0)
+            Dialogs::setNextAnswer(TMsgResult(answer));
+        QCOMPARE(save(w), stored);
+        const auto shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), answer >= 0 ? 1 : 0);
+        if (answer >= 0)
+            QCOMPARE(shown[0].text, QStringLiteral("IČO 26548322 není platné: nesouhlasí kontrolní číslice.\nChcete IČO přesto uložit ?"));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_KONTAKT")), stored ? 1 : 0);
+        if (!stored)
+            QCOMPARE(w.focusWidget(), child<QLineEdit>(w, "txtICO"));
     }
 
     // A type and a district deleted after the contact chose them stay shown

@@ -159,6 +159,7 @@ private Q_SLOTS:
         QTest::newRow("type and kind") << QVariantList {QString(), 2, "odberatel"} << QStringList {};
         QTest::newRow("name, any letter case") << QVariantList {"LF", Null, Null} << QStringList {"Alfa"};
         QTest::newRow("town") << QVariantList {"plzeň", Null, Null} << QStringList {"Beta"};
+        QTest::newRow("town without accents") << QVariantList {"PLZEN", Null, Null} << QStringList {"Beta"};
         QTest::newRow("start of the IČ") << QVariantList {"4567", Null, Null} << QStringList {"Delta"};
         QTest::newRow("inside the IČ is no match") << QVariantList {"5678", Null, Null} << QStringList {};
     }

@@ -78,6 +78,34 @@ private Q_SLOTS:
         QCOMPARE(check.message, message);
         QCOMPARE(check.ok, message.isEmpty());
     }
+
+    // The organisation's number: eight digits with a modulo-11 check digit.
+    void ico_data()
+    {
+        QTest::addColumn<QString>("ico");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("valid") << "25544781" << true;
+        QTest::newRow("remainder 0 gives 1") << "00000001" << true;
+        QTest::newRow("zeros") << "00000000" << false;
+        QTest::newRow("valid, remainder 1 gives 0") << "00000060" << true;
+        QTest::newRow("check digit wrong") << "26548322" << false;
+        QTest::newRow("padded with zeros") << "6947" << true;
+        QTest::newRow("blanks around") << " 25544781 " << true;
+        QTest::newRow("letters") << "2554478a" << false;
+        QTest::newRow("nine digits") << "255447810" << false;
+    }
+
+    void ico()
+    {
+        QFETCH(QString, ico);
+        QFETCH(bool, ok);
+        const TBankAccountCheck check = CheckIco(ico);
+        QCOMPARE(check.ok, ok);
+        QCOMPARE(check.message.isEmpty(), ok);
+        if (!ok)
+            QVERIFY2(check.message.startsWith(QStringLiteral("IČO ") + ico.trimmed() + QStringLiteral(" není platné")), qPrintable(check.message));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBankAccount)

@@ -91,7 +91,7 @@ private Q_SLOTS:
             child<TSComboBox>(w, "cmbOkres")->setCurrentIndex(districts - 1);
             const QVariant district = child<TSComboBox>(w, "cmbOkres")->SelectedID();
             setLine(w, "txtMesto", QStringLiteral("Žďár nad Sázavou"));
-            setLine(w, "txtICO", QStringLiteral("12345678"));
+            setLine(w, "txtICO", QStringLiteral("25544781"));
             child<QDateEdit>(w, "dtmDatumVznik")->setDate(QDate(1991, 4, 17));
             setLine(w, "txtKCTOdborNazev", QStringLiteral("Horácko"));
             setLine(w, "txtKCTOdborCislo", QStringLiteral("1108"));
@@ -129,6 +129,70 @@ private Q_SLOTS:
         QCOMPARE(child<QDateEdit>(w, "dtmDatumVznik")->date(), QDate(1991, 4, 17));
         QVERIFY(child<QRadioButton>(w, "radKont_Vedouci")->isChecked());
         QCOMPARE(child<QLineEdit>(w, "txtKont_Mesto")->text(), QStringLiteral("Žďár nad Sázavou"));
+    }
+
+    // A mistyped IČO is pointed out before saving: "Ne" keeps the window
+    // open at the field, "Ano" stores it as typed.
+    void icoIsChecked()
+    {
+        TfrmOficiality w;
+        w.Prepare(1);
+        setLine(w, "txtNazev", QStringLiteral("Oddíl Šípek"));
+        setLine(w, "txtICO", QStringLiteral("26548322"));
+        Dialogs::takeShown();
+        Dialogs::setNextAnswer(TMsgResult::No);
+        w.Ulozit();
+        QVERIFY(w.result() != int(mrOK));
+        auto shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.startsWith(QStringLiteral("IČO 26548322 není platné: nesouhlasí kontrolní číslice.")), qPrintable(shown[0].text));
+        QVERIFY(profile(QStringLiteral("ICO")) != QStringLiteral("26548322"));
+        Dialogs::setNextAnswer(TMsgResult::Yes);
+        w.Ulozit();
+        QCOMPARE(profile(QStringLiteral("ICO")), QStringLiteral("26548322"));
+    }
+
+    // Another region offers only its own districts: the district chosen
+    // before is neither listed nor saved, and the profile reopens with the
+    // new region; back in the first region, its district is chosen again.
+    void anotherRegionDropsTheOldDistrict()
+    {
+        const auto regionOf = [](const QVariant& district) {
+            return QueryInt(QStringLiteral("select ID_Kraj from OD_OKRES where ID = ") + district.toString());
+        };
+        QVariant first;
+        {
+            TfrmOficiality w;
+            w.Prepare(1);
+            setLine(w, "txtNazev", QStringLiteral("Oddíl Šípek"));
+            QVERIFY(child<TSComboBox>(w, "cmbKraj")->SelectID(10));
+            auto* okres = child<TSComboBox>(w, "cmbOkres");
+            okres->setCurrentIndex(okres->count() - 1);
+            Q_EMIT okres->activated(okres->currentIndex());
+            first = okres->SelectedID();
+            w.Ulozit();
+        }
+        QCOMPARE(profile(QStringLiteral("ID_Okres")), first.toString());
+        TfrmOficiality w;
+        w.Prepare(1);
+        auto* kraj = child<TSComboBox>(w, "cmbKraj");
+        auto* okres = child<TSComboBox>(w, "cmbOkres");
+        QVERIFY(kraj->SelectID(1));
+        QVERIFY(okres->count() > 0);
+        for (int i = 0; i < okres->count(); ++i)
+            QCOMPARE(regionOf(okres->ItemData(i)), 1);
+        QVERIFY(!okres->SelectID(first));
+        QVERIFY(kraj->SelectID(10));
+        QCOMPARE(okres->SelectedID(), first);
+        QVERIFY(kraj->SelectID(1));
+        const QVariant second = okres->SelectedID();
+        w.Ulozit();
+        QCOMPARE(profile(QStringLiteral("ID_Okres")), second.toString());
+        QCOMPARE(regionOf(second), 1);
+        TfrmOficiality again;
+        again.Prepare(1);
+        QCOMPARE(child<TSComboBox>(again, "cmbKraj")->SelectedID().toInt(), 1);
+        QCOMPARE(child<TSComboBox>(again, "cmbOkres")->SelectedID(), second);
     }
 
     // An officer who no longer qualifies stays chosen and is kept; hidden

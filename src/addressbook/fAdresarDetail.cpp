@@ -10,6 +10,7 @@
 #include "resources/Images.h"
 #include "ui/uDB_GUI.h"
 
+#include <QRegularExpression>
 #include <QEvent>
 #include <QRegularExpressionValidator>
 
@@ -156,6 +157,7 @@ void TfrmAdresarDetail::LoadData()
     ui->txtPSC->setText(q->GetText(QStringLiteral("PSC")));
     ui->txtMesto->setText(q->GetText(QStringLiteral("Mesto")));
     ui->txtICO->setText(q->GetText(QStringLiteral("IC")));
+    m_storedIco = ui->txtICO->text();
     ui->txtDIC->setText(q->GetText(QStringLiteral("DIC")));
     ui->txtCisloUctu->setText(q->GetText(QStringLiteral("Cislo_Uctu")));
     ui->txtKodBanka->setText(q->GetText(QStringLiteral("Kod_Banka")));
@@ -215,6 +217,19 @@ bool TfrmAdresarDetail::SaveData()
                != TMsgResult::Yes) {
         ui->tabMain->setCurrentWidget(ui->tabKontakt);
         ui->txtCisloUctu->setFocus();
+        return false;
+    }
+    // The field holds a person's birth number too ("IČ/RČ"): only a number
+    // of at most eight digits is an organisation's and checked.
+    static const QRegularExpression icoLike(QStringLiteral("^\\s*\\d{1,8}\\s*$"));
+    const bool icoChanged = ID == 0 || ui->txtICO->text().trimmed() != m_storedIco.trimmed();
+    const TBankAccountCheck ico =
+        icoChanged && icoLike.match(ui->txtICO->text()).hasMatch() ? CheckIco(ui->txtICO->text()) : TBankAccountCheck{};
+    if (!ico.ok
+        && MessageDlg(ico.message + QStringLiteral("\nChcete IČO přesto uložit ?"), TMsgKind::Error, TMsgButtons::YesNo)
+               != TMsgResult::Yes) {
+        ui->tabMain->setCurrentWidget(ui->tabKontakt);
+        ui->txtICO->setFocus();
         return false;
     }
     const QVariantList values = {ui->txtJmeno->text(),  ui->txtUlice->text(),        ui->txtCP->text(),

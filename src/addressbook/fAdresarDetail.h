@@ -44,6 +44,7 @@ private:
     // The district to show again when the region comes back to it, and the
     // stored one (with its region), offered even when deleted since.
     QVariant m_okres;
+    QString m_storedIco; // the number as loaded: only a changed one is checked
     QVariant m_storedOkres;
     QVariant m_storedKraj;
     bool m_filling = false;

@@ -1,5 +1,6 @@
 #include "core/uBankAccount.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -78,4 +79,25 @@ TBankAccountCheck CheckBankAccount(const QString& prefixText, const QString& num
     if (padded.size() > qsizetype(numberWeights.size()) || zeros || weightedSum(padded, numberWeights) % 11 != 0)
         result = {false, QStringLiteral("Základ čísla účtu ") + quoted(padded) + QStringLiteral(" je neplatný.")};
     return result;
+}
+
+TBankAccountCheck CheckIco(const QString& ico)
+{
+    const QString text = ico.trimmed();
+    if (text.isEmpty())
+        return {};
+    const auto refused = [&text](const QString& why) {
+        return TBankAccountCheck{false, QStringLiteral("IČO ") + text + QStringLiteral(" není platné: ") + why};
+    };
+    if (text.size() > 8 || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c < u'0' || c > u'9'; }))
+        return refused(QStringLiteral("má mít nejvýše osm číslic."));
+    const QString digits = text.rightJustified(8, u'0');
+    int sum = 0;
+    for (int i = 0; i < 7; ++i)
+        sum += digits[i].digitValue() * (8 - i);
+    const int remainder = sum % 11;
+    const int check = remainder == 0 ? 1 : remainder == 1 ? 0 : 11 - remainder;
+    if (digits[7].digitValue() != check)
+        return refused(QStringLiteral("nesouhlasí kontrolní číslice."));
+    return {};
 }

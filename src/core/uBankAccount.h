@@ -33,3 +33,9 @@ struct TBankAccountCheck
 // number of zeros only are refused. The message names the part padded as
 // it was tested; a fault of the number replaces one of the prefix.
 TBankAccountCheck CheckBankAccount(const QString& prefix, const QString& number);
+
+// The identification number of an organisation (IČO): eight digits (a
+// shorter one is padded with leading zeros), the last a modulo-11 check
+// digit of the first seven weighted 8,7,…,2 (a remainder of 0 gives 1, of 1
+// gives 0, else 11 minus it). An empty text passes: the number is optional.
+TBankAccountCheck CheckIco(const QString& ico);

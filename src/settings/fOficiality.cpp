@@ -6,6 +6,7 @@
 #include "core/uException.h"
 #include "core/uProject.h"
 #include "core/uSystem.h"
+#include "db/uColl.h"
 #include "db/uDB_FB.h"
 #include "ui/STitle.h"
 #include "ui/uDB_GUI.h"
@@ -78,7 +79,10 @@ TfrmOficiality::TfrmOficiality(QWidget* parent)
         button->setMaximumWidth(40);
 
     connect(ui->cmbKraj, &QComboBox::currentIndexChanged, this, [this] { fillDistricts(); });
-    connect(ui->cmbOkres, &QComboBox::activated, this, [this] { m_okres = ui->cmbOkres->SelectedID(); });
+    connect(ui->cmbOkres, &QComboBox::activated, this, [this] {
+        m_okres = ui->cmbOkres->SelectedID();
+        m_okresKraj = ui->cmbKraj->SelectedID();
+    });
 
     // The bank code and the bank follow each other.
     connect(ui->txtKodBanka, &QLineEdit::textEdited, this, [this](const QString& code) {
@@ -160,9 +164,12 @@ void TfrmOficiality::FillPickers()
 void TfrmOficiality::fillDistricts()
 {
     const QVariant region = ui->cmbKraj->SelectedID();
-    xDB2Combo(ui->cmbOkres, xProcCall(QStringLiteral("od_okres_all"), {VarIsNull(region) ? Null : region, m_okres.isValid() ? m_okres : Null},
+    // The chosen district is offered (even when deleted since) and selected
+    // only among the districts of its own region.
+    const bool ownRegion = m_okres.isValid() && !VarIsNull(m_okres) && VarEquals(region, m_okresKraj);
+    xDB2Combo(ui->cmbOkres, xProcCall(QStringLiteral("od_okres_all"), {VarIsNull(region) ? Null : region, ownRegion ? m_okres : Null},
                                       {}, true));
-    if (!m_okres.isValid() || VarIsNull(m_okres) || !ui->cmbOkres->SelectID(m_okres)) {
+    if (!ownRegion || !ui->cmbOkres->SelectID(m_okres)) {
         if (ui->cmbOkres->count() > 0)
             ui->cmbOkres->setCurrentIndex(0);
     }
@@ -197,6 +204,7 @@ void TfrmOficiality::LoadData()
     ui->cmbZamereni->setEditText(text("Zamereni"));
     ui->txtMesto->setText(text("Mesto"));
     ui->txtICO->setText(text("ICO"));
+    m_storedIco = ui->txtICO->text();
     ui->txtDIC->setText(text("DIC"));
     const QVariant founded = q->GetValue(QStringLiteral("Datum_Vznik"));
     ui->dtmDatumVznik->setDate(VarIsNull(founded) ? kNoDate : founded.toDate());
@@ -222,6 +230,7 @@ void TfrmOficiality::LoadData()
 
     // The region, then its districts with the stored one.
     m_okres = q->GetValue(QStringLiteral("ID_Okres"));
+    m_okresKraj = q->GetValue(QStringLiteral("ID_Kraj"));
     {
         QSignalBlocker block(ui->cmbKraj);
         const QVariant region = q->GetValue(QStringLiteral("ID_Kraj"));
@@ -370,7 +379,16 @@ bool TfrmOficiality::SaveData()
         ui->txtCisloUctu->setFocus();
         return false;
     }
-    // 2. While no member is a leader (a new club's empty register) the
+    // 2. The organisation's number, likewise.
+    const TBankAccountCheck ico =
+        ui->txtICO->text().trimmed() != m_storedIco.trimmed() ? CheckIco(ui->txtICO->text()) : TBankAccountCheck{};
+    if (!ico.ok
+        && MessageDlg(ico.message + QStringLiteral("\r\nChcete IČO přesto uložit ?"), TMsgKind::Error, TMsgButtons::YesNo) != TMsgResult::Yes) {
+        ui->pgcOficiality->setCurrentWidget(ui->tabOddil);
+        ui->txtICO->setFocus();
+        return false;
+    }
+    // 3. While no member is a leader (a new club's empty register) the
     // profile is saved with its officers empty; the user is told where they come from.
     const bool noLeaders = ui->cmbVedouci->count() <= 1;
     // 3. The contact address.

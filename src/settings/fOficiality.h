@@ -46,7 +46,9 @@ private:
 
     std::unique_ptr<Ui::TfrmOficiality> ui;
     QVariant m_okres;
+    QVariant m_okresKraj; // the region m_okres was chosen in
     QString m_logo = QStringLiteral("empty.bmp");
+    QString m_storedIco; // the number as loaded: only a changed one is checked
 };
 
 // Opens the organisation's profile.
