@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "ShippedReport.h"
 #include <QMouseEvent>
@@ -479,8 +480,11 @@ private Q_SLOTS:
         w.Prepare(id);
         auto* list = child<TSListViewDB>(w, "lstFotky");
         w.AddFiles({folder + QStringLiteral("/a.jpg")});
-        // The second file is assigned already: the first stays added, the third is not.
-        w.AddFiles({folder + QStringLiteral("/c.jpg"), folder + QStringLiteral("/a.jpg"), folder + QStringLiteral("/b.jpg")});
+        // Several files chosen at once by "Přidat"; the second is assigned
+        // already: the first stays added, the third is not.
+        Dialogs::setNextFileName(QStringList{folder + QStringLiteral("/c.jpg"), folder + QStringLiteral("/a.jpg"), folder + QStringLiteral("/b.jpg")}
+                                     .join(QLatin1Char('\n')));
+        child<QToolButton>(w, "cmdPridat")->click();
         QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Vybraná fotografie \"a.jpg\" je již přiřazena k této akci."));
         QCOMPARE(captions(list), (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
         QCOMPARE(list->SelectedIndex(), 1);

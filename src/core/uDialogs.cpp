@@ -105,6 +105,11 @@ QString SaveFileDialog(QWidget* parent, const QString& title, const QString& dir
     return fileDialog(Dialogs::TFileDialog::Save, parent, title, dir, filter, defaultSuffix);
 }
 
+QStringList OpenFilesDialog(QWidget* parent, const QString& title, const QString& dir, const QString& filter)
+{
+    return fileDialog(Dialogs::TFileDialog::OpenMany, parent, title, dir, filter, QString()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QString FolderDialog(QWidget* parent, const QString& title, const QString& dir)
 {
     return fileDialog(Dialogs::TFileDialog::Folder, parent, title, dir, QString(), QString());

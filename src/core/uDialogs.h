@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -42,6 +43,8 @@ const TMsgCaptions& MsgCaptions();
 // File and text dialogs. An empty result (or nothing) means the user cancelled.
 QString OpenFileDialog(QWidget* parent, const QString& title, const QString& dir, const QString& filter, const QString& defaultSuffix = {});
 QString SaveFileDialog(QWidget* parent, const QString& title, const QString& dir, const QString& filter, const QString& defaultSuffix = {});
+// Several existing files at once; empty when cancelled.
+QStringList OpenFilesDialog(QWidget* parent, const QString& title, const QString& dir, const QString& filter);
 QString FolderDialog(QWidget* parent, const QString& title, const QString& dir);
 std::optional<QString> TextInputDialog(QWidget* parent, const QString& title, const QString& label, const QString& value);
 
@@ -51,7 +54,8 @@ namespace Dialogs {
 // one (InstallWidgetDialogs of the ui library); without it a message goes to
 // the error output and is answered with its safe default, and file and input
 // dialogs answer "cancelled".
-enum class TFileDialog { Open, Save, Folder };
+// OpenMany answers the chosen files one per line (so does a name queued in test mode).
+enum class TFileDialog { Open, OpenMany, Save, Folder };
 struct TPresenter
 {
     std::function<TMsgResult(const QString& text, TMsgKind kind, TMsgButtons buttons)> message;

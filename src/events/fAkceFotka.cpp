@@ -245,10 +245,10 @@ void TfrmAkceFotka::ulozit()
 
 void TfrmAkceFotka::pridat()
 {
-    const QString file = OpenFileDialog(this, QStringLiteral("Přidat fotografii z disku"), m_folder,
-                                        QStringLiteral("JPEG Image File (*.jpg *.jpeg)"));
-    if (!file.isEmpty())
-        AddFiles({file});
+    const QStringList files = OpenFilesDialog(this, QStringLiteral("Přidat fotografie z disku"), m_folder,
+                                              QStringLiteral("Fotografie JPEG (*.jpg *.jpeg *.JPG *.JPEG)"));
+    if (!files.isEmpty())
+        AddFiles(files);
 }
 
 void TfrmAkceFotka::AddFiles(const QStringList& files)
@@ -343,7 +343,7 @@ int TfrmAkceFotka::ThumbnailCount() const
 
 void TfrmAkceFotka::souborNajit()
 {
-    const QString file = OpenFileDialog(this, QStringLiteral("Soubor fotografie"), m_folder, QStringLiteral("JPEG Image File (*.jpg *.jpeg)"));
+    const QString file = OpenFileDialog(this, QStringLiteral("Soubor fotografie"), m_folder, QStringLiteral("Fotografie JPEG (*.jpg *.jpeg *.JPG *.JPEG)"));
     if (file.isEmpty())
         return;
     ui->txtSoubor->setText(PhotoPathToStore(m_folder, file));

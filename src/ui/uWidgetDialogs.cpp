@@ -56,11 +56,15 @@ QString showFileDialog(Dialogs::TFileDialog kind, QWidget* parent, const QString
     if (kind == Dialogs::TFileDialog::Folder)
         return QFileDialog::getExistingDirectory(parent, title, dir);
     QFileDialog dlg(parent, title, dir, filter);
-    dlg.setAcceptMode(kind == Dialogs::TFileDialog::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dlg.setAcceptMode(kind == Dialogs::TFileDialog::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (kind == Dialogs::TFileDialog::Open)
         dlg.setFileMode(QFileDialog::ExistingFile);
+    else if (kind == Dialogs::TFileDialog::OpenMany)
+        dlg.setFileMode(QFileDialog::ExistingFiles);
     dlg.setDefaultSuffix(defaultSuffix);
-    return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().constFirst() : QString();
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return kind == Dialogs::TFileDialog::OpenMany ? dlg.selectedFiles().join(QLatin1Char('\n')) : dlg.selectedFiles().constFirst();
 }
 
 std::optional<QString> showInput(QWidget* parent, const QString& title, const QString& label, const QString& value)
