@@ -341,6 +341,25 @@ private Q_SLOTS:
         app->AutoBackupPrompt();
         QCOMPARE(Dialogs::takeShown().size(), 1);
     }
+
+    // A backup made by hand (or before a closing) is a backup too: the
+    // question at the end is not asked again until the interval has passed.
+    void everyBackupCountsAsTheLast()
+    {
+        env->copyTemplate();
+        auto app = std::make_unique<TProjectZUNO>();
+        app->LoadSettings(true);
+        const int last = DayNumber(Clock::today()) - 30;
+        app->Settings->SetValue(QStringLiteral("DB_ZalohaInterval"), 7);
+        app->Settings->SetValue(QStringLiteral("DB_ZalohaDatum"), last);
+        QVERIFY(app->Backup({}, QStringLiteral("rucne.sbk"), true));
+        QCOMPARE(app->Settings->Int(QStringLiteral("DB_ZalohaDatum")), DayNumber(Clock::today()));
+        QCOMPARE(QueryInt(QStringLiteral("select cast(Hodnota as integer) from OD_Nastaveni where ID = 'DB_ZalohaDatum'")),
+                 DayNumber(Clock::today()));
+        Dialogs::takeShown();
+        app->AutoBackupPrompt();
+        QVERIFY(Dialogs::takeShown().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestBackup)

@@ -223,6 +223,8 @@ bool TProjectDB::Backup(const QString& folderArg, const QString& nameArg, bool s
         ShowError(QStringLiteral("Při vytváření zálohy nastala chyba. \r\n\r\nPopis: ") + e.Text());
     }
     Connect();
+    if (ok)
+        BackupMade();
     if (ok && !silent)
         ShowInfo(QStringLiteral("Záloha dat proběhla v pořádku."));
     return ok;

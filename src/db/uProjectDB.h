@@ -39,6 +39,9 @@ public:
     // second name until the restored one is open; the live file comes back,
     // connected, when anything fails. Raises TTalbreckException.
     virtual void Restore(const QString& file, bool silent, bool checkVersion);
+    // Told after every backup made (by hand, automatic, before a closing),
+    // connected again; the program notes the day as the last backup's.
+    virtual void BackupMade() {}
     // The folder for backups, with a trailing slash: the registry value
     // "bk_adresar" or the data folder's "zaloha".
     QString DefaultBackupFolder() const;

@@ -10,10 +10,12 @@
 #include "ui/fInputBox.h"
 #include "ui/uGUI.h"
 
+#include <QScrollBar>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QTreeView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProgressDialog>
@@ -50,6 +52,20 @@ TfrmZaloha::TfrmZaloha(TProjectDB* app, QWidget* parent)
     ui->trvDirectory->setModel(m_folders);
     for (int c = 1; c < m_folders->columnCount(); ++c)
         ui->trvDirectory->hideColumn(c);
+    // One column of folders needs no header (it was an empty band above the tree).
+    ui->trvDirectory->setHeaderHidden(true);
+    // The folders are read in the background: each level that arrives on the
+    // way to the chosen folder keeps it in view, until the user moves on.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        const QModelIndex current = ui->trvDirectory->currentIndex();
+        if (!current.isValid() || m_userScrolled)
+            return;
+        const QString chosen = m_folders->filePath(current);
+        if (chosen == path || chosen.startsWith(withoutSlash(path) + QLatin1Char('/')) || path == QDir::rootPath())
+            ui->trvDirectory->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    });
+    connect(ui->trvDirectory->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { m_userScrolled = true; });
+    connect(ui->trvDirectory, &QTreeView::clicked, this, [this] { m_userScrolled = true; });
     ui->splZaloha->setSizes({320, 420});
 
     connect(ui->trvDirectory->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { refill(); });
@@ -107,8 +123,8 @@ bool TfrmZaloha::SelectFolder(const QString& folder)
     if (!index.isValid() || !QFileInfo(folder).isDir())
         return false;
     ui->trvDirectory->setCurrentIndex(index);
-    ui->trvDirectory->scrollTo(index);
     ui->trvDirectory->expand(index);
+    ui->trvDirectory->scrollTo(index, QAbstractItemView::PositionAtCenter);
     refill();
     return true;
 }

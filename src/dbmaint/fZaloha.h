@@ -41,6 +41,7 @@ private:
     std::unique_ptr<Ui::TfrmZaloha> ui;
     TProjectDB* m_app;
     QFileSystemModel* m_folders;
+    bool m_userScrolled = false; // the tree is the user's once he scrolls or clicks it
 };
 
 // Opens the backup window; mrOK after a restore.

@@ -161,6 +161,12 @@ void TProjectZUNO::AutoBackupPrompt()
     if (!Backup(QString(), QString(), true))
         return; // the failure has been shown; the date stays
     WriteLog(QStringLiteral("Automatická záloha."), LogLevel::Info);
+}
+
+void TProjectZUNO::BackupMade()
+{
+    // Every backup counts, whoever made it: the question of the automatic
+    // backup says when the data were saved last.
     const int today = DayNumber(Clock::today());
     Settings->SetValue(QStringLiteral("DB_ZalohaDatum"), today);
     xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("DB_ZalohaDatum"), today});

@@ -34,8 +34,9 @@ public:
     void SaveSettings();
 
     // When the program closes: offers a backup once the interval since the
-    // last automatic backup has passed, and records the date of a successful one.
+    // last backup (of any kind, BackupMade) has passed.
     void AutoBackupPrompt();
+    void BackupMade() override;
 
     // The program version, with the database's version note when it has one.
     QString VersionLabel() const;
