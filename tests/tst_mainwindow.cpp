@@ -103,7 +103,19 @@ private Q_SLOTS:
         QMdiSubWindow* list = MainWindow()->WorkArea()->activeSubWindow();
         QCOMPARE(list->widget()->objectName(), QStringLiteral("frmClenove"));
         QVERIFY(list->isMaximized());
-        QCOMPARE(action("mnuInfo")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+F2")));
+        // The modules by Ctrl+1 … Ctrl+8 (a Linux desktop keeps Ctrl+Alt+F2 … F9
+        // for its consoles), the old keys beside them; no key serves two commands.
+        QCOMPARE(action("mnuInfo")->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+1")), QKeySequence(QStringLiteral("Ctrl+Alt+F2"))}));
+        QCOMPARE(action("mnuFormulare")->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+8")), QKeySequence(QStringLiteral("Ctrl+Alt+F9"))}));
+        QMap<QString, QString> keys;
+        for (QAction* a : MainWindow()->findChildren<QAction*>())
+            for (const QKeySequence& k : a->shortcuts()) {
+                if (!a->objectName().startsWith(QLatin1String("mnu")))
+                    continue;
+                const QString key = k.toString();
+                QVERIFY2(!keys.contains(key), qPrintable(key + QStringLiteral(": ") + keys.value(key) + QStringLiteral(", ") + a->objectName()));
+                keys[key] = a->objectName();
+            }
         QCOMPARE(action("mnuTiskoveSestavy")->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
     }
 

@@ -49,6 +49,14 @@ TfrmMain::TfrmMain(TProjectZUNO* app, QWidget* parent)
 {
     ui->setupUi(this);
     setWindowIcon(AppIcon());
+    // The modules by Ctrl+1 … Ctrl+8; Ctrl+Alt+F2 … F9 still work where the
+    // desktop lets them through (on Linux they switch the virtual console).
+    {
+        int key = Qt::Key_F2;
+        for (QAction* a : {ui->mnuInfo, ui->mnuClenove, ui->mnuUcet, ui->mnuUcetPU, ui->mnuMajetek, ui->mnuAkce, ui->mnuKalendar,
+                           ui->mnuFormulare})
+            a->setShortcuts({a->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key(key++))});
+    }
     m_caption = windowTitle();
 
     m_bar = new TExBar(ui->Splitter1);
