@@ -20,6 +20,7 @@
 #include "shell/uStartup.h"
 #include "ui/ExBar.h"
 #include "ui/SListBox.h"
+#include "ui/SListModel.h"
 #include "ui/SListView.h"
 #include "ui/uModules.h"
 
@@ -388,108 +389,45 @@ private Q_SLOTS:
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
     }
 
-    // The end of a club's bookkeeping year as a treasurer goes through it:
-    // the official statements printed and checked, the closing, the next year
-    // founded, its opening balances those the year closed with.
+    // The members' own column renamed in the settings: the member list
+    // already open shows the new caption at once.
+    void aRenamedColumnReachesTheOpenList()
+    {
+        layOut(demoDatabase());
+        QVERIFY(start());
+        QVERIFY(Modules().OpenPage(QStringLiteral("clenove")));
+        QWidget* list = MainWindow()->WorkArea()->activeSubWindow()->widget();
+        auto* model = list->findChild<TSListView*>(QStringLiteral("lstClenove"))->Model();
+        const auto caption = [model] {
+            for (int c = model->columnCount() - 1; c >= 0; --c)
+                if (!model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty())
+                    return model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            return QString();
+        };
+        const QString before = caption();
+        onModal = [](QWidget* w) {
+            if (w->objectName() != QLatin1String("frmNastaveni"))
+                return;
+            auto* columns = w->findChild<QListWidget*>(QStringLiteral("lstSC_Vlastnosti"));
+            columns->setCurrentRow(0);
+            w->findChild<QLineEdit*>(QStringLiteral("txtSC_Vlastnosti"))->setText(QStringLiteral("Velikost trička"));
+            w->findChild<QAbstractButton*>(QStringLiteral("cmdSC_Ulozit"))->click();
+        };
+        MainWindow()->findChild<QAction*>(QStringLiteral("mnuObecne"))->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QVERIFY(before != QStringLiteral("Velikost trička"));
+        QCOMPARE(caption(), QStringLiteral("Velikost trička"));
+    }
+
+    // The end of the demo club's bookkeeping year, as a treasurer goes through it.
     void aYearOfTheClubEndsAndTheNextBegins()
     {
         layOut(demoDatabase());
         setSwitches({true, true, false});
         QVERIFY(start());
-        const int year = RunningApp()->RokPU.toInt();
-        QVERIFY(year > 2000);
-        const auto balances = [](int y) {
-            QMap<QString, QString> books;
-            auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {QStringLiteral("U"), Null, y, Null}, {}, true);
-            while (q->Fetch())
-                books[q->GetText(QStringLiteral("DisplayName"))] = q->GetCurrency(QStringLiteral("Saldo")).toText(2, false);
-            return books;
-        };
-        const QMap<QString, QString> closing = balances(year);
-        QVERIFY(!closing.isEmpty());
-
-        // 1. The balance sheet and the profit and loss account, printed from the accounting forms.
-        QMap<QString, QString> sheet;
-        QMap<QString, Money> result;
-        QString sheetText;
-        onModal = [&](QWidget* w) {
-            if (w->objectName() != QLatin1String("frmDenikFormulare"))
-                return;
-            auto* forms = w->findChild<TSListBox*>(QStringLiteral("lstFormular"));
-            for (const QString& id : {QStringLiteral("frmDenik_Rozvaha_Oficial"), QStringLiteral("frmDenik_ZiskAZtraty_Oficial")}) {
-                if (!forms->SelectID(id))
-                    continue;
-                w->findChild<QAbstractButton*>(QStringLiteral("cmdTisk"))->click();
-                const bool isSheet = id == QLatin1String("frmDenik_Rozvaha_Oficial");
-                for (const TReportDataPtr& set : reportWindow()->DataSets()) {
-                    const int name = set->ColumnIndex(QStringLiteral("DISPLAYNAME"));
-                    const int value = set->ColumnIndex(isSheet ? QStringLiteral("STAV_KONEC") : QStringLiteral("CELKEM"));
-                    if (name < 0 || value < 0)
-                        continue;
-                    for (const QVariantList& r : set->Rows()) {
-                        if (isSheet)
-                            sheet[r[name].toString()] = r[value].value<Money>().toText(2, false);
-                        else
-                            result[r[name].toString()] = r[value].value<Money>();
-                    }
-                }
-                if (isSheet) {
-                    const QString pdf = env->programDir() + QStringLiteral("rozvaha.pdf");
-                    reportWindow()->Engine()->ExportPdf(pdf);
-                    sheetText = pdfText(pdf);
-                }
-                reportWindow()->Finish();
-            }
-        };
-        MainWindow()->findChild<QAction*>(QStringLiteral("mnuTiskoveSestavy"))->trigger();
-        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
-        QVERIFY(sheet.contains(QStringLiteral("AKTIVA CELKEM")));
-        QCOMPARE(sheet[QStringLiteral("AKTIVA CELKEM")], sheet[QStringLiteral("PASIVA CELKEM")]);
-        QVERIFY(sheet[QStringLiteral("AKTIVA CELKEM")] != QStringLiteral("0,00"));
-        const auto squeeze = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
-        QVERIFY2(squeeze(sheetText).contains(squeeze(sheet[QStringLiteral("AKTIVA CELKEM")])), qPrintable(sheetText.left(2000)));
-        const auto amount = [&result](const char* row) { return result.value(QString::fromUtf8(row)); };
-        QVERIFY(result.contains(QStringLiteral("Výnosy celkem")));
-        QCOMPARE(amount("Výsledek hospodaření po zdanění").toText(), (amount("Výnosy celkem") - amount("Náklady celkem")).toText());
-
-        // 2. The closing, through its window: asked, no backup, no statements again.
-        QString state;
-        onModal = [&](QWidget* w) {
-            if (w->objectName() != QLatin1String("frmZaverka"))
-                return;
-            keepModalOpen = true;
-            QTimer::singleShot(0, w, [w, &state] {
-                Dialogs::setNextAnswer(TMsgResult::Yes);
-                Dialogs::setNextAnswer(TMsgResult::No);
-                Dialogs::setNextAnswer(TMsgResult::No);
-                w->findChild<QAbstractButton*>(QStringLiteral("cmdZaverka"))->click();
-                state = w->findChild<QLabel*>(QStringLiteral("lblHlaska"))->text();
-                w->findChild<QAbstractButton*>(QStringLiteral("cmdZavrit"))->click();
-            });
-        };
-        MainWindow()->findChild<QAction*>(QStringLiteral("mnuZaverka"))->trigger();
-        QCOMPARE(state, QStringLiteral("Rok %1 je po závěrce.").arg(year));
-        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
-
-        // 3. The next year founded in the bookkeeping's settings, copied from the closed one.
-        onModal = [&](QWidget* w) {
-            if (w->objectName() == QLatin1String("frmNastaveniPU")) {
-                keepModalOpen = true;
-                QTimer::singleShot(0, w, [w] {
-                    w->findChild<QAbstractButton*>(QStringLiteral("cmdNovyRok"))->click();
-                    QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
-                });
-            } else if (w->objectName() == QLatin1String("frmRokPU")) {
-                keepModalOpen = true;
-                QTimer::singleShot(0, w, [w] { w->findChild<QAbstractButton*>(QStringLiteral("cmdNovy"))->click(); });
-            }
-        };
-        MainWindow()->findChild<QAction*>(QStringLiteral("mnuNastaveniPU"))->trigger();
-        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
-        QVERIFY(modalsSeen.contains(QStringLiteral("frmRokPU")));
-        // Its opening balances are the balances the closed year ended with.
-        QCOMPARE(balances(year + 1), closing);
+        YearEnd end;
+        endTheYear(end);
+        QVERIFY(end.ok);
     }
 
     void everyCommand_data()

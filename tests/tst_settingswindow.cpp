@@ -14,6 +14,7 @@
 #include "ui/SListViewDB.h"
 #include "ui/uModules.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -238,6 +239,29 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.startsWith(QStringLiteral("V daňové evidenci není založen rok.")));
         QVERIFY(!quitRequested);
+    }
+
+    // The travel tabs follow the travel switch as it is ticked, and the
+    // page keys pass over them while they are hidden.
+    void travelTabsFollowTheSwitch()
+    {
+        TfrmNastaveni w;
+        w.Load();
+        auto* pages = child<QTabWidget>(w, "pgcNastaveni");
+        auto* ce = child<QCheckBox>(w, "chkCE");
+        const auto visible = [pages](const char* tab) {
+            return pages->isTabVisible(pages->indexOf(pages->findChild<QWidget*>(QString::fromLatin1(tab))));
+        };
+        QVERIFY(!ce->isChecked());
+        QVERIFY(!visible("tabCestaky") && !visible("tabSmlouvy"));
+        for (int i = 0; i < 2 * pages->count(); ++i) {
+            w.findChild<QAction*>(QStringLiteral("actDalsiStranka"))->trigger();
+            QVERIFY(pages->isTabVisible(pages->currentIndex()));
+        }
+        ce->setChecked(true);
+        QVERIFY(visible("tabCestaky") && visible("tabSmlouvy"));
+        ce->setChecked(false);
+        QVERIFY(!visible("tabCestaky") && !visible("tabSmlouvy"));
     }
 
     // The user's items of a code list: built-in and deleted ones stay hidden,

@@ -158,6 +158,7 @@ TfrmNastaveni::TfrmNastaveni(QWidget* parent)
             done(mrOK);
     });
     connect(ui->cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->chkCE, &QCheckBox::toggled, this, [this] { updateTravelTabs(); });
 }
 
 TfrmNastaveni::~TfrmNastaveni() = default;
@@ -261,8 +262,9 @@ void TfrmNastaveni::Load()
 
 void TfrmNastaveni::updateTravelTabs()
 {
-    // The travel tabs only while the travel compensation is switched on.
-    const bool ce = m_settings->Is(QStringLiteral("CE"), 1);
+    // The travel tabs only while the travel compensation is switched on,
+    // following its box at once.
+    const bool ce = ui->chkCE->isChecked();
     ui->pgcNastaveni->setTabVisible(ui->pgcNastaveni->indexOf(ui->tabCestaky), ce);
     ui->pgcNastaveni->setTabVisible(ui->pgcNastaveni->indexOf(ui->tabSmlouvy), ce);
 }
@@ -530,6 +532,7 @@ void TfrmNastaveni::SaveColumnCaption()
         return;
     xProcCall(QStringLiteral("VL_SLOUPEC_EDIT"), {id, ui->txtSC_Vlastnosti->text().trimmed()});
     LoadColumns();
+    Modules().NotifyChanged(QStringLiteral("columns")); // an open member list renames its column
 }
 
 int ShowSettings(QWidget* parent)
