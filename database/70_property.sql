@@ -296,8 +296,8 @@ BEGIN
   ELSE
     FOR SELECT r.ID, r.DisplayName, r.Datum_Porizeni, r.Castka, d.ID_Rok
         FROM PD_RADEK r JOIN PD_DOKLAD d ON d.ID = r.ID_Doklad
-        WHERE r.ID_Ucet_Vydej IS NOT NULL AND r.ID_Ucet_Prijem IS NULL
-          AND NOT EXISTS (SELECT 1 FROM MJ_RADEK l WHERE l.ID_Radek = r.ID AND l.ID_Majetek = :Majetek_ID)
+        /* expenses (buying, repairs), income (a sale, a rent) and transfers alike */
+        WHERE NOT EXISTS (SELECT 1 FROM MJ_RADEK l WHERE l.ID_Radek = r.ID AND l.ID_Majetek = :Majetek_ID)
         ORDER BY r.Datum_Porizeni, r.ID
         INTO :ID, :Popis, :Datum, :Castka, :ID_Rok DO
     BEGIN

@@ -221,6 +221,40 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_MAJETEK")), 0);
     }
 
+    // A new item: an income row (a sale) is offered beside an expense, and
+    // the rows chosen stay chosen when a document is opened from the list
+    // and the lists are read again.
+    void newItemKeepsItsChosenRows()
+    {
+        const qint64 stan = expenseRow(QStringLiteral("Nákup stanu"));
+        const qint64 sale = expenseRow(QStringLiteral("Prodej starého stanu"));
+        xProcCall(QStringLiteral("pd_radek_edit"), {sale, DateToSQL(QDate(2026, 3, 1)), QStringLiteral("Prodej starého stanu"),
+                                                    QStringLiteral("pokladna"), Null, QVariant::fromValue(Money::fromCrowns(200)), 0, Null, Null});
+        Modules().Provide<int(QWidget*, qint64, int)>(QStringLiteral("OpenTaxDocument"), QString(),
+                                                      [](QWidget*, qint64, int) { return int(mrOK); });
+        TfrmMaj w;
+        w.Prepare(0);
+        auto* all = child<TSListBox>(w, "lstRadekAll");
+        auto* linked = child<TSListBox>(w, "lstRadek");
+        QCOMPARE(all->count(), 2);
+        QVERIFY(all->SelectID(stan));
+        w.PridatRadek();
+        QVERIFY(all->SelectID(sale));
+        child<QPushButton>(w, "cmdRadekAllDetail")->click();
+        QCOMPARE(linked->count(), 1);
+        QCOMPARE(linked->ItemData(0).toLongLong(), stan);
+        QCOMPARE(all->count(), 1);
+        QVERIFY(all->SelectID(sale));
+        w.PridatRadek();
+        child<QLineEdit>(w, "txtNazev")->setText(QStringLiteral("Stan"));
+        w.Ulozit();
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_RADEK where ID_Majetek = %1").arg(w.ID)), 2);
+        // The window kept for the next new item starts without links.
+        w.Prepare(0);
+        QCOMPARE(linked->count(), 0);
+        Modules().Withdraw(QStringLiteral("OpenTaxDocument"));
+    }
+
     // Rows of a new item move between the lists with their texts and are
     // linked when it is saved; an existing item's link reloads only the lists.
     void linkedRows()

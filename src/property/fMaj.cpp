@@ -12,6 +12,7 @@
 #include "ui/uDB_GUI.h"
 #include "ui/uModules.h"
 
+#include <QSet>
 #include <QShowEvent>
 #include <QTextCursor>
 
@@ -114,6 +115,7 @@ void TfrmMaj::ClearData()
     setEditorsEnabled(true);
     m_loading = false;
     wayChosen();
+    ui->lstRadek->clear(); // a new item starts without links
     loadRows();
 }
 
@@ -166,21 +168,25 @@ void TfrmMaj::LoadData()
 void TfrmMaj::loadRows()
 {
     m_rowYear.clear();
-    const auto fill = [this](TSListBox* list, int which) {
+    // A new item keeps the rows chosen for it (they are stored with it).
+    QSet<qint64> chosen;
+    if (ID == 0)
+        for (int i = 0; i < ui->lstRadek->count(); ++i)
+            chosen.insert(ui->lstRadek->ItemData(i).toLongLong());
+    const auto fill = [this, &chosen](TSListBox* list, int which) {
         list->clear();
+        if (which == 0 && ID == 0)
+            ui->lstRadek->clear();
         auto q = xProcCall(QStringLiteral("MJ_RADEK_ALL"), {ID, which}, {}, true);
         while (q->Fetch()) {
             const qint64 row = q->GetInteger(QStringLiteral("ID"));
-            list->AddWithID(q->GetText(QStringLiteral("DisplayName")), row);
+            (chosen.contains(row) ? ui->lstRadek : list)->AddWithID(q->GetText(QStringLiteral("DisplayName")), row);
             m_rowYear.insert(row, static_cast<int>(q->GetInteger(QStringLiteral("ID_Rok"))));
         }
     };
-    // A new item has no links yet: every row is offered.
     fill(ui->lstRadekAll, 0);
     if (ID != 0)
         fill(ui->lstRadek, 1);
-    else
-        ui->lstRadek->clear();
     rowSelected();
 }
 
