@@ -389,6 +389,11 @@
                       turnover; 0: accounts with any amount.
      pu_formular_synt -> SYNT, DisplayName, Druh, Pocatek, Obrat_MD, Obrat_D,
                       Konec: the same summed per synthetic account.
+     PU_PREDVAHA (Datum_Do, Synteticke, Nenulove) -> Ucet, DisplayName, Druh,
+                      PS_MD, PS_D, Obrat_MD, Obrat_D, KS_MD, KS_D: the trial
+                      balance window; every account (or synthetic account),
+                      each balance on its side, zero rows left out with
+                      Nenulove = 1.
      pu_formular_ucty (ID_Akce, ID_Stredisko) -> ID (book), ID_Denik, Datum,
                       CD, Popis, Protiucet, Prijem, Vydaj, ID_Agenda.
      pu_formular_denik (Ucet, ID_Akce, ID_Stredisko, Datum_Od, Datum_Do) ->

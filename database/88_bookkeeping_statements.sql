@@ -79,6 +79,46 @@ BEGIN
   END
 END^
 
+/* The trial balance of the current year up to Datum_Do (null: the whole
+   year): every account of the year's chart, or with Synteticke = 1 every
+   synthetic account with its analytic accounts summed, with the opening
+   balance (the opening document), the debit and credit turnovers of the
+   other documents up to the date and the closing balance. Each balance
+   stands on its side (PS_MD or PS_D, KS_MD or KS_D), so that the sums of
+   either pair are equal. Closing entries are left out. Nenulove = 1 leaves
+   out the accounts with neither a balance nor a turnover. */
+CREATE OR ALTER PROCEDURE PU_PREDVAHA (Datum_Do DATE, Synteticke SMALLINT, Nenulove SMALLINT)
+RETURNS (Ucet VARCHAR(6), DisplayName VARCHAR(255), Druh VARCHAR(1), PS_MD NUMERIC(18,4), PS_D NUMERIC(18,4),
+         Obrat_MD NUMERIC(18,4), Obrat_D NUMERIC(18,4), KS_MD NUMERIC(18,4), KS_D NUMERIC(18,4))
+AS
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE ps NUMERIC(18,4);
+DECLARE VARIABLE ks NUMERIC(18,4);
+BEGIN
+  SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
+  FOR SELECT a.Ucet, MAX(a.DisplayName), MAX(a.Druh), SUM(a.PS), SUM(a.MD), SUM(a.D)
+      FROM (SELECT IIF(:Synteticke = 1, s.Synt, o.Ucet) AS Ucet,
+                   IIF(:Synteticke = 1, s.DisplayName, o.DisplayName) AS DisplayName, s.Druh AS Druh,
+                   COALESCE(h.PS_MD, 0) - COALESCE(h.PS_D, 0) AS PS, COALESCE(h.Obrat_MD, 0) AS MD,
+                   COALESCE(h.Obrat_D, 0) AS D
+              FROM PU_OSNOVA o
+              JOIN PU_SYNT s ON s.ID = o.ID_Synt
+              LEFT JOIN pu_formular_hlavni(NULL, NULL, 0, NULL, NULL, NULL, NULL, :Datum_Do) h ON h.ID = o.ID
+              WHERE o.ID_Rok = :rok) a
+      GROUP BY a.Ucet
+      ORDER BY a.Ucet
+      INTO :Ucet, :DisplayName, :Druh, :ps, :Obrat_MD, :Obrat_D DO
+  BEGIN
+    ks = ps + Obrat_MD - Obrat_D;
+    PS_MD = IIF(ps > 0, ps, 0);
+    PS_D = IIF(ps < 0, -ps, 0);
+    KS_MD = IIF(ks > 0, ks, 0);
+    KS_D = IIF(ks < 0, -ks, 0);
+    IF (COALESCE(Nenulove, 0) <> 1 OR ps <> 0 OR ks <> 0 OR Obrat_MD <> 0 OR Obrat_D <> 0) THEN
+      SUSPEND;
+  END
+END^
+
 /* The synthetic accounts of the current year's chart with the sums of
    their accounts (master rows of the general ledger). */
 CREATE OR ALTER PROCEDURE pu_formular_synt

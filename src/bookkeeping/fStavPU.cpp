@@ -13,6 +13,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QHeaderView>
 
 namespace {
 enum Column { colUcet, colNazev, colPrijem, colVydaj, colSaldo };
@@ -34,11 +35,13 @@ TfrmStavPU::TfrmStavPU(QWidget* parent)
     list->Column_Caption = QStringLiteral("Ucet");
     list->SetColumns({{QStringLiteral("Účet"), 70, QStringLiteral("Ucet")},
                       {QStringLiteral("Název"), 220, QStringLiteral("DisplayName")},
-                      {QStringLiteral("Příjmy"), 100, QStringLiteral("Prijem"), TSColumnKind::Money},
-                      {QStringLiteral("Výdaje"), 100, QStringLiteral("Vydaj"), TSColumnKind::Money},
-                      {QStringLiteral("Zůstatek"), 100, QStringLiteral("Saldo"), TSColumnKind::Money}});
+                      {QStringLiteral("Příjmy"), 120, QStringLiteral("Prijem"), TSColumnKind::Money},
+                      {QStringLiteral("Výdaje"), 120, QStringLiteral("Vydaj"), TSColumnKind::Money},
+                      {QStringLiteral("Zůstatek"), 120, QStringLiteral("Saldo"), TSColumnKind::Money}});
     list->SortFields = {QStringLiteral("Ucet"), QStringLiteral("DisplayName COLLATE PXW_CSY"), QStringLiteral("Prijem"),
                         QStringLiteral("Vydaj"), QStringLiteral("Saldo")};
+    // The name takes the room left, the amounts keep their width.
+    list->horizontalHeader()->setSectionResizeMode(colNazev, QHeaderView::Stretch);
     list->OnRowResult = [](TSListItem& item, const TSQLDB& row) {
         item.SetImageIndex(row.GetText(QStringLiteral("Ucet")).mid(3, 3) != QLatin1String("000") ? 15 : 16);
     };
