@@ -31,7 +31,10 @@
      PU_SYNT_TRIDA    classes of synthetic accounts (ID one digit).
      PU_SYNT_SKUPINA  groups of synthetic accounts (ID two digits).
      PU_GRUPA         preset charts; PU_GRUPA_OSNOVA their accounts (six
-                      digits, name, type, tracked). One preset is shipped.
+                      digits, name, type, tracked), PU_GRUPA_PREDKONTACE
+                      their pre-assignments (agenda, name, debit and credit
+                      account), copied to PU_PREDKONTACE when a year is
+                      founded with the preset. One preset is shipped.
      PU_FORMULAR      the reports of the accounting forms window with the
                       inputs each uses (flags).
      PU_VYKAZ_RADEK   the rows of the official abbreviated balance sheet
@@ -667,6 +670,18 @@ CREATE TABLE PU_GRUPA_OSNOVA (
 
 CREATE GENERATOR GEN_PU_GRUPA_OSNOVA_ID;
 
+CREATE TABLE PU_GRUPA_PREDKONTACE (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Grupa INTEGER NOT NULL REFERENCES PU_GRUPA (ID) ON DELETE CASCADE,
+  ID_Agenda VARCHAR(10) NOT NULL REFERENCES PU_AGENDA (ID),
+  DisplayName D_TEXT,
+  Ucet_MD VARCHAR(6) NOT NULL CHECK (Ucet_MD SIMILAR TO '[0-9]{6}'),
+  Ucet_D VARCHAR(6) NOT NULL CHECK (Ucet_D SIMILAR TO '[0-9]{6}'),
+  UNIQUE (ID_Grupa, ID_Agenda, Ucet_MD, Ucet_D)
+);
+
+CREATE GENERATOR GEN_PU_GRUPA_PREDKONTACE_ID;
+
 CREATE TABLE PU_FORMULAR (
   ID VARCHAR(50) NOT NULL PRIMARY KEY,
   DisplayName D_NAME,
@@ -960,6 +975,11 @@ END^
 CREATE TRIGGER PU_GRUPA_OSNOVA_BI FOR PU_GRUPA_OSNOVA ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PU_GRUPA_OSNOVA_ID, 1);
+END^
+
+CREATE TRIGGER PU_GRUPA_PREDKONTACE_BI FOR PU_GRUPA_PREDKONTACE ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PU_GRUPA_PREDKONTACE_ID, 1);
 END^
 
 CREATE TRIGGER PU_VYKAZ_RADEK_BI FOR PU_VYKAZ_RADEK ACTIVE BEFORE INSERT POSITION 0 AS

@@ -368,7 +368,8 @@ BEGIN
 END^
 
 /* Founds a year with its chart: Typ '' or null an empty chart, 'grupa' the
-   preset ID_Grupa, 'rok' the chart and series of the year Rok_Zdroj. A
+   preset ID_Grupa (with its pre-assignments, those not yet present),
+   'rok' the chart and series of the year Rok_Zdroj. A
    year without copied series gets one series per document agenda. The
    opening-balance document is made, and the balances of the year before,
    when there is one, are carried into it. The new year becomes current
@@ -412,11 +413,19 @@ BEGIN
       FROM PU_RADA WHERE ID_Rok = :Rok_Zdroj AND Aktivni = 1;
   END
   ELSE IF (Typ = 'grupa') THEN
+  BEGIN
     INSERT INTO PU_OSNOVA (ID_Rok, ID_Synt, Anal, DisplayName, Aktivni, Radek, Sledovat)
       SELECT :Rok, s.ID, RIGHT(g.Ucet, 3), COALESCE(g.DisplayName, s.DisplayName),
              IIF(s.Druh IN ('A', 'P'), g.Aktivni, NULL), COALESCE(s.Radek, 0), g.Sledovat
       FROM PU_GRUPA_OSNOVA g JOIN PU_SYNT s ON s.Synt = LEFT(g.Ucet, 3)
       WHERE g.ID_Grupa = :ID_Grupa;
+    INSERT INTO PU_PREDKONTACE (ID_Agenda, DisplayName, Ucet_MD, Ucet_D, Aktivni)
+      SELECT g.ID_Agenda, g.DisplayName, g.Ucet_MD, g.Ucet_D, 1
+      FROM PU_GRUPA_PREDKONTACE g
+      WHERE g.ID_Grupa = :ID_Grupa
+        AND NOT EXISTS (SELECT 1 FROM PU_PREDKONTACE p
+                        WHERE p.ID_Agenda = g.ID_Agenda AND p.Ucet_MD = g.Ucet_MD AND p.Ucet_D = g.Ucet_D);
+  END
   IF (NOT EXISTS (SELECT 1 FROM PU_RADA WHERE ID_Rok = :Rok)) THEN
   BEGIN
     INSERT INTO PU_RADA (ID_Rok, ID_Agenda, DisplayName, Format) VALUES (:Rok, 'FAV', 'FV' || :yy, 'FV{YY}{CCCC}');

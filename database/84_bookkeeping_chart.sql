@@ -927,3 +927,46 @@ INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(I
 INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '911000', 'Fondy', 0 FROM PU_GRUPA;
 INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '931000', 'Výsledek hospodaření ve schvalovacím řízení', 0 FROM PU_GRUPA;
 INSERT INTO PU_GRUPA_OSNOVA (ID_Grupa, Ucet, DisplayName, Sledovat) SELECT MAX(ID), '932000', 'Nerozdělený zisk, neuhrazená ztráta minulých let', 0 FROM PU_GRUPA;
+
+/* The pre-assignments a club uses daily, copied with the preset chart: member fees
+   and camps received in cash or by bank, gifts, grants received (346, 348) and drawn
+   (to 691), material, services and postage, travel compensation, rent, entry fees,
+   fees to the associations, bank charges, issued and received invoices with their
+   payments, and cash carried between the cash box and the bank (261). */
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAP', 'Členské příspěvky v hotovosti', '211001', '684000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAP', 'Soustředění a tábory v hotovosti', '211001', '602001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAP', 'Dar v hotovosti', '211001', '682000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAP', 'Úhrada vydané faktury v hotovosti', '211001', '311000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAP', 'Výběr z účtu do pokladny', '211001', '261000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAV', 'Sportovní materiál a vybavení', '501001', '211001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAV', 'Kancelářské potřeby', '501002', '211001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAV', 'Poštovné a ostatní služby', '518003', '211001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAV', 'Cestovní náhrady', '512000', '211001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAV', 'Nájem sportovišť', '518001', '211001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAV', 'Startovné a poplatky soutěží', '518002', '211001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAV', 'Úhrada přijaté faktury v hotovosti', '321000', '211001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'POKLADNAV', 'Odvod hotovosti na účet', '261000', '211001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAP', 'Členské příspěvky na účet', '221001', '684000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAP', 'Přijatá dotace od obce nebo kraje', '221001', '348000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAP', 'Přijatá dotace ze státního rozpočtu', '221001', '346000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAP', 'Dar na účet', '221001', '682000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAP', 'Úhrada vydané faktury', '221001', '311000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAP', 'Vklad hotovosti z pokladny', '221001', '261000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAP', 'Úroky', '221001', '644000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAV', 'Úhrada přijaté faktury', '321000', '221001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAV', 'Nájem sportovišť', '518001', '221001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAV', 'Startovné a poplatky soutěží', '518002', '221001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAV', 'Cestovní náhrady převodem', '512000', '221001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAV', 'Členské příspěvky svazům', '582000', '221001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAV', 'Bankovní poplatky', '544000', '221001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'BANKAV', 'Výběr z účtu do pokladny', '261000', '221001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'FAV', 'Soustředění a tábory', '311000', '602001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'FAV', 'Ostatní služby', '311000', '602002' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'FAP', 'Sportovní materiál a vybavení', '501001', '321000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'FAP', 'Nájem sportovišť', '518001', '321000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'FAP', 'Opravy a udržování', '511000', '321000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'FAP', 'Energie', '502000', '321000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'FAP', 'Ostatní služby', '518003', '321000' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'INTDOKLAD', 'Čerpání dotace obce', '348000', '691001' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'INTDOKLAD', 'Čerpání dotace kraje', '348000', '691002' FROM PU_GRUPA;
+INSERT INTO PU_GRUPA_PREDKONTACE (ID_Grupa, ID_Agenda, DisplayName, Ucet_MD, Ucet_D) SELECT MAX(ID), 'INTDOKLAD', 'Čerpání dotace ze státního rozpočtu', '346000', '691003' FROM PU_GRUPA;
