@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -617,8 +618,8 @@ void TestPuSettings::accountChooserHandsBackTheChosenAccount()
         child<QPushButton>(modal, "cmdStorno")->click();
     });
     QCOMPARE(cancel, int(mrCancel));
-    QCOMPARE(chosen.Ucet, QStringLiteral("211001"));
-    QCOMPARE(chosen.ID, accountId(QStringLiteral("211001")));
+    QCOMPARE(chosen.Ucet, QStringLiteral("602001"));
+    QCOMPARE(chosen.ID, accountId(QStringLiteral("602001")));
 }
 
 // The synthetic chooser lists classes, groups and the synthetic accounts whose
@@ -659,6 +660,26 @@ void TestPuSettings::syntheticChooserOffersOnlyAccountsNotInTheChart()
     });
     QCOMPARE(ok, int(mrOK));
     QCOMPARE(idSynt, s502);
+    // Enter or a double click on a row chooses it, the number shown whole.
+    for (const bool enter : {true, false}) {
+        TfrmSelect keyed;
+        const QString want = enter ? QStringLiteral("518001") : QStringLiteral("602001");
+        const int done = onModal([&] { return keyed.Choose(chosen); }, [&](QWidget& modal) {
+            auto* rows = modal.findChild<TSListViewDB*>(QStringLiteral("lstUcet"));
+            QVERIFY(rows->columnWidth(0) > rows->fontMetrics().horizontalAdvance(QStringLiteral("000000"))
+                                               + rows->style()->pixelMetric(QStyle::PM_SmallIconSize));
+            QVERIFY(rows->SelectID(accountId(want)));
+            if (enter) {
+                QTest::keyClick(rows, Qt::Key_Return);
+            } else {
+                const QRect cell = rows->visualRect(rows->model()->index(rows->SelectedIndex(), 1));
+                QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, cell.center());
+            }
+        });
+        QCOMPARE(done, int(mrOK));
+        QCOMPARE(chosen.Ucet, want);
+    }
+
     TfrmUctovaOsnovaSynt cancelled;
     const int cancel = onModal([&] { return cancelled.ChooseSynt(2026, idSynt); }, [](QWidget& modal) {
         child<QPushButton>(modal, "cmdStorno")->click();
