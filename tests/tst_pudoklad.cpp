@@ -299,7 +299,7 @@ void TestPuDoklad::grantSplitOpensOnTheLineJustCommitted()
     // The amount cannot go below the shares.
     w.Zauctovani()->SetCastka(Money::fromCrowns(100));
     QVERIFY(!w.Polozky()->CommitLine());
-    QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
+    QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Částka je nižší než část hrazená z dotací (120,00 Kč). Nejdříve snižte částky dotací."));
     QCOMPARE(w.Polozky()->SelectedLine()->Castka, Money::fromCrowns(300));
     w.Zauctovani()->SetCastka(Money::fromCrowns(300));
     // A share of a grant founded after the line was stored is kept too.
