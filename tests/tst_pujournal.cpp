@@ -220,9 +220,14 @@ void TestPuJournal::openingBalancesAreDatedFirstOfJanuary()
     typeLine(w.findChild<TSZauctovani*>(QStringLiteral("grpZauctovani")), QStringLiteral("221001"), QStringLiteral("684001"), 5000,
              QStringLiteral("zůstatek na účtu"));
     Dialogs::setNextAnswer(TMsgResult::Yes); // "Položka není uložena. Chcete jí uložit ?"
+    // Saved opening balances refresh the balance panel (and the home page).
+    int refreshed = 0;
+    Modules().Provide<void()>(QStringLiteral("RefreshBalances"), QString(), [&refreshed] { ++refreshed; });
     const bool saved = w.Ulozit();
+    Modules().Withdraw(QStringLiteral("RefreshBalances"));
     const QList<Dialogs::Shown> shown = Dialogs::takeShown();
     QVERIFY2(saved, qPrintable(shown.isEmpty() ? QString() : shown.last().text));
+    QCOMPARE(refreshed, 1);
     const QList<QDate> dates = lineDates(w.DokladID());
     QVERIFY(!dates.isEmpty());
     for (const QDate& d : dates)
