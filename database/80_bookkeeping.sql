@@ -381,7 +381,7 @@
      PU_Formular_ALL (ID or null) -> ID, DisplayName, popis, DATUM_TISK,
                       DATUM_OD, DATUM_DO, UCET, UCET_PB, STREDISKO, AKCE.
      pu_formular_hlavni (Aktivni, Strana, Obraty, Ucet, ID_Akce, ID_Stredisko,
-                      Datum_Od, Datum_Do) -> ID, ID_Anal, Ucet, SYNT, Anal,
+                      Datum_Od, Datum_Do, Rok = null) -> ID, ID_Anal, Ucet, SYNT, Anal,
                       DisplayName, Aktivni, Druh, PS_MD, PS_D, Obrat_MD,
                       Obrat_D, Konec_MD, Konec_D, Pocatek, Konec: accounts of
                       the current year; PS = opening entries and lines before
@@ -389,7 +389,9 @@
                       Konec signed by the account's type. Aktivni 1/-1:
                       balance-sheet accounts of that type; Strana 'naklady',
                       'vynosy': costs, revenues. Obraty 1: accounts with a
-                      turnover; 0: accounts with any amount.
+                      turnover; 0: accounts with any amount. This and the
+                      next four take the year last (null or left out: the
+                      current year).
      pu_formular_synt -> SYNT, DisplayName, Druh, Pocatek, Obrat_MD, Obrat_D,
                       Konec: the same summed per synthetic account.
      PU_PREDVAHA (Datum_Do, Synteticke, Nenulove) -> Ucet, DisplayName, Druh,

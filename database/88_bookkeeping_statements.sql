@@ -15,7 +15,11 @@ BEGIN
     SUSPEND;
 END^
 
-/* Accounts of the current year's chart with their opening state (the
+/* The forms' procedures below take the year last (Rok_, null or left out:
+   the current year), so that the report window's year chooser prints the
+   year it shows.
+
+   Accounts of the year's chart with their opening state (the
    opening entries and the lines before Datum_Od: PS_MD, PS_D, Pocatek),
    their turnovers up to Datum_Do (Obrat_MD, Obrat_D) and closing state
    (Konec_MD, Konec_D, Konec); Pocatek and Konec are signed by the account's
@@ -25,7 +29,7 @@ END^
    0 every account with a state or a turnover. Ucet_ is a number the
    account starts with; event and centre filter the lines. */
 CREATE OR ALTER PROCEDURE pu_formular_hlavni (Aktivni_ SMALLINT, Strana VARCHAR(20), Obraty SMALLINT, Ucet_ VARCHAR(50),
-  ID_Akce_ INTEGER, ID_Stredisko_ INTEGER, Datum_Od DATE, Datum_Do DATE)
+  ID_Akce_ INTEGER, ID_Stredisko_ INTEGER, Datum_Od DATE, Datum_Do DATE, Rok_ INTEGER = NULL)
 RETURNS (ID INTEGER, ID_Anal INTEGER, Ucet VARCHAR(6), SYNT VARCHAR(3), Anal VARCHAR(3), DisplayName VARCHAR(255),
          Aktivni SMALLINT, Druh VARCHAR(1), PS_MD NUMERIC(18,4), PS_D NUMERIC(18,4), Obrat_MD NUMERIC(18,4),
          Obrat_D NUMERIC(18,4), Konec_MD NUMERIC(18,4), Konec_D NUMERIC(18,4), Pocatek NUMERIC(18,4),
@@ -33,7 +37,9 @@ RETURNS (ID INTEGER, ID_Anal INTEGER, Ucet VARCHAR(6), SYNT VARCHAR(3), Anal VAR
 AS
 DECLARE VARIABLE rok INTEGER;
 BEGIN
-  SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
+  rok = Rok_;
+  IF (rok IS NULL) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
   Ucet_ = TRIM(COALESCE(Ucet_, ''));
   Strana = LOWER(TRIM(COALESCE(Strana, '')));
   FOR WITH x AS (
@@ -121,13 +127,13 @@ END^
 
 /* The synthetic accounts of the current year's chart with the sums of
    their accounts (master rows of the general ledger). */
-CREATE OR ALTER PROCEDURE pu_formular_synt
+CREATE OR ALTER PROCEDURE pu_formular_synt (Rok_ INTEGER = NULL)
 RETURNS (SYNT VARCHAR(3), DisplayName VARCHAR(255), Druh VARCHAR(1), Pocatek NUMERIC(18,4), Obrat_MD NUMERIC(18,4),
          Obrat_D NUMERIC(18,4), Konec NUMERIC(18,4))
 AS
 BEGIN
   FOR SELECT h.SYNT, s.DisplayName, s.Druh, SUM(h.Pocatek), SUM(h.Obrat_MD), SUM(h.Obrat_D), SUM(h.Konec)
-      FROM pu_formular_hlavni(NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL) h
+      FROM pu_formular_hlavni(NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, :Rok_) h
       JOIN PU_SYNT s ON s.Synt = h.SYNT
       GROUP BY h.SYNT, s.DisplayName, s.Druh
       ORDER BY h.SYNT
@@ -138,13 +144,15 @@ END^
 /* Movements of the books in the current year: one row per journal line
    and book (ID = the book), with the amount received (Prijem, the book's
    account on the debit side) or paid (Vydaj). */
-CREATE OR ALTER PROCEDURE pu_formular_ucty (ID_Akce_ INTEGER, ID_Stredisko_ INTEGER)
+CREATE OR ALTER PROCEDURE pu_formular_ucty (ID_Akce_ INTEGER, ID_Stredisko_ INTEGER, Rok_ INTEGER = NULL)
 RETURNS (ID INTEGER, ID_Denik INTEGER, Datum DATE, CD VARCHAR(100), Popis VARCHAR(255), Protiucet VARCHAR(6),
          Prijem NUMERIC(18,4), Vydaj NUMERIC(18,4), ID_Agenda VARCHAR(10))
 AS
 DECLARE VARIABLE rok INTEGER;
 BEGIN
-  SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
+  rok = Rok_;
+  IF (rok IS NULL) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
   FOR SELECT x.ID, x.ID_Denik, x.Datum, x.CD, x.Popis, x.Protiucet, x.Prijem, x.Vydaj, x.ID_Agenda FROM (
         SELECT b.ID AS ID, l.ID AS ID_Denik, l.Datum AS Datum, k.CD AS CD, l.Popis AS Popis, d.Ucet AS Protiucet,
                l.Castka AS Prijem, CAST(0 AS NUMERIC(18,4)) AS Vydaj, k.ID_Agenda AS ID_Agenda, l.ID_Akce AS ID_Akce,
@@ -177,13 +185,15 @@ END^
    general ledger): one row per line and side, ID_Anal the account, the
    amount in Castka_MD or Castka_D, Protiucet the other side. */
 CREATE OR ALTER PROCEDURE pu_formular_denik (Ucet_ VARCHAR(50), ID_Akce_ INTEGER, ID_Stredisko_ INTEGER,
-  Datum_Od DATE, Datum_Do DATE)
+  Datum_Od DATE, Datum_Do DATE, Rok_ INTEGER = NULL)
 RETURNS (ID_Anal INTEGER, Ucet VARCHAR(6), ID_Denik INTEGER, Datum DATE, CD VARCHAR(100), Popis VARCHAR(255),
          Protiucet VARCHAR(6), Castka_MD NUMERIC(18,4), Castka_D NUMERIC(18,4), ID_Agenda VARCHAR(10))
 AS
 DECLARE VARIABLE rok INTEGER;
 BEGIN
-  SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
+  rok = Rok_;
+  IF (rok IS NULL) THEN
+    SELECT Rok FROM PU_ROK_AKTUALNI INTO :rok;
   Ucet_ = TRIM(COALESCE(Ucet_, ''));
   FOR SELECT x.ID_Anal, x.Ucet, x.ID_Denik, x.Datum, x.CD, x.Popis, x.Protiucet, x.MD, x.D, x.ID_Agenda FROM (
         SELECT md.ID AS ID_Anal, md.Ucet AS Ucet, l.ID AS ID_Denik, l.Datum AS Datum, k.CD AS CD, l.Popis AS Popis,
@@ -210,12 +220,13 @@ END^
 
 /* Monthly debit and credit sums of each account of the current year (the
    summary general ledger); Mesic 0 holds the opening entries. */
-CREATE OR ALTER PROCEDURE pu_formular_hlavnikniha (Ucet_ VARCHAR(50), ID_Akce_ INTEGER, ID_Stredisko_ INTEGER)
+CREATE OR ALTER PROCEDURE pu_formular_hlavnikniha (Ucet_ VARCHAR(50), ID_Akce_ INTEGER, ID_Stredisko_ INTEGER,
+  Rok_ INTEGER = NULL)
 RETURNS (ID_Anal INTEGER, Ucet VARCHAR(6), Mesic SMALLINT, Castka_MD NUMERIC(18,4), Castka_D NUMERIC(18,4))
 AS
 BEGIN
   FOR SELECT ID_Anal, Ucet, IIF(ID_Agenda = 'POCATEK', 0, EXTRACT(MONTH FROM Datum)), SUM(Castka_MD), SUM(Castka_D)
-      FROM pu_formular_denik(:Ucet_, :ID_Akce_, :ID_Stredisko_, NULL, NULL)
+      FROM pu_formular_denik(:Ucet_, :ID_Akce_, :ID_Stredisko_, NULL, NULL, :Rok_)
       GROUP BY 1, 2, 3
       ORDER BY 2, 3
       INTO :ID_Anal, :Ucet, :Mesic, :Castka_MD, :Castka_D DO
