@@ -338,7 +338,21 @@ void TestPuDoklad::grantSplitWindow()
     QVERIFY(w.UlozitCastku());
     QCOMPARE(child<QLabel>(w, "lblCastkaDotace")->text(), QStringLiteral("700,00 Kč"));
     QCOMPARE(child<QLabel>(w, "lblCastkaDotaceProc")->text(), QStringLiteral("70,00 %"));
-    QCOMPARE(child<QLabel>(w, "lblCastkaVlastni")->text(), QStringLiteral("300,00 Kč"));
+    // Moving to another grant keeps the amount typed for the one left; an
+    // amount above the line keeps the user on that grant.
+    amount->SetValue(Money::fromCrowns(250));
+    list->SelectRow(1);
+    QCOMPARE(line.Dotace[0].Castka, Money::fromCrowns(250));
+    QCOMPARE(child<QLabel>(w, "lblCastkaDotace")->text(), QStringLiteral("650,00 Kč"));
+    QCOMPARE(list->SelectedIndex(), 1);
+    QCOMPARE(amount->Value(), Money::fromCrowns(400));
+    amount->SetValue(Money::fromCrowns(900));
+    list->SelectRow(0);
+    QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
+    QCOMPARE(list->SelectedIndex(), 1);
+    QCOMPARE(line.Dotace[1].Castka, Money::fromCrowns(400));
+    amount->SetValue(Money::fromCrowns(400));
+    QCOMPARE(child<QLabel>(w, "lblCastkaVlastni")->text(), QStringLiteral("350,00 Kč"));
     w.Storno();
     QCOMPARE(line.Dotace[0].Castka, Money());
     // A reversal cannot be paid from a grant; the window says why.
