@@ -211,7 +211,9 @@ private Q_SLOTS:
         w.PrepareSettlement(byRule, Null);
         QCOMPARE(w.Uhrada(), QStringLiteral("predpis"));
         QCOMPARE(text(w, "lblUhrada"), QStringLiteral("stanovené vnitřním předpisem"));
-        QVERIFY(child<QRadioButton>(w, "radMPSV")->isChecked());
+        // No source of the fuel price is chosen: none is shown, none is saved.
+        QVERIFY(!child<QRadioButton>(w, "radMPSV")->isChecked());
+        QVERIFY(!child<QRadioButton>(w, "radDoklad")->isChecked());
         child<TSCurrencyEdit>(w, "txtPredpisUhrada")->SetValue(money("4.50"));
         child<TSCurrencyEdit>(w, "txtZakonUhrada")->SetValue(money("9.99"));
         // Whatever panel shows, the rate by rule is sent.
@@ -220,6 +222,7 @@ private Q_SLOTS:
         child<QPushButton>(w, "cmdPrepocitat")->click();
         QCOMPARE(stored(QStringLiteral("select Nahrada || '|' || SpotrebaPHM || '|' || CenaPHM from CE_VYUCTOVANI where ID_Prikaz = %1").arg(byRule)),
                  QStringLiteral("4.5000|0.0000|0.0000"));
+        QCOMPARE(stored(QStringLiteral("select ID_CenaPHMDruh from CE_VYUCTOVANI where ID_Prikaz = %1").arg(byRule)), QString());
         QCOMPARE(text(w, "lblCenaAUV"), QStringLiteral("450,00 Kč"));
 
         // Reopened by law: the stored receipt is shown, the rule's panel hidden.
