@@ -14,6 +14,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QHeaderView>
+#include <QStyle>
 
 namespace {
 enum Column { colUcet, colNazev, colPS_MD, colPS_D, colObrat_MD, colObrat_D, colKS_MD, colKS_D };
@@ -44,17 +45,21 @@ TfrmPredvaha::TfrmPredvaha(QWidget* parent)
     list->Column_Caption = QStringLiteral("Ucet");
     list->SetColumns({{QStringLiteral("Účet"), 70, QStringLiteral("Ucet")},
                       {QStringLiteral("Název"), 220, QStringLiteral("DisplayName")},
-                      {QStringLiteral("Počáteční stav MD"), 115, QStringLiteral("PS_MD"), TSColumnKind::Money},
-                      {QStringLiteral("Počáteční stav D"), 115, QStringLiteral("PS_D"), TSColumnKind::Money},
-                      {QStringLiteral("Obrat MD"), 115, QStringLiteral("Obrat_MD"), TSColumnKind::Money},
-                      {QStringLiteral("Obrat D"), 115, QStringLiteral("Obrat_D"), TSColumnKind::Money},
-                      {QStringLiteral("Konečný stav MD"), 115, QStringLiteral("KS_MD"), TSColumnKind::Money},
-                      {QStringLiteral("Konečný stav D"), 115, QStringLiteral("KS_D"), TSColumnKind::Money}});
+                      {QStringLiteral("Poč. stav MD"), 105, QStringLiteral("PS_MD"), TSColumnKind::Money},
+                      {QStringLiteral("Poč. stav D"), 105, QStringLiteral("PS_D"), TSColumnKind::Money},
+                      {QStringLiteral("Obrat MD"), 105, QStringLiteral("Obrat_MD"), TSColumnKind::Money},
+                      {QStringLiteral("Obrat D"), 105, QStringLiteral("Obrat_D"), TSColumnKind::Money},
+                      {QStringLiteral("Kon. stav MD"), 105, QStringLiteral("KS_MD"), TSColumnKind::Money},
+                      {QStringLiteral("Kon. stav D"), 105, QStringLiteral("KS_D"), TSColumnKind::Money}});
     list->SortFields = {QStringLiteral("Ucet"),     QStringLiteral("DisplayName COLLATE PXW_CSY"),
                         QStringLiteral("PS_MD"),    QStringLiteral("PS_D"),
                         QStringLiteral("Obrat_MD"), QStringLiteral("Obrat_D"),
                         QStringLiteral("KS_MD"),    QStringLiteral("KS_D")};
-    // The name takes the room left, the amounts keep their width.
+    // The whole account number stays readable beside its icon, the name takes
+    // the room left, the amounts keep their width.
+    const int numberWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + list->style()->pixelMetric(QStyle::PM_SmallIconSize) + 24;
+    if (list->columnWidth(colUcet) < numberWidth)
+        list->setColumnWidth(colUcet, numberWidth);
     list->horizontalHeader()->setSectionResizeMode(colNazev, QHeaderView::Stretch);
     list->OnRowResult = [](TSListItem& item, const TSQLDB& row) {
         const QString ucet = row.GetText(QStringLiteral("Ucet"));

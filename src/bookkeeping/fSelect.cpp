@@ -29,7 +29,7 @@ TfrmSelect::TfrmSelect(QWidget* parent)
     list->Column_Caption = QStringLiteral("UCET");
     list->SetColumns({{QStringLiteral("Účet"), 70, QStringLiteral("UCET")},
                       {QStringLiteral("Název"), 240, QStringLiteral("DisplayName")},
-                      {QStringLiteral("Druh"), 60, QStringLiteral("SYNT_DRUH")},
+                      {QStringLiteral("Druh"), 90, QStringLiteral("SYNT_DRUH")},
                       {QStringLiteral("Aktivní"), 50}});
     list->SortFields = {QStringLiteral("UCET"), QStringLiteral("DisplayName COLLATE PXW_CSY"), QStringLiteral("SYNT_DRUH")};
     list->OnRowResult = [](TSListItem& item, const TSQLDB& row) {

@@ -14,6 +14,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QHeaderView>
+#include <QStyle>
 
 namespace {
 enum Column { colUcet, colNazev, colPrijem, colVydaj, colSaldo };
@@ -40,7 +41,11 @@ TfrmStavPU::TfrmStavPU(QWidget* parent)
                       {QStringLiteral("Zůstatek"), 120, QStringLiteral("Saldo"), TSColumnKind::Money}});
     list->SortFields = {QStringLiteral("Ucet"), QStringLiteral("DisplayName COLLATE PXW_CSY"), QStringLiteral("Prijem"),
                         QStringLiteral("Vydaj"), QStringLiteral("Saldo")};
-    // The name takes the room left, the amounts keep their width.
+    // The whole account number stays readable beside its icon, the name takes
+    // the room left, the amounts keep their width.
+    const int numberWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + list->style()->pixelMetric(QStyle::PM_SmallIconSize) + 24;
+    if (list->columnWidth(colUcet) < numberWidth)
+        list->setColumnWidth(colUcet, numberWidth);
     list->horizontalHeader()->setSectionResizeMode(colNazev, QHeaderView::Stretch);
     list->OnRowResult = [](TSListItem& item, const TSQLDB& row) {
         item.SetImageIndex(row.GetText(QStringLiteral("Ucet")).mid(3, 3) != QLatin1String("000") ? 15 : 16);
