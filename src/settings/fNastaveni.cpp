@@ -152,7 +152,7 @@ TfrmNastaveni::TfrmNastaveni(QWidget* parent)
     ui->tblVyhlaska->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->tblVyhlaska->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->tblVyhlaska->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui->tblVyhlaska->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    ui->tblVyhlaska->setWordWrap(false);
     connect(ui->cmdVyhlaskaNova, &QPushButton::clicked, this, &TfrmNastaveni::NewDecree);
     connect(ui->cmdVyhlaskaSmazat, &QPushButton::clicked, this, &TfrmNastaveni::DeleteDecree);
 
