@@ -1,5 +1,6 @@
 /* The accounting reports of the bookkeeping: the system templates of the
-   accounting forms window, the journal and the state of the bookkeeping. */
+   accounting forms window, the journal, the state of the bookkeeping and
+   the trial balance window. */
 
 INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmDenik', 'Účetní deník');
 INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
@@ -37,6 +38,10 @@ INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System
 INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmStavPU', 'Stav účetnictví');
 INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
   VALUES ('frmStavPU', 'Stav účetnictví', 'ZUNO', 'Sledované účty s příjmy, výdaji a zůstatkem.', 'pu_stav.zrs', 1);
+
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmPredvaha', 'Obratová předvaha (okno)');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmPredvaha', 'Obratová předvaha', 'ZUNO', 'Účty tak, jak je ukazuje okno: počáteční stav, obraty a konečný stav se součty.', 'pu_predvaha.zrs', 1);
 
 INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmUctovaOsnova', 'Účtová osnova');
 INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)

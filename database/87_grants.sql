@@ -18,10 +18,11 @@
    pu_dotace_del (ID INTEGER)
      Removes the grant's zero shares, then the grant; refused while a share
      above zero exists.
-   pu_vydani_all (ID_Dotace INTEGER, ID_Akce INTEGER) RETURNS (DISPLAYNAME, Castka)
+   pu_vydani_all (ID_Dotace INTEGER, ID_Akce INTEGER) RETURNS (ID, DISPLAYNAME, Castka)
      Costs by the expense kind of their debit account: with a grant, what the
-     grant draws of such lines; otherwise the lines' amounts. ID_Akce limits
-     both to the event's lines.
+     grant draws of such lines; otherwise the lines' amounts. A cost account
+     without a kind (and with a grant, any drawn line without one) is summed
+     under "nezařazeno", last. ID_Akce limits both to the event's lines.
    pu_denik_akce_all (ID_Akce INTEGER, Penize SMALLINT)
      RETURNS (ID, ID_Agenda, Datum, CD, Castka, CastkaDotace, Popis)
      The event's journal lines of every year: Penize = 1 those of cash and
@@ -138,22 +139,27 @@ BEGIN
 END^
 
 CREATE OR ALTER PROCEDURE pu_vydani_all (ID_Dotace INTEGER, ID_Akce INTEGER)
-RETURNS (DISPLAYNAME VARCHAR(100), Castka NUMERIC(18,4))
+RETURNS (ID INTEGER, DISPLAYNAME VARCHAR(100), Castka NUMERIC(18,4))
 AS
 BEGIN
-  FOR SELECT v.DisplayName,
-             SUM(IIF(:ID_Dotace IS NULL, l.Castka, COALESCE(s.Castka, 0)))
-      FROM PU_DENIK l
-      JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad
-      JOIN PU_OSNOVA o ON o.ID = l.ID_Anal_MD
-      JOIN PU_VYDANI v ON v.ID = o.ID_Vydani
-      LEFT JOIN PU_DENIK_DOTACE s ON s.ID_Denik = l.ID AND s.ID_Dotace = :ID_Dotace AND s.Cerpani = 1
-      WHERE k.ID_Agenda <> 'ZAVERKA'
-        AND (:ID_Akce IS NULL OR l.ID_Akce = :ID_Akce)
-        AND (:ID_Dotace IS NULL OR s.ID IS NOT NULL)
-      GROUP BY v.DisplayName
-      ORDER BY v.DisplayName COLLATE PXW_CSY
-      INTO :DISPLAYNAME, :Castka DO
+  /* a cost account without a spending kind, or a drawn share on any other
+     account without one, is summed under "nezařazeno" (ID 0), listed last */
+  FOR SELECT x.ID, x.Nazev, SUM(x.Castka)
+      FROM (SELECT COALESCE(v.ID, 0) AS ID, COALESCE(v.DisplayName, 'nezařazeno') AS Nazev, IIF(v.ID IS NULL, 1, 0) AS Posledni,
+                   IIF(:ID_Dotace IS NULL, l.Castka, COALESCE(s.Castka, 0)) AS Castka
+              FROM PU_DENIK l
+              JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad
+              JOIN PU_OSNOVA o ON o.ID = l.ID_Anal_MD
+              JOIN PU_SYNT y ON y.ID = o.ID_Synt
+              LEFT JOIN PU_VYDANI v ON v.ID = o.ID_Vydani
+              LEFT JOIN PU_DENIK_DOTACE s ON s.ID_Denik = l.ID AND s.ID_Dotace = :ID_Dotace AND s.Cerpani = 1
+              WHERE k.ID_Agenda <> 'ZAVERKA'
+                AND (:ID_Akce IS NULL OR l.ID_Akce = :ID_Akce)
+                AND (:ID_Dotace IS NULL OR s.ID IS NOT NULL)
+                AND (v.ID IS NOT NULL OR y.Druh = 'N' OR :ID_Dotace IS NOT NULL)) x
+      GROUP BY x.Posledni, x.ID, x.Nazev
+      ORDER BY x.Posledni, x.Nazev COLLATE PXW_CSY
+      INTO :ID, :DISPLAYNAME, :Castka DO
     SUSPEND;
 END^
 

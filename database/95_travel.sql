@@ -32,7 +32,9 @@
                       DisplayName is the purpose (log-book trips).
      CE_VYHLASKA      the decree's amounts by the day they take effect: the
                       meal allowance bands, the basic compensation per km
-                      (car, motorcycle), the average fuel prices where given.
+                      (car, motorcycle), the average fuel prices where given;
+                      kept in the settings (CE_VYHLASKA_ALL, CE_VYHLASKA_EDIT,
+                      CE_VYHLASKA_DEL).
      CE_VYUCTOVANI    the settlement of a container (at most one each):
                       participant, function, date, Nahrada (the basic
                       compensation per km by the law, the whole rate by an
@@ -96,9 +98,12 @@
                       Nahrada, SpotrebaPHM, CenaPHM, ID_CenaPHMDruh, Datum,
                       ReferentJmeno, ReferentFunkce, Sazba: the stored
                       settlement, or the one a new container starts with (the
-                      contract's participant, the settings' basic
-                      compensation and fuel price, the vehicle's consumption,
-                      today), and the rate per km.
+                      contract's participant; by the law the decree's basic
+                      compensation for the vehicle's kind and its fuel price
+                      in effect on the first trip's day (source 'MPSV'), the
+                      settings' fuel price with no source where the decree
+                      states none; by a rule the settings' compensation; the
+                      vehicle's consumption, today), and the rate per km.
      CE_VYUCTOVANI_DETAIL (ID_Prikaz, ID_Jizda) -> REFERENTJMENO,
                       REFERENTFUNKCE, DATUM, UHRADA, NAHRADA, SPOTREBAPHM,
                       CENAPHM, ID_CENAPHMDRUH, SAZBA, DRUH, NAZEV, VZDALENOST,
@@ -673,15 +678,32 @@ RETURNS (Existuje SMALLINT, Ulozeno SMALLINT, Uhrada VARCHAR(10), Nahrada NUMERI
 AS
 DECLARE VARIABLE smlouva INTEGER;
 DECLARE VARIABLE vozidlo INTEGER;
+DECLARE VARIABLE den DATE;
+DECLARE VARIABLE druh INTEGER;
+DECLARE VARIABLE phm INTEGER;
+DECLARE VARIABLE auto_km NUMERIC(18,4);
+DECLARE VARIABLE moto_km NUMERIC(18,4);
+DECLARE VARIABLE b95 NUMERIC(18,4);
+DECLARE VARIABLE b98 NUMERIC(18,4);
+DECLARE VARIABLE nafta NUMERIC(18,4);
+DECLARE VARIABLE elektrina NUMERIC(18,4);
+DECLARE VARIABLE cena NUMERIC(18,4);
 BEGIN
   Existuje = 0;
   Ulozeno = 0;
   smlouva = NULL;
   vozidlo = NULL;
+  den = NULL;
   IF (ID_Prikaz IS NOT NULL AND ID_Jizda IS NULL) THEN
-    SELECT 1, ID_Smlouva, ID_Auto FROM CE_PRIKAZ WHERE ID = :ID_Prikaz INTO :Existuje, :smlouva, :vozidlo;
+  BEGIN
+    SELECT 1, ID_Smlouva, ID_Auto, Datum FROM CE_PRIKAZ WHERE ID = :ID_Prikaz INTO :Existuje, :smlouva, :vozidlo, :den;
+    SELECT COALESCE(CAST(MIN(OdjezdDatum) AS DATE), :den) FROM CE_CESTA WHERE ID_Prikaz = :ID_Prikaz INTO :den;
+  END
   ELSE IF (ID_Jizda IS NOT NULL AND ID_Prikaz IS NULL) THEN
-    SELECT 1, ID_Smlouva, ID_Auto FROM CE_JIZDA WHERE ID = :ID_Jizda INTO :Existuje, :smlouva, :vozidlo;
+  BEGIN
+    SELECT 1, ID_Smlouva, ID_Auto, Datum FROM CE_JIZDA WHERE ID = :ID_Jizda INTO :Existuje, :smlouva, :vozidlo, :den;
+    SELECT COALESCE(CAST(MIN(OdjezdDatum) AS DATE), :den) FROM CE_CESTA WHERE ID_Jizda = :ID_Jizda INTO :den;
+  END
   -- What a container starts with.
   Uhrada = 'zakon';
   ReferentJmeno = NULL;
@@ -690,8 +712,35 @@ BEGIN
   Nahrada = CE_NASTAVENI_CASTKA('CE_VYUCTOVANI_Nahrada');
   CenaPHM = CE_NASTAVENI_CASTKA('CE_VYUCTOVANI_CenaPHM');
   SpotrebaPHM = 0;
-  SELECT Spotreba FROM CE_AUTO WHERE ID = :vozidlo INTO :SpotrebaPHM;
-  ID_CenaPHMDruh = 'MPSV';
+  druh = NULL;
+  phm = NULL;
+  SELECT Spotreba, ID_AutoDruh, ID_PHM FROM CE_AUTO WHERE ID = :vozidlo INTO :SpotrebaPHM, :druh, :phm;
+  ID_CenaPHMDruh = '';
+  -- By the law: the decree in effect on the journey's first day (the first
+  -- decree for a day before it) gives the basic compensation of the kind of
+  -- vehicle and, when it states one, the average price of the vehicle's fuel.
+  IF (Uhrada <> 'predpis') THEN
+  BEGIN
+    den = COALESCE(den, CURRENT_DATE);
+    auto_km = NULL;
+    SELECT FIRST 1 Nahrada_Auto, Nahrada_Motocykl, Cena_Benzin95, Cena_Benzin98, Cena_Nafta, Cena_Elektrina
+      FROM CE_VYHLASKA WHERE Platnost_Od <= :den ORDER BY Platnost_Od DESC
+      INTO :auto_km, :moto_km, :b95, :b98, :nafta, :elektrina;
+    IF (auto_km IS NULL) THEN
+      SELECT FIRST 1 Nahrada_Auto, Nahrada_Motocykl, Cena_Benzin95, Cena_Benzin98, Cena_Nafta, Cena_Elektrina
+        FROM CE_VYHLASKA ORDER BY Platnost_Od
+        INTO :auto_km, :moto_km, :b95, :b98, :nafta, :elektrina;
+    IF (auto_km IS NOT NULL) THEN
+    BEGIN
+      Nahrada = IIF(druh = 3, moto_km, auto_km);
+      cena = DECODE(phm, 1, b95, 2, b98, 3, nafta, 5, elektrina);
+      IF (cena IS NOT NULL) THEN
+      BEGIN
+        CenaPHM = cena;
+        ID_CenaPHMDruh = 'MPSV';
+      END
+    END
+  END
   Datum = CURRENT_DATE;
   -- The stored settlement.
   IF (Existuje = 1) THEN
@@ -1483,6 +1532,75 @@ BEGIN
     END
   END
   SUSPEND;
+END^
+
+/* ---- The decrees' amounts, kept in the settings ---- */
+
+/* A day as the messages write it: 01.01.2027. */
+CREATE OR ALTER FUNCTION CE_DATUM_TEXT (Datum DATE)
+RETURNS VARCHAR(10)
+AS
+BEGIN
+  RETURN LPAD(EXTRACT(DAY FROM Datum), 2, '0') || '.' || LPAD(EXTRACT(MONTH FROM Datum), 2, '0') || '.' || EXTRACT(YEAR FROM Datum);
+END^
+
+CREATE OR ALTER PROCEDURE CE_VYHLASKA_ALL
+RETURNS (Platnost_Od DATE, DisplayName VARCHAR(255), Stravne_5 NUMERIC(18,4), Stravne_12 NUMERIC(18,4),
+         Stravne_18 NUMERIC(18,4), Nahrada_Auto NUMERIC(18,4), Nahrada_Motocykl NUMERIC(18,4),
+         Cena_Benzin95 NUMERIC(18,4), Cena_Benzin98 NUMERIC(18,4), Cena_Nafta NUMERIC(18,4),
+         Cena_Elektrina NUMERIC(18,4))
+AS
+BEGIN
+  FOR SELECT Platnost_Od, DisplayName, Stravne_5, Stravne_12, Stravne_18, Nahrada_Auto, Nahrada_Motocykl,
+             Cena_Benzin95, Cena_Benzin98, Cena_Nafta, Cena_Elektrina
+      FROM CE_VYHLASKA ORDER BY Platnost_Od
+      INTO :Platnost_Od, :DisplayName, :Stravne_5, :Stravne_12, :Stravne_18, :Nahrada_Auto, :Nahrada_Motocykl,
+           :Cena_Benzin95, :Cena_Benzin98, :Cena_Nafta, :Cena_Elektrina DO
+    SUSPEND;
+END^
+
+/* Stores a decree's row: Puvodni_Od the day it took effect as stored (null:
+   a new row), Platnost_Od the day it takes effect now. The meal allowances
+   and the compensations are required, the fuel prices may stay empty; none
+   is negative, and the allowance grows with the band. Two rows never take
+   effect on one day. */
+CREATE OR ALTER PROCEDURE CE_VYHLASKA_EDIT (Puvodni_Od DATE, Platnost_Od DATE, DisplayName VARCHAR(255),
+    Stravne_5 NUMERIC(18,4), Stravne_12 NUMERIC(18,4), Stravne_18 NUMERIC(18,4), Nahrada_Auto NUMERIC(18,4),
+    Nahrada_Motocykl NUMERIC(18,4), Cena_Benzin95 NUMERIC(18,4), Cena_Benzin98 NUMERIC(18,4),
+    Cena_Nafta NUMERIC(18,4), Cena_Elektrina NUMERIC(18,4))
+AS
+BEGIN
+  IF (Platnost_Od IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte den, od kterého vyhláška platí.';
+  IF (Stravne_5 IS NULL OR Stravne_12 IS NULL OR Stravne_18 IS NULL OR Nahrada_Auto IS NULL OR Nahrada_Motocykl IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Vyhláška platná od ' || CE_DATUM_TEXT(:Platnost_Od)
+      || ' musí mít stravné všech tří pásem a základní náhradu pro automobil i motocykl.';
+  IF (Stravne_5 < 0 OR Stravne_12 < 0 OR Stravne_18 < 0 OR Nahrada_Auto < 0 OR Nahrada_Motocykl < 0
+      OR COALESCE(Cena_Benzin95, 0) < 0 OR COALESCE(Cena_Benzin98, 0) < 0 OR COALESCE(Cena_Nafta, 0) < 0
+      OR COALESCE(Cena_Elektrina, 0) < 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Částky vyhlášky platné od ' || CE_DATUM_TEXT(:Platnost_Od) || ' nemohou být záporné.';
+  IF (Stravne_5 > Stravne_12 OR Stravne_12 > Stravne_18) THEN
+    EXCEPTION TALBRECK_WARNING 'Stravné vyhlášky platné od ' || CE_DATUM_TEXT(:Platnost_Od)
+      || ' nesmí s délkou cesty klesat (5 až 12 h, 12 až 18 h, nad 18 h).';
+  IF (EXISTS (SELECT 1 FROM CE_VYHLASKA WHERE Platnost_Od = :Platnost_Od)
+      AND (Puvodni_Od IS NULL OR Puvodni_Od <> Platnost_Od)) THEN
+    EXCEPTION TALBRECK_WARNING 'Od ' || CE_DATUM_TEXT(:Platnost_Od) || ' již platí jiná vyhláška.';
+  IF (Puvodni_Od IS NOT NULL AND Puvodni_Od <> Platnost_Od) THEN
+    DELETE FROM CE_VYHLASKA WHERE Platnost_Od = :Puvodni_Od;
+  UPDATE OR INSERT INTO CE_VYHLASKA (Platnost_Od, DisplayName, Stravne_5, Stravne_12, Stravne_18, Nahrada_Auto,
+                                     Nahrada_Motocykl, Cena_Benzin95, Cena_Benzin98, Cena_Nafta, Cena_Elektrina)
+    VALUES (:Platnost_Od, :DisplayName, :Stravne_5, :Stravne_12, :Stravne_18, :Nahrada_Auto, :Nahrada_Motocykl,
+            :Cena_Benzin95, :Cena_Benzin98, :Cena_Nafta, :Cena_Elektrina)
+    MATCHING (Platnost_Od);
+END^
+
+/* Deletes a decree's row; the last one stays. */
+CREATE OR ALTER PROCEDURE CE_VYHLASKA_DEL (Platnost_Od DATE)
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM CE_VYHLASKA WHERE Platnost_Od <> :Platnost_Od)) THEN
+    EXCEPTION TALBRECK_WARNING 'Alespoň jedna vyhláška musí zůstat: podle ní se počítá stravné a náhrada za kilometr.';
+  DELETE FROM CE_VYHLASKA WHERE Platnost_Od = :Platnost_Od;
 END^
 
 SET TERM ; ^

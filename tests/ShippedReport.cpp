@@ -11,11 +11,21 @@ void CatchPrints(TCaughtPrint& caught)
     Modules().Provide<TPrintService>(QStringLiteral("Print"), QString(), [&caught](QWidget*, TReportDataList sets, const QString& name) {
         caught.group = name;
         caught.dataSets = std::move(sets);
+        caught.variables.clear();
         return int(mrOK);
     });
+    Modules().Provide<TPrintWithVariablesService>(
+        QStringLiteral("PrintWithVariables"), QString(),
+        [&caught](QWidget*, TReportDataList sets, const QString& name, const TWindowReportVariables& variables) {
+            caught.group = name;
+            caught.dataSets = std::move(sets);
+            caught.variables = variables;
+            return int(mrOK);
+        });
 }
 
-QString RenderShippedReport(const QString& file, const TReportDataList& dataSets, const QString& dataDir, const QString& pdfFile)
+QString RenderShippedReport(const QString& file, const TReportDataList& dataSets, const QString& dataDir, const QString& pdfFile,
+                            const QList<QPair<QString, QString>>& variables)
 {
     TReportEngine engine;
     engine.LoadFromFile(QStringLiteral(ZUNO_REPORT_SOURCE "/") + file);
@@ -28,6 +38,8 @@ QString RenderShippedReport(const QString& file, const TReportDataList& dataSets
     engine.SetVariable(QStringLiteral("DatumTisk"), QStringLiteral("'11.12.2026'"));
     engine.SetVariable(QStringLiteral("ROK"), QStringLiteral("'2026'"));
     engine.SetVariable(QStringLiteral("DATADIR"), SqlQuoted(dataDir));
+    for (const auto& [name, value] : variables)
+        engine.SetVariable(name, value);
     engine.Prepare();
     QString text;
     for (int page = 0; page < engine.PageCount(); ++page)

@@ -418,7 +418,7 @@ void TestBookkeepingAcrossYears::grantsStayWithTheirYearAndLines()
         w.Prepare(paid);
         editorOf(w)->SetCastka(Money::fromCrowns(-1000));
         QVERIFY(!w.Ulozit());
-        QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
+        QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Částka je nižší než část hrazená z dotací (1 000,00 Kč). Nejdříve snižte částky dotací."));
     }
     ExpectRefusal(
         [&] {

@@ -417,6 +417,30 @@ void Test_tst_bookkeeping_years_db::yearsAreFoundedCopiedAndDeleted()
              QueryInt(QStringLiteral("select count(*) from PU_GRUPA_OSNOVA where ID_Grupa = %1").arg(grupa)));
     QCOMPARE(first(QStringLiteral("PU_ROK_AKTUALNI"), {}, QStringLiteral("Rok")).toInt(), 2027);
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_OSNOVA where ID_Rok = 2030 and Ucet = '211001' and Sledovat = 1")), qint64(1));
+    // The preset brings its pre-assignments once, each with both accounts
+    // in the preset's chart and none on a closing account; the cash book is
+    // offered its own (member fees in cash among them).
+    const qint64 presets = QueryInt(QStringLiteral("select count(*) from PU_GRUPA_PREDKONTACE where ID_Grupa = %1").arg(grupa));
+    QVERIFY(presets >= 30);
+    const qint64 before = QueryInt(QStringLiteral("select count(*) from PU_PREDKONTACE"));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_PREDKONTACE p join PU_GRUPA_PREDKONTACE g on g.ID_Agenda = p.ID_Agenda "
+                                     "and g.Ucet_MD = p.Ucet_MD and g.Ucet_D = p.Ucet_D and g.ID_Grupa = %1").arg(grupa)),
+             presets);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_GRUPA_PREDKONTACE g where g.ID_Grupa = %1 and ("
+                                     "not exists (select 1 from PU_GRUPA_OSNOVA o where o.ID_Grupa = g.ID_Grupa and o.Ucet = g.Ucet_MD) "
+                                     "or not exists (select 1 from PU_GRUPA_OSNOVA o where o.ID_Grupa = g.ID_Grupa and o.Ucet = g.Ucet_D) "
+                                     "or left(g.Ucet_MD, 1) = '7' or left(g.Ucet_D, 1) = '7')").arg(grupa)),
+             qint64(0));
+    QStringList offered;
+    {
+        auto q = xProcCall(QStringLiteral("PU_PREDKONTACE_COMBO"), {QStringLiteral("POKLADNAP"), 2030, Null}, {}, true);
+        while (q->Fetch())
+            offered << q->GetText(QStringLiteral("ID"));
+    }
+    QVERIFY2(offered.contains(QStringLiteral("211001684000")), qPrintable(offered.join(u' ')));
+    xProcCall(QStringLiteral("pu_rok_new"), {2031, Null, QStringLiteral("grupa"), grupa});
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_PREDKONTACE")), before);
+    xProcCall(QStringLiteral("PU_ROK_DEL"), {2031});
 
     // A year with documents stays; deleting the current year hands the mark on.
     QCOMPARE(first(QStringLiteral("PU_ROK_CANDEL"), {Year}, QStringLiteral("smazat")).toInt(), 0);

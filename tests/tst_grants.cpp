@@ -185,6 +185,11 @@ void TestGrants::reportsRender()
     budget.Prepare(event);
     budget.Tisk();
     QCOMPARE(printed.group, QStringLiteral("frmRozpocetPU"));
+    // The sums reach a club's own template as report variables.
+    const QList<QPair<QString, QString>> sums{{QStringLiteral("Prijmy"), QStringLiteral("400.00")},
+                                              {QStringLiteral("Vydaje"), QStringLiteral("150.00")},
+                                              {QStringLiteral("Rozdil"), QStringLiteral("250.00")}};
+    QCOMPARE(printed.variables, sums);
     text = RenderShippedReport(QStringLiteral("rozpocet_akce.zrs"), printed.dataSets, env->dataDir(),
                                qEnvironmentVariableIsSet("ZUNO_PDF_DIR") ? qEnvironmentVariable("ZUNO_PDF_DIR") + QStringLiteral("/rozpocet_akce.pdf")
                                                                          : QString());
@@ -202,17 +207,31 @@ void TestGrants::grantDetailListsWhatItPays()
     const qint64 hall = cashLine("POKLADNAV", "518001", "211001", 600, Null, QDate(2026, 3, 3));
     xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {paint, city, QVariant::fromValue(Money::fromCrowns(300)), 1});
     xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {hall, city, QVariant::fromValue(Money::fromCrowns(100)), 1});
+    xSQLOpen(QStringLiteral("update PU_OSNOVA set ID_Vydani = (select ID from PU_VYDANI where DisplayName = 'Materiál a vybavení') "
+                            "where ID_Rok = 2026 and Ucet = '501001'"),
+             false);
     TfrmDotaceDetail w;
     w.Prepare(city);
     auto* lines = w.findChild<TSListViewDB*>(QStringLiteral("lstDenik"));
     QCOMPARE(lines->Count(), 2);
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblVydaje"))->text(), QStringLiteral("400,00 Kč"));
-    // One event: its lines and its part only.
+    // Costs by spending kind; those on accounts without a kind are summed
+    // as "nezařazeno", last, so the summary agrees with the costs.
+    auto* kinds = w.findChild<TSListViewDB*>(QStringLiteral("lstVydani"));
+    QCOMPARE(kinds->Count(), 2);
+    QCOMPARE(kinds->Model()->Text(0, 0), QStringLiteral("Materiál a vybavení"));
+    QCOMPARE(kinds->Model()->Value(0, 1).value<Money>(), Money::fromCrowns(300));
+    QCOMPARE(kinds->Model()->Text(1, 0), QStringLiteral("nezařazeno"));
+    QCOMPARE(kinds->Model()->Value(1, 1).value<Money>(), Money::fromCrowns(100));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblVydajeCelkem"))->text(), QStringLiteral("400,00 Kč"));
+    // One event: its lines and its part of the kinds only; the totals stay the grant's own.
     auto* events = w.findChild<TSComboBox*>(QStringLiteral("cmbAkce"));
     QVERIFY(events->SelectID(event));
     Q_EMIT events->activated(events->currentIndex());
     QCOMPARE(lines->Count(), 1);
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblVydaje"))->text(), QStringLiteral("300,00 Kč"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblVydaje"))->text(), QStringLiteral("400,00 Kč"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblRozdil"))->text(), QStringLiteral("-400,00 Kč"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblVydajeCelkem"))->text(), QStringLiteral("300,00 Kč"));
     // The statement for the grant provider.
     events->setCurrentIndex(0);
     Q_EMIT events->activated(0);
@@ -273,6 +292,16 @@ void TestGrants::grantWindowStoresNewAndChangedGrant()
     QCOMPARE(w.ID, id);
     QCOMPARE(stored(id), QStringLiteral("Dotace svazu – 2. kolo|2026-09-15"));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOTACE")), 3);
+
+    // A grant of an earlier year keeps its date when opened and saved.
+    xSQLOpen(QStringLiteral("insert into PU_DOTACE (DisplayName, Datum, Aktivni) values ('Dotace 2025', '2025-11-20', 1)"), false);
+    const qint64 older = grant(QStringLiteral("Dotace 2025"));
+    TfrmDotaceDetail old;
+    old.Prepare(older);
+    QCOMPARE(old.findChild<QDateEdit*>(QStringLiteral("dtmDatum"))->date(), QDate(2025, 11, 20));
+    old.Ulozit();
+    QCOMPARE(old.result(), int(mrOK));
+    QCOMPARE(stored(older), QStringLiteral("Dotace 2025|2025-11-20"));
 }
 
 void TestGrants::grantRefusals_data()

@@ -204,7 +204,8 @@ private Q_SLOTS:
             QCOMPARE(w->Bar()->itemCount(w->GroupUcetnictvi()), 7);
             QCOMPARE(w->Bar()->textCount(w->GroupZustatek()), 3);
             QCOMPARE(w->Bar()->text(w->GroupZustatek(), 0), QStringLiteral("Aktuální rok: 2026"));
-            QCOMPARE(w->Bar()->text(w->GroupZustatek(), 1), QStringLiteral("Pokladna: 1 000,00 Kč"));
+            // The amount never breaks over two lines: its blanks do not wrap.
+            QCOMPARE(w->Bar()->text(w->GroupZustatek(), 1), QStringLiteral("Pokladna: 1\u00A0000,00\u00A0Kč"));
             w->ShowPage(QStringLiteral("dotace"));
             QCOMPARE(w->Bar()->highlighted(), w->GroupUcetnictvi());
         }

@@ -168,9 +168,12 @@ private Q_SLOTS:
         QCOMPARE(child<TSCurrencyEdit>(w, "txtCastka")->Value(), Money::fromCrowns(fromInvoice ? 1200 : 1000));
         QCOMPARE(text(w, "lblCastka"), fromInvoice ? QStringLiteral("1 000,00") : QStringLiteral("1 200,00"));
         QCOMPARE(text(w, "lblUhrazeno"), QStringLiteral("0,00"));
-        QCOMPARE(text(w, "lblZbyva"), fromInvoice ? QStringLiteral("-200,00") : QStringLiteral("200,00"));
+        // More than is left reads as an overpayment, not as a negative remainder.
+        QCOMPARE(text(w, "lblZbyvaNazev") + QLatin1Char(' ') + text(w, "lblZbyva"),
+                 fromInvoice ? QStringLiteral("Přeplatek: 200,00") : QStringLiteral("Zbývá uhradit: 200,00"));
         child<TSCurrencyEdit>(w, "txtCastka")->SetValue(Money::fromCrowns(400));
-        QCOMPARE(text(w, "lblZbyva"), fromInvoice ? QStringLiteral("600,00") : QStringLiteral("800,00"));
+        QCOMPARE(text(w, "lblZbyvaNazev") + QLatin1Char(' ') + text(w, "lblZbyva"),
+                 fromInvoice ? QStringLiteral("Zbývá uhradit: 600,00") : QStringLiteral("Zbývá uhradit: 800,00"));
 
         QVERIFY(w.Pridat());
         QCOMPARE(w.result(), int(mrOK));
@@ -254,9 +257,12 @@ private Q_SLOTS:
         TfrmUhradaVyber w;
         w.Prepare(0, QStringLiteral("2026001"), Agenda::POKLADNAP);
         QCOMPARE(child<TSTitle>(w, "lblNazev")->Caption(), QStringLiteral("Nová úhrada"));
-        QCOMPARE(text(w, "lblCastka"), QStringLiteral("0,00"));
         auto* list = child<TSListViewDB>(w, "lstDoklad");
         QVERIFY(list->SelectID(fav));
+        // The panel shows the chosen document: a full payment leaves nothing.
+        QCOMPARE(text(w, "lblCastka") + QLatin1Char('|') + text(w, "lblUhrazeno") + QLatin1Char('|') + text(w, "lblZbyvaNazev")
+                     + QLatin1Char(' ') + text(w, "lblZbyva"),
+                 QStringLiteral("1 000,00|0,00|Zbývá uhradit: 0,00"));
         QCOMPARE(text(w, "lblStredisko"), QStringLiteral("Oddíl mládeže"));
         QCOMPARE(text(w, "lblAkce"), QString());
         QVERIFY(w.Pridat());

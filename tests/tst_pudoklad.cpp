@@ -109,6 +109,7 @@ private Q_SLOTS:
     void invoiceProposesAndRequires();
     void invoiceKeepsItsPaymentMethod();
     void paymentChosenForANewDocumentIsWrittenWithIt();
+    void paymentOfAnInvoiceProposesItsPosting();
     void bankDocumentLandsInTheCurrentStatement();
     void listTotalsFollowTheRowsShown();
 };
@@ -298,7 +299,7 @@ void TestPuDoklad::grantSplitOpensOnTheLineJustCommitted()
     // The amount cannot go below the shares.
     w.Zauctovani()->SetCastka(Money::fromCrowns(100));
     QVERIFY(!w.Polozky()->CommitLine());
-    QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
+    QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Částka je nižší než část hrazená z dotací (120,00 Kč). Nejdříve snižte částky dotací."));
     QCOMPARE(w.Polozky()->SelectedLine()->Castka, Money::fromCrowns(300));
     w.Zauctovani()->SetCastka(Money::fromCrowns(300));
     // A share of a grant founded after the line was stored is kept too.
@@ -337,7 +338,21 @@ void TestPuDoklad::grantSplitWindow()
     QVERIFY(w.UlozitCastku());
     QCOMPARE(child<QLabel>(w, "lblCastkaDotace")->text(), QStringLiteral("700,00 Kč"));
     QCOMPARE(child<QLabel>(w, "lblCastkaDotaceProc")->text(), QStringLiteral("70,00 %"));
-    QCOMPARE(child<QLabel>(w, "lblCastkaVlastni")->text(), QStringLiteral("300,00 Kč"));
+    // Moving to another grant keeps the amount typed for the one left; an
+    // amount above the line keeps the user on that grant.
+    amount->SetValue(Money::fromCrowns(250));
+    list->SelectRow(1);
+    QCOMPARE(line.Dotace[0].Castka, Money::fromCrowns(250));
+    QCOMPARE(child<QLabel>(w, "lblCastkaDotace")->text(), QStringLiteral("650,00 Kč"));
+    QCOMPARE(list->SelectedIndex(), 1);
+    QCOMPARE(amount->Value(), Money::fromCrowns(400));
+    amount->SetValue(Money::fromCrowns(900));
+    list->SelectRow(0);
+    QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
+    QCOMPARE(list->SelectedIndex(), 1);
+    QCOMPARE(line.Dotace[1].Castka, Money::fromCrowns(400));
+    amount->SetValue(Money::fromCrowns(400));
+    QCOMPARE(child<QLabel>(w, "lblCastkaVlastni")->text(), QStringLiteral("350,00 Kč"));
     w.Storno();
     QCOMPARE(line.Dotace[0].Castka, Money());
     // A reversal cannot be paid from a grant; the window says why.
@@ -459,6 +474,7 @@ void TestPuDoklad::paymentChosenForANewDocumentIsWrittenWithIt()
         QCOMPARE(child<QLineEdit>(w, "txtPopis")->text(), QStringLiteral("Úhrada dokladu ") + cd);
         QCOMPARE(w.Zauctovani()->Castka(), Money::fromCrowns(1000));
         QCOMPARE(w.findChild<QWidget*>(QStringLiteral("fKontakt"))->property("ContactID").toLongLong(), partner);
+        QCOMPARE(w.Zauctovani()->MD()->Text() + QLatin1Char('/') + w.Zauctovani()->D()->Text(), QStringLiteral("211001/311001"));
         if (!save) {
             w.reject(); // "Storno" writes no link
             QCOMPARE(count(QStringLiteral("PU_UHRADA")), 0);
@@ -472,6 +488,69 @@ void TestPuDoklad::paymentChosenForANewDocumentIsWrittenWithIt()
     auto q = xProcCall(QStringLiteral("pu_fa_detail"), {invoice}, {}, true);
     QVERIFY(q->Fetch());
     QCOMPARE(q->GetText(QStringLiteral("Stav")), QStringLiteral("částečně uhrazeno"));
+}
+
+// The payment of an invoice proposes its posting: the book's account against
+// the invoice's receivable (issued) or payable (received) account, the one its
+// line posts to, else the chart's first account of 311 or 321.
+void TestPuDoklad::paymentOfAnInvoiceProposesItsPosting()
+{
+    struct Case {
+        QString invoiceAgenda, md, d, paymentAgenda, expected;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("FAP"), QStringLiteral("518001"), QStringLiteral("321001"), QStringLiteral("BANKAV"),
+         QStringLiteral("321001/221001")},
+        {QStringLiteral("FAP"), QString(), QString(), QStringLiteral("POKLADNAV"), QStringLiteral("321000/211001")},
+        {QStringLiteral("FAV"), QStringLiteral("311001"), QStringLiteral("602001"), QStringLiteral("BANKAP"),
+         QStringLiteral("221001/311001")},
+        {QStringLiteral("FAV"), QString(), QString(), QStringLiteral("BANKAP"), QStringLiteral("221001/311000")},
+    };
+    const qint64 supplier = contact(QStringLiteral("Papírnictví"), QStringLiteral("dodavatel"));
+    for (const Case& c : cases) {
+        qint64 invoice = 0;
+        if (c.md.isEmpty()) {
+            // An invoice without a line yet (the window saves none such).
+            const QDate day(2026, 3, 10);
+            auto q = xProcCall(QStringLiteral("pu_fa_new"),
+                               {QueryInt(QStringLiteral("select ID from PU_RADA where ID_Rok = 2026 and ID_Agenda = ") + SqlQuoted(c.invoiceAgenda)),
+                                QStringLiteral("Faktura"), QueryInt(QStringLiteral("select min(ID) from PU_UCET where Typ = 'B'")), QStringLiteral("77"),
+                                day, day.addDays(14), day, supplier, Null},
+                               {}, true);
+            QVERIFY(q->Fetch());
+            invoice = q->GetInteger(QStringLiteral("ID_Doklad"));
+        } else {
+            TfrmFADetail fa;
+            QVERIFY(fa.PrepareDoklad(0, 0, c.invoiceAgenda));
+            fa.findChild<QWidget*>(QStringLiteral("fKontakt"))->setProperty("ContactID", supplier);
+            typeLine(fa, c.md, c.d, 700, QStringLiteral("papír"));
+            fa.Ulozit();
+            invoice = fa.ID;
+        }
+        const auto said = Dialogs::takeShown();
+        QVERIFY2(invoice > 0, qPrintable(c.invoiceAgenda + QLatin1Char(' ') + c.md + (said.isEmpty() ? QString() : QLatin1Char(' ') + said.last().text)));
+        std::unique_ptr<TfrmDokladDetail> w;
+        if (c.paymentAgenda.startsWith(QLatin1String("BANKA")))
+            w = std::make_unique<TfrmBankaDetail>();
+        else
+            w = std::make_unique<TfrmPokladnaDetail>();
+        QVERIFY(w->PrepareDoklad(0, 0, c.paymentAgenda));
+        TUhrada u;
+        u.ID_Doklad = invoice;
+        u.Castka = Money::fromCrowns(700);
+        w->ApplyUhrada(u);
+        QCOMPARE(w->Zauctovani()->MD()->Text() + QLatin1Char('/') + w->Zauctovani()->D()->Text(), c.expected);
+        QVERIFY(w->Zauctovani()->CheckAccounts(true));
+    }
+    // A pre-assignment chosen in the settings for payments wins.
+    xSQLOpen(QStringLiteral("update OD_Nastaveni set Hodnota = '501001211001' where ID = 'PU_POKLADNAV_PredkontaceUhrada'"), false);
+    TfrmPokladnaDetail w;
+    QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("POKLADNAV")));
+    TUhrada u;
+    u.ID_Doklad = QueryInt(QStringLiteral("select max(ID) from PU_DOKLAD where ID_Agenda = 'FAP'"));
+    u.Castka = Money::fromCrowns(700);
+    w.ApplyUhrada(u);
+    QCOMPARE(w.Zauctovani()->MD()->Text() + QLatin1Char('/') + w.Zauctovani()->D()->Text(), QStringLiteral("501001/211001"));
 }
 
 void TestPuDoklad::bankDocumentLandsInTheCurrentStatement()

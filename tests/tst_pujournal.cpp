@@ -11,6 +11,7 @@
 #include "bookkeeping/fPokladnaDetail.h"
 #include "bookkeeping/fRokPU.h"
 #include "bookkeeping/fZaverka.h"
+#include "bookkeeping/uPUFormulare.h"
 #include "db/uProjectDB.h"
 #include "ui/SListBox.h"
 #include "core/Money.h"
@@ -18,6 +19,7 @@
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
 #include "ui/SComboBox.h"
+#include "ui/SCurrencyEdit.h"
 #include "ui/SListViewDB.h"
 #include "ui/uModules.h"
 
@@ -102,6 +104,8 @@ private Q_SLOTS:
     void lineCorrectionKeepsTheDocumentWhole();
     void newDocumentChooserOpensTheAgendasWindow();
     void journalTotalsFollowTheAccountFilter();
+    void journalDateFiltersSearchOnEnter();
+    void accountingFormsFollowTheYearChosen();
     void openingBalancesAreDatedFirstOfJanuary();
     void closingFollowsItsState();
     void reportsWindowTakesAnEventOfAnotherYear();
@@ -209,6 +213,71 @@ void TestPuJournal::journalTotalsFollowTheAccountFilter()
     QVERIFY(journal.actOpravit->isEnabled());
 }
 
+// Enter in a date of the filter searches with the date typed; the amount
+// filter takes no minus.
+void TestPuJournal::journalDateFiltersSearchOnEnter()
+{
+    QVERIFY(cashExpense(QStringLiteral("Nákup"), {{QStringLiteral("barvy"), 100}, {QStringLiteral("lano"), 250}}) > 0);
+    TfrmDenik journal;
+    journal.Open();
+    QCOMPARE(journal.List()->Count(), 2);
+    child<QCheckBox>(journal, "chkOd")->click();
+    QCOMPARE(journal.List()->Count(), 2);
+    auto* from = child<QDateEdit>(journal, "dtmOd");
+    QVERIFY(from->isEnabled());
+    QTest::keyClick(from, Qt::Key_1); // the first digit opens the typed date
+    auto* typed = child<QLineEdit>(*from, "txtPsanoDatum");
+    QTest::keyClicks(typed, QStringLiteral(".6.2026"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QCOMPARE(from->date(), QDate(2026, 6, 1));
+    QCOMPARE(journal.List()->Count(), 0);
+    // Enter on the field itself (nothing typed) searches as well.
+    from->setDate(QDate(2026, 1, 1));
+    QCOMPARE(journal.List()->Count(), 0);
+    QTest::keyClick(from, Qt::Key_Return);
+    QCOMPARE(journal.List()->Count(), 2);
+
+    auto* amount = child<TSCurrencyEdit>(journal, "txtCastka");
+    QTest::keyClicks(amount, QStringLiteral("-100"));
+    QVERIFY2(!amount->text().contains(QLatin1Char('-')), qPrintable(amount->text()));
+    QVERIFY(amount->text().contains(QStringLiteral("100")));
+}
+
+// The report window's year chooser prints that year's data: the forms are
+// built anew for the year, their dates moved with it.
+void TestPuJournal::accountingFormsFollowTheYearChosen()
+{
+    xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2025});
+    xProcCall(QStringLiteral("TEST_PU_RADKY"), {2025, 10});
+    xProcCall(QStringLiteral("PU_ROK_EDIT"), {2026, 1});
+    QCOMPARE(RokPU().toInt(), 2026);
+    const auto rows = [](const TReportDataList& sets, const QString& name) {
+        for (const auto& d : sets)
+            if (d->Name() == name) {
+                d->Open();
+                return int(d->Rows().size());
+            }
+        return -1;
+    };
+    for (const auto& [report, set] : {std::pair{QStringLiteral("frmDenik"), QStringLiteral("dsUcetniDenik")},
+                                      {QStringLiteral("frmDenik_ObratovaPredvaha"), QStringLiteral("dsPredvaha")},
+                                      {QStringLiteral("frmDenik_HlavniKnihaAnal"), QStringLiteral("dsUctyPohyb")}}) {
+        TFormularInput in;
+        in.report = report;
+        in.ucet = Null;
+        in.akce = Null;
+        in.stredisko = Null;
+        in.kniha = Null;
+        in.od = QDate(2026, 1, 1);
+        in.do_ = QDate(2026, 12, 31);
+        QCOMPARE(rows(FormularData(in), set), 0); // nothing in 2026
+        const TFormularInput earlier = FormularInputForYear(in, 2025);
+        QCOMPARE(earlier.od, QDate(2025, 1, 1));
+        QCOMPARE(earlier.do_, QDate(2025, 12, 31));
+        QVERIFY2(rows(FormularData(earlier), set) > 0, qPrintable(report));
+    }
+}
+
 void TestPuJournal::openingBalancesAreDatedFirstOfJanuary()
 {
     TfrmPocatek w;
@@ -220,9 +289,14 @@ void TestPuJournal::openingBalancesAreDatedFirstOfJanuary()
     typeLine(w.findChild<TSZauctovani*>(QStringLiteral("grpZauctovani")), QStringLiteral("221001"), QStringLiteral("684001"), 5000,
              QStringLiteral("zůstatek na účtu"));
     Dialogs::setNextAnswer(TMsgResult::Yes); // "Položka není uložena. Chcete jí uložit ?"
+    // Saved opening balances refresh the balance panel (and the home page).
+    int refreshed = 0;
+    Modules().Provide<void()>(QStringLiteral("RefreshBalances"), QString(), [&refreshed] { ++refreshed; });
     const bool saved = w.Ulozit();
+    Modules().Withdraw(QStringLiteral("RefreshBalances"));
     const QList<Dialogs::Shown> shown = Dialogs::takeShown();
     QVERIFY2(saved, qPrintable(shown.isEmpty() ? QString() : shown.last().text));
+    QCOMPARE(refreshed, 1);
     const QList<QDate> dates = lineDates(w.DokladID());
     QVERIFY(!dates.isEmpty());
     for (const QDate& d : dates)

@@ -11,21 +11,29 @@
 #include "bookkeeping/fIntDokladDetail.h"
 #include "bookkeeping/fPokladna.h"
 #include "bookkeeping/fPokladnaDetail.h"
+#include "bookkeeping/fPredvaha.h"
+#include "bookkeeping/uPUInternal.h"
 #include "bookkeeping/uPUTisk.h"
 #include "core/Money.h"
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
 #include "ui/SComboBox.h"
+#include "ui/SListViewDB.h"
 #include "ui/uModules.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 
 void RegisterModule_addressbook(TModules& modules);
 void RegisterModule_bookkeeping(TModules& modules);
@@ -392,6 +400,100 @@ private Q_SLOTS:
                                                      pdfPath(QFileInfo(c.file).baseName() + QStringLiteral(".pdf")));
             verifyContains(text, c.expected + QStringList{QStringLiteral("Turistický oddíl Šipka"), QStringLiteral("2026")});
         }
+    }
+
+    // The trial balance: every account with its opening balance, turnovers and
+    // closing balance, each on its side; the sums of debits and credits agree
+    // whatever the filter; synthetic accounts sum their analytic ones; up to a
+    // day leaves later lines out; the print shows the rows and the sums.
+    void trialBalance()
+    {
+        const qint64 opening = QueryInt(QStringLiteral("select ID_Doklad from PU_DOKLAD_POCATEK"));
+        for (const auto& [md, d, crowns] : {std::tuple{"211001", "901000", 1000}, std::tuple{"221001", "901000", 20000}})
+            xProcCall(QStringLiteral("PU_DENIK_NEW"),
+                      {opening, QueryInt(QStringLiteral("select ID from PU_ANAL_UCET2ID('%1', 2026)").arg(QLatin1String(md))),
+                       QueryInt(QStringLiteral("select ID from PU_ANAL_UCET2ID('%1', 2026)").arg(QLatin1String(d))), QDate(2026, 1, 1),
+                       QVariant::fromValue(Money::fromCrowns(crowns)), Null, QStringLiteral("počáteční stav"), 1, Null},
+                      {}, true)
+                ->Fetch();
+        const qint64 seller = contact(QStringLiteral("Papírnictví Čáp"), QStringLiteral("dodavatel"));
+        save({QStringLiteral("POKLADNAP"), QStringLiteral("Příspěvky"), 0, 0, QStringLiteral("211001"), QStringLiteral("684001"), 300, QStringLiteral("příspěvky")});
+        save({QStringLiteral("POKLADNAV"), QStringLiteral("Barvy"), seller, 0, QStringLiteral("501001"), QStringLiteral("211001"), 120, QStringLiteral("barvy")});
+        save({QStringLiteral("FAP"), QStringLiteral("Papír"), seller, 0, QStringLiteral("518001"), QStringLiteral("321001"), 2000, QStringLiteral("papír")});
+
+        TfrmPredvaha w;
+        w.Prepare();
+        TSListViewDB* list = w.List();
+        const auto row = [&](const QString& ucet) {
+            for (int i = 0; i < list->Count(); ++i)
+                if (list->Caption(i) == ucet) {
+                    QStringList cells;
+                    for (int c = 2; c < 8; ++c)
+                        cells << list->Model()->Value(i, c).value<Money>().toText(0, false);
+                    return cells.join(QLatin1Char(' '));
+                }
+            return QStringLiteral("-");
+        };
+        QCOMPARE(row(QStringLiteral("211001")), QStringLiteral("1000 0 300 120 1180 0"));
+        QCOMPARE(row(QStringLiteral("901000")), QStringLiteral("0 21000 0 0 0 21000"));
+        QCOMPARE(row(QStringLiteral("321001")), QStringLiteral("0 0 0 2000 0 2000"));
+        QCOMPARE(row(QStringLiteral("684001")), QStringLiteral("0 0 0 300 0 300"));
+        QCOMPARE(row(QStringLiteral("602001")), QStringLiteral("-")); // nothing on it: hidden
+        const auto balanced = [&](qint64 ps, qint64 obrat, qint64 ks) {
+            const TfrmPredvaha::TSoucty& s = w.Soucty();
+            QCOMPARE(s.PS_MD, s.PS_D);
+            QCOMPARE(s.Obrat_MD, s.Obrat_D);
+            QCOMPARE(s.KS_MD, s.KS_D);
+            QCOMPARE(s.PS_MD, Money::fromCrowns(ps));
+            QCOMPARE(s.Obrat_MD, Money::fromCrowns(obrat));
+            QCOMPARE(s.KS_MD, Money::fromCrowns(ks));
+        };
+        balanced(21000, 2420, 23300);
+        QVERIFY(child<QLabel>(w, "lblCelkem")->text().contains(QStringLiteral("obraty MD 2 420,00 / D 2 420,00")));
+
+        // Every account of the chart, zeros included.
+        child<QCheckBox>(w, "chkNenulove")->setChecked(false);
+        QCOMPARE(row(QStringLiteral("602001")), QStringLiteral("0 0 0 0 0 0"));
+        QCOMPARE(list->Count(), QueryInt(QStringLiteral("select count(*) from PU_OSNOVA where ID_Rok = 2026")));
+        balanced(21000, 2420, 23300);
+        child<QCheckBox>(w, "chkNenulove")->setChecked(true);
+
+        // Synthetic accounts sum their analytic ones.
+        child<QRadioButton>(w, "optSynt")->setChecked(true);
+        QCOMPARE(row(QStringLiteral("211")), QStringLiteral("1000 0 300 120 1180 0"));
+        QCOMPARE(row(QStringLiteral("211001")), QStringLiteral("-"));
+        balanced(21000, 2420, 23300);
+        child<QRadioButton>(w, "optAnal")->setChecked(true);
+
+        // Up to a day before the documents: only the opening balances.
+        auto* day = child<QDateEdit>(w, "dtmDo");
+        QVERIFY(!day->isEnabled());
+        child<QCheckBox>(w, "chkCelyRok")->setChecked(false);
+        QVERIFY(day->isEnabled());
+        day->setDate(QDate(2026, 3, 31));
+        w.Vyhledat();
+        QCOMPARE(row(QStringLiteral("211001")), QStringLiteral("1000 0 0 0 1000 0"));
+        QCOMPARE(row(QStringLiteral("684001")), QStringLiteral("-"));
+        balanced(21000, 0, 21000);
+
+        // The print shows what the window shows, with the sums.
+        child<QCheckBox>(w, "chkCelyRok")->setChecked(true);
+        printed = {};
+        w.Tisk();
+        QCOMPARE(printed.group.isEmpty() ? w.objectName() : printed.group, QStringLiteral("frmPredvaha"));
+        auto q = xSQLOpen(QStringLiteral("select FileName from OD_Sestava where System = 1 and Formular = 'frmPredvaha'"), true);
+        QVERIFY(q->Fetch());
+        const QString text = RenderShippedReport(q->GetText(0), printed.dataSets, env->dataDir(), pdfPath(QStringLiteral("predvaha.pdf")));
+        verifyContains(text, {QStringLiteral("Obratová předvaha"), QStringLiteral("211001"), QStringLiteral("1 180,00"), QStringLiteral("Celkem"),
+                              QStringLiteral("23 300,00"), QStringLiteral("2 420,00"), QStringLiteral("Turistický oddíl Šipka")});
+
+        // A row opens the journal of its account.
+        QString opened;
+        SetDenikUcetOpener([&opened](const QString& ucet) { opened = ucet; });
+        QVERIFY(list->SelectID(211001));
+        w.Detail();
+        SetDenikUcetOpener(nullptr);
+        QCOMPARE(opened, QStringLiteral("211001"));
     }
 };
 

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -155,6 +156,8 @@ private Q_SLOTS:
     void seriesNewEditUsedAndRenumber();
     void bookSaveKeepsItsAccountWhateverTheAnswer_data();
     void bookSaveKeepsItsAccountWhateverTheAnswer();
+    void zeroOpeningBalanceAsksNothingAndBalancesRefresh();
+    void settingsFollowANewCurrentYear();
     void bankNumberCheckAndOpeningBalanceDelete();
     void specialAccountsAreValidatedInOrderThenSettingsWritten();
     void deletingYearsLeavesACurrentYearOrAsksForOne();
@@ -425,7 +428,9 @@ void TestPuSettings::bookSaveKeepsItsAccountWhateverTheAnswer()
     auto* list = child<TSListViewDB>(w, "lstUcet");
     QVERIFY(list->SelectID(book));
     QCOMPARE(child<QLabel>(w, "lblUcetTyp")->text(), QStringLiteral("Pokladna"));
-    QCOMPARE(child<QLineEdit>(w, "txtUcetKodBanka")->text(), QStringLiteral("0300"));
+    // A cash box shows neither a bank code nor a bank's name.
+    QCOMPARE(child<QLineEdit>(w, "txtUcetKodBanka")->text(), QString());
+    QCOMPARE(child<TSComboBox>(w, "cmbUcetDetailBanka")->currentIndex(), -1);
     QVERIFY(!child<QLineEdit>(w, "txtUcetCisloUctu")->isEnabled());
     QCOMPARE(child<TSUcet>(w, "uctUcet")->Text(), QStringLiteral("211001"));
     child<TSCurrencyEdit>(w, "txtPocatek")->SetValue(Money::fromCrowns(1500));
@@ -438,6 +443,50 @@ void TestPuSettings::bookSaveKeepsItsAccountWhateverTheAnswer()
              QStringLiteral("211001|-|-|1500.0000"));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_UCET where ID = %1 and ID_Denik is not null").arg(book)), qint64(posted));
     QVERIFY(child<QPushButton>(w, "cmdUcetPocatekSmazat")->isEnabled());
+}
+
+// An opening balance of 0 has nothing to post: saving the book asks nothing.
+// Saving or deleting an opening balance refreshes the balance panel and the
+// home page.
+void TestPuSettings::zeroOpeningBalanceAsksNothingAndBalancesRefresh()
+{
+    int refreshed = 0;
+    Modules().Provide<void()>(QStringLiteral("RefreshBalances"), QString(), [&] { ++refreshed; });
+    xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("PU_UC_Roz_Poc"), QStringLiteral("901000")});
+    const qint64 book = QueryInt(QStringLiteral("select ID from PU_UCET where Typ = 'P'"));
+    TfrmNastaveniPU w;
+    w.Prepare();
+    QVERIFY(child<TSListViewDB>(w, "lstUcet")->SelectID(book));
+    child<TSCurrencyEdit>(w, "txtPocatek")->SetValue(Money());
+    w.UlozitUcet();
+    QCOMPARE(shown(), QStringList());
+    QCOMPARE(text(QStringLiteral("select Pocatek || '|' || coalesce(ID_Denik, '-') from PU_UCET where ID = %1").arg(book)),
+             QStringLiteral("0.0000|-"));
+    QCOMPARE(refreshed, 1);
+    Dialogs::setNextAnswer(TMsgResult::Yes);
+    w.SmazatPocatek();
+    shown();
+    QCOMPARE(refreshed, 2);
+    Modules().Withdraw(QStringLiteral("RefreshBalances"));
+}
+
+// A new year that becomes the current one is followed by the settings at
+// once: the working date lies in it and the pre-assignments are its own.
+void TestPuSettings::settingsFollowANewCurrentYear()
+{
+    TfrmNastaveniPU w;
+    w.Prepare();
+    auto* date = child<QDateEdit>(w, "dtmAktDatum");
+    QCOMPARE(date->minimumDate().year(), 2026);
+    const int done = onModal([&] { w.NovyRok(); return 0; }, [](QWidget& modal) {
+        child<QPushButton>(modal, "cmdNovy")->click(); // 2027 from the latest year
+    });
+    QCOMPARE(done, 0);
+    QCOMPARE(RokPU().toInt(), 2027);
+    QCOMPARE(date->minimumDate(), QDate(2027, 1, 1));
+    QCOMPARE(date->date().year(), 2027);
+    auto* combo = child<TSComboBox>(w, "cmbPOKLADNAV");
+    QVERIFY(combo->count() > 0);
 }
 
 void TestPuSettings::bankNumberCheckAndOpeningBalanceDelete()
@@ -611,14 +660,34 @@ void TestPuSettings::accountChooserHandsBackTheChosenAccount()
     QCOMPARE(chosen.Ucet, QStringLiteral("211001"));
     QCOMPARE(chosen.ID, accountId(QStringLiteral("211001")));
 
+    // Enter or a double click on a row chooses it, the number shown whole.
+    for (const bool enter : {true, false}) {
+        TfrmSelect keyed;
+        const QString want = enter ? QStringLiteral("518001") : QStringLiteral("602001");
+        const int done = onModal([&] { return keyed.Choose(chosen); }, [&](QWidget& modal) {
+            auto* rows = modal.findChild<TSListViewDB*>(QStringLiteral("lstUcet"));
+            QVERIFY(rows->columnWidth(0) > rows->fontMetrics().horizontalAdvance(QStringLiteral("000000"))
+                                               + rows->style()->pixelMetric(QStyle::PM_SmallIconSize));
+            QVERIFY(rows->SelectID(accountId(want)));
+            if (enter) {
+                QTest::keyClick(rows, Qt::Key_Return);
+            } else {
+                const QRect cell = rows->visualRect(rows->model()->index(rows->SelectedIndex(), 1));
+                QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, cell.center());
+            }
+        });
+        QCOMPARE(done, int(mrOK));
+        QCOMPARE(chosen.Ucet, want);
+    }
+
     TfrmSelect cancelled;
     const int cancel = onModal([&] { return cancelled.Choose(chosen); }, [](QWidget& modal) {
         modal.findChild<TSListViewDB*>(QStringLiteral("lstUcet"))->SelectID(accountId(QStringLiteral("684001")));
         child<QPushButton>(modal, "cmdStorno")->click();
     });
     QCOMPARE(cancel, int(mrCancel));
-    QCOMPARE(chosen.Ucet, QStringLiteral("211001"));
-    QCOMPARE(chosen.ID, accountId(QStringLiteral("211001")));
+    QCOMPARE(chosen.Ucet, QStringLiteral("602001"));
+    QCOMPARE(chosen.ID, accountId(QStringLiteral("602001")));
 }
 
 // The synthetic chooser lists classes, groups and the synthetic accounts whose

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -206,6 +207,55 @@ private Q_SLOTS:
         QCOMPARE(setting(QStringLiteral("APP_Datum_Rozsah")), QStringLiteral("30"));
         QCOMPARE(setting(QStringLiteral("CL_Fotka")), QStringLiteral("1"));
         QCOMPARE(setting(QStringLiteral("DB_ZalohaInterval")), QStringLiteral("14"));
+    }
+
+    // The decrees are kept in the settings: a new row is the next year's with
+    // the latest amounts to overwrite; saved, the meal allowance of a day of
+    // that year follows it; an amount that is none is refused with the cell
+    // shown and nothing stored; a row deleted goes, the last one stays.
+    void decreesKeptInTheSettings()
+    {
+        const auto allowance = [](const char* day, int minutes) {
+            auto q = xSQLOpen(QStringLiteral("select CE_STRAVNE_DNE('%1', %2) as S from RDB$DATABASE").arg(QLatin1String(day)).arg(minutes), true);
+            return q->Fetch() ? q->GetCurrency(QStringLiteral("S")).toText(2, false) : QString();
+        };
+        QCOMPARE(allowance("2027-03-01", 20 * 60), QStringLiteral("370,00"));
+        TfrmNastaveni w;
+        w.Load();
+        QTableWidget* grid = w.Decrees();
+        QCOMPARE(grid->rowCount(), 3);
+        w.NewDecree();
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(grid->item(3, 0)->text(), QStringLiteral("01.01.2027"));
+        QCOMPARE(grid->item(3, 4)->text(), QStringLiteral("370,00"));
+        grid->item(3, 1)->setText(QStringLiteral("Vyhláška pro rok 2027"));
+        grid->item(3, 4)->setText(QStringLiteral("-5"));
+        QVERIFY(!w.Save());
+        QCOMPARE(Dialogs::takeShown().last().kind, TMsgKind::Warning);
+        QCOMPARE(grid->currentRow(), 3);
+        QCOMPARE(grid->currentColumn(), 4);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_VYHLASKA")), 3);
+        grid->item(3, 4)->setText(QStringLiteral("390"));
+        grid->item(3, 10)->setText(QStringLiteral("6,20"));
+        QVERIFY(w.Save());
+        QCOMPARE(allowance("2027-03-01", 20 * 60), QStringLiteral("390,00"));
+        QCOMPARE(allowance("2026-03-01", 20 * 60), QStringLiteral("370,00"));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_VYHLASKA where Cena_Elektrina = 6.2 and Cena_Nafta is null")), 1);
+        // The database refuses what the grid cannot see: the bands must not fall.
+        w.Load();
+        grid->item(3, 2)->setText(QStringLiteral("400"));
+        QVERIFY(!w.Save());
+        QVERIFY(Dialogs::takeShown().last().text.contains(QStringLiteral("nesmí s délkou cesty klesat")));
+        QCOMPARE(allowance("2027-03-01", 6 * 60), QStringLiteral("155,00"));
+        // Deleted, the row goes once saved.
+        w.Load();
+        grid->setCurrentCell(3, 0);
+        Dialogs::setNextAnswer(TMsgResult::Yes);
+        w.DeleteDecree();
+        QCOMPARE(grid->rowCount(), 3);
+        QVERIFY(w.Save());
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_VYHLASKA")), 3);
+        QCOMPARE(allowance("2027-03-01", 20 * 60), QStringLiteral("370,00"));
     }
 
     // An empty inventory format is refused and nothing is stored; a module

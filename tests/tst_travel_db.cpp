@@ -411,10 +411,12 @@ private Q_SLOTS:
         QVERIFY(d->Fetch());
         QCOMPARE(d->GetText(QStringLiteral("REFERENTJMENO")), QStringLiteral("Jan Novák"));
         QCOMPARE(d->GetText(QStringLiteral("REFERENTFUNKCE")), QStringLiteral("trenér"));
-        QCOMPARE(amount(d, "NAHRADA"), QStringLiteral("5.8"));
+        // The decree in effect on the journey's day: 5,90 Kč/km in 2026; it
+        // states no fuel price, so the settings' price with no source.
+        QCOMPARE(amount(d, "NAHRADA"), QStringLiteral("5.9"));
         QCOMPARE(amount(d, "CENAPHM"), QStringLiteral("38.7"));
         QCOMPARE(amount(d, "SPOTREBAPHM"), QStringLiteral("7.1"));
-        QCOMPARE(d->GetText(QStringLiteral("ID_CENAPHMDRUH")), QStringLiteral("MPSV"));
+        QCOMPARE(d->GetText(QStringLiteral("ID_CENAPHMDRUH")), QString());
         d.reset();
 
         for (const char* source : {"DOKLAD", ""})
@@ -449,6 +451,44 @@ private Q_SLOTS:
 
     // The order's total time runs from the first listed departure to the
     // arrival of the last listed trip; no trips make 0 h 0 min.
+
+    // A new settlement by the law proposes the decree in effect on the first
+    // trip's day: the basic compensation of the vehicle's kind and, where the
+    // decree states it, the average price of the vehicle's fuel as 'MPSV'. A
+    // contract by rule keeps the settings' compensation.
+    void settlementProposesTheDecreeOfTheJourneysDay()
+    {
+        xSQLOpen(QStringLiteral("update CE_VYHLASKA set Cena_Nafta = 36.10 where Platnost_Od = '2025-01-01'"), false);
+        struct Case {
+            const char* name;
+            int kind; // CE_AUTODRUH: 1 car, 3 motorcycle
+            QDate first; // the first trip's day
+            const char* uhrada;
+            QString expected; // compensation|fuel price|source
+        };
+        const QList<Case> cases{
+            {"car 2026", 1, QDate(2026, 3, 10), "zakon", QStringLiteral("5.9|38.7|")},
+            {"motorcycle 2026", 3, QDate(2026, 3, 10), "zakon", QStringLiteral("1.6|38.7|")},
+            {"car 2025 with the decree's diesel price", 1, QDate(2025, 12, 30), "zakon", QStringLiteral("5.8|36.1|MPSV")},
+            {"car 2024", 1, QDate(2024, 6, 1), "zakon", QStringLiteral("5.6|38.7|")},
+            {"before the first decree", 1, QDate(2023, 6, 1), "zakon", QStringLiteral("5.6|38.7|")},
+            {"by rule", 1, QDate(2025, 12, 30), "predpis", QStringLiteral("5.8|38.7|")},
+        };
+        for (const Case& c : cases) {
+            const qint64 car = newId(QStringLiteral("ce_auto_new"), {Null, QStringLiteral("Vůz"), QStringLiteral("1B2 3456"), 3, c.kind,
+                                                                     money("6.5"), QString()});
+            const qint64 p = order(contract(QString::fromLatin1(c.uhrada)), car);
+            xSQLOpen(QStringLiteral("insert into CE_CESTA (ID_Prikaz, DisplayName, OdjezdMisto, OdjezdDatum, PrijezdMisto, PrijezdDatum) "
+                                    "values (%1, 'cesta', 'Brno', '%2 08:00', 'Praha', '%2 12:00')")
+                         .arg(p)
+                         .arg(c.first.toString(Qt::ISODate)),
+                     false);
+            auto d = xProcCall(QStringLiteral("CE_VYUCTOVANI_DETAIL"), {p, Null}, {}, true);
+            QVERIFY(d->Fetch());
+            QCOMPARE(amount(d, "NAHRADA") + QLatin1Char('|') + amount(d, "CENAPHM") + QLatin1Char('|') + d->GetText(QStringLiteral("ID_CENAPHMDRUH")),
+                     c.expected);
+        }
+    }
     void orderTotalTime()
     {
         const qint64 p = order(contract(QStringLiteral("zakon")), Null);

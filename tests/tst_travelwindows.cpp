@@ -3,6 +3,7 @@
 #include "TestEnv.h"
 
 #include "core/Money.h"
+#include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
@@ -33,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimeEdit>
@@ -151,6 +153,40 @@ protected:
     }
 
 private Q_SLOTS:
+    // A contract or a log book is asked about by its name, not its date; a
+    // contract saved with a date before the list's date filter is shown and
+    // selected, the filter widened.
+    void contractListAsksByNameAndShowsTheSavedOne()
+    {
+        const qint64 old = newId(QStringLiteral("ce_smlouva_new"),
+                                 {QStringLiteral("Smlouva Dvořák"), QDate(2019, 2, 1), QStringLiteral("Brno"), QStringLiteral("Petr Dvořák"),
+                                  QStringLiteral("Lipová"), QStringLiteral("12"), QStringLiteral("602 00"), QStringLiteral("Brno"),
+                                  QDate(1980, 4, 1), QStringLiteral("trenér"), QStringLiteral("zakon"), QStringLiteral("neurcita"), Null,
+                                  Null, Null, Null, Null, QStringLiteral("Hlavní"), QStringLiteral("1"), QStringLiteral("602 00"),
+                                  QStringLiteral("Brno"), QStringLiteral("Eva Malá"), QStringLiteral("předsedkyně"), QString(), QString(), 0});
+        Clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
+        const auto unfix = qScopeGuard([] { Clock::setFixed({}); });
+        TfrmSmlouvy contracts;
+        contracts.Open();
+        QVERIFY(!contracts.List()->SelectID(old)); // outside this year's filter
+        answerModal("cmdUlozit");
+        contracts.Detail(old);
+        QCOMPARE(contracts.List()->SelectedID(), old);
+        QVERIFY(child<QCheckBox>(contracts, "chkOd")->isChecked());
+
+        Dialogs::setNextAnswer(TMsgResult::No);
+        contracts.Smazat();
+        QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Opravdu chcete smazat smlouvu: Smlouva Dvořák ?"));
+
+        const qint64 book = logBook(contract(QStringLiteral("zakon")), vehicle(Null));
+        TfrmJizda books;
+        books.Open();
+        QVERIFY(books.List()->SelectID(book));
+        Dialogs::setNextAnswer(TMsgResult::No);
+        books.Smazat();
+        QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Opravdu chcete smazat knihu jízd: Březen ?"));
+    }
+
     // The settlement's totals are the sums of its rows (a there-and-back leg
     // counted twice in the distance), and follow "Přepočítat" once the
     // database has recomputed the trips with the new fuel price.
@@ -211,7 +247,9 @@ private Q_SLOTS:
         w.PrepareSettlement(byRule, Null);
         QCOMPARE(w.Uhrada(), QStringLiteral("predpis"));
         QCOMPARE(text(w, "lblUhrada"), QStringLiteral("stanovené vnitřním předpisem"));
-        QVERIFY(child<QRadioButton>(w, "radMPSV")->isChecked());
+        // No source of the fuel price is chosen: none is shown, none is saved.
+        QVERIFY(!child<QRadioButton>(w, "radMPSV")->isChecked());
+        QVERIFY(!child<QRadioButton>(w, "radDoklad")->isChecked());
         child<TSCurrencyEdit>(w, "txtPredpisUhrada")->SetValue(money("4.50"));
         child<TSCurrencyEdit>(w, "txtZakonUhrada")->SetValue(money("9.99"));
         // Whatever panel shows, the rate by rule is sent.
@@ -220,6 +258,7 @@ private Q_SLOTS:
         child<QPushButton>(w, "cmdPrepocitat")->click();
         QCOMPARE(stored(QStringLiteral("select Nahrada || '|' || SpotrebaPHM || '|' || CenaPHM from CE_VYUCTOVANI where ID_Prikaz = %1").arg(byRule)),
                  QStringLiteral("4.5000|0.0000|0.0000"));
+        QCOMPARE(stored(QStringLiteral("select ID_CenaPHMDruh from CE_VYUCTOVANI where ID_Prikaz = %1").arg(byRule)), QString());
         QCOMPARE(text(w, "lblCenaAUV"), QStringLiteral("450,00 Kč"));
 
         // Reopened by law: the stored receipt is shown, the rule's panel hidden.
@@ -273,6 +312,13 @@ private Q_SLOTS:
                                QStringLiteral("Blansko"));
 
         TfrmCestaDetail w;
+        // The first trip of an order starts where and when the order does.
+        const qint64 empty = order(s, car);
+        w.PrepareTrip(0, true, empty, Null);
+        QCOMPARE(child<TSComboBox>(w, "cmbPocatekMisto")->currentText(), QStringLiteral("Brno"));
+        QCOMPARE(child<QDateEdit>(w, "dtmPocatekDatum")->date(), QDate(2026, 3, 10));
+        QCOMPARE(child<QTimeEdit>(w, "dtmPocatekHodina")->time(), QTime(7, 0));
+
         w.PrepareTrip(0, true, p, Null);
         QCOMPARE(child<TSComboBox>(w, "cmbPocatekMisto")->currentText(), QStringLiteral("Jihlava"));
         QCOMPARE(child<QDateEdit>(w, "dtmPocatekDatum")->date(), QDate(2026, 3, 10));

@@ -167,7 +167,7 @@ bool TSDenikPolozky::CommitLine()
     // A line's grant shares never exceed its amount: lowering the amount
     // below them is refused here, before anything reaches the database.
     if (!NewLinePending && BoundLine() && !SharesFitAmount(*BoundLine(), m_editor->Castka())) {
-        ShowWarning(QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
+        ShowWarning(SharesAboveAmountMessage(*BoundLine()));
         m_editor->CastkaEdit()->setFocus();
         return false;
     }

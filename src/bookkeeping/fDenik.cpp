@@ -19,15 +19,53 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QDateEdit>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace {
 enum Column { colAgenda, colDatum, colCD, colMD, colD, colCastka, colDotace, colAkce, colStredisko, colPopis, colPredkontace };
 }
+
+namespace {
+
+// Enter in a date field of the filter runs the search; a minus never gets
+// into the amount.
+class TFilterKeys : public QObject
+{
+public:
+    TFilterKeys(QAction* search, QObject* parent)
+        : QObject(parent)
+        , m_search(search)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (qobject_cast<QDateEdit*>(watched) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (m_search && m_search->isEnabled())
+                m_search->trigger();
+            return true;
+        }
+        if (qobject_cast<QLineEdit*>(watched) && key->text() == QLatin1String("-"))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QAction> m_search;
+};
+
+} // namespace
 
 TfrmDenik::TfrmDenik(QWidget* parent)
     : TSFormList(parent)
@@ -81,6 +119,12 @@ TfrmDenik::TfrmDenik(QWidget* parent)
             date->setEnabled(!box->isChecked());
             Vyhledat();
         });
+    // Enter in a date searches as in the other filters (a typed date is
+    // taken first); the amount takes no minus.
+    auto* keys = new TFilterKeys(actVyhledat, this);
+    ui->dtmOd->installEventFilter(keys);
+    ui->dtmDo->installEventFilter(keys);
+    ui->txtCastka->installEventFilter(keys);
 
     TSListViewDB* list = List();
     list->setObjectName(QStringLiteral("lstDenik"));

@@ -59,6 +59,7 @@ void TfrmDenikDotace::Prepare(TDenikPolozka* line)
 {
     m_line = line;
     m_copy = line->Dotace;
+    m_shown = -1;
     ui->lstDotace->Model()->Clear();
     fill();
     ui->lblNazev->SetCaption(line->Castka.units() < 0 ? QStringLiteral("Záporná položka (storno) nemůže být hrazena z dotace.")
@@ -132,12 +133,11 @@ int TfrmDenikDotace::selectedShare() const
     return row < 0 ? -1 : int(ui->lstDotace->ID(row));
 }
 
-Money TfrmDenikDotace::othersTotal() const
+Money TfrmDenikDotace::othersTotal(int except) const
 {
-    const int chosen = selectedShare();
     Money sum;
     for (int i = 0; i < m_line->Dotace.size(); ++i)
-        if (i != chosen)
+        if (i != except)
             sum += m_line->Dotace[i].Castka;
     return sum;
 }
@@ -146,10 +146,49 @@ void TfrmDenikDotace::rowSelected(int row)
 {
     if (row < 0 || !m_line)
         return;
-    const TDenikDotace& d = m_line->Dotace[int(ui->lstDotace->ID(row))];
+    const int index = int(ui->lstDotace->ID(row));
+    // Moving to another grant keeps what was typed for the one left, as
+    // "Uložit částku" would; a refused amount keeps the user on that grant.
+    if (!m_returning && m_shown >= 0 && m_shown != index && m_shown < m_line->Dotace.size()) {
+        const Money typed = ui->txtCastka->Value();
+        const bool drawing = ui->radCerpani->isChecked();
+        const TDenikDotace& left = m_line->Dotace[m_shown];
+        if (typed != left.Castka || drawing != left.Cerpani) {
+            const int from = m_shown;
+            if (!storeShare(from, typed, drawing)) {
+                m_returning = true;
+                for (int r = 0; r < ui->lstDotace->Count(); ++r)
+                    if (ui->lstDotace->ID(r) == from)
+                        ui->lstDotace->SelectRow(r);
+                m_returning = false;
+                return;
+            }
+            fill(); // shows the stored share; selects the row moved to
+        }
+    }
+    if (m_returning)
+        return;
+    m_shown = index;
+    const TDenikDotace& d = m_line->Dotace[index];
     ui->txtCastka->SetValue(d.Castka);
     ui->radCerpani->setChecked(d.Cerpani);
     ui->radPrijem->setChecked(!d.Cerpani);
+}
+
+bool TfrmDenikDotace::storeShare(int index, Money amount, bool drawing)
+{
+    if (m_line->Castka.units() < 0 && amount.units() != 0) {
+        ShowWarning(QStringLiteral("Záporná položka (storno) nemůže být hrazena z dotace."));
+        return false;
+    }
+    if (amount.units() < 0 || othersTotal(index) + amount > m_line->Castka) {
+        ShowWarning(QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
+        ui->txtCastka->setFocus();
+        return false;
+    }
+    m_line->Dotace[index].Castka = amount;
+    m_line->Dotace[index].Cerpani = drawing;
+    return true;
 }
 
 bool TfrmDenikDotace::UlozitCastku()
@@ -157,25 +196,15 @@ bool TfrmDenikDotace::UlozitCastku()
     const int chosen = selectedShare();
     if (chosen < 0)
         return false;
-    const Money amount = ui->txtCastka->Value();
-    if (m_line->Castka.units() < 0 && amount.units() != 0) {
-        ShowWarning(QStringLiteral("Záporná položka (storno) nemůže být hrazena z dotace."));
+    if (!storeShare(chosen, ui->txtCastka->Value(), ui->radCerpani->isChecked()))
         return false;
-    }
-    if (amount.units() < 0 || othersTotal() + amount > m_line->Castka) {
-        ShowWarning(QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
-        ui->txtCastka->setFocus();
-        return false;
-    }
-    m_line->Dotace[chosen].Castka = amount;
-    m_line->Dotace[chosen].Cerpani = ui->radCerpani->isChecked();
     fill();
     return true;
 }
 
 void TfrmDenikDotace::CelaCastka()
 {
-    const Money rest = m_line->Castka - othersTotal();
+    const Money rest = m_line->Castka - othersTotal(selectedShare());
     if (rest.units() == 0) {
         ShowWarning(QStringLiteral("Částka hrazená z vlastních prostředků je nulová."));
         return;

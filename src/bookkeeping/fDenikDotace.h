@@ -38,9 +38,15 @@ private:
     void fill();
     void rowSelected(int row);
     int selectedShare() const;
-    Money othersTotal() const;
+    // The shares of the other grants than `except`.
+    Money othersTotal(int except) const;
+    // Stores the amount and kind into the share, after the checks (false: refused, shown).
+    bool storeShare(int index, Money amount, bool drawing);
 
     std::unique_ptr<Ui::TfrmDenikDotace> ui;
     TDenikPolozka* m_line = nullptr;
     QList<TDenikDotace> m_copy;
+    // The share whose amount the editor shows (-1: none).
+    int m_shown = -1;
+    bool m_returning = false;
 };

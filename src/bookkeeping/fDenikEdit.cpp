@@ -70,7 +70,7 @@ bool TfrmDenikEdit::Ulozit()
         return false;
     // The shares are checked as the lines' editor checks them.
     if (!SharesFitAmount(m_line, editor->Castka())) {
-        ShowWarning(QStringLiteral("Částka je vyšší než částka hrazená z vlastních zdrojů."));
+        ShowWarning(SharesAboveAmountMessage(m_line));
         return false;
     }
     const TDenikPolozka before = m_line;

@@ -218,6 +218,10 @@ void TfrmNastaveniPU::NovyRok()
     if (window.NewRok() == mrOK) {
         FillYears();
         RefreshPUViews();
+        // A new year may have become the current one: the working date's
+        // limits and the pre-assignment choices follow it at once.
+        showSettings();
+        fillPredkontace();
     }
 }
 
@@ -411,9 +415,10 @@ void TfrmNastaveniPU::bookSelected()
         bank = q->GetText(QStringLiteral("Typ")) == QLatin1String("B");
         ui->lblUcetTyp->setText(bank ? QStringLiteral("Banka") : QStringLiteral("Pokladna"));
         ui->txtUcetCisloUctu->setText(bank ? q->GetText(QStringLiteral("cislo_uctu")) : QString());
-        ui->txtUcetKodBanka->setText(bank ? q->GetText(QStringLiteral("kod_banka")) : QStringLiteral("0300"));
+        // A cash box has no bank: neither a code nor a bank's name.
+        ui->txtUcetKodBanka->setText(bank ? q->GetText(QStringLiteral("kod_banka")) : QString());
     }
-    if (!ui->cmbUcetDetailBanka->SelectID(ui->txtUcetKodBanka->text()))
+    if (!bank || !ui->cmbUcetDetailBanka->SelectID(ui->txtUcetKodBanka->text()))
         ui->cmbUcetDetailBanka->setCurrentIndex(-1);
     for (QWidget* w : {static_cast<QWidget*>(ui->txtUcetCisloUctu), static_cast<QWidget*>(ui->txtUcetKodBanka),
                        static_cast<QWidget*>(ui->cmbUcetDetailBanka)})
@@ -464,15 +469,17 @@ void TfrmNastaveniPU::UlozitUcet()
     }
     QVariant ucet = Null;
     bool doDeniku = false;
+    const Money pocatek = ui->txtPocatek->Value();
     if (!ui->uctUcet->Text().isEmpty()) {
         if (!ui->uctUcet->Validate(false))
             return;
         ucet = ui->uctUcet->GetUcet().ID;
         // The account is kept whatever the answer: the answer only decides
-        // whether the opening balance is posted by a journal line.
-        doDeniku = !VarIsNull(m_idDenik) || Confirm(QStringLiteral("Chcete uložit počáteční stav do deníku?"));
+        // whether the opening balance is posted by a journal line. A balance
+        // of 0 has nothing to post: no question.
+        doDeniku = !VarIsNull(m_idDenik)
+                   || (pocatek.units() != 0 && Confirm(QStringLiteral("Chcete uložit počáteční stav do deníku?")));
     }
-    const Money pocatek = ui->txtPocatek->Value();
     const QVariant pocatekValue = m_pocatekNull && pocatek.units() == 0 ? Null : QVariant::fromValue(pocatek);
     if (!catchWarning([&] {
             xProcCall(QStringLiteral("PU_UCET_EDIT"),
@@ -480,6 +487,7 @@ void TfrmNastaveniPU::UlozitUcet()
         }))
         return;
     FillBooks();
+    BalancesChanged();
 }
 
 void TfrmNastaveniPU::SmazatUcet()
@@ -498,8 +506,10 @@ void TfrmNastaveniPU::SmazatPocatek()
     if (id == 0 || !ui->cmdUcetPocatekSmazat->isEnabled()
         || !Confirm(QStringLiteral("Opravdu chcete smazat počáteční stav účtu: ") + ui->txtUcetNazev->text() + QStringLiteral(" ?")))
         return;
-    if (catchWarning([&] { xProcCall(QStringLiteral("PU_UCET_POCATEK_DEL"), {id}); }))
+    if (catchWarning([&] { xProcCall(QStringLiteral("PU_UCET_POCATEK_DEL"), {id}); })) {
         FillBooks();
+        BalancesChanged();
+    }
 }
 
 // ---- settings

@@ -102,5 +102,6 @@ bool TfrmPocatek::Ulozit()
         m_polozky->Restore(before);
         throw;
     }
+    BalancesChanged();
     return true;
 }

@@ -6,6 +6,8 @@
 #include "ui/SListViewDB.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QStyle>
 
 namespace {
 constexpr int kAnalIcon = 15;
@@ -26,21 +28,33 @@ TfrmSelect::TfrmSelect(QWidget* parent)
     list->Column_ID = QStringLiteral("ID");
     list->Column_Caption = QStringLiteral("UCET");
     list->SetColumns({{QStringLiteral("Účet"), 70, QStringLiteral("UCET")},
-                      {QStringLiteral("Název"), 200, QStringLiteral("DisplayName")},
-                      {QStringLiteral("Druh"), 60, QStringLiteral("SYNT_DRUH")},
+                      {QStringLiteral("Název"), 240, QStringLiteral("DisplayName")},
+                      {QStringLiteral("Druh"), 90, QStringLiteral("SYNT_DRUH")},
                       {QStringLiteral("Aktivní"), 50}});
     list->SortFields = {QStringLiteral("UCET"), QStringLiteral("DisplayName COLLATE PXW_CSY"), QStringLiteral("SYNT_DRUH")};
     list->OnRowResult = [](TSListItem& item, const TSQLDB& row) {
         item.SetValue(3, row.GetInteger(QStringLiteral("Aktivni")) == 1 ? QStringLiteral("ano") : QStringLiteral("ne"));
         item.SetImageIndex(row.GetText(QStringLiteral("Anal")) != QLatin1String("000") ? kAnalIcon : kSyntIcon);
     };
+    // The whole account number stays readable beside its icon, whatever
+    // width a stored layout gave the column; the name takes the room left.
+    const int numberWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + list->style()->pixelMetric(QStyle::PM_SmallIconSize) + 24;
+    if (list->columnWidth(0) < numberWidth)
+        list->setColumnWidth(0, numberWidth);
+    list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Enter or a double click on a row chooses it (the list disables its
+    // detail action while nothing is selected; a selected row enables it).
     auto* choose = new QAction(this);
+    choose->setObjectName(QStringLiteral("actVybrat"));
     list->Act_Detail = choose;
     connect(choose, &QAction::triggered, this, [this] {
         if (ui->lstUcet->SelectedIndex() >= 0)
             done(mrOK);
     });
-    connect(list, &TSListView::SelectItem, this, [this](int row) { ui->cmdOK->setEnabled(row >= 0); });
+    connect(list, &TSListView::SelectItem, this, [this, choose](int row) {
+        ui->cmdOK->setEnabled(row >= 0);
+        choose->setEnabled(row >= 0);
+    });
     connect(ui->cmdOK, &QPushButton::clicked, this, [this] { done(mrOK); });
     connect(ui->cmdStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
@@ -56,6 +70,9 @@ void TfrmSelect::Prepare(const TUcet& ucet)
     if (found.ID != 0)
         ui->lstUcet->SelectID(found.ID);
     ui->cmdOK->setEnabled(ui->lstUcet->SelectedIndex() >= 0);
+    if (ui->lstUcet->Act_Detail)
+        ui->lstUcet->Act_Detail->setEnabled(ui->lstUcet->SelectedIndex() >= 0);
+    ui->lstUcet->setFocus();
 }
 
 TUcet TfrmSelect::Selected() const

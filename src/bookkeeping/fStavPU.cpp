@@ -13,6 +13,8 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QHeaderView>
+#include <QStyle>
 
 namespace {
 enum Column { colUcet, colNazev, colPrijem, colVydaj, colSaldo };
@@ -34,11 +36,17 @@ TfrmStavPU::TfrmStavPU(QWidget* parent)
     list->Column_Caption = QStringLiteral("Ucet");
     list->SetColumns({{QStringLiteral("Účet"), 70, QStringLiteral("Ucet")},
                       {QStringLiteral("Název"), 220, QStringLiteral("DisplayName")},
-                      {QStringLiteral("Příjmy"), 100, QStringLiteral("Prijem"), TSColumnKind::Money},
-                      {QStringLiteral("Výdaje"), 100, QStringLiteral("Vydaj"), TSColumnKind::Money},
-                      {QStringLiteral("Zůstatek"), 100, QStringLiteral("Saldo"), TSColumnKind::Money}});
+                      {QStringLiteral("Příjmy"), 120, QStringLiteral("Prijem"), TSColumnKind::Money},
+                      {QStringLiteral("Výdaje"), 120, QStringLiteral("Vydaj"), TSColumnKind::Money},
+                      {QStringLiteral("Zůstatek"), 120, QStringLiteral("Saldo"), TSColumnKind::Money}});
     list->SortFields = {QStringLiteral("Ucet"), QStringLiteral("DisplayName COLLATE PXW_CSY"), QStringLiteral("Prijem"),
                         QStringLiteral("Vydaj"), QStringLiteral("Saldo")};
+    // The whole account number stays readable beside its icon, the name takes
+    // the room left, the amounts keep their width.
+    const int numberWidth = list->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + list->style()->pixelMetric(QStyle::PM_SmallIconSize) + 24;
+    if (list->columnWidth(colUcet) < numberWidth)
+        list->setColumnWidth(colUcet, numberWidth);
+    list->horizontalHeader()->setSectionResizeMode(colNazev, QHeaderView::Stretch);
     list->OnRowResult = [](TSListItem& item, const TSQLDB& row) {
         item.SetImageIndex(row.GetText(QStringLiteral("Ucet")).mid(3, 3) != QLatin1String("000") ? 15 : 16);
     };

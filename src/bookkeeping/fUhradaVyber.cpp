@@ -176,8 +176,20 @@ void TfrmUhradaVyber::rowSelected(int row)
     Money amount;
     {
         auto q = xProcCall(QStringLiteral("pu_doklad_detail"), {id}, {}, true);
-        if (q->Fetch())
+        if (q->Fetch()) {
             amount = q->GetCurrency(QStringLiteral("Castka"));
+            // A new document pays the chosen one: the panel shows that one's
+            // amount, what is paid of it and what this payment leaves.
+            if (m_idDoklad == 0) {
+                m_castka = amount;
+                m_uhrazeno = q->GetCurrency(QStringLiteral("Uhrazeno"));
+                ui->lblCastka->setText(MoneyToText(m_castka));
+                ui->lblUhrazeno->setText(MoneyToText(m_uhrazeno));
+                amount = m_castka - m_uhrazeno;
+                if (amount < Money())
+                    amount = Money();
+            }
+        }
     }
     ui->txtCastka->SetValue(amount);
     amountChanged();
@@ -192,7 +204,10 @@ void TfrmUhradaVyber::rowSelected(int row)
 
 void TfrmUhradaVyber::amountChanged()
 {
-    ui->lblZbyva->setText(MoneyToText(m_castka - m_uhrazeno - ui->txtCastka->Value()));
+    // More than is left reads as an overpayment, never as a negative remainder.
+    const Money left = m_castka - m_uhrazeno - ui->txtCastka->Value();
+    ui->lblZbyvaNazev->setText(left < Money() ? QStringLiteral("Přeplatek:") : QStringLiteral("Zbývá uhradit:"));
+    ui->lblZbyva->setText(MoneyToText(left < Money() ? -left : left));
 }
 
 bool TfrmUhradaVyber::Pridat()

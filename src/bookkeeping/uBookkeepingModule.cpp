@@ -5,6 +5,7 @@
 #include "bookkeeping/fDenik.h"
 #include "bookkeeping/fDenikFormulare.h"
 #include "bookkeeping/fPocatek.h"
+#include "bookkeeping/fPredvaha.h"
 #include "bookkeeping/fRokPU.h"
 #include "bookkeeping/fStavPU.h"
 #include "bookkeeping/fZaverka.h"
@@ -119,9 +120,14 @@ void RegisterModule_bookkeeping(TModules& modules)
                          << TMenuCommand{QStringLiteral("mnuStavPU"), [] {
                                 TfrmStavPU window(Modules().MainWindow());
                                 window.ShowStav();
+                            }}
+                         << TMenuCommand{QStringLiteral("mnuPredvaha"), [] {
+                                TfrmPredvaha window(Modules().MainWindow());
+                                window.ShowPredvaha();
                             }};
     bookkeeping.reportGroups << TReportGroup{QStringLiteral("frmDenik"), QStringLiteral("Účetní deník")}
                              << TReportGroup{QStringLiteral("frmStavPU"), QStringLiteral("Stav účetnictví")}
+                             << TReportGroup{QStringLiteral("frmPredvaha"), QStringLiteral("Obratová předvaha (okno)")}
                              << TReportGroup{QStringLiteral("frmDenik_ObratovaPredvaha"), QStringLiteral("Obratová předvaha")}
                              << TReportGroup{QStringLiteral("frmDenik_ObratyUctu"), QStringLiteral("Obraty účtů")}
                              << TReportGroup{QStringLiteral("frmDenik_Rozvaha"), QStringLiteral("Rozvaha")}

@@ -1,5 +1,6 @@
 #include "bookkeeping/uDenik.h"
 
+#include "core/uSystem.h"
 #include "db/uDB_FB.h"
 
 TDenikPolozka::TDenikPolozka(const QString& agenda)
@@ -109,6 +110,12 @@ Money DotaceCelkem(const TDenikPolozka& line)
     for (const TDenikDotace& d : line.Dotace)
         sum += d.Castka;
     return sum;
+}
+
+QString SharesAboveAmountMessage(const TDenikPolozka& line)
+{
+    return QStringLiteral("Částka je nižší než část hrazená z dotací (") + MoneyToText(DotaceCelkem(line), true)
+           + QStringLiteral("). Nejdříve snižte částky dotací.");
 }
 
 bool SharesFitAmount(const TDenikPolozka& line, Money amount)

@@ -56,3 +56,5 @@ Money DotaceCelkem(const TDenikPolozka& line);
 // Whether the line's grant shares fit an amount: none above zero, or at
 // most the amount (a negative line is paid by no grant).
 bool SharesFitAmount(const TDenikPolozka& line, Money amount);
+// The warning shown when a line's amount is lowered below its grant shares.
+QString SharesAboveAmountMessage(const TDenikPolozka& line);

@@ -1,5 +1,6 @@
 #include "bookkeeping/uDokladDetail.h"
 
+#include "bookkeeping/SUcet.h"
 #include "bookkeeping/SZauctovani.h"
 #include "bookkeeping/fDenikDotace.h"
 #include "bookkeeping/fUhrada.h"
@@ -368,8 +369,68 @@ void TfrmDokladDetail::ApplyUhrada(const TUhrada& uhrada)
     const QVariant predkontace = Modules().Setting(QStringLiteral("PU_") + m_agenda + QStringLiteral("_PredkontaceUhrada"));
     if (!predkontace.toString().isEmpty())
         m_editor->ApplyPredkontace(predkontace.toString());
+    if (m_editor->MD()->Text().isEmpty() && m_editor->D()->Text().isEmpty())
+        ProposeUhradaAccounts(uhrada.ID_Doklad);
     if (m_editor->Popis().isEmpty())
         m_editor->SetPopis(txtPopis->text());
+}
+
+namespace {
+
+// The invoice's receivable (issued) or payable (received) account: the side
+// its first line posts to, else the chart's first account of 311 or 321.
+QString invoiceAccount(qint64 idInvoice, bool& issued)
+{
+    QString agenda;
+    {
+        auto q = xProcCall(QStringLiteral("pu_doklad_detail"), {idInvoice}, {}, true);
+        if (q->Fetch())
+            agenda = q->GetText(QStringLiteral("ID_Agenda"));
+    }
+    if (agenda != Agenda::FAV && agenda != Agenda::FAP)
+        return {};
+    issued = agenda == Agenda::FAV;
+    {
+        auto q = xProcCall(QStringLiteral("PU_Denik_Polozka_ALL"), {idInvoice}, {}, true);
+        if (q->Fetch()) {
+            const QString ucet = q->GetText(issued ? QStringLiteral("MD") : QStringLiteral("D"));
+            if (!ucet.isEmpty())
+                return ucet;
+        }
+    }
+    const QString synt = issued ? QStringLiteral("311") : QStringLiteral("321");
+    auto q = xProcCall(QStringLiteral("pu_osnova_all"), {Null, synt, RokPU(), Null}, {}, true);
+    while (q->Fetch())
+        if (q->GetText(QStringLiteral("Synt")) == synt)
+            return q->GetText(QStringLiteral("UCET"));
+    return {};
+}
+
+} // namespace
+
+void TfrmDokladDetail::ProposeUhradaAccounts(qint64 idInvoice)
+{
+    if (!cmbUcet || BookType().isEmpty() || VarIsNull(cmbUcet->SelectedID()))
+        return;
+    QString book;
+    {
+        auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {Null, cmbUcet->SelectedID(), RokPU(), Null}, {}, true);
+        if (q->Fetch())
+            book = q->GetText(QStringLiteral("ucet"));
+    }
+    bool issued = false;
+    const QString counter = invoiceAccount(idInvoice, issued);
+    if (book.isEmpty() || counter.isEmpty())
+        return;
+    // A receipt pays an issued invoice (book / receivable), an expense a
+    // received one (payable / book); a refund runs the other way round.
+    const bool receipt = m_agenda == Agenda::BANKAP || m_agenda == Agenda::POKLADNAP;
+    TUcet md, d;
+    UcetToID(receipt ? book : counter, md);
+    UcetToID(receipt ? counter : book, d);
+    m_editor->MD()->SetUcet(md);
+    m_editor->D()->SetUcet(d);
+    m_editor->SyncPredkontace();
 }
 
 void TfrmDokladDetail::UhradaChosen(const QString& cd, const QVariant& idKontakt, const QString& vs)

@@ -53,6 +53,9 @@ public:
     void Tisk();
     // A payment chosen for a new document (what the chooser returns).
     void ApplyUhrada(const TUhrada& uhrada);
+    // Proposes the posting of an invoice's payment: the book's account and
+    // the invoice's receivable or payable account (nothing without a book).
+    void ProposeUhradaAccounts(qint64 idInvoice);
 
 protected:
     // What a kind of document supplies.

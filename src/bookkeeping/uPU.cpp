@@ -146,6 +146,13 @@ void OnRefreshPUViews(QObject* owner, std::function<void()> refresh)
     refreshers().push_back({owner, std::move(refresh)});
 }
 
+void BalancesChanged()
+{
+    if (const auto refresh = Modules().Find<void()>(QStringLiteral("RefreshBalances")))
+        refresh();
+    Modules().NotifyChanged(QStringLiteral("balances"));
+}
+
 void RefreshPUViews()
 {
     auto& list = refreshers();

@@ -57,5 +57,8 @@ QString AgendaName(const QString& agenda);
 int OpenDokladByDenik(QWidget* parent, qint64 idDenik);
 // The windows that filter by the current year follow a change of it.
 void RefreshPUViews();
+// The books' balances changed outside a list's search (opening balances):
+// the main window's balance panel and the home page are filled again.
+void BalancesChanged();
 // The receipts are the agendas FAV... of money coming in: POKLADNAP, BANKAP.
 bool IsReceipt(const QString& agenda);

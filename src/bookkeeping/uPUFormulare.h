@@ -19,6 +19,7 @@ struct TFormularInput
     QVariant stredisko;  // centre ID
     QDate datumTisk;     // print date (invalid: today)
     QVariant kniha;      // book ID
+    QVariant rok;        // the year (Null: the current bookkeeping year)
 };
 
 // The data sets of the report: one or two per report; a report of master
@@ -27,6 +28,10 @@ struct TFormularInput
 // A report the bookkeeping does not know gets none.
 TReportDataList FormularData(const TFormularInput& input);
 
+// The input for another year: the year set, the dates moved by as many years.
+TFormularInput FormularInputForYear(const TFormularInput& input, int year);
+
 // Builds the data sets and prints the report under its name with the print
-// date, the data folder and the report year as variables.
+// date, the data folder and the report year as variables; the report
+// window's year chooser builds them anew for the year chosen.
 int PrintFormular(QWidget* owner, const TFormularInput& input);

@@ -20,7 +20,7 @@ TfrmDotaceDetail::TfrmDotaceDetail(QWidget* parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDotaceDetail"));
     SetHelpFile(QStringLiteral("pu_dotacedetail"));
-    ui->lstVydani->Column_ID = QStringLiteral("DISPLAYNAME");
+    ui->lstVydani->Column_ID = QStringLiteral("ID");
     ui->lstVydani->SetColumns({{QStringLiteral("Vydání"), 260, QStringLiteral("DISPLAYNAME")},
                                {QStringLiteral("Částka"), 110, QStringLiteral("Castka"), TSColumnKind::Money}});
     ui->lstVydani->Sort = false;
@@ -80,11 +80,17 @@ void TfrmDotaceDetail::LoadData()
 {
     const QVariant akce = ui->cmbAkce->SelectedID();
     {
-        auto q = xProcCall(QStringLiteral("pu_dotace_all"), {ID, QString(), akce, Null}, {}, true);
+        // The totals are the grant's own: the event filter narrows only the
+        // lines and the expense kinds.
+        auto q = xProcCall(QStringLiteral("pu_dotace_all"), {ID, QString(), Null, Null}, {}, true);
         if (q->Fetch()) {
             ui->lblNazev->SetCaption(q->GetText(QStringLiteral("DisplayName")));
             ui->txtPopis->setText(q->GetText(QStringLiteral("DisplayName")));
-            ui->dtmDatum->setDate(q->GetDate(QStringLiteral("Datum")));
+            // A grant of another year keeps its date: the field takes that year.
+            const QDate datum = q->GetDate(QStringLiteral("Datum"));
+            if (datum.isValid())
+                LimitPickerToYear(ui->dtmDatum, true, datum.year());
+            ui->dtmDatum->setDate(datum);
             const Money md = q->GetCurrency(QStringLiteral("Castka_MD"));
             const Money d = q->GetCurrency(QStringLiteral("Castka_D"));
             ui->lblPrijmy->setText(MoneyToText(md, true, true));

@@ -70,7 +70,7 @@ TfrmRozpocetPU::TfrmRozpocetPU(QWidget* parent)
         if (detail->OpenDetail(ui->lstDotace->ID(row)) == mrOK)
             LoadBudget();
     });
-    ui->lstVydani->Column_ID = QStringLiteral("DISPLAYNAME");
+    ui->lstVydani->Column_ID = QStringLiteral("ID");
     ui->lstVydani->Sort = false;
     ui->lstVydani->SetColumns({{QStringLiteral("Druh vydání"), 160, QStringLiteral("DISPLAYNAME")},
                                {QStringLiteral("Částka"), 90, QStringLiteral("Castka"), TSColumnKind::Money}});
@@ -150,7 +150,12 @@ void TfrmRozpocetPU::Tisk()
     memo->AppendRow({QVariant::fromValue(m_prijmy), QVariant::fromValue(m_vydaje), QVariant::fromValue(m_prijmy - m_vydaje),
                      QVariant::fromValue(m_dotace)});
     dataSets.push_back(std::move(memo));
-    PrintFromWindow(this, std::move(dataSets), QStringLiteral("frmRozpocetPU"));
+    // The sums as report variables too, for a club's own template.
+    const auto number = [](Money m) { return m.toText(2, false).replace(QLatin1Char(','), QLatin1Char('.')); };
+    PrintFromWindowWithVariables(this, std::move(dataSets), QStringLiteral("frmRozpocetPU"),
+                                 {{QStringLiteral("Prijmy"), number(m_prijmy)},
+                                  {QStringLiteral("Vydaje"), number(m_vydaje)},
+                                  {QStringLiteral("Rozdil"), number(m_prijmy - m_vydaje)}});
 }
 
 void TfrmRozpocetPU::showEvent(QShowEvent* event)

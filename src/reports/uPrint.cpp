@@ -16,3 +16,10 @@ int PrintFromWindowByYear(QWidget* owner, TReportDataList dataSets, const QStrin
     const auto print = Modules().Require<TPrintByYearService>(QStringLiteral("PrintByYear"));
     return print(owner, std::move(dataSets), reportName, std::move(refill), year, date);
 }
+
+int PrintFromWindowWithVariables(QWidget* owner, TReportDataList dataSets, const QString& reportName,
+                                 const TWindowReportVariables& variables)
+{
+    const auto print = Modules().Require<TPrintWithVariablesService>(QStringLiteral("PrintWithVariables"));
+    return print(owner, std::move(dataSets), reportName, variables);
+}

@@ -3,6 +3,8 @@
 #include "reports/uReportData.h"
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -29,3 +31,14 @@ using TPrintByYearService = int(QWidget* owner, TReportDataList dataSets, const 
 
 int PrintFromWindowByYear(QWidget* owner, TReportDataList dataSets, const QString& reportName, TReportYearRefill refill,
                           const QDate& year = {}, const QDate& date = {});
+
+// Printing with report variables of the window's own (name, value; the
+// value an expression as the report engine reads it: 'text' or a number),
+// set after the standard ones. The program offers it as the service
+// "PrintWithVariables".
+using TWindowReportVariables = QList<QPair<QString, QString>>;
+using TPrintWithVariablesService = int(QWidget* owner, TReportDataList dataSets, const QString& reportName,
+                                       const TWindowReportVariables& variables);
+
+int PrintFromWindowWithVariables(QWidget* owner, TReportDataList dataSets, const QString& reportName,
+                                 const TWindowReportVariables& variables);

@@ -2,10 +2,13 @@
 
 #include "ui/SForm.h"
 
+#include <QDate>
+#include <QList>
 #include <QVariant>
 #include <memory>
 
 namespace Ui { class TfrmNastaveni; }
+class QTableWidget;
 class TColl;
 
 // "Nastavení": the program's settings kept in the database (range of the
@@ -48,6 +51,14 @@ public:
     void LoadColumns();
     void SaveColumnCaption();
 
+    // The decrees' amounts: the rows stored, a new row (the next year's,
+    // copied from the latest) and the deletion of the chosen one; Save
+    // stores them with the rest.
+    void LoadDecrees();
+    void NewDecree();
+    void DeleteDecree();
+    QTableWidget* Decrees() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,12 +69,15 @@ private:
     // The code-list table chosen, checked to be a plain name.
     QString chosenTable() const;
     void turnPages(int key);
+    // Reads the decree grid: false (the cell shown, why said) when a cell is no amount or day.
+    bool readDecrees(QList<QVariantList>& rows);
 
     std::unique_ptr<Ui::TfrmNastaveni> ui;
     std::unique_ptr<TColl> m_settings;
     QString m_storedInterval;
     QString m_contractKey; // the setting whose text is shown
     bool m_storedCaptions = true;
+    QList<QDate> m_decreesDeleted; // stored rows deleted in the grid, for Save
 };
 
 // Opens the settings window; mrOK after "Uložit".

@@ -279,11 +279,12 @@ void TfrmMain::fillBalances()
     } else {
         m_bar->addText(m_grpZustatek, QStringLiteral("Aktuální rok: ") + m_app->RokPU.toString(), colour);
         auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {QStringLiteral("U"), Null, m_app->RokPU, Null}, {}, true);
-        while (q->Fetch())
-            m_bar->addText(m_grpZustatek,
-                           q->GetText(QStringLiteral("DisplayName")) + QStringLiteral(": ")
-                               + MoneyToText(q->GetCurrency(QStringLiteral("Saldo")), true, true),
-                           colour);
+        while (q->Fetch()) {
+            // An amount never breaks over two lines: its spaces do not wrap.
+            QString amount = MoneyToText(q->GetCurrency(QStringLiteral("Saldo")), true, true);
+            amount.replace(QLatin1Char(' '), QChar(0x00A0));
+            m_bar->addText(m_grpZustatek, q->GetText(QStringLiteral("DisplayName")) + QStringLiteral(": ") + amount, colour);
+        }
     }
     m_bar->endUpdate();
 }

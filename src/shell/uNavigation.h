@@ -44,10 +44,10 @@ inline constexpr std::array<TPlannedPage, 18> PlannedNavigation = {{
 
 // The main-menu entries that modules serve; disabled until a module registers
 // a command for the entry.
-inline constexpr std::array<const char16_t*, 14> PlannedMenuCommands = {
+inline constexpr std::array<const char16_t*, 15> PlannedMenuCommands = {
     u"mnuImport",      u"mnuObecne",         u"mnuOficiality", u"mnuNastaveniJU", u"mnuPenezniDenik",
     u"mnuNastaveniPU", u"mnuAdresar",        u"mnuUctovaOsnova", u"mnuPredkontace", u"mnuPocatek",
-    u"mnuZaverka",     u"mnuTiskoveSestavy", u"mnuStavPU",      u"mnuUkazkovaData",
+    u"mnuZaverka",     u"mnuTiskoveSestavy", u"mnuStavPU",      u"mnuPredvaha",    u"mnuUkazkovaData",
 };
 
 // A page of the bar as the main window shows it now.

@@ -45,12 +45,19 @@ TProjectZUNO::TProjectZUNO()
             };
             return PrintReport(owner, std::move(dataSets), std::move(callback), reportName);
         });
+    // Printing with the window's own report variables.
+    Modules().Provide<TPrintWithVariablesService>(
+        QStringLiteral("PrintWithVariables"), QString(),
+        [this](QWidget* owner, TReportDataList dataSets, const QString& reportName, const TWindowReportVariables& variables) {
+            return PrintReport(owner, std::move(dataSets), {}, reportName, nullptr, nullptr, variables);
+        });
 }
 
 TProjectZUNO::~TProjectZUNO()
 {
     Modules().Withdraw(QStringLiteral("Print"));
     Modules().Withdraw(QStringLiteral("PrintByYear"));
+    Modules().Withdraw(QStringLiteral("PrintWithVariables"));
     if (ReportsLoaded())
         ReportsApi().releaseReportWindow();
 }
@@ -185,10 +192,11 @@ TReportVariables TProjectZUNO::ReportVariables() const
 }
 
 int TProjectZUNO::PrintReport(QWidget* owner, TReportDataList dataSets, TReportVariablesCallback callback,
-                              const QString& reportName, TReportDataPtr tableA, TReportDataPtr tableB)
+                              const QString& reportName, TReportDataPtr tableA, TReportDataPtr tableB, const TReportVariables& extra)
 {
     dataSets.push_back(xReportDataSet(QStringLiteral("dsOficiality"), xProcText(QStringLiteral("OD_Oficiality_ALL"), {}, {}, true)));
     const QString group = reportName.isEmpty() && owner ? owner->objectName() : reportName;
-    return ReportsApi().showReportWindow(owner, group, std::move(dataSets), ReportVariables(), std::move(callback), std::move(tableA),
+    // The window's own variables come after the standard ones.
+    return ReportsApi().showReportWindow(owner, group, std::move(dataSets), ReportVariables() + extra, std::move(callback), std::move(tableA),
                                          std::move(tableB));
 }

@@ -63,7 +63,8 @@ public:
     // modal result; in the dialogs' test mode the window is only prepared
     // (ReportWindow()). The reports library is opened here the first time.
     int PrintReport(QWidget* owner, TReportDataList dataSets, TReportVariablesCallback callback = {},
-                    const QString& reportName = {}, TReportDataPtr tableA = {}, TReportDataPtr tableB = {});
+                    const QString& reportName = {}, TReportDataPtr tableA = {}, TReportDataPtr tableB = {},
+                    const TReportVariables& extra = {});
     // The standard variables: DatumTisk (the report date), DATADIR and ROK (the report year), as texts.
     TReportVariables ReportVariables() const;
     // The one report window (a TfrmFormDB), made when it is first needed.

@@ -92,6 +92,19 @@ void TfrmCestaDetail::ClearData()
         place = q->GetText(QStringLiteral("PRIJEZDMISTO"));
     }
     q.reset();
+    // The first trip of an order starts where and when the order does.
+    if (!any && m_prikaz && !VarIsNull(m_idPrikaz)) {
+        auto o = xProcCall(QStringLiteral("ce_prikaz_detail"), {m_idPrikaz}, {}, true);
+        if (o->Fetch()) {
+            const QDateTime begins = o->GetDateTime(QStringLiteral("POCATEKDATUM"));
+            if (begins.isValid())
+                start = begins;
+            else if (o->GetDate(QStringLiteral("Datum")).isValid())
+                start = QDateTime(o->GetDate(QStringLiteral("Datum")), QTime(8, 0));
+            place = o->GetText(QStringLiteral("POCATEKMISTO"));
+            any = !place.trimmed().isEmpty();
+        }
+    }
     if (any && m_prikaz)
         ui->cmbPocatekMisto->setEditText(place);
     for (QDateEdit* d : {ui->dtmPocatekDatum, ui->dtmKonecDatum})

@@ -112,6 +112,13 @@ int TfrmJizda::OpenDetail(qint64& id)
     return result;
 }
 
+QString TfrmJizda::DeleteQuestion(const QString& caption) const
+{
+    const int row = List()->SelectedIndex();
+    const QString name = row >= 0 ? List()->Model()->Text(row, 1).trimmed() : QString();
+    return TSFormList::DeleteQuestion(name.isEmpty() ? caption : name);
+}
+
 void TfrmJizda::DeleteRecord(qint64 id)
 {
     xProcCall(QStringLiteral("ce_jizda_del"), {id});

@@ -24,6 +24,8 @@ protected:
     void DefaultFilter() override;
     int OpenDetail(qint64& id) override;
     void DeleteRecord(qint64 id) override;
+    // Asks by the record's name (the list's first column is its date).
+    QString DeleteQuestion(const QString& caption) const override;
     void Tisk() override;
 
 private:

@@ -129,6 +129,17 @@ void TfrmPrikaz::RowSelected(int row)
     actSmazat->setEnabled(q->Fetch() && q->GetInteger(QStringLiteral("SMAZAT")) == 1);
 }
 
+bool TfrmPrikaz::WidenFilterFor(qint64)
+{
+    if (ui->chkOd->isChecked() && ui->chkDo->isChecked())
+        return false;
+    ui->chkOd->setChecked(true);
+    ui->dtpOd->setEnabled(false);
+    ui->chkDo->setChecked(true);
+    ui->dtpDo->setEnabled(false);
+    return true;
+}
+
 void TfrmPrikaz::DeleteRecord(qint64 id)
 {
     xProcCall(QStringLiteral("ce_prikaz_del"), {id});

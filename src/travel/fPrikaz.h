@@ -25,6 +25,8 @@ protected:
     void DefaultFilter() override;
     int OpenDetail(qint64& id) override;
     void DeleteRecord(qint64 id) override;
+    // A saved record dated outside the dates filtered shows: the date limits go.
+    bool WidenFilterFor(qint64 id) override;
     QString DeleteQuestion(const QString& caption) const override;
     void Tisk() override;
     void RowSelected(int row) override;

@@ -106,6 +106,24 @@ void TfrmSmlouvy::RowSelected(int row)
     actSmazat->setEnabled(q->Fetch() && q->GetInteger(QStringLiteral("SMAZAT")) == 1);
 }
 
+QString TfrmSmlouvy::DeleteQuestion(const QString& caption) const
+{
+    const int row = List()->SelectedIndex();
+    const QString name = row >= 0 ? List()->Model()->Text(row, 1).trimmed() : QString();
+    return TSFormList::DeleteQuestion(name.isEmpty() ? caption : name);
+}
+
+bool TfrmSmlouvy::WidenFilterFor(qint64)
+{
+    if (ui->chkOd->isChecked() && ui->chkDo->isChecked())
+        return false;
+    ui->chkOd->setChecked(true);
+    ui->dtpOd->setEnabled(false);
+    ui->chkDo->setChecked(true);
+    ui->dtpDo->setEnabled(false);
+    return true;
+}
+
 void TfrmSmlouvy::DeleteRecord(qint64 id)
 {
     xProcCall(QStringLiteral("ce_smlouva_del"), {id});

@@ -22,6 +22,10 @@ protected:
     void DefaultFilter() override;
     TSFormDetail* DetailForm() override;
     void DeleteRecord(qint64 id) override;
+    // A saved record dated outside the dates filtered shows: the date limits go.
+    bool WidenFilterFor(qint64 id) override;
+    // Asks by the record's name (the list's first column is its date).
+    QString DeleteQuestion(const QString& caption) const override;
     void Tisk() override;
     void RowSelected(int row) override;
 

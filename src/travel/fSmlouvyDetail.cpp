@@ -20,7 +20,7 @@ TfrmSmlouvyDetail::TfrmSmlouvyDetail(QWidget* parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmSmlouvyDetail"));
-    setWindowTitle(QStringLiteral("Smlouva o cest. náhradách"));
+    setWindowTitle(QStringLiteral("Smlouva o cestovních náhradách"));
     SetHelpFile(QStringLiteral("ce_smlouvydetail"));
     ui->lblNazev->SetIcon(OutlookIcon(17));
     ui->cmbUhrada->addItems({QStringLiteral("dle zákona o cestovních náhradách"), QStringLiteral("stanovené vnitřním předpisem")});

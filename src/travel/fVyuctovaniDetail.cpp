@@ -9,6 +9,7 @@
 #include "travel/uCestovni.h"
 #include "ui/SListViewDB.h"
 
+#include <QRadioButton>
 #include <QShowEvent>
 
 using namespace Cestovni;
@@ -96,9 +97,14 @@ void TfrmVyuctovaniDetail::LoadData()
     ui->txtZakonUhrada->SetValue(zakon ? nahrada : Money());
     ui->txtZakonSpotreba->SetValue(zakon ? q->GetCurrency(QStringLiteral("SPOTREBAPHM")) : Money());
     ui->txtZakonCenaPHM->SetValue(zakon ? q->GetCurrency(QStringLiteral("CENAPHM")) : Money());
-    // Every opening starts from the ministry's price unless a receipt is stored.
+    // The stored source of the fuel price, or the decree's when the database
+    // proposes it; none chosen stays none (never shown or saved as the decree's).
     const QString zdroj = q->GetText(QStringLiteral("ID_CENAPHMDRUH")).trimmed();
-    (zdroj == QLatin1String("DOKLAD") ? ui->radDoklad : ui->radMPSV)->setChecked(true);
+    for (QRadioButton* r : {ui->radDoklad, ui->radMPSV}) {
+        r->setAutoExclusive(false);
+        r->setChecked((r == ui->radDoklad && zdroj == QLatin1String("DOKLAD")) || (r == ui->radMPSV && zdroj == QLatin1String("MPSV")));
+        r->setAutoExclusive(true);
+    }
     q.reset();
     updateRate();
     loadTrips();

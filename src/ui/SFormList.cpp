@@ -115,7 +115,11 @@ void TSFormList::Detail(qint64 id)
     if (OpenDetail(id) != mrOK)
         return;
     Vyhledat();
-    List()->SelectID(id);
+    // A saved record never looks lost: outside the filter, the filter widens.
+    if (!List()->SelectID(id) && id != 0 && WidenFilterFor(id)) {
+        Vyhledat();
+        List()->SelectID(id);
+    }
 }
 
 QString TSFormList::DeleteQuestion(const QString& caption) const

@@ -69,6 +69,9 @@ protected:
     virtual QString DeleteQuestion(const QString& caption) const;
     // Prints the rows shown (List()->CurrentSQL holds their select).
     virtual void Tisk() {}
+    // The record just saved is not among the rows the filter shows: widen
+    // the filter so that it is (true), or leave it (false, the base).
+    virtual bool WidenFilterFor(qint64 id) { Q_UNUSED(id) return false; }
     // A row became selected: the base enables "Detail" and "Smazat".
     virtual void RowSelected(int row);
     void ShowCount();
