@@ -65,7 +65,7 @@ TfrmKalendar::TfrmKalendar(QWidget* parent)
     ui->lstUdalost->horizontalHeader()->setStretchLastSection(true);
 
     const std::pair<QFrame*, QColor> samples[] = {
-        {ui->shpSvatky, kNameDay}, {ui->shpAkce, kEvent}, {ui->shpNarozeniny, kBirthday}, {ui->shpOstatni, kOther}};
+        {ui->shpSvatky, kNameDay}, {ui->shpAkce, kEvent}, {ui->shpNarozeniny, kBirthday}, {ui->shpOstatni, kOther}, {ui->shpStatni, kHoliday}};
     for (const auto& [frame, colour] : samples) {
         frame->setAutoFillBackground(true);
         QPalette pal = frame->palette();
