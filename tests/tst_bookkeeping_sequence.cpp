@@ -1,13 +1,16 @@
 // The books under any sequence of a treasurer's steps: a seeded generator
 // of what the bookkeeping windows do (documents of every agenda with lines
 // and grant shares, corrections, deletions, payments across years, opening
-// balances, books, series, founding, closing and reopening years, grants),
+// balances, books, the chart, series and renumbering, founding, closing and
+// reopening years in any order, grants),
 // each step issued as its window's calls in the window's transaction scope.
 // After every step the books must hold together:
 //   - every line posts to accounts of its document's year, within the year;
 //   - the trial balance of the current year is zero;
 //   - a closed year leaves every account at zero after its closing, and its
-//     closing balances are the next year's opening to the ten-thousandth;
+//     closing balances are the next year's opening to the ten-thousandth
+//     (an account it ends at zero may take a balance typed into the next
+//     opening: one its books did not keep);
 //   - nothing of a closed year changes (a checksum of its documents, lines
 //     and grant shares);
 //   - each grant's drawing and income equal its shares, which stay with the
@@ -16,8 +19,9 @@
 //     a Czech message.
 // On a failure the seed and the shortest failing sequence are printed (steps
 // are removed while the failure stays, each try replayed on a fresh copy of
-// the template). ZUNO_SEQ_SEED and ZUNO_SEQ_STEPS choose another run; `make
-// test-sequence` runs many more steps.
+// the template). ZUNO_SEQ_SEED and ZUNO_SEQ_STEPS choose another run,
+// ZUNO_SEQ_TRACE=1 writes every step to stderr; `make test-sequence` runs
+// many more steps.
 
 #include "TestEnv.h"
 
@@ -32,13 +36,16 @@
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
+#include "db/uProjectDB.h"
 #include "ui/uModules.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdio>
 #include <map>
 #include <random>
 
@@ -68,16 +75,20 @@ enum Kind {
     NewGrant,
     EditGrant,
     DeleteGrant,
+    NewAccount,
+    EditAccount,
+    DeleteAccount,
     KindCount
 };
 
 const char* const kindNames[KindCount] = {"nový doklad",   "oprava řádku v deníku", "smazání řádku", "smazání dokladu", "změna data dokladu",
                                           "úhrada",        "zrušení úhrady",        "počáteční stav", "úprava knihy",    "nová kniha",
                                           "nová řada",     "změna formátu řady",    "přečíslování",   "založení roku",   "závěrka",
-                                          "zrušení závěrky", "aktuální rok",        "nová dotace",    "úprava dotace",   "smazání dotace"};
+                                          "zrušení závěrky", "aktuální rok",        "nová dotace",    "úprava dotace",   "smazání dotace",
+                                          "nový účet",     "úprava účtu",           "smazání účtu"};
 
 // How often a treasurer does each.
-const int kindWeights[KindCount] = {24, 8, 5, 4, 3, 6, 2, 4, 3, 1, 2, 2, 2, 3, 6, 4, 5, 2, 2, 1};
+const int kindWeights[KindCount] = {24, 8, 5, 4, 3, 6, 2, 4, 3, 1, 2, 2, 2, 3, 6, 4, 5, 2, 2, 1, 2, 2, 1};
 
 struct Step
 {
@@ -122,7 +133,7 @@ QList<qint64> ids(const QString& sql)
     QList<qint64> out;
     auto q = xSQLOpen(sql, true);
     while (q->Fetch())
-        out << q->GetInteger(0);
+        out << q->GetValue(0).toLongLong();
     return out;
 }
 
@@ -211,6 +222,7 @@ protected:
         RegisterModule_addressbook(Modules());
         RegisterModule_bookkeeping(Modules());
         Dialogs::reset();
+        reopenWithoutForcedWrites();
         startWorld();
     }
     void tearDown() override { Clock::setFixed({}); }
@@ -234,8 +246,25 @@ private:
     {
         project.reset();
         project = env->openProject();
+        reopenWithoutForcedWrites();
         Dialogs::reset();
         startWorld();
+    }
+    // The database copy of this test writes without waiting for the disk at
+    // every commit (the engine's own tool sets it): the steps' many small
+    // transactions then take a tenth of the time. In server mode the copy
+    // stays as the server has it.
+    void reopenWithoutForcedWrites()
+    {
+        if (TestEnv::serverMode())
+            return;
+        project.reset();
+        QProcess gfix;
+        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-write"), QStringLiteral("async"),
+                                            env->dataDir() + QStringLiteral("oddil.FDB")});
+        if (!gfix.waitForFinished(30000) || gfix.exitCode() != 0)
+            qWarning("gfix could not switch the forced writes off; the steps run slower");
+        project = std::make_unique<TProjectDB>(QStringLiteral("ZUNO"), true, true, QString(), QStringLiteral("oddil"), QString());
     }
 
     StepResult run(const Step& s);
@@ -257,6 +286,10 @@ private:
     StepResult other(const Step& s);
 
     qint64 m_partner = 0;
+    qint64 m_spent[KindCount + 1] = {}; // milliseconds per kind of step, the checks last
+    int m_done[KindCount] = {};
+    int m_outcomes[4] = {}; // done, refused, skipped, engine error
+    const bool m_trace = qEnvironmentVariableIsSet("ZUNO_SEQ_TRACE"); // every step on stderr
     std::map<qint64, QString> m_closedSums; // closed year -> checksum of its books
 };
 
@@ -639,6 +672,40 @@ StepResult TestBookkeepingSequence::other(const Step& s)
         xProcCall(QStringLiteral("pu_dotace_del"), {grant});
         return {Outcome::Done, QStringLiteral("dotace %1").arg(grant)};
     }
+    case NewAccount: {
+        // The chart window of the current year: an analytic account of a
+        // synthetic one, the closing accounts and own equity included.
+        static const char* const synt[] = {"211", "221", "311", "321", "501", "518", "602", "684", "901", "931", "701", "702", "710"};
+        static const char* const anal[] = {"002", "003", "010", "001", "000"};
+        if (year == 0)
+            return {Outcome::Skipped, QStringLiteral("žádný rok")};
+        const qint64 idSynt = QueryInt(QStringLiteral("select ID from PU_SYNT where Synt = '%1'").arg(QString::fromLatin1(synt[s.r[0] % 13])));
+        const QString a = QString::fromLatin1(anal[s.r[1] % 5]);
+        xProcCall(QStringLiteral("PU_OSNOVA_NEW"), {idSynt, a, s.r[2] % 2 == 0 ? 1 : -1, QStringLiteral("Účet %1").arg(a), 0, year, 0, Null});
+        return {Outcome::Done, QString::fromLatin1(synt[s.r[0] % 13]) + a};
+    }
+    case EditAccount: {
+        const qint64 id = pickId(QStringLiteral("select ID from PU_OSNOVA order by ID"), s.r[0]);
+        auto q = xSQLOpen(QStringLiteral("select Anal, Aktivni, DisplayName, Radek, Sledovat, ID_Vydani, Ucet from PU_OSNOVA where ID = %1").arg(id), true);
+        if (!q->Fetch())
+            return {Outcome::Skipped, QStringLiteral("žádný účet")};
+        static const char* const anal[] = {"004", "005", "001", "000"};
+        const QString a = s.r[1] % 2 == 0 ? q->GetText(0) : QString::fromLatin1(anal[s.r[2] % 4]);
+        const QVariantList args = {id, a, q->GetValue(1), q->GetText(2) + QStringLiteral(" upravený"), q->GetValue(3), q->GetValue(4), q->GetValue(5)};
+        const QString ucet = q->GetText(6);
+        q.reset();
+        xProcCall(QStringLiteral("pu_osnova_edit"), args);
+        return {Outcome::Done, ucet + QStringLiteral(" na analytiku ") + a};
+    }
+    case DeleteAccount: {
+        const qint64 id = pickId(QStringLiteral("select ID from PU_OSNOVA order by ID"), s.r[0]);
+        auto q = xProcCall(QStringLiteral("pu_osnova_candel"), {id}, {}, true);
+        if (!q->Fetch() || q->GetInteger(QStringLiteral("smazat")) != 1)
+            return {Outcome::Skipped, QStringLiteral("účet %1 smazat nelze").arg(id)};
+        q.reset();
+        xProcCall(QStringLiteral("PU_OSNOVA_DEL"), {id});
+        return {Outcome::Done, QStringLiteral("účet %1").arg(id)};
+    }
     default:
         return {Outcome::Skipped, QString()};
     }
@@ -647,8 +714,11 @@ StepResult TestBookkeepingSequence::other(const Step& s)
 // The first broken rule of the books, empty when they hold.
 QString TestBookkeepingSequence::checkBooks()
 {
+    // One transaction for every read of the check.
+    TTransactionScope tx;
     auto first = [](const QString& sql, const QString& what) -> QString {
         auto q = xSQLOpen(sql, true);
+
         if (!q->Fetch())
             return {};
         QStringList values;
@@ -682,42 +752,88 @@ QString TestBookkeepingSequence::checkBooks()
                 QStringLiteral("uzavřený rok nechává zůstatek na účtu"));
     if (!bad.isEmpty())
         return bad;
-    // A closed year's closing balances are the next year's opening: its
-    // balances before the closing to the closing balance account, against
-    // the opening document's lines other than own equity's.
-    bad = first(QStringLiteral(
-                    "with s as ("
-                    " select k.ID_Rok as Rok, a.Ucet, l.Castka as Castka, k.ID_Agenda, l.Prevod,"
-                    "  iif(left(a.Ucet, 3) = '702' or left(b.Ucet, 3) = '702', 1, 0) as K"
-                    " from PU_DENIK l join PU_DOKLAD k on k.ID = l.ID_Doklad join PU_OSNOVA a on a.ID = l.ID_Anal_MD"
-                    " join PU_OSNOVA b on b.ID = l.ID_Anal_D"
-                    " union all"
-                    " select k.ID_Rok, b.Ucet, -l.Castka, k.ID_Agenda, l.Prevod,"
-                    "  iif(left(a.Ucet, 3) = '702' or left(b.Ucet, 3) = '702', 1, 0)"
-                    " from PU_DENIK l join PU_DOKLAD k on k.ID = l.ID_Doklad join PU_OSNOVA a on a.ID = l.ID_Anal_MD"
-                    " join PU_OSNOVA b on b.ID = l.ID_Anal_D),"
-                    " z as (select s.Rok, s.Ucet, sum(s.Castka) as Castka from s join PU_ROK r on r.ID = s.Rok and r.Zamek = 1"
-                    "  join PU_SYNT y on y.Synt = left(s.Ucet, 3) and y.Druh in ('A', 'P')"
-                    "  where left(s.Ucet, 3) not in ('701', '702') and s.K = 0 group by s.Rok, s.Ucet),"
-                    " p as (select s.Rok - 1 as Rok, s.Ucet, sum(s.Castka) as Castka from s where s.ID_Agenda = 'POCATEK' and s.Prevod <> 2"
-                    "  and left(s.Ucet, 3) <> '701' group by s.Rok, s.Ucet)"
-                    " select coalesce(z.Rok, p.Rok), coalesce(z.Ucet, p.Ucet), coalesce(z.Castka, 0), coalesce(p.Castka, 0)"
-                    " from z full join p on p.Rok = z.Rok and p.Ucet = z.Ucet"
-                    " where coalesce(z.Rok, p.Rok) in (select r.ID from PU_ROK r where r.Zamek = 1 and exists (select 1 from PU_ROK n where n.ID = r.ID + 1))"
-                    " and coalesce(z.Castka, 0) <> coalesce(p.Castka, 0)"),
-                QStringLiteral("konečný stav uzavřeného roku není počátečním stavem dalšího (rok, účet, konec, počátek)"));
-    if (!bad.isEmpty())
-        return bad;
+    // A closed year's closing balances are the next year's opening: per
+    // balance-sheet account, its balance without the lines to the closing
+    // balance account against the next opening document's lines other than
+    // the equity line.
+    for (const qint64 year : ids(QStringLiteral("select r.ID from PU_ROK r where r.Zamek = 1 and exists (select 1 from PU_ROK n where n.ID = r.ID + 1)"))) {
+        auto balances = [](const QString& where) {
+            std::map<QString, qint64> out;
+            auto q = xSQLOpen(QStringLiteral("select a.Ucet, b.Ucet, l.Castka from PU_DENIK l join PU_DOKLAD k on k.ID = l.ID_Doklad"
+                                             " join PU_OSNOVA a on a.ID = l.ID_Anal_MD join PU_OSNOVA b on b.ID = l.ID_Anal_D where ")
+                                  + where,
+                              true);
+            while (q->Fetch()) {
+                const qint64 units = q->GetCurrency(QStringLiteral("Castka")).units();
+                out[q->GetText(0)] += units;
+                out[q->GetText(1)] -= units;
+            }
+            return out;
+        };
+        const std::map<QString, qint64> closing =
+            balances(QStringLiteral("k.ID_Rok = %1 and left(a.Ucet, 3) <> '702' and left(b.Ucet, 3) <> '702'").arg(year));
+        const std::map<QString, qint64> opening =
+            balances(QStringLiteral("k.ID_Rok = %1 and k.ID_Agenda = 'POCATEK' and l.Prevod <> 2").arg(year + 1));
+        const std::map<QString, qint64> carried = balances(QStringLiteral("k.ID_Rok = %1 and k.ID_Agenda = 'POCATEK' and l.Prevod = 1").arg(year + 1));
+        std::map<QString, bool> balanceSheet;
+        {
+            auto q = xSQLOpen(QStringLiteral("select o.Ucet from PU_OSNOVA o join PU_SYNT y on y.ID = o.ID_Synt where o.ID_Rok in (%1, %2)"
+                                             " and y.Druh in ('A', 'P')")
+                                  .arg(year)
+                                  .arg(year + 1),
+                              true);
+            while (q->Fetch())
+                balanceSheet[q->GetText(0)] = true;
+        }
+        struct Sums
+        {
+            qint64 first = 0, second = 0, carried = 0;
+        };
+        std::map<QString, Sums> both;
+        for (const auto& [ucet, units] : closing)
+            both[ucet].first = units;
+        for (const auto& [ucet, units] : opening)
+            both[ucet].second = units;
+        for (const auto& [ucet, units] : carried)
+            both[ucet].carried = units;
+        for (const auto& [ucet, pair] : both) {
+            if (ucet.startsWith(QLatin1String("701")) || ucet.startsWith(QLatin1String("702")) || !balanceSheet.count(ucet))
+                continue;
+            // The carried balance is the closing balance; an account the
+            // closed year ends at zero may take a balance typed into the
+            // next opening (an account the closed year's books did not
+            // keep), any other account holds exactly what is carried.
+            if (pair.carried != pair.first || (pair.first != 0 && pair.second != pair.first))
+                return QStringLiteral("konečný stav uzavřeného roku není počátečním stavem dalšího (rok %1, účet %2, konec %3, počátek %4)")
+                    .arg(year)
+                    .arg(ucet, Money::fromUnits(pair.first).toText(4), Money::fromUnits(pair.second).toText(4));
+        }
+    }
     // Grants: what the grant window shows is the sum of the shares; shares
     // stay with the grant's year and within their lines.
-    bad = first(QStringLiteral("select g.ID, a.Castka_D, a.Castka_MD from PU_DOTACE g cross join pu_dotace_all(g.ID, null, null, null) a"
-                               " where a.ID = g.ID and (a.Castka_D <> (select coalesce(sum(s.Castka), 0) from PU_DENIK_DOTACE s"
-                               "   join PU_DENIK l on l.ID = s.ID_Denik join PU_DOKLAD k on k.ID = l.ID_Doklad"
-                               "   where s.ID_Dotace = g.ID and s.Cerpani = 1 and k.ID_Agenda <> 'ZAVERKA')"
-                               " or a.Castka_MD <> (select coalesce(sum(s.Castka), 0) from PU_DENIK_DOTACE s"
-                               "   join PU_DENIK l on l.ID = s.ID_Denik join PU_DOKLAD k on k.ID = l.ID_Doklad"
-                               "   where s.ID_Dotace = g.ID and s.Cerpani = 0 and k.ID_Agenda <> 'ZAVERKA'))"),
-                QStringLiteral("čerpání dotace neodpovídá podílům"));
+    {
+        // Every grant with a share, as the grants' list and budget read them.
+        std::map<qint64, QString> shown, shares;
+        auto q = xProcCall(QStringLiteral("pu_dotace_all"), {Null, Null, Null, Null}, {}, true);
+        while (q->Fetch())
+            shown[q->GetInteger(QStringLiteral("ID"))] = q->GetText(QStringLiteral("Castka_D")) + QLatin1Char('/') + q->GetText(QStringLiteral("Castka_MD"));
+        q.reset();
+        auto s = xSQLOpen(QStringLiteral("select s.ID_Dotace, sum(iif(s.Cerpani = 1, s.Castka, 0)), sum(iif(s.Cerpani = 1, 0, s.Castka))"
+                                         " from PU_DENIK_DOTACE s join PU_DENIK l on l.ID = s.ID_Denik join PU_DOKLAD k on k.ID = l.ID_Doklad"
+                                         " join PU_DOTACE g on g.ID = s.ID_Dotace"
+                                         " where k.ID_Agenda <> 'ZAVERKA' and g.Aktivni = 1 group by s.ID_Dotace having sum(s.Castka) > 0"),
+                          true);
+        while (s->Fetch())
+            shares[s->GetValue(0).toLongLong()] = s->GetText(1) + QLatin1Char('/') + s->GetText(2);
+        if (shown != shares) {
+            QStringList a, b;
+            for (const auto& [id, text] : shown)
+                a << QStringLiteral("%1: %2").arg(id).arg(text);
+            for (const auto& [id, text] : shares)
+                b << QStringLiteral("%1: %2").arg(id).arg(text);
+            return QStringLiteral("čerpání dotace neodpovídá podílům (dotace %1; podíly %2)").arg(a.join(QStringLiteral(", ")), b.join(QStringLiteral(", ")));
+        }
+    }
     if (!bad.isEmpty())
         return bad;
     bad = first(QStringLiteral("select s.ID_Denik, s.ID_Dotace, s.Castka, l.Castka from PU_DENIK_DOTACE s join PU_DENIK l on l.ID = s.ID_Denik"
@@ -736,12 +852,12 @@ QString TestBookkeepingSequence::checkBooks()
     {
         auto q = xSQLOpen(QStringLiteral(
                               "select r.ID,"
-                              " (select count(*) || ':' || coalesce(sum(hash(k.ID || '|' || coalesce(k.CD, '') || '|' || coalesce(cast(k.Datum_Plneni as varchar(20)), '') || '|'"
-                              "   || coalesce(cast(k.ID_Ucet as varchar(20)), '') || '|' || coalesce(k.DisplayName, ''))), 0) from PU_DOKLAD k where k.ID_Rok = r.ID),"
-                              " (select count(*) || ':' || coalesce(sum(hash(l.ID || '|' || l.ID_Doklad || '|' || l.ID_Anal_MD || '|' || l.ID_Anal_D"
-                              "   || '|' || l.Castka || '|' || l.Datum || '|' || l.Prevod)), 0) from PU_DENIK l join PU_DOKLAD k on k.ID = l.ID_Doklad"
+                              " (select count(*) || ':' || coalesce(sum(mod(hash(k.ID || '|' || coalesce(k.CD, '') || '|' || coalesce(cast(k.Datum_Plneni as varchar(20)), '') || '|'"
+                              "   || coalesce(cast(k.ID_Ucet as varchar(20)), '') || '|' || coalesce(k.DisplayName, '')), 1000000007)), 0) from PU_DOKLAD k where k.ID_Rok = r.ID),"
+                              " (select count(*) || ':' || coalesce(sum(mod(hash(l.ID || '|' || l.ID_Doklad || '|' || l.ID_Anal_MD || '|' || l.ID_Anal_D"
+                              "   || '|' || l.Castka || '|' || l.Datum || '|' || l.Prevod), 1000000007)), 0) from PU_DENIK l join PU_DOKLAD k on k.ID = l.ID_Doklad"
                               "   where k.ID_Rok = r.ID),"
-                              " (select count(*) || ':' || coalesce(sum(hash(s.ID_Denik || '|' || s.ID_Dotace || '|' || s.Castka || '|' || s.Cerpani)), 0)"
+                              " (select count(*) || ':' || coalesce(sum(mod(hash(s.ID_Denik || '|' || s.ID_Dotace || '|' || s.Castka || '|' || s.Cerpani), 1000000007)), 0)"
                               "   from PU_DENIK_DOTACE s join PU_DENIK l on l.ID = s.ID_Denik join PU_DOKLAD k on k.ID = l.ID_Doklad"
                               "   where k.ID_Rok = r.ID and s.Castka <> 0)"
                               " from PU_ROK r where r.Zamek = 1"),
@@ -762,8 +878,15 @@ int TestBookkeepingSequence::play(const QVector<Step>& steps, QString& what, QSt
 {
     if (fresh)
         freshDatabase();
+    QElapsedTimer clock;
     for (int i = 0; i < steps.size(); ++i) {
+        clock.start();
         const StepResult r = runGuarded(steps[i]);
+        m_spent[steps[i].kind] += clock.restart();
+        ++m_done[steps[i].kind];
+        ++m_outcomes[int(r.outcome)];
+        if (m_trace)
+            std::fprintf(stderr, "%d. %s\n", i + 1, qPrintable(r.text));
         if (log)
             *log << QStringLiteral("%1. %2").arg(i + 1).arg(r.text);
         if (r.outcome == Outcome::EngineError) {
@@ -772,7 +895,13 @@ int TestBookkeepingSequence::play(const QVector<Step>& steps, QString& what, QSt
                 *log << QStringLiteral("   -> ") + r.text;
             return i;
         }
-        const QString bad = checkBooks();
+        QString bad;
+        try {
+            bad = checkBooks();
+        } catch (const std::exception& e) {
+            bad = QStringLiteral("kontrola účetnictví selhala (%1)").arg(QString::fromUtf8(e.what()));
+        }
+        m_spent[KindCount] += clock.elapsed();
         if (!bad.isEmpty()) {
             what = bad.section(QLatin1Char('('), 0, 0).trimmed();
             if (log)
@@ -819,6 +948,12 @@ void TestBookkeepingSequence::randomSequences()
     const double seconds = double(timer.elapsed()) / 1000.0;
     qInfo("seed %llu: %d steps in %.1f s (%.0f steps per second)", seed, failed < 0 ? count : failed + 1, seconds,
           double(failed < 0 ? count : failed + 1) / std::max(seconds, 0.001));
+    QStringList spent;
+    for (int k = 0; k < KindCount; ++k)
+        spent << QStringLiteral("%1 %2× %3 ms").arg(QString::fromUtf8(kindNames[k])).arg(m_done[k]).arg(m_spent[k]);
+    spent << QStringLiteral("kontroly %1 ms").arg(m_spent[KindCount]);
+    spent << QStringLiteral("provedeno %1, odmítnuto %2, vynecháno %3").arg(m_outcomes[0]).arg(m_outcomes[1]).arg(m_outcomes[2]);
+    qInfo("%s", qPrintable(spent.join(QStringLiteral("; "))));
     if (failed < 0)
         return;
 
