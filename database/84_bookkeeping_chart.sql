@@ -167,7 +167,8 @@ END^
 /* Tracked accounts of the year of the date (the current year when the
    date's year is not founded) with their debit (Prijem) and credit
    (Vydaj) movements up to the date and their balance by the account's
-   type; a book's opening balance not posted to the journal counts too. */
+   type; a book's opening balance not posted to the journal counts too (in
+   a closed year the one it counted when the year was closed). */
 CREATE OR ALTER PROCEDURE pu_osnova_stav (Datum DATE)
 RETURNS (ID INTEGER, Ucet VARCHAR(6), DisplayName VARCHAR(255), Prijem NUMERIC(18,4), Vydaj NUMERIC(18,4),
          Saldo NUMERIC(18,4), Aktivni SMALLINT)
@@ -194,7 +195,12 @@ BEGIN
       GROUP BY o.ID, o.Ucet, o.DisplayName, o.Aktivni
       INTO :ID, :Ucet, :DisplayName, :Aktivni, :Prijem, :Vydaj DO
   BEGIN
-    SELECT COALESCE(SUM(Pocatek), 0) FROM PU_UCET WHERE Ucet = :Ucet AND Aktivni = 1 AND ID_Denik IS NULL INTO :pocatek;
+    IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :rok AND Zamek = 1)) THEN
+      /* as the books counted it when the year was closed */
+      SELECT COALESCE(SUM(r.Pocatek), 0) FROM PU_UCET_ROK r JOIN PU_UCET b ON b.ID = r.ID_Ucet
+        WHERE r.ID_Rok = :rok AND r.Ucet = :Ucet AND b.Aktivni = 1 INTO :pocatek;
+    ELSE
+      SELECT COALESCE(SUM(Pocatek), 0) FROM PU_UCET WHERE Ucet = :Ucet AND Aktivni = 1 AND ID_Denik IS NULL INTO :pocatek;
     Saldo = pocatek + Aktivni * (Prijem - Vydaj);
     SUSPEND;
   END

@@ -847,6 +847,27 @@ QString TestBookkeepingSequence::checkBooks()
                 QStringLiteral("podíly dotací převyšují částku řádku"));
     if (!bad.isEmpty())
         return bad;
+    // An invoice's paid amount in the invoices' list is the sum of the
+    // payments linked to it, of any year.
+    {
+        std::map<qint64, qint64> linked;
+        auto q = xSQLOpen(QStringLiteral("select u.ID_Doklad_Hrazeny, sum(u.Castka) from PU_UHRADA u join PU_DOKLAD d on d.ID = u.ID_Doklad_Hrazeny"
+                                         " where d.ID_Agenda in ('FAV', 'FAP') group by u.ID_Doklad_Hrazeny"),
+                          true);
+        while (q->Fetch())
+            linked[q->GetValue(0).toLongLong()] = Money::parse(q->GetText(1)).value_or(Money()).units();
+        q.reset();
+        for (const qint64 year : ids(QStringLiteral("select ID from PU_ROK order by ID"))) {
+            auto f = xProcCall(QStringLiteral("pu_fa_ALL"), {year, Null, Null, Null}, {}, true);
+            while (f->Fetch()) {
+                const qint64 id = f->GetInteger(QStringLiteral("ID_Doklad"));
+                const qint64 paid = f->GetCurrency(QStringLiteral("uhrazeno")).units();
+                const auto it = linked.find(id);
+                if (paid != (it == linked.end() ? 0 : it->second))
+                    return QStringLiteral("uhrazená částka faktury neodpovídá úhradám (faktura %1, uhrazeno %2)").arg(id).arg(Money::fromUnits(paid).toText());
+            }
+        }
+    }
     // Nothing of a closed year changes while it stays closed.
     std::map<qint64, QString> now;
     {
@@ -864,6 +885,15 @@ QString TestBookkeepingSequence::checkBooks()
                           true);
         while (q->Fetch())
             now[q->GetValue(0).toLongLong()] = q->GetText(1) + QLatin1Char('/') + q->GetText(2) + QLatin1Char('/') + q->GetText(3);
+    }
+    // nor the balances of its books, as the books' list shows them (a book
+    // founded after the closing is none of that year's)
+    for (auto& [year, sum] : now) {
+        const QList<qint64> books = ids(QStringLiteral("select ID_Ucet from PU_UCET_ROK where ID_Rok = %1").arg(year));
+        auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {Null, Null, year, Null}, {}, true);
+        while (q->Fetch())
+            if (books.contains(q->GetInteger(QStringLiteral("ID"))))
+                sum += QStringLiteral(" %1=%2").arg(q->GetInteger(QStringLiteral("ID"))).arg(q->GetText(QStringLiteral("Saldo")));
     }
     for (const auto& [year, sum] : now) {
         auto was = m_closedSums.find(year);
