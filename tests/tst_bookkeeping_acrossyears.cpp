@@ -172,6 +172,7 @@ private Q_SLOTS:
     void documentNumbersAreUniqueInAgendaAndYear();
     void closedYearKeepsItsBooksAccounts();
     void closedYearKeepsItsBooksOpeningBalance();
+    void carriedAccountKeepsItsNumber();
     void openingAndClosingKeepTheirAccountsAndDay();
     void closedYearsInvoiceIsPaidInTheNextYear();
 };
@@ -534,6 +535,25 @@ void TestBookkeepingAcrossYears::closedYearKeepsItsBooksOpeningBalance()
                                               account(QStringLiteral("221001"), 2026), 0});
     QCOMPARE(saldo(bank, 2025), Money());
     QCOMPARE(saldo(bank, 2026), Money::fromCrowns(6235));
+}
+
+// The closing carries balances by account number: renumbering the next
+// year's account that holds a carried balance would leave the closed year's
+// closing balance off the opening. An account without one is renumbered.
+void TestBookkeepingAcrossYears::carriedAccountKeepsItsNumber()
+{
+    xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2025});
+    xProcCall(QStringLiteral("pu_rok_new"), {2026, 2025, QStringLiteral("rok"), Null});
+    internalLine(2025, QStringLiteral("311001"), QStringLiteral("684001"), 300);
+    xProcCall(QStringLiteral("pu_zaverka"), {2025, 1});
+    QCOMPARE(opening(QStringLiteral("311001"), 2026), Money::fromCrowns(300));
+    auto renumber = [](const QString& ucet, const QString& anal) {
+        xProcCall(QStringLiteral("pu_osnova_edit"), {account(ucet, 2026), anal, Null, QStringLiteral("Účet"), 0, 0, Null});
+    };
+    QVERIFY_REFUSED(QStringLiteral("převeden zůstatek z uzavřeného roku 2025"), renumber(QStringLiteral("311001"), QStringLiteral("009")));
+    QCOMPARE(opening(QStringLiteral("311001"), 2026), Money::fromCrowns(300));
+    renumber(QStringLiteral("321001"), QStringLiteral("009"));
+    QVERIFY(account(QStringLiteral("321009"), 2026) > 0);
 }
 
 // The accounts of the opening and closing balances and of the profit and

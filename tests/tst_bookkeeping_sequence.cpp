@@ -78,6 +78,7 @@ enum Kind {
     NewAccount,
     EditAccount,
     DeleteAccount,
+    DeleteYear,
     KindCount
 };
 
@@ -85,10 +86,10 @@ const char* const kindNames[KindCount] = {"nový doklad",   "oprava řádku v de
                                           "úhrada",        "zrušení úhrady",        "počáteční stav", "úprava knihy",    "nová kniha",
                                           "nová řada",     "změna formátu řady",    "přečíslování",   "založení roku",   "závěrka",
                                           "zrušení závěrky", "aktuální rok",        "nová dotace",    "úprava dotace",   "smazání dotace",
-                                          "nový účet",     "úprava účtu",           "smazání účtu"};
+                                          "nový účet",     "úprava účtu",           "smazání účtu",   "smazání roku"};
 
 // How often a treasurer does each.
-const int kindWeights[KindCount] = {24, 8, 5, 4, 3, 6, 2, 4, 3, 1, 2, 2, 2, 3, 6, 4, 5, 2, 2, 1, 2, 2, 1};
+const int kindWeights[KindCount] = {24, 8, 5, 4, 3, 6, 2, 4, 3, 1, 2, 2, 2, 3, 6, 4, 5, 2, 2, 1, 2, 2, 1, 1};
 
 struct Step
 {
@@ -288,7 +289,8 @@ private:
     qint64 m_partner = 0;
     qint64 m_spent[KindCount + 1] = {}; // milliseconds per kind of step, the checks last
     int m_done[KindCount] = {};
-    int m_outcomes[4] = {}; // done, refused, skipped, engine error
+    int m_counts[4] = {}; // done, refused, skipped, engine error
+    QVector<Outcome> m_outcomes; // of each step of the last play
     const bool m_trace = qEnvironmentVariableIsSet("ZUNO_SEQ_TRACE"); // every step on stderr
     std::map<qint64, QString> m_closedSums; // closed year -> checksum of its books
 };
@@ -706,6 +708,21 @@ StepResult TestBookkeepingSequence::other(const Step& s)
         xProcCall(QStringLiteral("PU_OSNOVA_DEL"), {id});
         return {Outcome::Done, QStringLiteral("účet %1").arg(id)};
     }
+    case DeleteYear: {
+        // The settings' "Smazat rok": offered only when the database says
+        // it may go; the latest year left becomes current when none is.
+        if (QueryInt(QStringLiteral("select count(*) from PU_ROK")) < 2)
+            return {Outcome::Skipped, QStringLiteral("jediný rok")};
+        const qint64 y = pickId(QStringLiteral("select ID from PU_ROK order by ID"), s.r[0]);
+        auto q = xProcCall(QStringLiteral("PU_ROK_CANDEL"), {y}, {}, true);
+        if (!q->Fetch() || q->GetInteger(QStringLiteral("smazat")) != 1)
+            return {Outcome::Skipped, QStringLiteral("rok %1 smazat nelze").arg(y)};
+        q.reset();
+        xProcCall(QStringLiteral("PU_ROK_DEL"), {y});
+        if (currentYear() == 0)
+            xProcCall(QStringLiteral("PU_ROK_EDIT"), {QueryInt(QStringLiteral("select max(ID) from PU_ROK")), 1});
+        return {Outcome::Done, QString::number(y)};
+    }
     default:
         return {Outcome::Skipped, QString()};
     }
@@ -909,12 +926,14 @@ int TestBookkeepingSequence::play(const QVector<Step>& steps, QString& what, QSt
     if (fresh)
         freshDatabase();
     QElapsedTimer clock;
+    m_outcomes.clear();
     for (int i = 0; i < steps.size(); ++i) {
         clock.start();
         const StepResult r = runGuarded(steps[i]);
         m_spent[steps[i].kind] += clock.restart();
         ++m_done[steps[i].kind];
-        ++m_outcomes[int(r.outcome)];
+        ++m_counts[int(r.outcome)];
+        m_outcomes << r.outcome;
         if (m_trace)
             std::fprintf(stderr, "%d. %s\n", i + 1, qPrintable(r.text));
         if (log)
@@ -942,13 +961,25 @@ int TestBookkeepingSequence::play(const QVector<Step>& steps, QString& what, QSt
     return -1;
 }
 
-// Removes steps, chunks first, while the same failure stays.
+// Removes steps while the same failure stays: first every step that was
+// refused or had nothing to do, then chunks, halving, down to single steps.
 QVector<Step> TestBookkeepingSequence::shrink(QVector<Step> steps, const QString& what)
 {
     QElapsedTimer budget;
     budget.start();
+    {
+        const QVector<Outcome> outcomes = m_outcomes;
+        QVector<Step> done;
+        for (int i = 0; i < steps.size(); ++i)
+            if (i + 1 == steps.size() || (i < outcomes.size() && outcomes[i] == Outcome::Done))
+                done << steps[i];
+        QString again;
+        const int failed = done.size() < steps.size() ? play(done, again, nullptr, true) : -1;
+        if (failed >= 0 && again == what)
+            steps = done.mid(0, failed + 1);
+    }
     const qint64 limit = qEnvironmentVariableIntValue("ZUNO_SEQ_SHRINK_SECONDS") > 0 ? qEnvironmentVariableIntValue("ZUNO_SEQ_SHRINK_SECONDS") * 1000LL
-                                                                                     : 300000LL;
+                                                                                     : 120000LL;
     for (int chunk = std::max(1, int(steps.size()) / 2); chunk >= 1; chunk /= 2) {
         for (int at = int(steps.size()) - chunk; at >= 0 && budget.elapsed() < limit; at -= chunk) {
             QVector<Step> fewer = steps;
@@ -982,7 +1013,7 @@ void TestBookkeepingSequence::randomSequences()
     for (int k = 0; k < KindCount; ++k)
         spent << QStringLiteral("%1 %2× %3 ms").arg(QString::fromUtf8(kindNames[k])).arg(m_done[k]).arg(m_spent[k]);
     spent << QStringLiteral("kontroly %1 ms").arg(m_spent[KindCount]);
-    spent << QStringLiteral("provedeno %1, odmítnuto %2, vynecháno %3").arg(m_outcomes[0]).arg(m_outcomes[1]).arg(m_outcomes[2]);
+    spent << QStringLiteral("provedeno %1, odmítnuto %2, vynecháno %3").arg(m_counts[0]).arg(m_counts[1]).arg(m_counts[2]);
     qInfo("%s", qPrintable(spent.join(QStringLiteral("; "))));
     if (failed < 0)
         return;
