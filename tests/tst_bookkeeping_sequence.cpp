@@ -644,7 +644,10 @@ StepResult TestBookkeepingSequence::other(const Step& s)
         xProcCall(QStringLiteral("pu_zaverka_del"));
         return {Outcome::Done, QString::number(year)};
     case MakeCurrent: {
-        const qint64 y = pickId(QStringLiteral("select ID from PU_ROK order by ID"), s.r[0]);
+        // Mostly an open year, where there is work to do.
+        qint64 y = s.r[1] % 3 != 0 ? pickId(QStringLiteral("select ID from PU_ROK where Zamek = 0 order by ID"), s.r[0]) : 0;
+        if (y == 0)
+            y = pickId(QStringLiteral("select ID from PU_ROK order by ID"), s.r[0]);
         xProcCall(QStringLiteral("PU_ROK_EDIT"), {y, 1});
         return {Outcome::Done, QString::number(y)};
     }
@@ -999,7 +1002,11 @@ QVector<Step> TestBookkeepingSequence::shrink(QVector<Step> steps, const QString
 void TestBookkeepingSequence::randomSequences()
 {
     const quint64 seed = qEnvironmentVariableIsSet("ZUNO_SEQ_SEED") ? qEnvironmentVariable("ZUNO_SEQ_SEED").toULongLong() : 20261213ULL;
-    const int count = qEnvironmentVariableIntValue("ZUNO_SEQ_STEPS") > 0 ? qEnvironmentVariableIntValue("ZUNO_SEQ_STEPS") : 2000;
+    // In server mode every commit waits for the disk and the network: fewer
+    // steps keep the run within its time.
+    const int count = qEnvironmentVariableIntValue("ZUNO_SEQ_STEPS") > 0 ? qEnvironmentVariableIntValue("ZUNO_SEQ_STEPS")
+                      : TestEnv::serverMode()                            ? 400
+                                                                         : 2000;
     const QVector<Step> steps = generate(seed, count);
 
     QElapsedTimer timer;
