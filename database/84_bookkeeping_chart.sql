@@ -203,8 +203,8 @@ BEGIN
       GROUP BY o.ID, o.Ucet, o.DisplayName, o.Aktivni
       INTO :ID, :Ucet, :DisplayName, :Aktivni, :Prijem, :Vydaj DO
   BEGIN
-    IF (EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :rok AND Zamek = 1)) THEN
-      /* as the books counted it when the year was closed */
+    IF (EXISTS (SELECT 1 FROM PU_UCET_ROK WHERE ID_Rok = :rok)) THEN
+      /* a closed year: as the books counted it when it was closed */
       SELECT COALESCE(SUM(r.Pocatek), 0) FROM PU_UCET_ROK r JOIN PU_UCET b ON b.ID = r.ID_Ucet
         WHERE r.ID_Rok = :rok AND r.Ucet = :Ucet AND b.Aktivni = 1 INTO :pocatek;
     ELSE
