@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run run-demo deb test test-server build bench fuzz check-asan deps configure clean
+.PHONY: run run-demo deb test test-server test-sequence build bench fuzz check-asan deps configure clean
 
 deps:
 	@scripts/install-deps.sh
@@ -27,6 +27,18 @@ test: build
 # Firebird server on 127.0.0.1 (scripts/test-server.sh).
 test-server: build
 	@scripts/test-server.sh $(BUILD)
+
+# The bookkeeping's sequence test with many more steps than in `make test`:
+# SEQ_STEPS steps of the seed SEQ_SEED (a new seed each run when not given).
+# A failure prints its seed and the shortest failing sequence. The steps
+# slow down as the books grow: 10 000 take a quarter of an hour or more.
+SEQ_STEPS ?= 10000
+SEQ_SEED ?=
+test-sequence: build
+	@cd $(BUILD) && seed="$(SEQ_SEED)"; [ -n "$$seed" ] || seed=$$(date +%s); echo "seed $$seed, $(SEQ_STEPS) steps"; \
+	  QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=86400000 ZUNO_TEMPLATE_DB=$$PWD/tests/template.fdb \
+	  ZUNO_SEQ_SEED=$$seed ZUNO_SEQ_STEPS=$(SEQ_STEPS) ZUNO_SEQ_SHRINK_SECONDS=1800 \
+	  ./tests/tst_bookkeeping_sequence
 
 # The Debian package of the program (build-deb/zuno_*.deb).
 deb: deps

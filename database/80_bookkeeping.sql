@@ -59,9 +59,12 @@
                       counts in the balance while no journal line posts it
                       (ID_Denik null); for banks Predcisli, Cislo_Uctu and
                       Kod_Banka.
-     PU_UCET_ROK      the account each book used in a closed year (written
-                      when the year is closed, removed when it is reopened);
-                      the books' balances of that year follow it.
+     PU_UCET_ROK      the account each book used in a closed year (null for
+                      none) and the opening balance it counted there while
+                      no journal line posted it (Pocatek; written for every
+                      book when the year is closed, removed when it is
+                      reopened); the books' balances of that year follow
+                      them.
      PU_RADA          number series of an agenda in a year. Format: {C},
                       {CC}, {CCC}, {CCCC} the document's number on at least
                       1 to 4 digits (a longer number is written whole), {YY}
@@ -517,7 +520,8 @@ CREATE GENERATOR GEN_PU_UCET_ID;
 CREATE TABLE PU_UCET_ROK (
   ID_Ucet INTEGER NOT NULL REFERENCES PU_UCET (ID) ON DELETE CASCADE,
   ID_Rok INTEGER NOT NULL,
-  Ucet VARCHAR(6) NOT NULL,
+  Ucet VARCHAR(6),
+  Pocatek NUMERIC(18,4),
   PRIMARY KEY (ID_Ucet, ID_Rok)
 );
 

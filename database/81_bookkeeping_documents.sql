@@ -78,6 +78,8 @@ RETURNS (ID INTEGER, DisplayName VARCHAR(100), Typ VARCHAR(1), Saldo NUMERIC(18,
          pocatek NUMERIC(18,4), id_denik INTEGER, cislo_uctu VARCHAR(20), kod_banka VARCHAR(4),
          predcisli VARCHAR(6), ID_Anal INTEGER, Castka_MD NUMERIC(18,4), Castka_D NUMERIC(18,4))
 AS
+DECLARE VARIABLE uzavren SMALLINT;
+DECLARE VARIABLE rok_pocatek NUMERIC(18,4);
 BEGIN
   IF (Rok IS NULL OR Rok = 0) THEN
     SELECT Rok FROM PU_ROK_AKTUALNI INTO :Rok;
@@ -88,9 +90,12 @@ BEGIN
       ORDER BY Typ DESC, DisplayName COLLATE PXW_CSY
       INTO :ID, :DisplayName, :Typ, :ucet, :pocatek, :id_denik, :cislo_uctu, :kod_banka, :predcisli DO
   BEGIN
-    /* a closed year keeps the account the book used in it */
-    SELECT COALESCE((SELECT Ucet FROM PU_UCET_ROK WHERE ID_Ucet = :ID AND ID_Rok = :Rok), :ucet)
-      FROM RDB$DATABASE INTO :ucet;
+    /* a closed year keeps the account the book used in it and the opening
+       balance it counted there: posting or changing the opening balance
+       later changes nothing of that year */
+    uzavren = 0;
+    rok_pocatek = NULL;
+    SELECT Ucet, Pocatek, 1 FROM PU_UCET_ROK WHERE ID_Ucet = :ID AND ID_Rok = :Rok INTO :ucet, :rok_pocatek, :uzavren;
     ID_Anal = NULL;
     SELECT ID FROM PU_ANAL_UCET2ID(:ucet, :Rok) INTO :ID_Anal;
     Castka_MD = 0;
@@ -104,7 +109,13 @@ BEGIN
         WHERE l.ID_Anal_D = :ID_Anal AND k.ID_Agenda <> 'ZAVERKA' AND (:ID_Akce IS NULL OR l.ID_Akce = :ID_Akce)
         INTO :Castka_D;
     END
-    Saldo = IIF(id_denik IS NULL AND ID_Akce IS NULL, COALESCE(pocatek, 0), 0) + Castka_MD - Castka_D;
+    IF (ID_Akce IS NOT NULL) THEN
+      Saldo = 0;
+    ELSE IF (uzavren = 1) THEN
+      Saldo = COALESCE(rok_pocatek, 0);
+    ELSE
+      Saldo = IIF(id_denik IS NULL, COALESCE(pocatek, 0), 0);
+    Saldo = Saldo + Castka_MD - Castka_D;
     SUSPEND;
   END
 END^

@@ -331,7 +331,8 @@ BEGIN
   BEGIN
     UPDATE PU_ROK SET Zamek = 1 WHERE ID = :Rok;
     DELETE FROM PU_UCET_ROK WHERE ID_Rok = :Rok;
-    INSERT INTO PU_UCET_ROK (ID_Ucet, ID_Rok, Ucet) SELECT ID, :Rok, Ucet FROM PU_UCET WHERE Ucet IS NOT NULL;
+    INSERT INTO PU_UCET_ROK (ID_Ucet, ID_Rok, Ucet, Pocatek)
+      SELECT ID, :Rok, Ucet, IIF(ID_Denik IS NULL, Pocatek, NULL) FROM PU_UCET;
   END
 END^
 

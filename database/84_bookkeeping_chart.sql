@@ -66,8 +66,9 @@ BEGIN
 END^
 
 /* Saves an account. A changed analytic part must stay three digits, not
-   become or stop being "000" and be new in the year; the type changes
-   only for balance-sheet accounts. */
+   become or stop being "000" and be new in the year, and is refused for a
+   book's account and for an account holding a balance carried from the
+   closed year before; the type changes only for balance-sheet accounts. */
 CREATE OR ALTER PROCEDURE pu_osnova_edit (ID INTEGER, Anal VARCHAR(10), Aktivni SMALLINT, DisplayName VARCHAR(1000),
   Radek INTEGER, Sledovat SMALLINT, ID_Vydani INTEGER)
 AS
@@ -97,6 +98,13 @@ BEGIN
     /* a book posts to its account by number in every year */
     IF (EXISTS (SELECT 1 FROM PU_UCET WHERE Ucet = :synt || :stary AND Aktivni = 1)) THEN
       EXCEPTION TALBRECK_WARNING 'Účet ' || synt || stary || ' je účtem pokladny nebo bankovního účtu, jeho číslo nelze změnit.';
+    /* the closing of the year before carries its balances by number: the
+       account that holds one keeps it, or the closed year's closing
+       balance would no longer be this year's opening */
+    IF (EXISTS (SELECT 1 FROM PU_DENIK l WHERE l.Prevod = 1 AND (l.ID_Anal_MD = :ID OR l.ID_Anal_D = :ID))
+        AND EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :rok - 1 AND Zamek = 1)) THEN
+      EXCEPTION TALBRECK_WARNING 'Na účet ' || synt || stary || ' je převeden zůstatek z uzavřeného roku ' || (rok - 1)
+        || ', jeho číslo nelze změnit. Založte raději nový analytický účet a zůstatek na něj přeúčtujte.';
   END
   IF (COALESCE(Radek, 0) < 0) THEN
     EXCEPTION TALBRECK_WARNING 'Řádek nemůže být záporný.';
@@ -167,7 +175,8 @@ END^
 /* Tracked accounts of the year of the date (the current year when the
    date's year is not founded) with their debit (Prijem) and credit
    (Vydaj) movements up to the date and their balance by the account's
-   type; a book's opening balance not posted to the journal counts too. */
+   type; a book's opening balance not posted to the journal counts too (in
+   a closed year the one it counted when the year was closed). */
 CREATE OR ALTER PROCEDURE pu_osnova_stav (Datum DATE)
 RETURNS (ID INTEGER, Ucet VARCHAR(6), DisplayName VARCHAR(255), Prijem NUMERIC(18,4), Vydaj NUMERIC(18,4),
          Saldo NUMERIC(18,4), Aktivni SMALLINT)
@@ -194,7 +203,12 @@ BEGIN
       GROUP BY o.ID, o.Ucet, o.DisplayName, o.Aktivni
       INTO :ID, :Ucet, :DisplayName, :Aktivni, :Prijem, :Vydaj DO
   BEGIN
-    SELECT COALESCE(SUM(Pocatek), 0) FROM PU_UCET WHERE Ucet = :Ucet AND Aktivni = 1 AND ID_Denik IS NULL INTO :pocatek;
+    IF (EXISTS (SELECT 1 FROM PU_UCET_ROK WHERE ID_Rok = :rok)) THEN
+      /* a closed year: as the books counted it when it was closed */
+      SELECT COALESCE(SUM(r.Pocatek), 0) FROM PU_UCET_ROK r JOIN PU_UCET b ON b.ID = r.ID_Ucet
+        WHERE r.ID_Rok = :rok AND r.Ucet = :Ucet AND b.Aktivni = 1 INTO :pocatek;
+    ELSE
+      SELECT COALESCE(SUM(Pocatek), 0) FROM PU_UCET WHERE Ucet = :Ucet AND Aktivni = 1 AND ID_Denik IS NULL INTO :pocatek;
     Saldo = pocatek + Aktivni * (Prijem - Vydaj);
     SUSPEND;
   END

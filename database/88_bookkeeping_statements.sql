@@ -159,7 +159,7 @@ BEGIN
                l.ID_Stredisko AS ID_Stredisko
           FROM PU_UCET b
           JOIN PU_OSNOVA o ON o.ID_Rok = :rok
-            AND o.Ucet = COALESCE((SELECT r.Ucet FROM PU_UCET_ROK r WHERE r.ID_Ucet = b.ID AND r.ID_Rok = :rok), b.Ucet)
+            AND o.Ucet = COALESCE((SELECT COALESCE(r.Ucet, '') FROM PU_UCET_ROK r WHERE r.ID_Ucet = b.ID AND r.ID_Rok = :rok), b.Ucet)
           JOIN PU_DENIK l ON l.ID_Anal_MD = o.ID
           JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad
           JOIN PU_OSNOVA d ON d.ID = l.ID_Anal_D
@@ -169,7 +169,7 @@ BEGIN
                l.ID_Akce, l.ID_Stredisko
           FROM PU_UCET b
           JOIN PU_OSNOVA o ON o.ID_Rok = :rok
-            AND o.Ucet = COALESCE((SELECT r.Ucet FROM PU_UCET_ROK r WHERE r.ID_Ucet = b.ID AND r.ID_Rok = :rok), b.Ucet)
+            AND o.Ucet = COALESCE((SELECT COALESCE(r.Ucet, '') FROM PU_UCET_ROK r WHERE r.ID_Ucet = b.ID AND r.ID_Rok = :rok), b.Ucet)
           JOIN PU_DENIK l ON l.ID_Anal_D = o.ID
           JOIN PU_DOKLAD k ON k.ID = l.ID_Doklad
           JOIN PU_OSNOVA md ON md.ID = l.ID_Anal_MD

@@ -171,6 +171,8 @@ private Q_SLOTS:
     void grantsStayWithTheirYearAndLines();
     void documentNumbersAreUniqueInAgendaAndYear();
     void closedYearKeepsItsBooksAccounts();
+    void closedYearKeepsItsBooksOpeningBalance();
+    void carriedAccountKeepsItsNumber();
     void openingAndClosingKeepTheirAccountsAndDay();
     void closedYearsInvoiceIsPaidInTheNextYear();
 };
@@ -494,6 +496,64 @@ void TestBookkeepingAcrossYears::closedYearKeepsItsBooksAccounts()
     auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {Null, cash, 2025, Null}, {}, true);
     QVERIFY(q->Fetch());
     QCOMPARE(q->GetText(QStringLiteral("ucet")), QStringLiteral("211001"));
+}
+
+// A book's opening balance not posted to the journal counts in its balance;
+// posting it (or changing it) in the next year leaves the closed year's
+// balance as it was closed, in the books' list and the accounts' states.
+void TestBookkeepingAcrossYears::closedYearKeepsItsBooksOpeningBalance()
+{
+    closedYearBefore();
+    const qint64 cash = QueryInt(QStringLiteral("select min(ID) from PU_UCET where Typ = 'P'"));
+    const Money closed = saldo(cash, 2025);
+    QCOMPARE(closed, Money::fromCrowns(1500)); // the opening 1 000 and the receipt of 500
+    auto state = [](int year) {
+        auto q = xProcCall(QStringLiteral("pu_osnova_stav"), {QDate(year, 12, 31)}, {}, true);
+        while (q->Fetch())
+            if (q->GetText(QStringLiteral("Ucet")) == QLatin1String("211001"))
+                return q->GetCurrency(QStringLiteral("Saldo"));
+        return Money::fromCrowns(-999999);
+    };
+    const Money closedState = state(2025);
+    for (const int posted : {1, 0}) {
+        xProcCall(QStringLiteral("PU_UCET_EDIT"), {cash, QStringLiteral("Pokladna"), Null, Null, crowns(14135),
+                                                  posted ? Null : QVariant(QueryInt(QStringLiteral("select ID_Denik from PU_UCET where ID = %1").arg(cash))),
+                                                  account(QStringLiteral("211000"), 2026), posted});
+        QCOMPARE(saldo(cash, 2025), closed);
+        QCOMPARE(state(2025), closedState);
+    }
+
+    // A book that had no account when the year was closed stays without
+    // one there, whatever it gets later.
+    setCurrent(2025);
+    xProcCall(QStringLiteral("pu_zaverka_del"));
+    const qint64 bank = selectId(QStringLiteral("pu_ucet_new"), {QStringLiteral("B"), QStringLiteral("Druhý účet"), QString(), QString()},
+                                 QStringLiteral("ID_Ucet"));
+    xProcCall(QStringLiteral("pu_zaverka"), {2025, 1});
+    setCurrent(2026);
+    xProcCall(QStringLiteral("PU_UCET_EDIT"), {bank, QStringLiteral("Druhý účet"), QString(), QString(), crowns(6235), Null,
+                                              account(QStringLiteral("221001"), 2026), 0});
+    QCOMPARE(saldo(bank, 2025), Money());
+    QCOMPARE(saldo(bank, 2026), Money::fromCrowns(6235));
+}
+
+// The closing carries balances by account number: renumbering the next
+// year's account that holds a carried balance would leave the closed year's
+// closing balance off the opening. An account without one is renumbered.
+void TestBookkeepingAcrossYears::carriedAccountKeepsItsNumber()
+{
+    xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2025});
+    xProcCall(QStringLiteral("pu_rok_new"), {2026, 2025, QStringLiteral("rok"), Null});
+    internalLine(2025, QStringLiteral("311001"), QStringLiteral("684001"), 300);
+    xProcCall(QStringLiteral("pu_zaverka"), {2025, 1});
+    QCOMPARE(opening(QStringLiteral("311001"), 2026), Money::fromCrowns(300));
+    auto renumber = [](const QString& ucet, const QString& anal) {
+        xProcCall(QStringLiteral("pu_osnova_edit"), {account(ucet, 2026), anal, Null, QStringLiteral("Účet"), 0, 0, Null});
+    };
+    QVERIFY_REFUSED(QStringLiteral("převeden zůstatek z uzavřeného roku 2025"), renumber(QStringLiteral("311001"), QStringLiteral("009")));
+    QCOMPARE(opening(QStringLiteral("311001"), 2026), Money::fromCrowns(300));
+    renumber(QStringLiteral("321001"), QStringLiteral("009"));
+    QVERIFY(account(QStringLiteral("321009"), 2026) > 0);
 }
 
 // The accounts of the opening and closing balances and of the profit and

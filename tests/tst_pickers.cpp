@@ -398,6 +398,44 @@ private Q_SLOTS:
         QCOMPARE(edit.text(), QStringLiteral("12"));
     }
 
+    // An amount above what the program keeps is refused as it is typed,
+    // leaving or read while typed, with the message the database gives at
+    // saving; the box keeps its amount. The ceiling itself is taken.
+    void currencyEditRefusesAmountsAboveTheCeiling_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("readWhileTyped");
+        QTest::newRow("a haléř above, left") << "999999999,995" << false;
+        QTest::newRow("a billion, read while typed") << "1000000000" << true;
+        QTest::newRow("negative, left") << "-1 000 000 000" << false;
+        QTest::newRow("beyond any amount, left") << "99999999999999999999999" << false;
+    }
+
+    void currencyEditRefusesAmountsAboveTheCeiling()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, readWhileTyped);
+        Dialogs::reset();
+        TSCurrencyEdit edit;
+        edit.SetValue(Money::fromCrowns(250));
+        enter(&edit);
+        edit.setText(typed);
+        if (readWhileTyped)
+            QCOMPARE(edit.Value(), Money::fromCrowns(250));
+        leave(&edit);
+        QCOMPARE(edit.Value(), Money::fromCrowns(250));
+        QCOMPARE(edit.text(), QStringLiteral("250,00"));
+        const QList<Dialogs::Shown> shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Částka přesahuje 999 999 999,99 Kč; tak vysokou částku program nevede."));
+
+        enter(&edit);
+        edit.setText(QStringLiteral("-999999999,99"));
+        leave(&edit);
+        QCOMPARE(edit.Value(), Money::fromUnits(-9999999999900));
+        QVERIFY(Dialogs::takeShown().isEmpty());
+    }
+
     void enterRunsFindAndNotTheDefaultButton()
     {
         QDialog w;

@@ -1,6 +1,18 @@
 #include "ui/SCurrencyEdit.h"
 
+#include "core/uDialogs.h"
 #include "core/uSystem.h"
+
+namespace {
+
+// The largest amount the program keeps, 999 999 999,99 Kč either way: the
+// database refuses a larger amount (OD_CASTKA_KONTROLA), the box refuses it
+// as it is typed.
+constexpr std::int64_t CeilingUnits = 99999999999LL * (Money::Scale / 100);
+
+bool AboveCeiling(Money value) { return value.units() > CeilingUnits || value.units() < -CeilingUnits; }
+
+} // namespace
 
 TSCurrencyEdit::TSCurrencyEdit(QWidget* parent)
     : TSNumericEdit(parent)
@@ -23,7 +35,16 @@ void TSCurrencyEdit::SetValue(Money value)
 
 void TSCurrencyEdit::ReadText()
 {
-    if (const std::optional<Money> m = Money::parse(text()))
+    const std::optional<Money> m = Money::parse(text());
+    // A number too long for Money is above the ceiling as well.
+    const bool tooLarge = m ? AboveCeiling(RoundToHundredthsEven(*m)) : ParseCzechNumber(text()).has_value();
+    if (tooLarge) {
+        // Refused as it is typed: the box keeps the amount it had.
+        setText(Editing() ? m_value.toText(2, false) : MoneyToText(m_value));
+        ShowWarning(QStringLiteral("Částka přesahuje %1 Kč; tak vysokou částku program nevede.").arg(Money::fromUnits(CeilingUnits).toText()));
+        return;
+    }
+    if (m)
         m_value = RoundToHundredthsEven(*m);
 }
 

@@ -1,0 +1,1042 @@
+// The books under any sequence of a treasurer's steps: a seeded generator
+// of what the bookkeeping windows do (documents of every agenda with lines
+// and grant shares, corrections, deletions, payments across years, opening
+// balances, books, the chart, series and renumbering, founding, closing and
+// reopening years in any order, grants),
+// each step issued as its window's calls in the window's transaction scope.
+// After every step the books must hold together:
+//   - every line posts to accounts of its document's year, within the year;
+//   - the trial balance of the current year is zero;
+//   - a closed year leaves every account at zero after its closing, and its
+//     closing balances are the next year's opening to the ten-thousandth
+//     (an account it ends at zero may take a balance typed into the next
+//     opening: one its books did not keep);
+//   - nothing of a closed year changes (a checksum of its documents, lines
+//     and grant shares);
+//   - each grant's drawing and income equal its shares, which stay with the
+//     grant's year and within their lines' amounts;
+//   - no step ends in an engine error, only in a refusal of severity 3 with
+//     a Czech message.
+// On a failure the seed and the shortest failing sequence are printed (steps
+// are removed while the failure stays, each try replayed on a fresh copy of
+// the template). ZUNO_SEQ_SEED and ZUNO_SEQ_STEPS choose another run,
+// ZUNO_SEQ_TRACE=1 writes every step to stderr; `make test-sequence` runs
+// many more steps.
+
+#include "TestEnv.h"
+
+#include "bookkeeping/SDenikPolozky.h"
+#include "bookkeeping/SUcet.h"
+#include "bookkeeping/SZauctovani.h"
+#include "bookkeeping/fDenikEdit.h"
+#include "bookkeeping/fPocatek.h"
+#include "bookkeeping/uDenik.h"
+#include "bookkeeping/uPU.h"
+#include "core/Money.h"
+#include "core/uClock.h"
+#include "core/uDialogs.h"
+#include "db/uDB_FB.h"
+#include "db/uProjectDB.h"
+#include "ui/uModules.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+#include <map>
+#include <random>
+
+void RegisterModule_addressbook(TModules& modules);
+void RegisterModule_bookkeeping(TModules& modules);
+
+namespace {
+
+enum Kind {
+    NewDocument,
+    CorrectLine,
+    DeleteLine,
+    DeleteDocument,
+    RedateDocument,
+    Pay,
+    Unpay,
+    OpeningBalance,
+    EditBook,
+    NewBook,
+    NewSeries,
+    EditSeries,
+    Renumber,
+    FoundYear,
+    CloseYear,
+    ReopenYear,
+    MakeCurrent,
+    NewGrant,
+    EditGrant,
+    DeleteGrant,
+    NewAccount,
+    EditAccount,
+    DeleteAccount,
+    DeleteYear,
+    KindCount
+};
+
+const char* const kindNames[KindCount] = {"nový doklad",   "oprava řádku v deníku", "smazání řádku", "smazání dokladu", "změna data dokladu",
+                                          "úhrada",        "zrušení úhrady",        "počáteční stav", "úprava knihy",    "nová kniha",
+                                          "nová řada",     "změna formátu řady",    "přečíslování",   "založení roku",   "závěrka",
+                                          "zrušení závěrky", "aktuální rok",        "nová dotace",    "úprava dotace",   "smazání dotace",
+                                          "nový účet",     "úprava účtu",           "smazání účtu",   "smazání roku"};
+
+// How often a treasurer does each.
+const int kindWeights[KindCount] = {24, 8, 5, 4, 3, 6, 2, 4, 3, 1, 2, 2, 2, 3, 6, 4, 5, 2, 2, 1, 2, 2, 1, 1};
+
+struct Step
+{
+    Kind kind = NewDocument;
+    quint32 r[6] = {};
+};
+
+enum class Outcome { Done, Refused, Skipped, EngineError };
+
+struct StepResult
+{
+    Outcome outcome = Outcome::Done;
+    QString text; // what was done, or the message
+};
+
+QVector<Step> generate(quint64 seed, int count)
+{
+    std::mt19937_64 rng(seed);
+    int total = 0;
+    for (int w : kindWeights)
+        total += w;
+    QVector<Step> steps;
+    steps.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        Step s;
+        int pick = int(rng() % quint64(total));
+        int k = 0;
+        while (pick >= kindWeights[k])
+            pick -= kindWeights[k++];
+        s.kind = Kind(k);
+        for (quint32& v : s.r)
+            v = quint32(rng());
+        steps << s;
+    }
+    return steps;
+}
+
+QVariant money(Money m) { return QVariant::fromValue(m); }
+
+QList<qint64> ids(const QString& sql)
+{
+    QList<qint64> out;
+    auto q = xSQLOpen(sql, true);
+    while (q->Fetch())
+        out << q->GetValue(0).toLongLong();
+    return out;
+}
+
+qint64 pickId(const QString& sql, quint32 r)
+{
+    const QList<qint64> all = ids(sql);
+    return all.isEmpty() ? 0 : all[int(r % quint32(all.size()))];
+}
+
+qint64 currentYear()
+{
+    auto q = xProcCall(QStringLiteral("PU_ROK_AKTUALNI"), {}, {}, true);
+    return q->Fetch() && !q->IsNull(QStringLiteral("Rok")) ? q->GetInteger(QStringLiteral("Rok")) : 0;
+}
+
+// An amount a treasurer types: mostly crowns, some with hellers, a few
+// refunds (negative) and now and then one above any ceiling.
+Money amountOf(quint32 r)
+{
+    if (r % 97 == 0)
+        return Money::fromCrowns(5000000000LL);
+    qint64 crowns = 1 + qint64(r % 20000);
+    if ((r >> 16) % 9 == 0)
+        crowns = -crowns / 10 - 1;
+    const qint64 hellers = (r >> 8) % 4 == 0 ? qint64((r >> 20) % 100) : 0;
+    return Money::fromUnits(crowns * Money::Scale + (crowns < 0 ? -hellers : hellers) * 100);
+}
+
+// A day of the year; now and then one of the year after (refused).
+QDate dayIn(qint64 year, quint32 r)
+{
+    const int y = int(year) + (r % 23 == 0 ? 1 : 0);
+    return QDate(y, 1 + int((r >> 5) % 12), 1 + int((r >> 9) % 28));
+}
+
+TUcet accountOf(qint64 id)
+{
+    auto q = xSQLOpen(QStringLiteral("select Ucet from PU_OSNOVA where ID = %1").arg(id), true);
+    return {q->Fetch() ? q->GetText(0) : QString(), id};
+}
+
+// Two different accounts of the year's chart: mostly analytic ones.
+bool accountPair(qint64 year, quint32 r, TUcet& md, TUcet& d)
+{
+    const QString where = r % 5 == 0 ? QString() : QStringLiteral(" and Anal <> '000'");
+    const QList<qint64> all = ids(QStringLiteral("select ID from PU_OSNOVA where ID_Rok = %1%2 order by ID").arg(year).arg(where));
+    if (all.size() < 2)
+        return false;
+    const int a = int(r % quint32(all.size()));
+    int b = int((r / 7) % quint32(all.size()));
+    if (b == a)
+        b = (a + 1) % int(all.size());
+    md = accountOf(all[a]);
+    d = accountOf(all[b]);
+    return true;
+}
+
+// A refusal as the windows show it: severity 3 and a Czech sentence.
+bool isRefusal(const TTalbreckDBException& e)
+{
+    static const QRegularExpression czech(QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]"));
+    return e.Severity() == 3 && !e.Description().trimmed().isEmpty() && czech.match(e.Description()).hasMatch();
+}
+
+QString lastShown()
+{
+    const QList<Dialogs::Shown> shown = Dialogs::takeShown();
+    return shown.isEmpty() ? QString() : shown.last().text;
+}
+
+TSZauctovani* editorOf(QWidget& w) { return w.findChild<TSZauctovani*>(QStringLiteral("grpZauctovani")); }
+QPushButton* button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+const QString documentsOfUser = QStringLiteral("ID_Agenda not in ('POCATEK', 'ZAVERKA')");
+
+} // namespace
+
+class TestBookkeepingSequence : public DbTestCase
+{
+    Q_OBJECT
+
+protected:
+    void setUp() override
+    {
+        Clock::setFixed(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
+        RegisterModule_addressbook(Modules());
+        RegisterModule_bookkeeping(Modules());
+        Dialogs::reset();
+        reopenWithoutForcedWrites();
+        startWorld();
+    }
+    void tearDown() override { Clock::setFixed({}); }
+
+private Q_SLOTS:
+    void randomSequences();
+
+private:
+    // A year with its chart, books, series and two grants, and a partner for invoices.
+    void startWorld()
+    {
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2025});
+        auto q = xProcCall(QStringLiteral("pu_kontakt_new"),
+                           {QStringLiteral("Odběratel"), QString(), QString(), QString(), QString(), Null, QString(), QString(), QString(),
+                            QString(), Null, QString(), QStringLiteral("odberatel")},
+                           {}, true);
+        m_partner = q->Fetch() ? q->GetInteger(QStringLiteral("ID_Kontakt")) : 0;
+        m_closedSums.clear();
+    }
+    void freshDatabase()
+    {
+        project.reset();
+        project = env->openProject();
+        reopenWithoutForcedWrites();
+        Dialogs::reset();
+        startWorld();
+    }
+    // The database copy of this test writes without waiting for the disk at
+    // every commit (the engine's own tool sets it): the steps' many small
+    // transactions then take a tenth of the time. In server mode the copy
+    // stays as the server has it.
+    void reopenWithoutForcedWrites()
+    {
+        if (TestEnv::serverMode())
+            return;
+        project.reset();
+        QProcess gfix;
+        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-write"), QStringLiteral("async"),
+                                            env->dataDir() + QStringLiteral("oddil.FDB")});
+        if (!gfix.waitForFinished(30000) || gfix.exitCode() != 0)
+            qWarning("gfix could not switch the forced writes off; the steps run slower");
+        project = std::make_unique<TProjectDB>(QStringLiteral("ZUNO"), true, true, QString(), QStringLiteral("oddil"), QString());
+    }
+
+    StepResult run(const Step& s);
+    StepResult runGuarded(const Step& s);
+    QString checkBooks();
+    // Plays the steps from a fresh world; the index of the failing step (-1 none) and what failed.
+    int play(const QVector<Step>& steps, QString& what, QStringList* log, bool fresh);
+    QVector<Step> shrink(QVector<Step> steps, const QString& what);
+
+    StepResult newDocument(const Step& s);
+    StepResult correctLine(const Step& s);
+    StepResult deleteLine(const Step& s);
+    StepResult deleteDocument(const Step& s);
+    StepResult redateDocument(const Step& s);
+    StepResult pay(const Step& s);
+    StepResult unpay(const Step& s);
+    StepResult openingBalance(const Step& s);
+    StepResult editBook(const Step& s);
+    StepResult other(const Step& s);
+
+    qint64 m_partner = 0;
+    qint64 m_spent[KindCount + 1] = {}; // milliseconds per kind of step, the checks last
+    int m_done[KindCount] = {};
+    int m_counts[4] = {}; // done, refused, skipped, engine error
+    QVector<Outcome> m_outcomes; // of each step of the last play
+    const bool m_trace = qEnvironmentVariableIsSet("ZUNO_SEQ_TRACE"); // every step on stderr
+    std::map<qint64, QString> m_closedSums; // closed year -> checksum of its books
+};
+
+StepResult TestBookkeepingSequence::runGuarded(const Step& s)
+{
+    Dialogs::reset();
+    try {
+        StepResult r = run(s);
+        r.text = QStringLiteral("%1: %2").arg(QString::fromUtf8(kindNames[s.kind]), r.text);
+        return r;
+    } catch (const TTalbreckDBException& e) {
+        const QString text = QStringLiteral("%1: ").arg(QString::fromUtf8(kindNames[s.kind]));
+        if (isRefusal(e))
+            return {Outcome::Refused, text + QStringLiteral("odmítnuto: ") + e.Description()};
+        return {Outcome::EngineError, text + QStringLiteral("chyba (závažnost %1): %2").arg(e.Severity()).arg(e.Text())};
+    } catch (const TTalbreckException& e) {
+        return {Outcome::EngineError, QString::fromUtf8(kindNames[s.kind]) + QStringLiteral(": chyba: ") + e.Text()};
+    } catch (const std::exception& e) {
+        return {Outcome::EngineError, QString::fromUtf8(kindNames[s.kind]) + QStringLiteral(": chyba: ") + QString::fromUtf8(e.what())};
+    }
+}
+
+StepResult TestBookkeepingSequence::run(const Step& s)
+{
+    switch (s.kind) {
+    case NewDocument: return newDocument(s);
+    case CorrectLine: return correctLine(s);
+    case DeleteLine: return deleteLine(s);
+    case DeleteDocument: return deleteDocument(s);
+    case RedateDocument: return redateDocument(s);
+    case Pay: return pay(s);
+    case Unpay: return unpay(s);
+    case OpeningBalance: return openingBalance(s);
+    case EditBook: return editBook(s);
+    default: return other(s);
+    }
+}
+
+// A document window of the current year: the header, then its lines with
+// their grant shares, in one transaction.
+StepResult TestBookkeepingSequence::newDocument(const Step& s)
+{
+    static const char* const agendas[] = {"POKLADNAP", "POKLADNAV", "BANKAP", "BANKAV", "FAV", "FAP", "INTDOKLAD"};
+    const QString agenda = QString::fromLatin1(agendas[s.r[0] % 7]);
+    const qint64 year = currentYear();
+    if (year == 0)
+        return {Outcome::Skipped, QStringLiteral("žádný rok")};
+    const qint64 series = pickId(QStringLiteral("select ID from PU_RADA where ID_Rok = %1 and ID_Agenda = '%2' order by ID").arg(year).arg(agenda), s.r[1]);
+    if (series == 0)
+        return {Outcome::Skipped, QStringLiteral("bez řady ") + agenda};
+    const bool cash = agenda.startsWith(QLatin1String("POKLADNA"));
+    const qint64 book = pickId(QStringLiteral("select ID from PU_UCET where Typ = '%1' order by ID").arg(cash ? 'P' : 'B'), s.r[1] >> 8);
+    const QDate day = dayIn(year, s.r[2]);
+    const int lines = 1 + int(s.r[3] % 3);
+    QString text = QStringLiteral("%1 %2, %3 řádky").arg(agenda, day.toString(QStringLiteral("d.M.yyyy"))).arg(lines);
+
+    TTransactionScope tx;
+    qint64 doc = 0;
+    auto header = [&](const QString& proc, const QVariantList& args) {
+        auto q = xProcCall(proc, args, {}, true);
+        doc = q->Fetch() ? q->GetInteger(QStringLiteral("ID_Doklad")) : 0;
+    };
+    if (cash)
+        header(QStringLiteral("pu_pokladna_new"), {series, QStringLiteral("Pokladna"), book, day, day, Null});
+    else if (agenda.startsWith(QLatin1String("BANKA")))
+        header(QStringLiteral("pu_banka_new"), {series, QStringLiteral("Banka"), book, QStringLiteral("7%1").arg(s.r[4] % 50), day, day, Null, Null});
+    else if (agenda.startsWith(QLatin1String("FA")))
+        header(QStringLiteral("pu_fa_new"), {series, QStringLiteral("Faktura"), book, QStringLiteral("7%1").arg(s.r[4] % 50), day, day.addDays(14),
+                                             day, m_partner, Null});
+    else
+        header(QStringLiteral("pu_doklad_new"), {series, QStringLiteral("Interní"), day, day, QString()});
+    for (int i = 0; i < lines; ++i) {
+        const quint32 r = s.r[4] * 2654435761U + quint32(i) * 40503U + s.r[5];
+        TDenikPolozka line(agenda);
+        if (!accountPair(year, r, line.MD, line.D))
+            return {Outcome::Skipped, text + QStringLiteral(", osnova bez účtů")};
+        line.Castka = amountOf(r >> 3);
+        line.Datum = day;
+        line.Popis = QStringLiteral("Řádek %1").arg(i + 1);
+        // Shares of the offered grants: mostly none, sometimes part of the
+        // amount, rarely more than it (the database refuses that).
+        for (TDenikDotace& d : line.Dotace) {
+            const quint32 g = (r >> 11) + quint32(d.ID_Dotace.toLongLong());
+            if (g % 3 == 0 && line.Castka.units() > 0)
+                d.Castka = Money::fromUnits(line.Castka.units() / qint64(1 + g % 4));
+            else if (g % 41 == 0)
+                d.Castka = line.Castka + Money::fromCrowns(1);
+        }
+        text += QStringLiteral("; %1/%2 %3").arg(line.MD.Ucet, line.D.Ucet, line.Castka.toText());
+        line.Save(doc);
+    }
+    tx.Commit();
+    return {Outcome::Done, text};
+}
+
+// "Opravit" in the journal: the line's window, a new amount and sometimes
+// another account, saved as the window saves.
+StepResult TestBookkeepingSequence::correctLine(const Step& s)
+{
+    const qint64 line = pickId(QStringLiteral("select ID from PU_DENIK order by ID"), s.r[0]);
+    if (line == 0)
+        return {Outcome::Skipped, QStringLiteral("žádný řádek")};
+    auto q = xProcCall(QStringLiteral("PU_DENIK_DETAIL"), {line}, {}, true);
+    if (!q->Fetch() || q->GetInteger(QStringLiteral("ZAMEK")) != 0)
+        return {Outcome::Skipped, QStringLiteral("řádek %1 je zamčen").arg(line)};
+    const qint64 doc = q->GetInteger(QStringLiteral("ID_Doklad"));
+    q.reset();
+    const qint64 year = QueryInt(QStringLiteral("select ID_Rok from PU_DOKLAD where ID = %1").arg(doc));
+    TfrmDenikEdit w;
+    w.Prepare(line);
+    TSZauctovani* editor = editorOf(w);
+    const Money amount = amountOf(s.r[1]);
+    editor->SetCastka(amount);
+    QString text = QStringLiteral("řádek %1 na %2").arg(line).arg(amount.toText());
+    if (s.r[2] % 3 == 0) {
+        TUcet md, d;
+        if (accountPair(year, s.r[3], md, d)) {
+            editor->MD()->SetUcet(md);
+            text += QStringLiteral(", MD ") + md.Ucet;
+        }
+    }
+    if (w.Ulozit())
+        return {Outcome::Done, text};
+    const QString shown = lastShown();
+    return {shown.isEmpty() ? Outcome::Skipped : Outcome::Refused, text + QStringLiteral(" odmítnuto: ") + shown};
+}
+
+// A document window deleting one of its lines and saving.
+StepResult TestBookkeepingSequence::deleteLine(const Step& s)
+{
+    const qint64 line = pickId(QStringLiteral("select l.ID from PU_DENIK l join PU_DOKLAD k on k.ID = l.ID_Doklad where k.%1 order by l.ID").arg(documentsOfUser),
+                               s.r[0]);
+    if (line == 0)
+        return {Outcome::Skipped, QStringLiteral("žádný řádek")};
+    TDenikPolozka p;
+    p.LoadDetail(line);
+    const qint64 doc = p.ID_Doklad.toLongLong();
+    auto q = xProcCall(QStringLiteral("pu_doklad_detail"), {doc}, {}, true);
+    if (!q->Fetch())
+        return {Outcome::Skipped, QStringLiteral("bez dokladu")};
+    if (q->GetInteger(QStringLiteral("ZAMEK")) != 0)
+        return {Outcome::Skipped, QStringLiteral("doklad %1 je zamčen").arg(doc)};
+    const QVariantList head = {doc, q->GetText(QStringLiteral("DisplayName")), q->GetValue(QStringLiteral("Datum_Vystaveni")),
+                               q->GetValue(QStringLiteral("Datum_Plneni")), q->GetText(QStringLiteral("VS"))};
+    q.reset();
+    TTransactionScope tx;
+    xProcCall(QStringLiteral("pu_doklad_edit"), head);
+    p.LineState = TDenikPolozka::lsDeleted;
+    p.Save(doc);
+    tx.Commit();
+    return {Outcome::Done, QStringLiteral("řádek %1 dokladu %2").arg(line).arg(doc)};
+}
+
+// The list's "Smazat": offered only when the database says it may go.
+StepResult TestBookkeepingSequence::deleteDocument(const Step& s)
+{
+    const qint64 doc = pickId(QStringLiteral("select ID from PU_DOKLAD where %1 order by ID").arg(documentsOfUser), s.r[0]);
+    if (doc == 0)
+        return {Outcome::Skipped, QStringLiteral("žádný doklad")};
+    {
+        auto q = xProcCall(QStringLiteral("PU_DOKLAD_CANDEL"), {doc}, {}, true);
+        if (!q->Fetch() || q->GetInteger(QStringLiteral("SMAZAT")) != 1)
+            return {Outcome::Skipped, QStringLiteral("doklad %1 smazat nelze").arg(doc)};
+    }
+    auto q = xSQLOpen(QStringLiteral("select ID_Agenda from PU_DOKLAD where ID = %1").arg(doc), true);
+    const QString agenda = q->Fetch() ? q->GetText(0) : QString();
+    q.reset();
+    QString proc = QStringLiteral("PU_DOKLAD_DEL");
+    if (agenda.startsWith(QLatin1String("POKLADNA")))
+        proc = QStringLiteral("pu_pokladna_del");
+    else if (agenda.startsWith(QLatin1String("BANKA")))
+        proc = QStringLiteral("pu_banka_del");
+    else if (agenda.startsWith(QLatin1String("FA")))
+        proc = QStringLiteral("pu_fa_del");
+    xProcCall(proc, {doc});
+    return {Outcome::Done, QStringLiteral("%1 %2").arg(agenda).arg(doc)};
+}
+
+// A document window with a new date of performance: the header and every
+// line take it.
+StepResult TestBookkeepingSequence::redateDocument(const Step& s)
+{
+    const qint64 doc = pickId(QStringLiteral("select ID from PU_DOKLAD where %1 order by ID").arg(documentsOfUser), s.r[0]);
+    if (doc == 0)
+        return {Outcome::Skipped, QStringLiteral("žádný doklad")};
+    auto q = xProcCall(QStringLiteral("pu_doklad_detail"), {doc}, {}, true);
+    if (!q->Fetch() || q->GetInteger(QStringLiteral("ZAMEK")) != 0)
+        return {Outcome::Skipped, QStringLiteral("doklad %1 je zamčen").arg(doc)};
+    const qint64 year = q->GetInteger(QStringLiteral("ID_Rok"));
+    const QDate day = dayIn(year, s.r[1]);
+    const QVariantList head = {doc, q->GetText(QStringLiteral("DisplayName")), q->GetValue(QStringLiteral("Datum_Vystaveni")), day,
+                               q->GetText(QStringLiteral("VS"))};
+    q.reset();
+    const QList<qint64> lines = ids(QStringLiteral("select ID from PU_DENIK where ID_Doklad = %1 order by Poradi, ID").arg(doc));
+    TTransactionScope tx;
+    xProcCall(QStringLiteral("pu_doklad_edit"), head);
+    for (const qint64 id : lines) {
+        TDenikPolozka p;
+        p.LoadDetail(id);
+        p.Datum = day;
+        p.Save(doc);
+    }
+    tx.Commit();
+    return {Outcome::Done, QStringLiteral("doklad %1 na %2").arg(doc).arg(day.toString(QStringLiteral("d.M.yyyy")))};
+}
+
+// A payment window: an invoice of any year paid by a cash or bank document
+// of any year.
+StepResult TestBookkeepingSequence::pay(const Step& s)
+{
+    const bool issued = s.r[0] % 2 == 0;
+    const qint64 invoice = pickId(QStringLiteral("select ID from PU_DOKLAD where ID_Agenda = '%1' order by ID").arg(issued ? "FAV" : "FAP"), s.r[1]);
+    const qint64 payer =
+        pickId(QStringLiteral("select ID from PU_DOKLAD where ID_Agenda in (%1) order by ID").arg(issued ? "'BANKAP', 'POKLADNAP'" : "'BANKAV', 'POKLADNAV'"),
+               s.r[2]);
+    if (invoice == 0 || payer == 0)
+        return {Outcome::Skipped, QStringLiteral("není co platit")};
+    const Money amount = amountOf(s.r[3]);
+    xProcCall(QStringLiteral("pu_uhrada_new"), {invoice, payer, money(amount)});
+    return {Outcome::Done, QStringLiteral("faktura %1 dokladem %2, %3").arg(invoice).arg(payer).arg(amount.toText())};
+}
+
+StepResult TestBookkeepingSequence::unpay(const Step& s)
+{
+    const qint64 link = pickId(QStringLiteral("select ID from PU_UHRADA order by ID"), s.r[0]);
+    if (link == 0)
+        return {Outcome::Skipped, QStringLiteral("žádná úhrada")};
+    xProcCall(QStringLiteral("pu_uhrada_del"), {link});
+    return {Outcome::Done, QStringLiteral("úhrada %1").arg(link)};
+}
+
+// "Počáteční stavy" of the current year: saved unchanged or with a new line.
+StepResult TestBookkeepingSequence::openingBalance(const Step& s)
+{
+    const qint64 year = currentYear();
+    if (year == 0)
+        return {Outcome::Skipped, QStringLiteral("žádný rok")};
+    TfrmPocatek w;
+    w.Prepare(0);
+    QString text = QStringLiteral("rok %1").arg(year);
+    if (s.r[0] % 3 != 0) {
+        static const char* const accounts[] = {"211001", "221001", "311001", "321001", "901000"};
+        const QString md = QString::fromLatin1(accounts[s.r[1] % 5]);
+        const QString d = s.r[2] % 4 == 0 ? QString::fromLatin1(accounts[s.r[2] % 5]) : QStringLiteral("701000");
+        const Money amount = amountOf(s.r[3]);
+        if (!w.Polozky()->NewLinePending)
+            button(w, "cmdNovaPolozka")->click();
+        TSZauctovani* e = editorOf(w);
+        TUcet a, b;
+        UcetToID(md, a);
+        UcetToID(d, b);
+        e->MD()->SetUcet(a);
+        e->D()->SetUcet(b);
+        e->SetCastka(amount);
+        e->SetPopis(QStringLiteral("Počáteční stav"));
+        button(w, "cmdUlozitPolozku")->click();
+        text += QStringLiteral(", %1/%2 %3").arg(md, d, amount.toText());
+    }
+    if (w.Ulozit())
+        return {Outcome::Done, text};
+    const QString shown = lastShown();
+    return {shown.isEmpty() ? Outcome::Skipped : Outcome::Refused, text + QStringLiteral(" odmítnuto: ") + shown};
+}
+
+// The settings' book: another account of the current year, an opening
+// balance, posted to the journal or not.
+StepResult TestBookkeepingSequence::editBook(const Step& s)
+{
+    const qint64 book = pickId(QStringLiteral("select ID from PU_UCET order by ID"), s.r[0]);
+    const qint64 year = currentYear();
+    if (book == 0 || year == 0)
+        return {Outcome::Skipped, QStringLiteral("žádná kniha")};
+    auto q = xSQLOpen(QStringLiteral("select Typ, DisplayName, Cislo_Uctu, Kod_Banka, ID_Denik from PU_UCET where ID = %1").arg(book), true);
+    q->Fetch();
+    const bool bank = q->GetText(0) == QLatin1String("B");
+    const QVariantList head = {book, q->GetText(1), bank ? q->GetValue(2) : Null, bank ? q->GetValue(3) : Null};
+    const QVariant idDenik = q->GetValue(4);
+    q.reset();
+    static const char* const cashAccounts[] = {"211001", "211000", "221001", "221000"};
+    const QString ucet = QString::fromLatin1(cashAccounts[(s.r[1] % 2) + (bank ? 2 : 0)]);
+    TUcet a;
+    UcetToID(ucet, a);
+    const QVariant anal = s.r[2] % 5 == 0 || a.ID == 0 ? Null : QVariant(a.ID);
+    const Money amount = amountOf(s.r[3]);
+    const QVariant pocatek = s.r[4] % 6 == 0 ? Null : money(amount);
+    const int doDeniku = !VarIsNull(anal) && (!VarIsNull(idDenik) || s.r[5] % 2 == 0) ? 1 : 0;
+    xProcCall(QStringLiteral("PU_UCET_EDIT"), QVariantList(head) << pocatek << idDenik << anal << doDeniku);
+    return {Outcome::Done, QStringLiteral("kniha %1: účet %2, počátek %3, do deníku %4")
+                               .arg(book)
+                               .arg(VarIsNull(anal) ? QStringLiteral("žádný") : ucet, VarIsNull(pocatek) ? QStringLiteral("žádný") : amount.toText())
+                               .arg(doDeniku)};
+}
+
+StepResult TestBookkeepingSequence::other(const Step& s)
+{
+    const qint64 year = currentYear();
+    switch (s.kind) {
+    case NewBook: {
+        if (QueryInt(QStringLiteral("select count(*) from PU_UCET")) >= 5)
+            return {Outcome::Skipped, QStringLiteral("dost knih")};
+        const bool bank = s.r[0] % 2 == 0;
+        xProcCall(QStringLiteral("pu_ucet_new"), {bank ? QStringLiteral("B") : QStringLiteral("P"), QStringLiteral("Kniha %1").arg(s.r[1] % 100),
+                                                  bank ? QVariant(QString()) : Null, bank ? QVariant(QString()) : Null},
+                  {}, true);
+        return {Outcome::Done, bank ? QStringLiteral("banka") : QStringLiteral("pokladna")};
+    }
+    case NewSeries:
+    case EditSeries: {
+        static const char* const formats[] = {"X{YY}{CCC}", "FV{YY}{CCCC}", "PP{YY}-{CCC}", "{CCC}", "Z{C}", "ID{YY}-{CCC}", "BP{YY}-{CCC}"};
+        const QString format = QString::fromLatin1(formats[s.r[1] % 7]);
+        if (s.kind == NewSeries) {
+            static const char* const agendas[] = {"POKLADNAP", "POKLADNAV", "BANKAP", "BANKAV", "FAV", "FAP", "INTDOKLAD"};
+            const QString agenda = QString::fromLatin1(agendas[s.r[0] % 7]);
+            if (year == 0)
+                return {Outcome::Skipped, QStringLiteral("žádný rok")};
+            xProcCall(QStringLiteral("pu_rada_new"), {agenda, QStringLiteral("Řada %1").arg(s.r[2] % 1000), format, year}, {}, true);
+            return {Outcome::Done, agenda + QLatin1Char(' ') + format};
+        }
+        const qint64 series = pickId(QStringLiteral("select ID from PU_RADA order by ID"), s.r[0]);
+        xProcCall(QStringLiteral("PU_RADA_EDIT"), {series, format});
+        return {Outcome::Done, QStringLiteral("řada %1 na %2").arg(series).arg(format)};
+    }
+    case Renumber: {
+        const qint64 series = pickId(QStringLiteral("select ID from PU_RADA order by ID"), s.r[0]);
+        xProcCall(QStringLiteral("PU_RADA_PRECISLOVAT"), {series});
+        return {Outcome::Done, QStringLiteral("řada %1").arg(series)};
+    }
+    case FoundYear: {
+        const qint64 first = QueryInt(QStringLiteral("select min(ID) from PU_ROK"));
+        const qint64 last = QueryInt(QStringLiteral("select max(ID) from PU_ROK"));
+        const bool before = s.r[0] % 3 == 0;
+        const qint64 y = before ? first - 1 : last + 1;
+        if (y < 2019 || y > 2032)
+            return {Outcome::Skipped, QStringLiteral("dost roků")};
+        const qint64 source = before ? first : last;
+        if (s.r[1] % 6 == 0)
+            xProcCall(QStringLiteral("pu_rok_new"), {y, Null, QString(), Null});
+        else
+            xProcCall(QStringLiteral("pu_rok_new"), {y, source, QStringLiteral("rok"), Null});
+        return {Outcome::Done, QStringLiteral("%1 podle %2").arg(y).arg(s.r[1] % 6 == 0 ? QStringLiteral("prázdné osnovy") : QString::number(source))};
+    }
+    case CloseYear:
+        if (year == 0)
+            return {Outcome::Skipped, QStringLiteral("žádný rok")};
+        xProcCall(QStringLiteral("pu_zaverka"), {year, 1});
+        return {Outcome::Done, QString::number(year)};
+    case ReopenYear:
+        if (year == 0 || QueryInt(QStringLiteral("select Zamek from PU_ROK where ID = %1").arg(year)) != 1)
+            return {Outcome::Skipped, QStringLiteral("rok není uzavřen")};
+        xProcCall(QStringLiteral("pu_zaverka_del"));
+        return {Outcome::Done, QString::number(year)};
+    case MakeCurrent: {
+        // Mostly an open year, where there is work to do.
+        qint64 y = s.r[1] % 3 != 0 ? pickId(QStringLiteral("select ID from PU_ROK where Zamek = 0 order by ID"), s.r[0]) : 0;
+        if (y == 0)
+            y = pickId(QStringLiteral("select ID from PU_ROK order by ID"), s.r[0]);
+        xProcCall(QStringLiteral("PU_ROK_EDIT"), {y, 1});
+        return {Outcome::Done, QString::number(y)};
+    }
+    case NewGrant: {
+        const qint64 y = pickId(QStringLiteral("select ID from PU_ROK order by ID"), s.r[0]);
+        xProcCall(QStringLiteral("pu_dotace_new"), {QStringLiteral("Dotace %1").arg(s.r[1] % 100), dayIn(y, s.r[2])}, {}, true);
+        return {Outcome::Done, QString::number(y)};
+    }
+    case EditGrant: {
+        const qint64 grant = pickId(QStringLiteral("select ID from PU_DOTACE order by ID"), s.r[0]);
+        if (grant == 0)
+            return {Outcome::Skipped, QStringLiteral("žádná dotace")};
+        const qint64 y = s.r[1] % 3 == 0 ? pickId(QStringLiteral("select ID from PU_ROK order by ID"), s.r[2])
+                                         : QueryInt(QStringLiteral("select extract(year from Datum) from PU_DOTACE where ID = %1").arg(grant));
+        const QDate day = dayIn(y, s.r[3]);
+        xProcCall(QStringLiteral("pu_dotace_edit"), {grant, QStringLiteral("Dotace upravená"), day});
+        return {Outcome::Done, QStringLiteral("dotace %1 na %2").arg(grant).arg(day.toString(QStringLiteral("d.M.yyyy")))};
+    }
+    case DeleteGrant: {
+        const qint64 grant = pickId(QStringLiteral("select ID from PU_DOTACE order by ID"), s.r[0]);
+        if (grant == 0)
+            return {Outcome::Skipped, QStringLiteral("žádná dotace")};
+        auto q = xProcCall(QStringLiteral("PU_DOTACE_CANDEL"), {grant}, {}, true);
+        if (!q->Fetch() || q->GetInteger(QStringLiteral("SMAZAT")) != 1)
+            return {Outcome::Skipped, QStringLiteral("dotace %1 smazat nelze").arg(grant)};
+        q.reset();
+        xProcCall(QStringLiteral("pu_dotace_del"), {grant});
+        return {Outcome::Done, QStringLiteral("dotace %1").arg(grant)};
+    }
+    case NewAccount: {
+        // The chart window of the current year: an analytic account of a
+        // synthetic one, the closing accounts and own equity included.
+        static const char* const synt[] = {"211", "221", "311", "321", "501", "518", "602", "684", "901", "931", "701", "702", "710"};
+        static const char* const anal[] = {"002", "003", "010", "001", "000"};
+        if (year == 0)
+            return {Outcome::Skipped, QStringLiteral("žádný rok")};
+        const qint64 idSynt = QueryInt(QStringLiteral("select ID from PU_SYNT where Synt = '%1'").arg(QString::fromLatin1(synt[s.r[0] % 13])));
+        const QString a = QString::fromLatin1(anal[s.r[1] % 5]);
+        xProcCall(QStringLiteral("PU_OSNOVA_NEW"), {idSynt, a, s.r[2] % 2 == 0 ? 1 : -1, QStringLiteral("Účet %1").arg(a), 0, year, 0, Null});
+        return {Outcome::Done, QString::fromLatin1(synt[s.r[0] % 13]) + a};
+    }
+    case EditAccount: {
+        const qint64 id = pickId(QStringLiteral("select ID from PU_OSNOVA order by ID"), s.r[0]);
+        auto q = xSQLOpen(QStringLiteral("select Anal, Aktivni, DisplayName, Radek, Sledovat, ID_Vydani, Ucet from PU_OSNOVA where ID = %1").arg(id), true);
+        if (!q->Fetch())
+            return {Outcome::Skipped, QStringLiteral("žádný účet")};
+        static const char* const anal[] = {"004", "005", "001", "000"};
+        const QString a = s.r[1] % 2 == 0 ? q->GetText(0) : QString::fromLatin1(anal[s.r[2] % 4]);
+        const QVariantList args = {id, a, q->GetValue(1), q->GetText(2) + QStringLiteral(" upravený"), q->GetValue(3), q->GetValue(4), q->GetValue(5)};
+        const QString ucet = q->GetText(6);
+        q.reset();
+        xProcCall(QStringLiteral("pu_osnova_edit"), args);
+        return {Outcome::Done, ucet + QStringLiteral(" na analytiku ") + a};
+    }
+    case DeleteAccount: {
+        const qint64 id = pickId(QStringLiteral("select ID from PU_OSNOVA order by ID"), s.r[0]);
+        auto q = xProcCall(QStringLiteral("pu_osnova_candel"), {id}, {}, true);
+        if (!q->Fetch() || q->GetInteger(QStringLiteral("smazat")) != 1)
+            return {Outcome::Skipped, QStringLiteral("účet %1 smazat nelze").arg(id)};
+        q.reset();
+        xProcCall(QStringLiteral("PU_OSNOVA_DEL"), {id});
+        return {Outcome::Done, QStringLiteral("účet %1").arg(id)};
+    }
+    case DeleteYear: {
+        // The settings' "Smazat rok": offered only when the database says
+        // it may go; the latest year left becomes current when none is.
+        if (QueryInt(QStringLiteral("select count(*) from PU_ROK")) < 2)
+            return {Outcome::Skipped, QStringLiteral("jediný rok")};
+        const qint64 y = pickId(QStringLiteral("select ID from PU_ROK order by ID"), s.r[0]);
+        auto q = xProcCall(QStringLiteral("PU_ROK_CANDEL"), {y}, {}, true);
+        if (!q->Fetch() || q->GetInteger(QStringLiteral("smazat")) != 1)
+            return {Outcome::Skipped, QStringLiteral("rok %1 smazat nelze").arg(y)};
+        q.reset();
+        xProcCall(QStringLiteral("PU_ROK_DEL"), {y});
+        if (currentYear() == 0)
+            xProcCall(QStringLiteral("PU_ROK_EDIT"), {QueryInt(QStringLiteral("select max(ID) from PU_ROK")), 1});
+        return {Outcome::Done, QString::number(y)};
+    }
+    default:
+        return {Outcome::Skipped, QString()};
+    }
+}
+
+// The first broken rule of the books, empty when they hold.
+QString TestBookkeepingSequence::checkBooks()
+{
+    // One transaction for every read of the check.
+    TTransactionScope tx;
+    auto first = [](const QString& sql, const QString& what) -> QString {
+        auto q = xSQLOpen(sql, true);
+
+        if (!q->Fetch())
+            return {};
+        QStringList values;
+        for (int i = 0; i < q->ColumnCount(); ++i)
+            values << q->GetText(i);
+        return what + QStringLiteral(" (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+    };
+    QString bad;
+    // Lines post to two accounts of their document's year, dated in it.
+    bad = first(QStringLiteral("select l.ID, k.ID_Rok, l.Datum from PU_DENIK l join PU_DOKLAD k on k.ID = l.ID_Doklad"
+                               " left join PU_OSNOVA a on a.ID = l.ID_Anal_MD left join PU_OSNOVA b on b.ID = l.ID_Anal_D"
+                               " where a.ID_Rok is distinct from k.ID_Rok or b.ID_Rok is distinct from k.ID_Rok or l.Castka is null"
+                               " or extract(year from l.Datum) <> k.ID_Rok"),
+                QStringLiteral("řádek mimo účty nebo rok svého dokladu"));
+    if (!bad.isEmpty())
+        return bad;
+    // The trial balance of the current year: debit and credit agree.
+    if (currentYear() != 0) {
+        auto q = xSQLOpen(QStringLiteral("select coalesce(sum(PS_MD), 0) - coalesce(sum(PS_D), 0), coalesce(sum(Konec_MD), 0) - coalesce(sum(Konec_D), 0)"
+                                         " from pu_formular_hlavni(null, null, 0, null, null, null, null, null)"),
+                          true);
+        if (q->Fetch() && (q->GetValue(0).toDouble() != 0 || q->GetValue(1).toDouble() != 0))
+            return QStringLiteral("obratová předvaha nevychází (%1, %2)").arg(q->GetText(0), q->GetText(1));
+    }
+    // A closed year: after its closing every account is at zero.
+    bad = first(QStringLiteral("select r.ID, o.Ucet, sum(iif(l.ID_Anal_MD = o.ID, l.Castka, 0)) - sum(iif(l.ID_Anal_D = o.ID, l.Castka, 0))"
+                               " from PU_ROK r join PU_DOKLAD k on k.ID_Rok = r.ID join PU_DENIK l on l.ID_Doklad = k.ID"
+                               " join PU_OSNOVA o on o.ID in (l.ID_Anal_MD, l.ID_Anal_D)"
+                               " where r.Zamek = 1 group by r.ID, o.Ucet"
+                               " having sum(iif(l.ID_Anal_MD = o.ID, l.Castka, 0)) <> sum(iif(l.ID_Anal_D = o.ID, l.Castka, 0))"),
+                QStringLiteral("uzavřený rok nechává zůstatek na účtu"));
+    if (!bad.isEmpty())
+        return bad;
+    // A closed year's closing balances are the next year's opening: per
+    // balance-sheet account, its balance without the lines to the closing
+    // balance account against the next opening document's lines other than
+    // the equity line.
+    for (const qint64 year : ids(QStringLiteral("select r.ID from PU_ROK r where r.Zamek = 1 and exists (select 1 from PU_ROK n where n.ID = r.ID + 1)"))) {
+        auto balances = [](const QString& where) {
+            std::map<QString, qint64> out;
+            auto q = xSQLOpen(QStringLiteral("select a.Ucet, b.Ucet, l.Castka from PU_DENIK l join PU_DOKLAD k on k.ID = l.ID_Doklad"
+                                             " join PU_OSNOVA a on a.ID = l.ID_Anal_MD join PU_OSNOVA b on b.ID = l.ID_Anal_D where ")
+                                  + where,
+                              true);
+            while (q->Fetch()) {
+                const qint64 units = q->GetCurrency(QStringLiteral("Castka")).units();
+                out[q->GetText(0)] += units;
+                out[q->GetText(1)] -= units;
+            }
+            return out;
+        };
+        const std::map<QString, qint64> closing =
+            balances(QStringLiteral("k.ID_Rok = %1 and left(a.Ucet, 3) <> '702' and left(b.Ucet, 3) <> '702'").arg(year));
+        const std::map<QString, qint64> opening =
+            balances(QStringLiteral("k.ID_Rok = %1 and k.ID_Agenda = 'POCATEK' and l.Prevod <> 2").arg(year + 1));
+        const std::map<QString, qint64> carried = balances(QStringLiteral("k.ID_Rok = %1 and k.ID_Agenda = 'POCATEK' and l.Prevod = 1").arg(year + 1));
+        std::map<QString, bool> balanceSheet;
+        {
+            auto q = xSQLOpen(QStringLiteral("select o.Ucet from PU_OSNOVA o join PU_SYNT y on y.ID = o.ID_Synt where o.ID_Rok in (%1, %2)"
+                                             " and y.Druh in ('A', 'P')")
+                                  .arg(year)
+                                  .arg(year + 1),
+                              true);
+            while (q->Fetch())
+                balanceSheet[q->GetText(0)] = true;
+        }
+        struct Sums
+        {
+            qint64 first = 0, second = 0, carried = 0;
+        };
+        std::map<QString, Sums> both;
+        for (const auto& [ucet, units] : closing)
+            both[ucet].first = units;
+        for (const auto& [ucet, units] : opening)
+            both[ucet].second = units;
+        for (const auto& [ucet, units] : carried)
+            both[ucet].carried = units;
+        for (const auto& [ucet, pair] : both) {
+            if (ucet.startsWith(QLatin1String("701")) || ucet.startsWith(QLatin1String("702")) || !balanceSheet.count(ucet))
+                continue;
+            // The carried balance is the closing balance; an account the
+            // closed year ends at zero may take a balance typed into the
+            // next opening (an account the closed year's books did not
+            // keep), any other account holds exactly what is carried.
+            if (pair.carried != pair.first || (pair.first != 0 && pair.second != pair.first))
+                return QStringLiteral("konečný stav uzavřeného roku není počátečním stavem dalšího (rok %1, účet %2, konec %3, počátek %4)")
+                    .arg(year)
+                    .arg(ucet, Money::fromUnits(pair.first).toText(4), Money::fromUnits(pair.second).toText(4));
+        }
+    }
+    // Grants: what the grant window shows is the sum of the shares; shares
+    // stay with the grant's year and within their lines.
+    {
+        // Every grant with a share, as the grants' list and budget read them.
+        std::map<qint64, QString> shown, shares;
+        auto q = xProcCall(QStringLiteral("pu_dotace_all"), {Null, Null, Null, Null}, {}, true);
+        while (q->Fetch())
+            shown[q->GetInteger(QStringLiteral("ID"))] = q->GetText(QStringLiteral("Castka_D")) + QLatin1Char('/') + q->GetText(QStringLiteral("Castka_MD"));
+        q.reset();
+        auto s = xSQLOpen(QStringLiteral("select s.ID_Dotace, sum(iif(s.Cerpani = 1, s.Castka, 0)), sum(iif(s.Cerpani = 1, 0, s.Castka))"
+                                         " from PU_DENIK_DOTACE s join PU_DENIK l on l.ID = s.ID_Denik join PU_DOKLAD k on k.ID = l.ID_Doklad"
+                                         " join PU_DOTACE g on g.ID = s.ID_Dotace"
+                                         " where k.ID_Agenda <> 'ZAVERKA' and g.Aktivni = 1 group by s.ID_Dotace having sum(s.Castka) > 0"),
+                          true);
+        while (s->Fetch())
+            shares[s->GetValue(0).toLongLong()] = s->GetText(1) + QLatin1Char('/') + s->GetText(2);
+        if (shown != shares) {
+            QStringList a, b;
+            for (const auto& [id, text] : shown)
+                a << QStringLiteral("%1: %2").arg(id).arg(text);
+            for (const auto& [id, text] : shares)
+                b << QStringLiteral("%1: %2").arg(id).arg(text);
+            return QStringLiteral("čerpání dotace neodpovídá podílům (dotace %1; podíly %2)").arg(a.join(QStringLiteral(", ")), b.join(QStringLiteral(", ")));
+        }
+    }
+    if (!bad.isEmpty())
+        return bad;
+    bad = first(QStringLiteral("select s.ID_Denik, s.ID_Dotace, s.Castka, l.Castka from PU_DENIK_DOTACE s join PU_DENIK l on l.ID = s.ID_Denik"
+                               " join PU_DOKLAD k on k.ID = l.ID_Doklad join PU_DOTACE g on g.ID = s.ID_Dotace"
+                               " where s.Castka < 0 or (s.Castka > 0 and (extract(year from g.Datum) <> k.ID_Rok or l.Castka < 0))"),
+                QStringLiteral("podíl dotace záporný, na záporném řádku nebo v jiném roce než dotace"));
+    if (!bad.isEmpty())
+        return bad;
+    bad = first(QStringLiteral("select l.ID, l.Castka, sum(s.Castka) from PU_DENIK l join PU_DENIK_DOTACE s on s.ID_Denik = l.ID"
+                               " group by l.ID, l.Castka having sum(s.Castka) > 0 and sum(s.Castka) > l.Castka"),
+                QStringLiteral("podíly dotací převyšují částku řádku"));
+    if (!bad.isEmpty())
+        return bad;
+    // An invoice's paid amount in the invoices' list is the sum of the
+    // payments linked to it, of any year.
+    {
+        std::map<qint64, qint64> linked;
+        auto q = xSQLOpen(QStringLiteral("select u.ID_Doklad_Hrazeny, sum(u.Castka) from PU_UHRADA u join PU_DOKLAD d on d.ID = u.ID_Doklad_Hrazeny"
+                                         " where d.ID_Agenda in ('FAV', 'FAP') group by u.ID_Doklad_Hrazeny"),
+                          true);
+        while (q->Fetch())
+            linked[q->GetValue(0).toLongLong()] = Money::parse(q->GetText(1)).value_or(Money()).units();
+        q.reset();
+        for (const qint64 year : ids(QStringLiteral("select ID from PU_ROK order by ID"))) {
+            auto f = xProcCall(QStringLiteral("pu_fa_ALL"), {year, Null, Null, Null}, {}, true);
+            while (f->Fetch()) {
+                const qint64 id = f->GetInteger(QStringLiteral("ID_Doklad"));
+                const qint64 paid = f->GetCurrency(QStringLiteral("uhrazeno")).units();
+                const auto it = linked.find(id);
+                if (paid != (it == linked.end() ? 0 : it->second))
+                    return QStringLiteral("uhrazená částka faktury neodpovídá úhradám (faktura %1, uhrazeno %2)").arg(id).arg(Money::fromUnits(paid).toText());
+            }
+        }
+    }
+    // Nothing of a closed year changes while it stays closed.
+    std::map<qint64, QString> now;
+    {
+        auto q = xSQLOpen(QStringLiteral(
+                              "select r.ID,"
+                              " (select count(*) || ':' || coalesce(sum(mod(hash(k.ID || '|' || coalesce(k.CD, '') || '|' || coalesce(cast(k.Datum_Plneni as varchar(20)), '') || '|'"
+                              "   || coalesce(cast(k.ID_Ucet as varchar(20)), '') || '|' || coalesce(k.DisplayName, '')), 1000000007)), 0) from PU_DOKLAD k where k.ID_Rok = r.ID),"
+                              " (select count(*) || ':' || coalesce(sum(mod(hash(l.ID || '|' || l.ID_Doklad || '|' || l.ID_Anal_MD || '|' || l.ID_Anal_D"
+                              "   || '|' || l.Castka || '|' || l.Datum || '|' || l.Prevod), 1000000007)), 0) from PU_DENIK l join PU_DOKLAD k on k.ID = l.ID_Doklad"
+                              "   where k.ID_Rok = r.ID),"
+                              " (select count(*) || ':' || coalesce(sum(mod(hash(s.ID_Denik || '|' || s.ID_Dotace || '|' || s.Castka || '|' || s.Cerpani), 1000000007)), 0)"
+                              "   from PU_DENIK_DOTACE s join PU_DENIK l on l.ID = s.ID_Denik join PU_DOKLAD k on k.ID = l.ID_Doklad"
+                              "   where k.ID_Rok = r.ID and s.Castka <> 0)"
+                              " from PU_ROK r where r.Zamek = 1"),
+                          true);
+        while (q->Fetch())
+            now[q->GetValue(0).toLongLong()] = q->GetText(1) + QLatin1Char('/') + q->GetText(2) + QLatin1Char('/') + q->GetText(3);
+    }
+    // nor the balances of its books, as the books' list shows them (a book
+    // founded after the closing is none of that year's)
+    for (auto& [year, sum] : now) {
+        const QList<qint64> books = ids(QStringLiteral("select ID_Ucet from PU_UCET_ROK where ID_Rok = %1").arg(year));
+        auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {Null, Null, year, Null}, {}, true);
+        while (q->Fetch())
+            if (books.contains(q->GetInteger(QStringLiteral("ID"))))
+                sum += QStringLiteral(" %1=%2").arg(q->GetInteger(QStringLiteral("ID"))).arg(q->GetText(QStringLiteral("Saldo")));
+    }
+    for (const auto& [year, sum] : now) {
+        auto was = m_closedSums.find(year);
+        if (was != m_closedSums.end() && was->second != sum)
+            return QStringLiteral("uzavřený rok %1 se změnil (%2 -> %3)").arg(year).arg(was->second, sum);
+    }
+    m_closedSums = now;
+    return {};
+}
+
+int TestBookkeepingSequence::play(const QVector<Step>& steps, QString& what, QStringList* log, bool fresh)
+{
+    if (fresh)
+        freshDatabase();
+    QElapsedTimer clock;
+    m_outcomes.clear();
+    for (int i = 0; i < steps.size(); ++i) {
+        clock.start();
+        const StepResult r = runGuarded(steps[i]);
+        m_spent[steps[i].kind] += clock.restart();
+        ++m_done[steps[i].kind];
+        ++m_counts[int(r.outcome)];
+        m_outcomes << r.outcome;
+        if (m_trace)
+            std::fprintf(stderr, "%d. %s\n", i + 1, qPrintable(r.text));
+        if (log)
+            *log << QStringLiteral("%1. %2").arg(i + 1).arg(r.text);
+        if (r.outcome == Outcome::EngineError) {
+            what = QStringLiteral("chyba místo odmítnutí");
+            if (log)
+                *log << QStringLiteral("   -> ") + r.text;
+            return i;
+        }
+        QString bad;
+        try {
+            bad = checkBooks();
+        } catch (const std::exception& e) {
+            bad = QStringLiteral("kontrola účetnictví selhala (%1)").arg(QString::fromUtf8(e.what()));
+        }
+        m_spent[KindCount] += clock.elapsed();
+        if (!bad.isEmpty()) {
+            what = bad.section(QLatin1Char('('), 0, 0).trimmed();
+            if (log)
+                *log << QStringLiteral("   -> ") + bad;
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Removes steps while the same failure stays: first every step that was
+// refused or had nothing to do, then chunks, halving, down to single steps.
+QVector<Step> TestBookkeepingSequence::shrink(QVector<Step> steps, const QString& what)
+{
+    QElapsedTimer budget;
+    budget.start();
+    {
+        const QVector<Outcome> outcomes = m_outcomes;
+        QVector<Step> done;
+        for (int i = 0; i < steps.size(); ++i)
+            if (i + 1 == steps.size() || (i < outcomes.size() && outcomes[i] == Outcome::Done))
+                done << steps[i];
+        QString again;
+        const int failed = done.size() < steps.size() ? play(done, again, nullptr, true) : -1;
+        if (failed >= 0 && again == what)
+            steps = done.mid(0, failed + 1);
+    }
+    const qint64 limit = qEnvironmentVariableIntValue("ZUNO_SEQ_SHRINK_SECONDS") > 0 ? qEnvironmentVariableIntValue("ZUNO_SEQ_SHRINK_SECONDS") * 1000LL
+                                                                                     : 120000LL;
+    for (int chunk = std::max(1, int(steps.size()) / 2); chunk >= 1; chunk /= 2) {
+        for (int at = int(steps.size()) - chunk; at >= 0 && budget.elapsed() < limit; at -= chunk) {
+            QVector<Step> fewer = steps;
+            fewer.remove(at, chunk);
+            QString again;
+            const int failed = play(fewer, again, nullptr, true);
+            if (failed >= 0 && again == what)
+                steps = fewer.mid(0, failed + 1);
+            at = std::min(at, int(steps.size()));
+        }
+        if (chunk == 1 || budget.elapsed() >= limit)
+            break;
+    }
+    return steps;
+}
+
+void TestBookkeepingSequence::randomSequences()
+{
+    const quint64 seed = qEnvironmentVariableIsSet("ZUNO_SEQ_SEED") ? qEnvironmentVariable("ZUNO_SEQ_SEED").toULongLong() : 20261213ULL;
+    // In server mode every commit waits for the disk and the network: fewer
+    // steps keep the run within its time.
+    const int count = qEnvironmentVariableIntValue("ZUNO_SEQ_STEPS") > 0 ? qEnvironmentVariableIntValue("ZUNO_SEQ_STEPS")
+                      : TestEnv::serverMode()                            ? 400
+                                                                         : 2000;
+    const QVector<Step> steps = generate(seed, count);
+
+    QElapsedTimer timer;
+    timer.start();
+    QString what;
+    const int failed = play(steps, what, nullptr, false);
+    const double seconds = double(timer.elapsed()) / 1000.0;
+    qInfo("seed %llu: %d steps in %.1f s (%.0f steps per second)", seed, failed < 0 ? count : failed + 1, seconds,
+          double(failed < 0 ? count : failed + 1) / std::max(seconds, 0.001));
+    QStringList spent;
+    for (int k = 0; k < KindCount; ++k)
+        spent << QStringLiteral("%1 %2× %3 ms").arg(QString::fromUtf8(kindNames[k])).arg(m_done[k]).arg(m_spent[k]);
+    spent << QStringLiteral("kontroly %1 ms").arg(m_spent[KindCount]);
+    spent << QStringLiteral("provedeno %1, odmítnuto %2, vynecháno %3").arg(m_counts[0]).arg(m_counts[1]).arg(m_counts[2]);
+    qInfo("%s", qPrintable(spent.join(QStringLiteral("; "))));
+    if (failed < 0)
+        return;
+
+    const QVector<Step> shortest = shrink(steps.mid(0, failed + 1), what);
+    QStringList log;
+    QString again;
+    play(shortest, again, &log, true);
+    QFAIL(qPrintable(QStringLiteral("seed %1, step %2 of %3: %4\nthe shortest failing sequence (%5 steps):\n%6")
+                         .arg(seed)
+                         .arg(failed + 1)
+                         .arg(count)
+                         .arg(what)
+                         .arg(shortest.size())
+                         .arg(log.join(QLatin1Char('\n')))));
+}
+
+QTEST_MAIN(TestBookkeepingSequence)
+#include "tst_bookkeeping_sequence.moc"
