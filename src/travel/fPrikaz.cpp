@@ -9,6 +9,7 @@
 #include "resources/Images.h"
 #include "travel/fPrikazDetail.h"
 #include "travel/fVyuctovaniDetail.h"
+#include "travel/uCestovni.h"
 #include "ui/SListViewDB.h"
 #include "ui/STitle.h"
 #include "ui/uDB_GUI.h"
@@ -131,13 +132,7 @@ void TfrmPrikaz::RowSelected(int row)
 
 bool TfrmPrikaz::WidenFilterFor(qint64)
 {
-    if (ui->chkOd->isChecked() && ui->chkDo->isChecked())
-        return false;
-    ui->chkOd->setChecked(true);
-    ui->dtpOd->setEnabled(false);
-    ui->chkDo->setChecked(true);
-    ui->dtpDo->setEnabled(false);
-    return true;
+    return Cestovni::OpenPeriod(ui->chkOd, ui->dtpOd, ui->chkDo, ui->dtpDo);
 }
 
 void TfrmPrikaz::DeleteRecord(qint64 id)

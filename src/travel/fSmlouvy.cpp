@@ -7,6 +7,7 @@
 #include "reports/uReportData.h"
 #include "resources/Images.h"
 #include "travel/fSmlouvyDetail.h"
+#include "travel/uCestovni.h"
 #include "ui/SListViewDB.h"
 #include "ui/STitle.h"
 #include "ui/uModules.h"
@@ -115,13 +116,7 @@ QString TfrmSmlouvy::DeleteQuestion(const QString& caption) const
 
 bool TfrmSmlouvy::WidenFilterFor(qint64)
 {
-    if (ui->chkOd->isChecked() && ui->chkDo->isChecked())
-        return false;
-    ui->chkOd->setChecked(true);
-    ui->dtpOd->setEnabled(false);
-    ui->chkDo->setChecked(true);
-    ui->dtpDo->setEnabled(false);
-    return true;
+    return Cestovni::OpenPeriod(ui->chkOd, ui->dtpOd, ui->chkDo, ui->dtpDo);
 }
 
 void TfrmSmlouvy::DeleteRecord(qint64 id)

@@ -11,6 +11,7 @@
 #include "ui/uDB_GUI.h"
 #include "core/uSystem.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -28,6 +29,17 @@ QDateTime Moment(const QDateEdit* date, const QTimeEdit* time)
 {
     const QTime t = time->time();
     return QDateTime(date->date(), QTime(t.hour(), t.minute(), 0));
+}
+
+bool OpenPeriod(QCheckBox* fromOn, QDateEdit* from, QCheckBox* toOn, QDateEdit* to)
+{
+    if (fromOn->isChecked() && toOn->isChecked())
+        return false;
+    fromOn->setChecked(true);
+    from->setEnabled(false);
+    toOn->setChecked(true);
+    to->setEnabled(false);
+    return true;
 }
 
 void FillPlaces(TSComboBox* combo, const QString& view)

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <functional>
 
+class QCheckBox;
 class QDateEdit;
 class QPlainTextEdit;
 class QTimeEdit;
@@ -24,6 +25,9 @@ inline constexpr qint64 kAuto = 3;
 QString CasText(const QDateTime& from, const QDateTime& to);
 // The date of the date box with the hour and minute of the time box, seconds 0.
 QDateTime Moment(const QDateEdit* date, const QTimeEdit* time);
+// Opens a list's period filter at both ends (each box ticked, its date off)
+// so that a saved record of any date is listed; false when it was open already.
+bool OpenPeriod(QCheckBox* fromOn, QDateEdit* from, QCheckBox* toOn, QDateEdit* to);
 // Fills an editable combo with the active rows of a view; the text typed stays.
 void FillPlaces(TSComboBox* combo, const QString& view);
 // Fills a drop-down with the contracts (ID, DisplayName); false when there is none.
