@@ -101,7 +101,7 @@ void TestExBar::stateRoundTrip()
         // Nothing stored yet: every default.
         for (int g = 0; g < bar.groupCount(); ++g)
             QVERIFY(bar.isExpanded(g));
-        QCOMPARE(bar.barWidth(), 170);
+        QCOMPARE(bar.barWidth(), int(TExBarModel::DefaultWidth));
         QVERIFY(bar.isAnimated());
         QVERIFY(bar.showCaptions());
         QVERIFY(bar.background().isNull());

@@ -64,6 +64,8 @@ TfrmInfo::TfrmInfo(QWidget* parent)
         list->Sort = false;
         list->SelectFirst = true;
         list->horizontalHeader()->setStretchLastSection(true);
+        // A summary of a few columns: the last one takes the rest, nothing to scroll.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     ui->lstAkce->SetColumns({{QStringLiteral("Datum"), 100}, {QStringLiteral("Jméno akce"), 240}, {QStringLiteral("Místo"), 140}});
     ui->lstOslavenci->SetColumns({{QStringLiteral("Datum"), 100}, {QStringLiteral("Jméno"), 220}, {QStringLiteral("Oslava"), 130}});

@@ -16,7 +16,7 @@
 class TExBarModel
 {
 public:
-    static constexpr int DefaultWidth = 170;
+    static constexpr int DefaultWidth = 200; // the longest group caption ("Účetnictví zůstatek") whole
     static constexpr int MinimumWidth = 56;
     static constexpr int MaximumWidth = 1000;
 
