@@ -86,6 +86,8 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::takeShown().size(), 0);
         // Qt's own dialogs speak Czech on an English desktop too.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
+        // The kinds of entries the file dialogs list, too (Qt's Czech translation lacks them).
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("Složka"));
         // Only the home page is made at start; pages without a module are disabled.
         QCOMPARE(MainWindow()->WorkArea()->subWindowList().size(), 1);
         QCOMPARE(MainWindow()->WorkArea()->subWindowList()[0]->widget()->objectName(), QStringLiteral("frmInfo"));

@@ -8,6 +8,7 @@
 #include "ui/uWidgetDialogs.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
@@ -152,6 +153,28 @@ void InstallTerminationHandler()
     });
 }
 
+namespace {
+
+// Texts of Qt's file dialogs that its Czech translation does not have (the
+// kinds of entries a file dialog lists); every other text goes on to Qt's own.
+class TMissingQtTexts : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        static const QHash<QByteArray, QString> texts{{"Folder", QStringLiteral("Složka")},
+                                                      {"File", QStringLiteral("Soubor")},
+                                                      {"Drive", QStringLiteral("Jednotka")}};
+        return texts.value(QByteArray(source));
+    }
+};
+
+} // namespace
+
 void InstallQtTranslations()
 {
     static QTranslator* translator = nullptr;
@@ -163,4 +186,5 @@ void InstallQtTranslations()
         QCoreApplication::installTranslator(translator);
     else
         WriteLog(QStringLiteral("Český překlad standardních dialogů nebyl nalezen."), LogLevel::Debug);
+    QCoreApplication::installTranslator(new TMissingQtTexts(QCoreApplication::instance()));
 }
