@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -33,6 +34,13 @@ TMsgResult showBox(const QString& text, TMsgKind kind, TMsgButtons buttons)
     case TMsgButtons::OkCancel: add(QMessageBox::Ok, c.ok); add(QMessageBox::Cancel, c.cancel); break;
     case TMsgButtons::YesNoDefaultNo:
         add(QMessageBox::Yes, c.yes); add(QMessageBox::No, c.no); box.setDefaultButton(QMessageBox::No); break;
+    }
+    // A short text makes a narrow box whose title the desktop cuts
+    // ("Varová…"): the box is at least as wide as its title needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int title = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160; // the frame's buttons and margins
+        grid->addItem(new QSpacerItem(std::max(300, title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     // A box closed without a button (Escape, the window's close, the end of
     // the program) counts as its safe answer.
