@@ -70,6 +70,7 @@ private:
     QString chosenTable() const;
     void turnPages(int key);
     // Reads the decree grid: false (the cell shown, why said) when a cell is no amount or day.
+    void setUpDecrees();
     bool readDecrees(QList<QVariantList>& rows);
 
     std::unique_ptr<Ui::TfrmNastaveni> ui;
