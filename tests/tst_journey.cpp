@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -161,6 +162,9 @@ class TestJourney : public E2ECase
         const QString pdf = env->programDir() + QStringLiteral("journey%1.pdf").arg(++m_pdfs);
         rw->Engine()->ExportPdf(pdf);
         rw->Finish();
+        // With ZUNO_SCREENSHOTS set to a folder the prints are kept there to look at.
+        if (const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !folder.isEmpty())
+            QFile::copy(pdf, folder + QStringLiteral("/journey%1.pdf").arg(m_pdfs));
         if (pdfFile)
             *pdfFile = pdf;
         return pdfText(pdf);
