@@ -14,6 +14,7 @@ else
   zlib1g-dev libminizip-dev libxlsxwriter-dev libqrencode-dev libbenchmark-dev
   qt6-translations-l10n fonts-dejavu-core xvfb xauth
   poppler-utils zbar-tools
+  libcurl4-openssl-dev qtkeychain-qt6-dev python3-aiosmtpd
 )
 fi
 
