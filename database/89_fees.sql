@@ -558,3 +558,7 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmPrispevky', 'Členské příspěvky');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmPrispevky', 'Přehled příspěvků', 'ZUNO', 'Zobrazené předpisy s předepsanými, zaplacenými a zbývajícími částkami pro výbor.', 'pr_seznam.zrs', 1);
