@@ -316,6 +316,22 @@ private Q_SLOTS:
         QCOMPARE(received(folder->path()).size(), 1);
     }
 
+    // Encryption required of a server that offers none: the password is
+    // never sent in the clear, no message goes, each says why.
+    void encryptionRequired()
+    {
+        startServer();
+        TMailSettings settings = localSettings(server->port);
+        settings.security = TMailSecurity::StartTls;
+        settings.user = QStringLiteral("pokladnik");
+        const QList<TEmailMessage> messages{request(1, QStringLiteral("a@example.cz"), "x"), request(2, QStringLiteral("b@example.cz"), "x")};
+        const TBatchResult result = SendBatch(settings, QStringLiteral("heslo"), messages);
+        QCOMPARE(result.Count(TSendStatus::Failed), 2);
+        for (const TSendResult& r : result.results)
+            QVERIFY2(r.error.contains(QStringLiteral("nenabízí šifrované spojení")), qPrintable(r.error));
+        QCOMPARE(received(folder->path()).size(), 0);
+    }
+
     // A text-only message: no MIME parts beyond the text, a line break in the
     // subject adds no header, quotes in the name stay quoted; an address
     // that is no address is refused before anything is sent.
