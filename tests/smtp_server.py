@@ -5,8 +5,8 @@
 
 Listens on 127.0.0.1 on a free port and prints the port on a line of its own
 when it is ready. Every message accepted is stored in FOLDER twice: as it
-came (NNNN.eml) and as read by Python's e-mail parser (NNNN.json: envelope,
-headers, and every leaf part with its type, disposition, file name,
+came (NNNN.eml) and as read by Python's e-mail parser (NNNN.json: the
+client's address and port, envelope, headers, and every leaf part with its type, disposition, file name,
 Content-ID and content, texts decoded, other data in base64). Recipients
 whose address starts with "odmitnout" are refused with 550. With a user and
 a password the server asks for a login and refuses any other.
@@ -60,6 +60,7 @@ class Handler:
                 entry["data"] = base64.b64encode(content).decode("ascii")
             parts.append(entry)
         summary = {
+            "peer": list(session.peer) if session.peer else [],
             "mail_from": envelope.mail_from,
             "rcpt_tos": envelope.rcpt_tos,
             "headers": {key: str(value) for key, value in message.items()},

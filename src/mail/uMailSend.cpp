@@ -235,9 +235,11 @@ QString serverName(const TMailSettings& settings)
     return QStringLiteral("%1:%2").arg(settings.server.trimmed()).arg(settings.port);
 }
 
-// `stop`: the server itself failed (unreachable, no encryption, login
-// refused), so the messages after this one would fail the same way.
-TSendResult send(const TMailSettings& settings, const QString& password, const TEmailMessage& message, bool* stop)
+// Sends on the handle, which keeps the server's connection open for the
+// next message. `stop`: the server itself failed (unreachable, no
+// encryption, login refused), so the messages after this one would fail the
+// same way.
+TSendResult send(CURL* c, const TMailSettings& settings, const QString& password, const TEmailMessage& message, bool* stop)
 {
     TSendResult r;
     r.status = TSendStatus::Failed;
@@ -257,13 +259,11 @@ TSendResult send(const TMailSettings& settings, const QString& password, const T
         return r;
     }
 
-    initCurl();
-    std::unique_ptr<CURL, EasyFree> curl(curl_easy_init());
-    if (!curl) {
+    if (!c) {
         r.error = QStringLiteral("E-mail nelze odeslat: knihovnu pro síťová spojení se nepodařilo spustit.");
         return r;
     }
-    CURL* c = curl.get();
+    curl_easy_reset(c);
     QString host = settings.server.trimmed();
     if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
         host = QLatin1Char('[') + host + QLatin1Char(']');
@@ -309,6 +309,10 @@ TSendResult send(const TMailSettings& settings, const QString& password, const T
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
 
     const CURLcode code = curl_easy_perform(c);
+    // The handle lives on with the open connection: nothing may point to
+    // this call's lists, parts and transcript any more (closing the
+    // connection later says QUIT).
+    curl_easy_reset(c);
     r.serverText = transcript.ReplyText();
     if (code == CURLE_OK) {
         // libcurl ends well only when the server took the data with 250.
@@ -344,12 +348,18 @@ TSendResult send(const TMailSettings& settings, const QString& password, const T
     return r;
 }
 
+std::unique_ptr<CURL, EasyFree> newHandle()
+{
+    initCurl();
+    return std::unique_ptr<CURL, EasyFree>(curl_easy_init());
+}
+
 } // namespace
 
 TSendResult SendOne(const TMailSettings& settings, const QString& password, const TEmailMessage& message)
 {
     bool stop = false;
-    return send(settings, password, message, &stop);
+    return send(newHandle().get(), settings, password, message, &stop);
 }
 
 int TBatchResult::Count(TSendStatus status) const
@@ -370,13 +380,14 @@ TBatchResult SendBatch(const TMailSettings& settings, const QString& password, c
                        const TBatchProgress& progress)
 {
     TBatchResult batch;
+    const auto handle = newHandle();
     std::optional<TSendResult> serverFailure;
     bool cancelled = false;
     for (int i = 0; i < messages.size(); ++i) {
         TSendResult r;
         if (messages[i].to.trimmed().isEmpty()) {
             bool unused = false;
-            r = send(settings, password, messages[i], &unused);
+            r = send(nullptr, settings, password, messages[i], &unused);
         } else if (cancelled) {
             r.status = TSendStatus::Cancelled;
             r.error = QStringLiteral("Odesílání bylo přerušeno.");
@@ -384,7 +395,7 @@ TBatchResult SendBatch(const TMailSettings& settings, const QString& password, c
             r = *serverFailure;
         } else {
             bool stop = false;
-            r = send(settings, password, messages[i], &stop);
+            r = send(handle.get(), settings, password, messages[i], &stop);
             if (stop)
                 serverFailure = r;
         }
