@@ -1,3 +1,4 @@
+#include "SmtpServer.h"
 #include "TestEnv.h"
 #include "mail/uMailSend.h"
 #include "mail/uMailSettings.h"
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,54 +17,6 @@
 #include <memory>
 
 namespace {
-
-// The SMTP server of tests/smtp_server.py on 127.0.0.1, stopped with the object.
-class TSmtpServer
-{
-public:
-    ~TSmtpServer()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-    // Starts the server storing into `folder`; false (with the reason in
-    // `error`) when it did not report its port.
-    bool Start(const QString& folder, const QStringList& options, QString* error)
-    {
-        m_process.setProgram(QStringLiteral(ZUNO_SMTP_PYTHON));
-        m_process.setArguments(QStringList{QStringLiteral(ZUNO_SMTP_SERVER), folder} + options);
-        m_process.start();
-        while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(60000)) {
-                *error = QStringLiteral("the SMTP server did not start: ") + QString::fromUtf8(m_process.readAllStandardError());
-                return false;
-            }
-        }
-        bool ok = false;
-        port = QString::fromLatin1(m_process.readLine()).trimmed().toInt(&ok);
-        if (!ok)
-            *error = QStringLiteral("the SMTP server printed no port");
-        return ok;
-    }
-
-    int port = 0;
-
-private:
-    QProcess m_process;
-};
-
-// The messages the server stored, as its parser read them, in the order received.
-QList<QJsonObject> received(const QString& folder)
-{
-    QList<QJsonObject> out;
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        out << QJsonDocument::fromJson(ReadBytes(folder + QLatin1Char('/') + file)).object();
-    return out;
-}
 
 QList<QJsonObject> leafParts(const QJsonObject& message)
 {
@@ -221,7 +173,7 @@ private Q_SLOTS:
                  qPrintable(no.error));
         QVERIFY(result.results[0].serverText.startsWith(QLatin1String("250")));
 
-        const QList<QJsonObject> got = received(folder->path());
+        const QList<QJsonObject> got = ReceivedMail(folder->path());
         QCOMPARE(got.size(), 36);
         QList<int> sent = result.Indexes(TSendStatus::Sent);
         for (int k = 0; k < got.size(); ++k) {
@@ -265,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(calls, 3);
         QCOMPARE(result.Indexes(TSendStatus::Sent), (QList<int>{0, 1, 2}));
         QCOMPARE(result.Count(TSendStatus::Cancelled), 5);
-        QCOMPARE(received(folder->path()).size(), 3);
+        QCOMPARE(ReceivedMail(folder->path()).size(), 3);
     }
 
     // A server that is down: every message fails with the Czech message,
@@ -309,11 +261,11 @@ private Q_SLOTS:
         QCOMPARE(none.status, TSendStatus::Refused);
         QVERIFY2(none.serverText.startsWith(QLatin1String("530")), qPrintable(none.serverText));
         QVERIFY2(none.error.contains(none.serverText), qPrintable(none.error));
-        QCOMPARE(received(folder->path()).size(), 0);
+        QCOMPARE(ReceivedMail(folder->path()).size(), 0);
 
         const TSendResult right = SendOne(settings, QStringLiteral("Tajné heslo"), messages[1]);
         QVERIFY2(right.Accepted(), qPrintable(right.error));
-        QCOMPARE(received(folder->path()).size(), 1);
+        QCOMPARE(ReceivedMail(folder->path()).size(), 1);
     }
 
     // Encryption required of a server that offers none: the password is
@@ -329,7 +281,7 @@ private Q_SLOTS:
         QCOMPARE(result.Count(TSendStatus::Failed), 2);
         for (const TSendResult& r : result.results)
             QVERIFY2(r.error.contains(QStringLiteral("nenabízí šifrované spojení")), qPrintable(r.error));
-        QCOMPARE(received(folder->path()).size(), 0);
+        QCOMPARE(ReceivedMail(folder->path()).size(), 0);
     }
 
     // A text-only message: no MIME parts beyond the text, a line break in the
@@ -345,7 +297,7 @@ private Q_SLOTS:
         m.text = QStringLiteral("Jen text.");
         const TSendResult r = SendOne(localSettings(server->port), QString(), m);
         QVERIFY2(r.Accepted(), qPrintable(r.error));
-        const QList<QJsonObject> got = received(folder->path());
+        const QList<QJsonObject> got = ReceivedMail(folder->path());
         QCOMPARE(got.size(), 1);
         QCOMPARE(got[0].value(QStringLiteral("rcpt_tos")).toArray(), QJsonArray{QStringLiteral("jan@example.cz")});
         QVERIFY(!got[0].value(QStringLiteral("headers")).toObject().contains(QStringLiteral("Bcc")));
@@ -358,7 +310,7 @@ private Q_SLOTS:
         const TSendResult bad = SendOne(localSettings(server->port), QString(), m);
         QCOMPARE(bad.status, TSendStatus::Failed);
         QVERIFY2(bad.error.contains(QStringLiteral("není platná")), qPrintable(bad.error));
-        QCOMPARE(received(folder->path()).size(), 1);
+        QCOMPARE(ReceivedMail(folder->path()).size(), 1);
     }
 
     // The settings go to the settings store and back; what is missing is

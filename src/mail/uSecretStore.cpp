@@ -14,14 +14,20 @@ std::shared_ptr<TSecretStore>& installed()
     return store;
 }
 
-// Runs a keyring job to its end: the jobs report through a signal.
+// Runs a keyring job to its end: the jobs report through a signal, which
+// may come before the loop would start.
 void run(QKeychain::Job& job)
 {
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
     job.setAutoDelete(false);
     job.start();
-    loop.exec();
+    if (!finished)
+        loop.exec();
 }
 
 QString describe(const QKeychain::Job& job)
