@@ -232,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(result.Count(TSendStatus::Sent), 0);
         QCOMPARE(result.Indexes(TSendStatus::NoAddress), QList<int>{3});
         QCOMPARE(result.Indexes(TSendStatus::Failed), (QList<int>{0, 1, 2, 4}));
-        const QString expected = QStringLiteral("Server 127.0.0.1:%1 nelze kontaktovat").arg(port);
+        const QString expected = QStringLiteral("Server 127.0.0.1:%1 nelze kontaktovat: server spojení nepřijal").arg(port);
         for (int i : result.Indexes(TSendStatus::Failed))
             QVERIFY2(result.results[i].error.startsWith(expected), qPrintable(result.results[i].error));
         const TSendResult one = SendOne(localSettings(port), QString(), messages[0]);

@@ -235,6 +235,27 @@ QString serverName(const TMailSettings& settings)
     return QStringLiteral("%1:%2").arg(settings.server.trimmed()).arg(settings.port);
 }
 
+// Why libcurl gave up, in Czech where the cause is a common one; its own
+// text (in English) stays beside it for whoever looks into it.
+QString reason(CURLcode code, const QString& detail)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("jméno serveru nelze najít (%1)").arg(detail);
+    case CURLE_COULDNT_CONNECT: return QStringLiteral("server spojení nepřijal (%1)").arg(detail);
+    case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("server neodpovídá (%1)").arg(detail);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CACERT_BADFILE:
+        return QStringLiteral("šifrované spojení se nepodařilo navázat (%1)").arg(detail);
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+        return QStringLiteral("spojení se serverem se přerušilo (%1)").arg(detail);
+    default: return detail;
+    }
+}
+
 // Sends on the handle, which keeps the server's connection open for the
 // next message. `stop`: the server itself failed (unreachable, no
 // encryption, login refused), so the messages after this one would fail the
@@ -320,7 +341,7 @@ TSendResult send(CURL* c, const TMailSettings& settings, const QString& password
         r.error.clear();
         return r;
     }
-    const QString detail = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+    const QString detail = reason(code, QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)));
     const QString said = r.serverText.isEmpty() ? detail : r.serverText;
     const QByteArray& command = transcript.command;
     const bool greeting = command.isEmpty() || command == "EHLO" || command == "HELO" || command == "STARTTLS";
