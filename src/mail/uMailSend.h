@@ -46,8 +46,9 @@ struct TSendResult {
 };
 
 // Sends one message: Sent only when the server accepted it at the end of
-// the data. The password is used when the settings name a user. Never
-// throws.
+// the data. The password is used when the settings name a user. Blocks
+// until the server has answered (at most 20 s to connect, a minute of
+// silence in the middle); never throws.
 TSendResult SendOne(const TMailSettings& settings, const QString& password, const TEmailMessage& message);
 
 // After each message: its index in the batch and its result. Returning
@@ -65,6 +66,7 @@ struct TBatchResult {
 // not stop the others; messages without an address are skipped (and
 // reported to the progress like the others). When the server cannot be
 // reached or refuses the login, the messages still waiting are not tried:
-// each gets that same failure.
+// each gets that same failure. Blocks until the last message; it may run on
+// a worker thread, and the progress is then called on that thread.
 TBatchResult SendBatch(const TMailSettings& settings, const QString& password, const QList<TEmailMessage>& messages,
                        const TBatchProgress& progress = {});
