@@ -32,7 +32,8 @@ struct TEmailMessage {
 enum class TSendStatus {
     Sent,      // the server accepted the message
     Refused,   // the server answered no (recipient, sender or the message itself)
-    Failed,    // the server could not be reached or refused the login; nothing was handed over
+    Failed,    // not sent: settings incomplete, no valid address, the server unreachable, the login
+               // refused or the connection broken (`error` says which)
     NoAddress, // the message has no recipient's address and was not sent
     Cancelled, // the batch was cancelled before this message
 };
