@@ -5,6 +5,7 @@
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "fees/fPrObdobi.h"
+#include "fees/fPrOdeslat.h"
 #include "fees/fPrPlatba.h"
 #include "fees/fPrPredpis.h"
 #include "fees/fPrPredpisBeh.h"
@@ -60,15 +61,20 @@ TfrmPrispevky::TfrmPrispevky(QWidget* parent)
     actPlatba = NewAction(this, QStringLiteral("actPlatba"), QStringLiteral("Platba"), QKeySequence(Qt::CTRL | Qt::Key_L),
                           QStringLiteral("detail"), Qt::WidgetWithChildrenShortcut);
     actPlatba->setToolTip(QStringLiteral("Zapsat platbu vybraného předpisu (Ctrl+L)"));
+    actOdeslat = NewAction(this, QStringLiteral("actOdeslat"), QStringLiteral("Výzvy a upomínky"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                           QStringLiteral("print"), Qt::WidgetWithChildrenShortcut);
+    actOdeslat->setToolTip(QStringLiteral("Poslat výzvy k platbě nebo upomínky e-mailem, nebo je vytisknout (Ctrl+E)"));
     ToolBar()->addSeparator();
     ToolBar()->addAction(actSazebnik);
     ToolBar()->addAction(actPredpis);
     ToolBar()->addAction(actPlatba);
+    ToolBar()->addAction(actOdeslat);
     for (QToolBar* bar : {ToolBar()})
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(actSazebnik, &QAction::triggered, this, [this] { FeeStep([this] { sazebnik(); }); });
     connect(actPredpis, &QAction::triggered, this, [this] { FeeStep([this] { predpis(); }); });
     connect(actPlatba, &QAction::triggered, this, [this] { FeeStep([this] { platba(); }); });
+    connect(actOdeslat, &QAction::triggered, this, [this] { FeeStep([this] { odeslat(); }); });
 
     auto* panel = new QWidget(FilterPanel());
     ui->setupUi(panel);
@@ -246,4 +252,11 @@ void TfrmPrispevky::platba()
         Vyhledat();
         List()->SelectID(id);
     }
+}
+
+void TfrmPrispevky::odeslat()
+{
+    TfrmPrOdeslat w(this);
+    if (w.Open(Obdobi()) == mrOK)
+        Vyhledat();
 }

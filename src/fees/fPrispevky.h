@@ -27,6 +27,7 @@ public:
     QAction* actSazebnik;
     QAction* actPredpis;
     QAction* actPlatba;
+    QAction* actOdeslat;
 
     Money Predepsano() const { return m_charged; }
     Money Zaplaceno() const { return m_paid; }
@@ -44,6 +45,7 @@ private:
     void sazebnik();
     void predpis();
     void platba();
+    void odeslat();
 
     std::unique_ptr<Ui::TfrmPrispevkyFiltr> ui;
     QLabel* lblSouhrn = nullptr;

@@ -29,6 +29,7 @@ void RegisterModule_fees(TModules& modules)
     TModule fees{kModule, QStringLiteral("Příspěvky")};
     fees.pages << TNavPage{QStringLiteral("prispevky"), QStringLiteral("moduly"), QStringLiteral("Členské příspěvky"), 1,
                            {QStringLiteral("mnuPrispevky")}, openFees};
-    fees.reportGroups << TReportGroup{QStringLiteral("frmPrispevky"), QStringLiteral("Členské příspěvky")};
+    fees.reportGroups << TReportGroup{QStringLiteral("frmPrispevky"), QStringLiteral("Členské příspěvky")}
+                      << TReportGroup{QStringLiteral("frmPrVyzva"), QStringLiteral("Výzvy k platbě příspěvků")};
     modules.Register(std::move(fees));
 }
