@@ -356,6 +356,35 @@ private Q_SLOTS:
         });
         find<QAction>(fees, "actOdeslat")->trigger();
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+
+        // 7. On the member card: Petr's fee account, and his family confirmed
+        // from the mother the register gives both children.
+        QWidget* members = page(QStringLiteral("clenove"));
+        const qint64 petr = QueryInt(QStringLiteral("select ID from CL_CLEN where Jmeno = 'Petr'"));
+        QVERIFY(find<TSListView>(members, "lstClenove")->SelectID(petr));
+        inWindow(QStringLiteral("frmClen"), [this](QWidget* card) {
+            inWindow(QStringLiteral("frmPrClen"), [](QWidget* w) {
+                auto* account = find<QTableWidget>(w, "grdUcet");
+                QCOMPARE(account->rowCount(), 1);
+                QCOMPARE(account->item(0, 1)->text(), QStringLiteral("VS 20260002"));
+                QCOMPARE(account->item(0, 3)->text(), QStringLiteral("800,00"));
+                QCOMPARE(find<QLabel>(w, "lblZustatek")->text(), QStringLiteral("Dluží: 800,00 Kč"));
+                QVERIFY(find<QLabel>(w, "lblNavrh")->text().contains(QStringLiteral("Veselá Anna")));
+                shot(w, QStringLiteral("clen"));
+                Dialogs::setNextInput(QStringLiteral("Rodina Veselých"));
+                Dialogs::setNextAnswer(TMsgResult::Yes); // the sister joins too
+                press(w, "cmdNovaRodina");
+                QCOMPARE(find<TSComboBox>(w, "cmbRodina")->currentText(), QStringLiteral("Rodina Veselých"));
+                press(w, "cmdUlozit");
+            });
+            press(card, "cmdPrispevky");
+            press(card, "cmdZavrit");
+        });
+        find<QAction>(members, "actDetail")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_CLEN f join PR_RODINA r on r.ID = f.ID_Rodina"
+                                         " where r.Nazev = 'Rodina Veselých' and r.Email = 'jana.vesela@example.cz'")),
+                 qint64(2));
     }
 };
 
