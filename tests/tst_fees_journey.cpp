@@ -11,6 +11,7 @@
 #include "core/Money.h"
 #include "core/uClock.h"
 #include "core/uDialogs.h"
+#include "dashboard/fInfo.h"
 #include "db/uDB_FB.h"
 #include "mail/uMailSettings.h"
 #include "reports/fFormDB.h"
@@ -159,11 +160,12 @@ class TestFeesJourney : public E2ECase
                        const QString& parent = {}, const QString& parentMail = {})
     {
         const qint64 id = QueryInt(QStringLiteral("select gen_id(GEN_CL_CLEN_ID, 1) from rdb$database"));
-        xSQLOpen(QStringLiteral("insert into CL_CLEN (ID, Prijmeni, Jmeno, Narozen, Clen, Clenstvi, Mail) values (%1, %2, %3, %4, %5, '2020-01-01', %6)")
+        xSQLOpen(QStringLiteral("insert into CL_CLEN (ID, Prijmeni, Jmeno, Narozen, Clen, Clenstvi, Mail, ID_Kategorie)"
+                                " values (%1, %2, %3, %4, %5, '2020-01-01', %6, %7)")
                      .arg(id)
                      .arg(SqlQuoted(surname), SqlQuoted(name), SqlLiteral(born))
                      .arg(isMember ? 1 : 0)
-                     .arg(SqlQuoted(mail)),
+                     .arg(SqlQuoted(mail), SqlQuoted(born.year() >= 2009 ? QStringLiteral("zactvo") : QStringLiteral("ostatni"))),
                  false);
         if (!parent.isEmpty())
             xSQLOpen(QStringLiteral("insert into CL_RODIC (ID, ID_Clen, ID_Rodic_Typ, DisplayName, Mail, Primarni)"
@@ -356,6 +358,14 @@ private Q_SLOTS:
         });
         find<QAction>(fees, "actOdeslat")->trigger();
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+
+        // The home page lists the two receivables past their due date.
+        QWidget* home = page(QStringLiteral("info"));
+        QVERIFY(qobject_cast<TfrmInfo*>(home));
+        qobject_cast<TfrmInfo*>(home)->Refresh();
+        QVERIFY(find<QWidget>(home, "grpPrispevky")->isVisibleTo(home));
+        QCOMPARE(find<TSListView>(home, "lstPrispevky")->Count(), 2);
+        shot(home, QStringLiteral("domu"));
 
         // 7. On the member card: Petr's fee account, and his family confirmed
         // from the mother the register gives both children.
