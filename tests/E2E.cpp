@@ -412,3 +412,76 @@ void E2ECase::endTheYear(YearEnd& end)
 }
 
 #include "E2E.moc"
+
+void press(QWidget* w, const char* name)
+{
+    auto* b = find<QAbstractButton>(w, name);
+    if (!b->isEnabled())
+        qWarning("%s: %s is disabled", qPrintable(w->objectName()), name);
+    b->click();
+}
+
+void E2EJourney::inWindow(const QString& name, std::function<void(QWidget*)> work)
+{
+    m_work[name] = std::move(work);
+    onModal = [this](QWidget* w) {
+        const auto it = m_work.constFind(w->objectName());
+        if (it == m_work.cend())
+            return;
+        keepModalOpen = true;
+        const auto todo = *it;
+        const QPointer<QWidget> window(w);
+        QTimer::singleShot(0, w, [this, window, todo] {
+            todo(window);
+            if (window && window->isVisible()) {
+                errorsShown();
+                qWarning("%s stayed open; last boxes: %s", qPrintable(window->objectName()),
+                         qPrintable(shown.mid(std::max<qsizetype>(0, shown.size() - 3)).join(QStringLiteral(" | "))));
+                QTest::qFail("a window stayed open", __FILE__, __LINE__);
+                if (auto* d = qobject_cast<QDialog*>(window.data()))
+                    d->done(QDialog::Rejected);
+            }
+        });
+    };
+}
+
+QWidget* E2EJourney::page(const QString& name)
+{
+    if (!Modules().OpenPage(name))
+        qFatal("no page %s", qPrintable(name));
+    return MainWindow()->WorkArea()->activeSubWindow()->widget();
+}
+
+TfrmFormDB* E2EJourney::reportWindow()
+{
+    return ReportsLoaded() ? qobject_cast<TfrmFormDB*>(ReportsApi().reportWindow()) : nullptr;
+}
+
+QString E2EJourney::printed(QString* pdfFile)
+{
+    TfrmFormDB* rw = reportWindow();
+    if (!rw || rw->DataSets().empty() || rw->Engine()->PageCount() < 1)
+        return {};
+    const QString file = printPrefix + QString::number(++m_pdfs) + QStringLiteral(".pdf");
+    const QString pdf = env->programDir() + file;
+    rw->Engine()->ExportPdf(pdf);
+    rw->Finish();
+    if (const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !folder.isEmpty())
+        QFile::copy(pdf, folder + QLatin1Char('/') + file);
+    if (pdfFile)
+        *pdfFile = pdf;
+    return pdfText(pdf);
+}
+
+QString E2EJourney::lastShown()
+{
+    errorsShown();
+    return shown.value(shown.size() - 1);
+}
+
+void E2EJourney::shot(QWidget* w, const QString& name) const
+{
+    const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS");
+    if (!folder.isEmpty())
+        w->window()->grab().save(folder + QLatin1Char('/') + printPrefix + QLatin1Char('-') + name + QStringLiteral(".png"));
+}

@@ -8,9 +8,26 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QMap>
 #include <QTimer>
+#include <QWidget>
 
-class QWidget;
+#include <functional>
+
+class TfrmFormDB;
+
+// A control of a window by its object name; a missing one ends the test
+// program (the window changed under the test).
+template <class T = QWidget> T* find(QWidget* w, const char* name)
+{
+    auto* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("%s has no %s", qPrintable(w->objectName()), name);
+    return c;
+}
+
+// A button clicked as the user clicks it; a disabled one is said (and does nothing).
+void press(QWidget* w, const char* name);
 
 // The program as a user starts it: the data folder laid out as the build lays
 // it out beside the program (templates, pictures, the shipped empty
@@ -105,4 +122,35 @@ private:
     };
     QList<Opened> m_open;
     QStringList m_errors;
+};
+
+// A journey through the windows: work done inside each modal window as it
+// opens, pages opened from the navigation bar, prints read back as PDF text,
+// the boxes shown, and (with ZUNO_SCREENSHOTS set to a folder) the windows
+// and prints kept there to look at.
+class E2EJourney : public E2ECase
+{
+    Q_OBJECT
+
+protected:
+    // Does `work` inside the window `name` when it opens (within its own
+    // loop, so the windows it opens are handed on as well). The work closes
+    // the window; one it leaves open is a fault of the journey.
+    void inWindow(const QString& name, std::function<void(QWidget*)> work);
+    // The page's window in the work area, opened as the navigation bar opens it.
+    QWidget* page(const QString& name);
+    TfrmFormDB* reportWindow();
+    // The print the report window holds, as a PDF's text; the window finished.
+    // The PDF is "<printPrefix>N.pdf" in the program folder.
+    QString printed(QString* pdfFile = nullptr);
+    // The newest box shown (the watch's record brought up to date first).
+    QString lastShown();
+    // The window holding `w` as a picture "<printPrefix>-<name>.png".
+    void shot(QWidget* w, const QString& name) const;
+
+    QString printPrefix = QStringLiteral("print");
+
+private:
+    QMap<QString, std::function<void(QWidget*)>> m_work;
+    int m_pdfs = 0;
 };

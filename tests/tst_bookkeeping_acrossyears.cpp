@@ -115,6 +115,18 @@ QString saveOpening(const std::function<void(TfrmPocatek&)>& edit = {})
     return shown.isEmpty() ? QStringLiteral("(refused without a message)") : shown.last().text;
 }
 
+// A typed opening line deleted in "Počáteční stavy" (the question answered
+// "Ano"), by its text; what the save showed, empty when it saved.
+QString deleteTypedOpening(const QString& popis)
+{
+    const qint64 typed = QueryInt(QStringLiteral("select min(ID) from PU_DENIK where Prevod = 0 and Popis = %1").arg(SqlQuoted(popis)));
+    Dialogs::setNextAnswer(TMsgResult::Yes);
+    return saveOpening([typed](TfrmPocatek& w) {
+        w.Polozky()->SelectLine(typed);
+        w.Polozky()->DeleteSelectedLine();
+    });
+}
+
 // A line of a new internal document of the year: debit md, credit d.
 qint64 internalLine(int year, const QString& md, const QString& d, std::int64_t amount)
 {
@@ -230,13 +242,7 @@ void TestBookkeepingAcrossYears::openingSavesKeepTheClosingPossible()
     QCOMPARE(sharesOfWrittenLines(), qint64(0));
     // The typed line takes its grant rows as before; deleting it removes them with it.
     QVERIFY(QueryInt(QStringLiteral("select count(*) from PU_DENIK_DOTACE")) > 0);
-    const qint64 typed = QueryInt(QStringLiteral("select min(ID) from PU_DENIK where Prevod = 0 and Popis = 'Zůstatek banky'"));
-    Dialogs::setNextAnswer(TMsgResult::Yes);
-    QCOMPARE(saveOpening([typed](TfrmPocatek& w) {
-                 w.Polozky()->SelectLine(typed);
-                 w.Polozky()->DeleteSelectedLine();
-             }),
-             QString());
+    QCOMPARE(deleteTypedOpening(QStringLiteral("Zůstatek banky")), QString());
     setCurrent(2025);
     xProcCall(QStringLiteral("pu_zaverka"), {2025, 1});
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(700));
@@ -341,13 +347,7 @@ void TestBookkeepingAcrossYears::linesWrittenByTheBooksAreNotEditable()
     QCOMPARE(opening(QStringLiteral("901000"), 2026), Money::fromCrowns(-2000));
 
     // The typed balance goes, the year before is closed: its carried balance.
-    const qint64 typed = QueryInt(QStringLiteral("select min(ID) from PU_DENIK where Prevod = 0 and Popis = 'Zůstatek banky'"));
-    Dialogs::setNextAnswer(TMsgResult::Yes);
-    QCOMPARE(saveOpening([typed](TfrmPocatek& w) {
-                 w.Polozky()->SelectLine(typed);
-                 w.Polozky()->DeleteSelectedLine();
-             }),
-             QString());
+    QCOMPARE(deleteTypedOpening(QStringLiteral("Zůstatek banky")), QString());
     cashReceipt(2025, 500);
     setCurrent(2025);
     xProcCall(QStringLiteral("pu_zaverka"), {2025, 1});
@@ -399,13 +399,7 @@ void TestBookkeepingAcrossYears::typedOpeningIsNotCountedTwice()
     QCOMPARE(QueryInt(QStringLiteral("select Zamek from PU_ROK where ID = 2025")), qint64(0));
 
     // The typed balance deleted in "Počáteční stavy": the carried one takes its place.
-    const qint64 typed = QueryInt(QStringLiteral("select min(ID) from PU_DENIK where Prevod = 0 and Popis = 'Hotovost'"));
-    Dialogs::setNextAnswer(TMsgResult::Yes);
-    QCOMPARE(saveOpening([typed](TfrmPocatek& w) {
-                 w.Polozky()->SelectLine(typed);
-                 w.Polozky()->DeleteSelectedLine();
-             }),
-             QString());
+    QCOMPARE(deleteTypedOpening(QStringLiteral("Hotovost")), QString());
     xProcCall(QStringLiteral("pu_zaverka"), {2025, 1});
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(1000));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK l join PU_DOKLAD k on k.ID = l.ID_Doklad"

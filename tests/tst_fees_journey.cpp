@@ -43,35 +43,9 @@
 
 namespace {
 
-template <class T = QWidget> T* find(QWidget* w, const char* name)
-{
-    auto* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("%s has no %s", qPrintable(w->objectName()), name);
-    return c;
-}
-
-void press(QWidget* w, const char* name)
-{
-    auto* b = find<QAbstractButton>(w, name);
-    if (!b->isEnabled())
-        qWarning("%s: %s is disabled", qPrintable(w->objectName()), name);
-    b->click();
-}
-
 void setCell(QTableWidget* grid, int row, int column, const QString& text)
 {
     grid->item(row, column)->setText(text);
-}
-
-// With ZUNO_SCREENSHOTS set to a folder, the windows are kept there to look at.
-void shot(QWidget* w, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QWidget* top = w->window();
-    top->grab().save(folder + QStringLiteral("/fees-") + name + QStringLiteral(".png"));
 }
 
 QString squeeze(QString text)
@@ -95,67 +69,14 @@ QStringList qrCodesOfPng(const QByteArray& png, const QString& folder)
 
 } // namespace
 
-class TestFeesJourney : public E2ECase
+class TestFeesJourney : public E2EJourney
 {
     Q_OBJECT
 
-    QMap<QString, std::function<void(QWidget*)>> m_work;
-    int m_pdfs = 0;
+public:
+    TestFeesJourney() { printPrefix = QStringLiteral("fees"); }
 
-    // Does `work` inside the window `name` when it opens; the work closes it.
-    void inWindow(const QString& name, std::function<void(QWidget*)> work)
-    {
-        m_work[name] = std::move(work);
-        onModal = [this](QWidget* w) {
-            const auto it = m_work.constFind(w->objectName());
-            if (it == m_work.cend())
-                return;
-            keepModalOpen = true;
-            const auto todo = *it;
-            const QPointer<QWidget> window(w);
-            QTimer::singleShot(0, w, [window, todo] {
-                todo(window);
-                if (window && window->isVisible()) {
-                    QTest::qFail("a window stayed open", __FILE__, __LINE__);
-                    if (auto* d = qobject_cast<QDialog*>(window.data()))
-                        d->done(QDialog::Rejected);
-                }
-            });
-        };
-    }
-
-    TfrmFormDB* reportWindow() { return ReportsLoaded() ? qobject_cast<TfrmFormDB*>(ReportsApi().reportWindow()) : nullptr; }
-
-    // The print the report window holds, as a PDF (kept with ZUNO_SCREENSHOTS).
-    QString printed(QString* pdfFile = nullptr)
-    {
-        TfrmFormDB* rw = reportWindow();
-        if (!rw || rw->DataSets().empty() || rw->Engine()->PageCount() < 1)
-            return {};
-        const QString pdf = env->programDir() + QStringLiteral("fees%1.pdf").arg(++m_pdfs);
-        rw->Engine()->ExportPdf(pdf);
-        rw->Finish();
-        if (const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !folder.isEmpty())
-            QFile::copy(pdf, folder + QStringLiteral("/fees%1.pdf").arg(m_pdfs));
-        if (pdfFile)
-            *pdfFile = pdf;
-        return pdfText(pdf);
-    }
-
-    // The newest box shown (the watch's record brought up to date first).
-    QString lastShown()
-    {
-        errorsShown();
-        return shown.value(shown.size() - 1);
-    }
-
-    QWidget* page(const QString& name)
-    {
-        if (!Modules().OpenPage(name))
-            qFatal("no page %s", qPrintable(name));
-        return MainWindow()->WorkArea()->activeSubWindow()->widget();
-    }
-
+private:
     static void member(const QString& surname, const QString& name, const QDate& born, bool isMember, const QString& mail,
                        const QString& parent = {}, const QString& parentMail = {})
     {
@@ -204,7 +125,7 @@ private Q_SLOTS:
         // 1. The schedule of 2026: adults 1 200, children 800, the second child half.
         QWidget* fees = page(QStringLiteral("prispevky"));
         QCOMPARE(fees->objectName(), QStringLiteral("frmPrispevky"));
-        inWindow(QStringLiteral("frmPrObdobi"), [](QWidget* w) {
+        inWindow(QStringLiteral("frmPrObdobi"), [this](QWidget* w) {
             QCOMPARE(find<QLineEdit>(w, "txtNazev")->text(), QStringLiteral("Příspěvky 2026"));
             auto* grid = find<QTableWidget>(w, "grdSazby");
             QCOMPARE(grid->rowCount(), 2);
@@ -267,8 +188,8 @@ private Q_SLOTS:
         mail.senderAddress = QStringLiteral("pokladnik@sipek.example.cz");
         mail.senderName = QStringLiteral("Pokladník oddílu Šípek");
         mail.Save();
-        QString letter;
-        inWindow(QStringLiteral("frmPrOdeslat"), [this, &letter](QWidget* w) {
+        QString letter, letterPdf;
+        inWindow(QStringLiteral("frmPrOdeslat"), [this, &letter, &letterPdf](QWidget* w) {
             auto* grid = find<QTableWidget>(w, "grdPredpisy");
             QCOMPARE(grid->rowCount(), 2); // the paid one has nothing to be asked for
             press(w, "cmdOdeslat");
@@ -282,7 +203,7 @@ private Q_SLOTS:
             shot(w, QStringLiteral("vyzvy"));
             Dialogs::setNextAnswer(TMsgResult::Yes); // handed over on paper
             press(w, "cmdTisk");
-            letter = printed();
+            letter = printed(&letterPdf);
             press(w, "cmdZavrit");
         });
         find<QAction>(fees, "actOdeslat")->trigger();
@@ -315,7 +236,7 @@ private Q_SLOTS:
         QVERIFY2(letter.contains(QStringLiteral("Výzva k platbě")) && letter.contains(QStringLiteral("Karel Malý"))
                      && letter.contains(QStringLiteral("2000123456/2010")) && letter.contains(QStringLiteral("20260003")),
                  qPrintable(letter.left(2000)));
-        const QStringList letterQr = pdfQrCodes(env->programDir() + QStringLiteral("fees%1.pdf").arg(m_pdfs));
+        const QStringList letterQr = pdfQrCodes(letterPdf);
         QCOMPARE(letterQr.size(), 1);
         QVERIFY2(letterQr[0].contains(QStringLiteral("AM:800.00")) && letterQr[0].contains(QStringLiteral("X-VS:20260003"))
                      && letterQr[0].contains(QStringLiteral("DT:20270110")) && letterQr[0].contains(QStringLiteral("RN:Turistick")),
@@ -373,7 +294,7 @@ private Q_SLOTS:
         const qint64 petr = QueryInt(QStringLiteral("select ID from CL_CLEN where Jmeno = 'Petr'"));
         QVERIFY(find<TSListView>(members, "lstClenove")->SelectID(petr));
         inWindow(QStringLiteral("frmClen"), [this](QWidget* card) {
-            inWindow(QStringLiteral("frmPrClen"), [](QWidget* w) {
+            inWindow(QStringLiteral("frmPrClen"), [this](QWidget* w) {
                 auto* account = find<QTableWidget>(w, "grdUcet");
                 QCOMPARE(account->rowCount(), 1);
                 QCOMPARE(account->item(0, 1)->text(), QStringLiteral("VS 20260002"));

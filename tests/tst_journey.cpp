@@ -44,27 +44,11 @@
 
 namespace {
 
-template <class T = QWidget> T* find(QWidget* w, const char* name)
-{
-    auto* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("%s has no %s", qPrintable(w->objectName()), name);
-    return c;
-}
-
 void type(QWidget* w, const char* name, const QString& text)
 {
     auto* edit = find<QLineEdit>(w, name);
     edit->setFocus();
     edit->setText(text);
-}
-
-void press(QWidget* w, const char* name)
-{
-    auto* b = find<QAbstractButton>(w, name);
-    if (!b->isEnabled())
-        qWarning("%s: %s is disabled", qPrintable(w->objectName()), name);
-    b->click();
 }
 
 // An account typed into an account field and confirmed as the user leaves it.
@@ -107,68 +91,14 @@ QString money(qint64 crowns)
 
 } // namespace
 
-class TestJourney : public E2ECase
+class TestJourney : public E2EJourney
 {
     Q_OBJECT
 
-    // Work to do in a modal window when it opens, by its object name.
-    QMap<QString, std::function<void(QWidget*)>> m_work;
-    int m_pdfs = 0;
-
-    // Does `work` inside the window `name` when it opens (within its own
-    // loop, so the windows it opens are handed on as well). The work closes
-    // the window; one it leaves open is a fault of the journey.
-    void inWindow(const QString& name, std::function<void(QWidget*)> work)
-    {
-        m_work[name] = std::move(work);
-        onModal = [this](QWidget* w) {
-            const auto it = m_work.constFind(w->objectName());
-            if (it == m_work.cend())
-                return;
-            keepModalOpen = true;
-            const auto todo = *it;
-            const QPointer<QWidget> window(w);
-            QTimer::singleShot(0, w, [this, window, todo] {
-                todo(window);
-                if (window && window->isVisible()) {
-                    errorsShown();
-                    qWarning("%s stayed open; last boxes: %s", qPrintable(window->objectName()),
-                             qPrintable(shown.mid(std::max<qsizetype>(0, shown.size() - 3)).join(QStringLiteral(" | "))));
-                    QTest::qFail("a window stayed open", __FILE__, __LINE__);
-                    if (auto* d = qobject_cast<QDialog*>(window.data()))
-                        d->done(QDialog::Rejected);
-                }
-            });
-        };
-    }
+public:
+    TestJourney() { printPrefix = QStringLiteral("journey"); }
 
     QAction* command(const char* name) { return find<QAction>(MainWindow(), name); }
-
-    QWidget* page(const QString& name)
-    {
-        if (!Modules().OpenPage(name))
-            qFatal("no page %s", qPrintable(name));
-        return MainWindow()->WorkArea()->activeSubWindow()->widget();
-    }
-
-    TfrmFormDB* reportWindow() { return ReportsLoaded() ? qobject_cast<TfrmFormDB*>(ReportsApi().reportWindow()) : nullptr; }
-
-    // The print the report window holds, as a PDF's text; the window finished.
-    QString printed(QString* pdfFile = nullptr)
-    {
-        TfrmFormDB* rw = reportWindow();
-        if (!rw || rw->DataSets().empty() || rw->Engine()->PageCount() < 1)
-            return {};
-        const QString pdf = env->programDir() + QStringLiteral("journey%1.pdf").arg(++m_pdfs);
-        rw->Engine()->ExportPdf(pdf);
-        rw->Finish();
-        // With ZUNO_SCREENSHOTS set to a folder the prints are kept there to look at.
-        if (const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !folder.isEmpty())
-            QFile::copy(pdf, folder + QStringLiteral("/journey%1.pdf").arg(m_pdfs));
-        if (pdfFile)
-            *pdfFile = pdf;
-        return pdfText(pdf);
-    }
 
     static Money sum(const QString& sql)
     {

@@ -151,15 +151,7 @@ qint64 TfrmBankVypis::SelectedVypis() const
 
 bool TfrmBankVypis::change(const std::function<void()>& call)
 {
-    try {
-        call();
-        return true;
-    } catch (const TTalbreckDBException& e) {
-        if (e.Severity() != 3)
-            throw;
-        ShowDBMessage(e);
-        return false;
-    }
+    return ShowingRefusal(call);
 }
 
 void TfrmBankVypis::Ulozit()

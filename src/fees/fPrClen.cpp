@@ -5,6 +5,7 @@
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "fees/uPrispevky.h"
+#include "fees/uPrTabulka.h"
 #include "fees/uPrispevkyDB.h"
 #include "resources/Images.h"
 #include "ui/uDB_GUI.h"
@@ -20,13 +21,10 @@ TfrmPrClen::TfrmPrClen(QWidget* parent)
     SetHelpFile(QStringLiteral("pr_prispevky"));
     ui->lblTitulek->SetIcon(OutlookIcon(1));
     QTableWidget* grid = ui->grdUcet;
-    grid->setColumnCount(6);
-    grid->setHorizontalHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Předpis"), QStringLiteral("Popis"), QStringLiteral("Předepsáno"),
-                                     QStringLiteral("Zaplaceno"), QStringLiteral("Zůstatek")});
+    PrepareFeeGrid(grid, {QStringLiteral("Datum"), QStringLiteral("Předpis"), QStringLiteral("Popis"), QStringLiteral("Předepsáno"),
+                          QStringLiteral("Zaplaceno"), QStringLiteral("Zůstatek")});
+    grid->horizontalHeader()->setStretchLastSection(false);
     grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setColumnWidth(0, 85);
     grid->setColumnWidth(1, 100);
     for (int c = 3; c < 6; ++c)
@@ -100,12 +98,7 @@ void TfrmPrClen::fillAccount()
     while (q->Fetch()) {
         const int row = grid->rowCount();
         grid->insertRow(row);
-        auto put = [&](int column, const QString& text, bool right = false) {
-            auto* item = new QTableWidgetItem(text);
-            if (right)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->setItem(row, column, item);
-        };
+        auto put = [&](int column, const QString& text, bool right = false) { grid->setItem(row, column, FeeCell(text, right)); };
         put(0, q->GetDate(QStringLiteral("Datum")).toString(QStringLiteral("dd.MM.yyyy")));
         put(1, q->GetText(QStringLiteral("Doklad")));
         put(2, q->GetText(QStringLiteral("Popis")));

@@ -5,6 +5,7 @@
 #include "core/uDialogs.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
+#include "fees/uPrTabulka.h"
 #include "fees/uPrispevkyDB.h"
 #include "reports/uPrint.h"
 #include "resources/Images.h"
@@ -30,13 +31,8 @@ TfrmPrOdeslat::TfrmPrOdeslat(QWidget* parent)
     for (const TFeeNotice kind : {TFeeNotice::Request, TFeeNotice::Reminder1, TFeeNotice::Reminder2})
         ui->cmbDruh->AddWithID(NoticeCaption(kind), int(kind));
     QTableWidget* grid = ui->grdPredpisy;
-    grid->setColumnCount(6);
-    grid->setHorizontalHeaderLabels({QStringLiteral("VS"), QStringLiteral("Plátce"), QStringLiteral("E-mail"), QStringLiteral("Zbývá"),
-                                     QStringLiteral("Splatnost"), QStringLiteral("Výsledek")});
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PrepareFeeGrid(grid, {QStringLiteral("VS"), QStringLiteral("Plátce"), QStringLiteral("E-mail"), QStringLiteral("Zbývá"),
+                          QStringLiteral("Splatnost"), QStringLiteral("Výsledek")});
     grid->setColumnWidth(colVS, 110);
     grid->setColumnWidth(colPlatce, 180);
     grid->setColumnWidth(colEmail, 190);

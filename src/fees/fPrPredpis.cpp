@@ -5,34 +5,13 @@
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "fees/fPrPlatba.h"
+#include "fees/uPrTabulka.h"
 #include "fees/uPrVyzvy.h"
 #include "fees/uPrispevkyDB.h"
 #include "resources/Images.h"
 
 #include <QHeaderView>
 
-namespace {
-
-void setUp(QTableWidget* grid, const QStringList& headers)
-{
-    grid->setColumnCount(int(headers.size()));
-    grid->setHorizontalHeaderLabels(headers);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-}
-
-QTableWidgetItem* cell(const QString& text, bool right = false)
-{
-    auto* item = new QTableWidgetItem(text);
-    if (right)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
-} // namespace
 
 TfrmPrPredpis::TfrmPrPredpis(QWidget* parent)
     : TSForm(parent)
@@ -42,14 +21,14 @@ TfrmPrPredpis::TfrmPrPredpis(QWidget* parent)
     setObjectName(QStringLiteral("frmPrPredpis"));
     SetHelpFile(QStringLiteral("pr_prispevky"));
     ui->lblTitulek->SetIcon(OutlookIcon(1));
-    setUp(ui->grdPolozky, {QStringLiteral("Člen"), QStringLiteral("Částka"), QStringLiteral("Pravidlo")});
+    PrepareFeeGrid(ui->grdPolozky, {QStringLiteral("Člen"), QStringLiteral("Částka"), QStringLiteral("Pravidlo")});
     ui->grdPolozky->setColumnWidth(0, 200);
     ui->grdPolozky->setColumnWidth(1, 100);
-    setUp(ui->grdPlatby, {QStringLiteral("Datum"), QStringLiteral("Částka"), QStringLiteral("Způsob"), QStringLiteral("Poznámka")});
+    PrepareFeeGrid(ui->grdPlatby, {QStringLiteral("Datum"), QStringLiteral("Částka"), QStringLiteral("Způsob"), QStringLiteral("Poznámka")});
     ui->grdPlatby->setColumnWidth(0, 100);
     ui->grdPlatby->setColumnWidth(1, 100);
     ui->grdPlatby->setColumnWidth(2, 90);
-    setUp(ui->grdZpravy, {QStringLiteral("Kdy"), QStringLiteral("Co"), QStringLiteral("Komu"), QStringLiteral("Výsledek")});
+    PrepareFeeGrid(ui->grdZpravy, {QStringLiteral("Kdy"), QStringLiteral("Co"), QStringLiteral("Komu"), QStringLiteral("Výsledek")});
     ui->grdZpravy->setColumnWidth(0, 120);
     ui->grdZpravy->setColumnWidth(1, 110);
     ui->grdZpravy->setColumnWidth(2, 180);
@@ -99,9 +78,9 @@ void TfrmPrPredpis::fill()
     while (items->Fetch()) {
         const int row = ui->grdPolozky->rowCount();
         ui->grdPolozky->insertRow(row);
-        ui->grdPolozky->setItem(row, 0, cell(items->GetText(QStringLiteral("Jmeno"))));
-        ui->grdPolozky->setItem(row, 1, cell(MoneyToText(items->GetCurrency(QStringLiteral("Castka")), true), true));
-        ui->grdPolozky->setItem(row, 2, cell(items->GetText(QStringLiteral("Pravidlo"))));
+        ui->grdPolozky->setItem(row, 0, FeeCell(items->GetText(QStringLiteral("Jmeno"))));
+        ui->grdPolozky->setItem(row, 1, FeeCell(MoneyToText(items->GetCurrency(QStringLiteral("Castka")), true), true));
+        ui->grdPolozky->setItem(row, 2, FeeCell(items->GetText(QStringLiteral("Pravidlo"))));
     }
     items.reset();
     ui->grdPlatby->setRowCount(0);
@@ -109,12 +88,12 @@ void TfrmPrPredpis::fill()
     while (pays->Fetch()) {
         const int row = ui->grdPlatby->rowCount();
         ui->grdPlatby->insertRow(row);
-        auto* date = cell(pays->GetDate(QStringLiteral("Datum")).toString(QStringLiteral("dd.MM.yyyy")));
+        auto* date = FeeCell(pays->GetDate(QStringLiteral("Datum")).toString(QStringLiteral("dd.MM.yyyy")));
         date->setData(Qt::UserRole, pays->GetInteger(QStringLiteral("ID")));
         ui->grdPlatby->setItem(row, 0, date);
-        ui->grdPlatby->setItem(row, 1, cell(MoneyToText(pays->GetCurrency(QStringLiteral("Castka")), true), true));
-        ui->grdPlatby->setItem(row, 2, cell(pays->GetText(QStringLiteral("Zpusob"))));
-        ui->grdPlatby->setItem(row, 3, cell(pays->GetText(QStringLiteral("Poznamka"))));
+        ui->grdPlatby->setItem(row, 1, FeeCell(MoneyToText(pays->GetCurrency(QStringLiteral("Castka")), true), true));
+        ui->grdPlatby->setItem(row, 2, FeeCell(pays->GetText(QStringLiteral("Zpusob"))));
+        ui->grdPlatby->setItem(row, 3, FeeCell(pays->GetText(QStringLiteral("Poznamka"))));
     }
     ui->cmdSmazatPlatbu->setEnabled(ui->grdPlatby->rowCount() > 0);
     pays.reset();
@@ -124,10 +103,10 @@ void TfrmPrPredpis::fill()
     while (sent->Fetch()) {
         const int row = ui->grdZpravy->rowCount();
         ui->grdZpravy->insertRow(row);
-        ui->grdZpravy->setItem(row, 0, cell(sent->GetDateTime(QStringLiteral("Cas")).toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
-        ui->grdZpravy->setItem(row, 1, cell(NoticeCaption(TFeeNotice(sent->GetInteger(QStringLiteral("Druh"))))));
-        ui->grdZpravy->setItem(row, 2, cell(sent->GetText(QStringLiteral("Adresa"))));
-        ui->grdZpravy->setItem(row, 3, cell(sent->GetText(QStringLiteral("Vysledek"))));
+        ui->grdZpravy->setItem(row, 0, FeeCell(sent->GetDateTime(QStringLiteral("Cas")).toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+        ui->grdZpravy->setItem(row, 1, FeeCell(NoticeCaption(TFeeNotice(sent->GetInteger(QStringLiteral("Druh"))))));
+        ui->grdZpravy->setItem(row, 2, FeeCell(sent->GetText(QStringLiteral("Adresa"))));
+        ui->grdZpravy->setItem(row, 3, FeeCell(sent->GetText(QStringLiteral("Vysledek"))));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/uDialogs.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
+#include "fees/uPrTabulka.h"
 #include "fees/uPrispevkyDB.h"
 #include "resources/Images.h"
 #include "ui/uDB_GUI.h"
@@ -13,27 +14,6 @@
 #include <QHeaderView>
 #include <QShortcut>
 
-namespace {
-
-void setUp(QTableWidget* grid, const QStringList& headers)
-{
-    grid->setColumnCount(int(headers.size()));
-    grid->setHorizontalHeaderLabels(headers);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-}
-
-void put(QTableWidget* grid, int row, int column, const QString& text, bool right = false)
-{
-    auto* item = new QTableWidgetItem(text);
-    if (right)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->setItem(row, column, item);
-}
-
-} // namespace
 
 TfrmPrPredpisBeh::TfrmPrPredpisBeh(QWidget* parent)
     : TSForm(parent)
@@ -43,11 +23,11 @@ TfrmPrPredpisBeh::TfrmPrPredpisBeh(QWidget* parent)
     setObjectName(QStringLiteral("frmPrPredpisBeh"));
     SetHelpFile(QStringLiteral("pr_prispevky"));
     ui->lblTitulek->SetIcon(OutlookIcon(1));
-    setUp(ui->grdNahled, {QStringLiteral("Plátce"), QStringLiteral("E-mail"), QStringLiteral("Částka"), QStringLiteral("Členové a pravidla")});
+    PrepareFeeGrid(ui->grdNahled, {QStringLiteral("Plátce"), QStringLiteral("E-mail"), QStringLiteral("Částka"), QStringLiteral("Členové a pravidla")});
     ui->grdNahled->setColumnWidth(0, 180);
     ui->grdNahled->setColumnWidth(1, 170);
     ui->grdNahled->setColumnWidth(2, 90);
-    setUp(ui->grdBez, {QStringLiteral("Člen"), QStringLiteral("Proč nic neplatí")});
+    PrepareFeeGrid(ui->grdBez, {QStringLiteral("Člen"), QStringLiteral("Proč nic neplatí")});
     ui->grdBez->setColumnWidth(0, 220);
     connect(ui->cmdNahled, &QPushButton::clicked, this, [this] { FeeStep([this] { Nahled(); }); });
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] { FeeStep([this] { Nahled(); }); });
@@ -99,17 +79,17 @@ void TfrmPrPredpisBeh::Nahled()
         QStringList items;
         for (const TFeeItem& i : r.items)
             items << QStringLiteral("%1 %2 Kč (%3)").arg(i.name, i.amount.toText(0), i.rule);
-        put(ui->grdNahled, row, 0, r.payer);
-        put(ui->grdNahled, row, 1, r.mail.isEmpty() ? QStringLiteral("(bez e-mailu)") : r.mail);
-        put(ui->grdNahled, row, 2, MoneyToText(r.Total(), true), true);
-        put(ui->grdNahled, row, 3, items.join(QStringLiteral("; ")));
+        ui->grdNahled->setItem(row, 0, FeeCell(r.payer));
+        ui->grdNahled->setItem(row, 1, FeeCell(r.mail.isEmpty() ? QStringLiteral("(bez e-mailu)") : r.mail));
+        ui->grdNahled->setItem(row, 2, FeeCell(MoneyToText(r.Total(), true), true));
+        ui->grdNahled->setItem(row, 3, FeeCell(items.join(QStringLiteral("; "))));
         ++row;
     }
     ui->grdBez->setRowCount(int(m_plan.skipped.size()));
     row = 0;
     for (const TFeeSkip& s : m_plan.skipped) {
-        put(ui->grdBez, row, 0, s.name);
-        put(ui->grdBez, row, 1, s.reason);
+        ui->grdBez->setItem(row, 0, FeeCell(s.name));
+        ui->grdBez->setItem(row, 1, FeeCell(s.reason));
         ++row;
     }
     ui->lblSouhrn->setText(QStringLiteral("Přibude %1 pro %2, celkem %3; již předepsáno: %4.")

@@ -1,18 +1,11 @@
 #include "fees/uPrispevkyDB.h"
 
 #include "db/uDB_FB.h"
+#include "ui/uDB_GUI.h"
 
 bool FeeStep(const std::function<void()>& step)
 {
-    try {
-        step();
-        return true;
-    } catch (const TTalbreckDBException& e) {
-        if (e.Severity() != 3)
-            throw;
-        ShowDBMessage(e);
-        return false;
-    }
+    return ShowingRefusal(step);
 }
 
 void RefuseFee(const QString& text)

@@ -95,15 +95,7 @@ void LimitNote(QPlainTextEdit* edit)
 
 bool Guarded(const std::function<void()>& save)
 {
-    try {
-        save();
-        return true;
-    } catch (const TTalbreckDBException& e) {
-        if (e.Severity() != 3)
-            throw;
-        ShowDBMessage(e);
-        return false;
-    }
+    return ShowingRefusal(save);
 }
 
 Money SazbaZakon(Money nahrada, Money spotreba, Money cenaPHM)

@@ -56,3 +56,16 @@ void xTable2Combo(TSComboBox* combo, const QString& table, bool addLeading, bool
     xResult2Combo(combo, xActiveList(table), addLeading, QStringLiteral("DisplayName"), QStringLiteral("ID"), clearFirst,
                   leadingCaption);
 }
+
+bool ShowingRefusal(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const TTalbreckDBException& e) {
+        if (e.Severity() != 3)
+            throw;
+        ShowDBMessage(e);
+        return false;
+    }
+}

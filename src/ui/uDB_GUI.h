@@ -2,6 +2,8 @@
 
 #include "db/uDB_FB.h"
 
+#include <functional>
+
 class QWidget;
 class TSComboBox;
 
@@ -25,3 +27,7 @@ void xResult2Combo(TSComboBox* combo, TSQLDBPtr result, bool addLeading, const Q
 // The active rows of a code-list table (Aktivni = 1, ordered by DisplayName).
 void xTable2Combo(TSComboBox* combo, const QString& table, bool addLeading, bool clearFirst = true,
                   const QString& leadingCaption = QStringLiteral("vše"));
+
+// Runs a step of a window: a refusal of the database (a warning) is shown
+// and gives false; any other error goes on to the caller.
+bool ShowingRefusal(const std::function<void()>& step);
