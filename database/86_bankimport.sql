@@ -1,0 +1,118 @@
+/* Bank statements read from the bank's files: the movements already
+   imported (so that a second import of the same file adds nothing) and the
+   pairings the user turned down (never proposed again).
+
+   BI_POHYB_ALL (Ucet VARCHAR(30)) RETURNS (Klic, ID_Doklad)
+     The keys of the movements imported into the own account Ucet.
+   BI_POHYB_NEW (Klic, Ucet, ID_Pohyb, Datum, Castka, Protiucet, VS, KS, SS, Nazev, Zprava, ID_Doklad)
+     RETURNS (ID, Novy)
+     Records an imported movement; a key already there records nothing and
+     gives Novy = 0. A movement without a date or key is refused.
+   BI_ODMITNUTO_ALL RETURNS (Klic, Druh, ID_Polozka)
+   BI_ODMITNUTO_NEW (Klic, Druh, ID_Polozka)
+     A pairing the user refused: the movement's key, the kind of the open
+     item (0 fee receivable, 1 issued invoice, 2 received invoice) and its ID.
+   BI_FA_OTEVRENE RETURNS (ID, ID_Agenda, CD, VS, Zbyva, Partner)
+     Issued and received invoices with a variable symbol and something left
+     to pay, of every year. */
+
+CREATE TABLE BI_POHYB (
+  ID D_ID NOT NULL PRIMARY KEY,
+  Klic VARCHAR(250) NOT NULL,
+  Ucet VARCHAR(30) NOT NULL,
+  ID_Pohyb VARCHAR(60),
+  Datum DATE NOT NULL,
+  Castka NUMERIC(18,4) NOT NULL,
+  Protiucet VARCHAR(40),
+  VS VARCHAR(10),
+  KS VARCHAR(10),
+  SS VARCHAR(10),
+  Nazev VARCHAR(255),
+  Zprava VARCHAR(1000),
+  ID_Doklad INTEGER REFERENCES PU_DOKLAD (ID) ON DELETE SET NULL,
+  Importovano TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+  CONSTRAINT BI_POHYB_KLIC UNIQUE (Klic)
+);
+
+CREATE GENERATOR GEN_BI_POHYB_ID;
+CREATE INDEX BI_POHYB_UCET ON BI_POHYB (Ucet);
+
+CREATE TABLE BI_ODMITNUTO (
+  Klic VARCHAR(250) NOT NULL,
+  Druh SMALLINT NOT NULL CHECK (Druh IN (0, 1, 2)),
+  ID_Polozka INTEGER NOT NULL,
+  PRIMARY KEY (Klic, Druh, ID_Polozka)
+);
+
+SET TERM ^ ;
+
+CREATE OR ALTER PROCEDURE BI_POHYB_ALL (Ucet VARCHAR(30))
+RETURNS (Klic VARCHAR(250), ID_Doklad INTEGER)
+AS
+BEGIN
+  FOR SELECT Klic, ID_Doklad FROM BI_POHYB WHERE Ucet = :Ucet INTO :Klic, :ID_Doklad DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE BI_POHYB_NEW (Klic VARCHAR(250), Ucet VARCHAR(30), ID_Pohyb VARCHAR(60), Datum DATE,
+  Castka NUMERIC(18,4), Protiucet VARCHAR(40), VS VARCHAR(10), KS VARCHAR(10), SS VARCHAR(10), Nazev VARCHAR(1000),
+  Zprava VARCHAR(4000), ID_Doklad INTEGER)
+RETURNS (ID INTEGER, Novy SMALLINT)
+AS
+BEGIN
+  IF (TRIM(COALESCE(Klic, '')) = '' OR TRIM(COALESCE(Ucet, '')) = '') THEN
+    EXCEPTION TALBRECK_ERROR 'Pohyb nemá účet ani označení.';
+  IF (Datum IS NULL) THEN
+    EXCEPTION TALBRECK_ERROR 'Pohyb nemá datum.';
+  ID = NULL;
+  SELECT ID FROM BI_POHYB WHERE Klic = :Klic INTO :ID;
+  IF (ID IS NOT NULL) THEN
+  BEGIN
+    Novy = 0;
+    SUSPEND;
+    EXIT;
+  END
+  ID = GEN_ID(GEN_BI_POHYB_ID, 1);
+  INSERT INTO BI_POHYB (ID, Klic, Ucet, ID_Pohyb, Datum, Castka, Protiucet, VS, KS, SS, Nazev, Zprava, ID_Doklad)
+    VALUES (:ID, :Klic, :Ucet, NULLIF(:ID_Pohyb, ''), :Datum, :Castka, NULLIF(:Protiucet, ''), NULLIF(:VS, ''),
+            NULLIF(:KS, ''), NULLIF(:SS, ''), LEFT(:Nazev, 255), LEFT(:Zprava, 1000), :ID_Doklad);
+  Novy = 1;
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE BI_ODMITNUTO_ALL
+RETURNS (Klic VARCHAR(250), Druh SMALLINT, ID_Polozka INTEGER)
+AS
+BEGIN
+  FOR SELECT Klic, Druh, ID_Polozka FROM BI_ODMITNUTO INTO :Klic, :Druh, :ID_Polozka DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE BI_ODMITNUTO_NEW (Klic VARCHAR(250), Druh SMALLINT, ID_Polozka INTEGER)
+AS
+BEGIN
+  UPDATE OR INSERT INTO BI_ODMITNUTO (Klic, Druh, ID_Polozka) VALUES (:Klic, :Druh, :ID_Polozka)
+    MATCHING (Klic, Druh, ID_Polozka);
+END^
+
+CREATE OR ALTER PROCEDURE BI_FA_OTEVRENE
+RETURNS (ID INTEGER, ID_Agenda VARCHAR(10), CD VARCHAR(100), VS VARCHAR(20), Zbyva NUMERIC(18,4), Partner VARCHAR(255))
+AS
+DECLARE VARIABLE castka NUMERIC(18,4);
+DECLARE VARIABLE uhrazeno NUMERIC(18,4);
+BEGIN
+  FOR SELECT d.ID, d.ID_Agenda, d.CD, d.VS, COALESCE(k.Jmeno, d.DisplayName),
+             (SELECT COALESCE(SUM(l.Castka), 0) FROM PU_DENIK l WHERE l.ID_Doklad = d.ID),
+             (SELECT COALESCE(SUM(u.Castka), 0) FROM PU_UHRADA u WHERE u.ID_Doklad_Hrazeny = d.ID)
+      FROM PU_DOKLAD d
+      LEFT JOIN PU_KONTAKT k ON k.ID = d.ID_Kontakt
+      WHERE d.ID_Agenda IN ('FAV', 'FAP') AND d.VS IS NOT NULL
+      INTO :ID, :ID_Agenda, :CD, :VS, :Partner, :castka, :uhrazeno DO
+  BEGIN
+    Zbyva = castka - uhrazeno;
+    IF (Zbyva > 0) THEN
+      SUSPEND;
+  END
+END^
+
+SET TERM ; ^
