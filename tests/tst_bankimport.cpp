@@ -207,6 +207,9 @@ private Q_SLOTS:
             QCOMPARE(list->rowCount(), 20);
             QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), paired - 1);
             QCOMPARE(rowsWithState(list, QStringLiteral("jiná částka – potvrďte")), 1);
+            // With ZUNO_SCREENSHOTS set to a folder the window's picture is kept there to look at.
+            if (const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !folder.isEmpty())
+                QVERIFY(w->grab().save(folder + QStringLiteral("/bankimport.png")));
             // The partial payment confirmed: its proposal is the first offer.
             const int row = paired - 1;
             list->selectRow(row);

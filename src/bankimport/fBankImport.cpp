@@ -26,12 +26,17 @@ bool guarded(F&& f)
     return false;
 }
 
-QString itemText(const TOpenItem& item)
+// An open item as the lists show it; what remains to be paid only where
+// the user chooses (a paired item's rest already counts this payment).
+QString itemText(const TOpenItem& item, bool withRest)
 {
     QString t = OpenKindText(item.kind) + QStringLiteral(" ") + item.document;
     if (!item.name.isEmpty())
         t += QStringLiteral(", ") + item.name;
-    return t + QStringLiteral(", VS ") + item.vs + QStringLiteral(", zbývá ") + item.remaining.toText();
+    t += QStringLiteral(", VS ") + item.vs;
+    if (withRest)
+        t += QStringLiteral(", zbývá ") + item.remaining.toText();
+    return t;
 }
 
 } // namespace
@@ -50,6 +55,7 @@ TfrmBankImport::TfrmBankImport(QWidget* parent)
     ui->lstPohyby->setHorizontalHeaderLabels(headers);
     ui->lstPohyby->horizontalHeader()->setStretchLastSection(true);
     ui->lstPohyby->verticalHeader()->hide();
+    ui->lstPohyby->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ui->cmdImportovat->setDefault(true);
     ui->grpParovani->setEnabled(false);
     ui->cmdImportovat->setEnabled(false);
@@ -186,7 +192,11 @@ void TfrmBankImport::fillRows()
     if (!m_import->FeesAvailable())
         summary << QStringLiteral("Párují se faktury; předpisy příspěvků v databázi nejsou.");
     ui->lblVypis->setText(summary.join(QLatin1Char('\n')));
+    layout()->activate();
     ui->lstPohyby->resizeColumnsToContents();
+    // Long texts stay readable in the tooltip; the state stays in view.
+    for (const int c : {int(colNazev), int(colZprava), int(colParovani)})
+        ui->lstPohyby->setColumnWidth(c, std::min(ui->lstPohyby->columnWidth(c), 280));
     ui->cmdImportovat->setEnabled(already < m_import->Rows().size());
 }
 
@@ -201,11 +211,11 @@ void TfrmBankImport::fillRow(int row)
     } else if (r.skip) {
         state = QStringLiteral("vynechá se");
     } else if (r.item >= 0) {
-        pairing = itemText(m_import->Pairing().Items().at(r.item));
+        pairing = itemText(m_import->Pairing().Items().at(r.item), false);
         state = r.proposal.state == TPairState::Auto && r.proposal.item == r.item ? QStringLiteral("spárováno automaticky")
                                                                                  : QStringLiteral("spárováno ručně");
     } else if (r.proposal.state == TPairState::Proposed) {
-        pairing = QStringLiteral("návrh: ") + itemText(m_import->Pairing().Items().at(r.proposal.item));
+        pairing = QStringLiteral("návrh: ") + itemText(m_import->Pairing().Items().at(r.proposal.item), true);
         state = QStringLiteral("jiná částka – potvrďte");
     } else if (r.proposal.state == TPairState::Review) {
         pairing = QStringLiteral("%1 položek se stejným VS").arg(r.proposal.candidates.size());
@@ -217,6 +227,7 @@ void TfrmBankImport::fillRow(int row)
                              m.vs, m.ks, m.ss, pairing, state};
     for (int c = 0; c < colCount; ++c) {
         auto* item = new QTableWidgetItem(texts.at(c));
+        item->setToolTip(texts.at(c));
         if (c == colCastka)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (c == colCastka && m.amount < Money())
@@ -250,7 +261,7 @@ void TfrmBankImport::rowSelected()
     if (offer.isEmpty() && !r.m.vs.isEmpty())
         offer = m_import->Pairing().Search(r.m.vs, r.m.isCredit());
     for (const int i : std::as_const(offer)) {
-        auto* item = new QListWidgetItem(itemText(m_import->Pairing().Items().at(i)), ui->lstPolozky);
+        auto* item = new QListWidgetItem(itemText(m_import->Pairing().Items().at(i), true), ui->lstPolozky);
         item->setData(Qt::UserRole, i);
     }
     if (ui->lstPolozky->count() > 0)
@@ -266,7 +277,7 @@ void TfrmBankImport::search()
     const bool credit = m_import->Rows().at(row).m.isCredit();
     const QList<int> found = m_import->Pairing().Search(ui->txtHledat->text(), credit);
     for (const int i : found.mid(0, 500)) {
-        auto* item = new QListWidgetItem(itemText(m_import->Pairing().Items().at(i)), ui->lstPolozky);
+        auto* item = new QListWidgetItem(itemText(m_import->Pairing().Items().at(i), true), ui->lstPolozky);
         item->setData(Qt::UserRole, i);
     }
     if (ui->lstPolozky->count() > 0)
