@@ -29,7 +29,9 @@ CREATE TABLE BI_POHYB (
   SS VARCHAR(10),
   Nazev VARCHAR(255),
   Zprava VARCHAR(1000),
-  ID_Doklad INTEGER REFERENCES PU_DOKLAD (ID) ON DELETE SET NULL,
+  /* a movement whose bank document is deleted is no longer in the books:
+     a later import brings it in again */
+  ID_Doklad INTEGER REFERENCES PU_DOKLAD (ID) ON DELETE CASCADE,
   Importovano TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
   CONSTRAINT BI_POHYB_KLIC UNIQUE (Klic)
 );

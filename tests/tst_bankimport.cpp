@@ -244,6 +244,16 @@ private Q_SLOTS:
         });
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where ID_Agenda in ('BANKAP', 'BANKAV')")), documentsBefore + 20);
         QCOMPARE(bookBalance(m_book), opening + sum);
+
+        // A bank document deleted by hand: its movement comes in again.
+        const qint64 last = QueryInt(QStringLiteral("select max(ID_Doklad) from BI_POHYB"));
+        xProcCall(QStringLiteral("pu_banka_del"), {last});
+        inWindow([&](TfrmBankImport* w) {
+            QVERIFY(w->OpenFile(file));
+            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 19);
+            QCOMPARE(rowsWithState(list, QStringLiteral("bez párování")), 1);
+        });
     }
 
     void aRefusalStoresNothing()
