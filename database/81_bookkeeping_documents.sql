@@ -276,25 +276,31 @@ BEGIN
     SUSPEND;
 END^
 
-/* Refuses a typed opening balance on an account whose balance the closing
-   of the year before already carries into the opening document ID_Doklad:
-   it would count twice. The opening balance account itself is left aside. */
+/* Refuses a typed opening balance once the year before is closed: the
+   opening document ID_Doklad then holds exactly the closing balances the
+   closing carried (a typed line would count twice, or differ from them where
+   the closed year ends at zero). The opening balance account itself is left
+   aside. */
 CREATE OR ALTER PROCEDURE PU_POCATEK_PREVOD_KONTROLA (ID_Doklad INTEGER, ID_Anal_MD INTEGER, ID_Anal_D INTEGER)
 AS
 DECLARE VARIABLE poc VARCHAR(6);
 DECLARE VARIABLE ucet VARCHAR(6);
+DECLARE VARIABLE rok INTEGER;
 BEGIN
-  IF (NOT EXISTS (SELECT 1 FROM PU_DOKLAD WHERE ID = :ID_Doklad AND ID_Agenda = 'POCATEK')) THEN EXIT;
+  rok = NULL;
+  SELECT ID_Rok FROM PU_DOKLAD WHERE ID = :ID_Doklad AND ID_Agenda = 'POCATEK' INTO :rok;
+  IF (rok IS NULL) THEN EXIT;
+  IF (NOT EXISTS (SELECT 1 FROM PU_ROK WHERE ID = :rok - 1 AND Zamek = 1)) THEN EXIT;
   poc = LEFT(COALESCE((SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PU_UC_Roz_Poc'), '701000'), 3);
   ucet = NULL;
   SELECT FIRST 1 o.Ucet FROM PU_OSNOVA o
     WHERE o.ID IN (:ID_Anal_MD, :ID_Anal_D) AND LEFT(o.Ucet, 3) <> :poc
-      AND EXISTS (SELECT 1 FROM PU_DENIK l WHERE l.ID_Doklad = :ID_Doklad AND l.Prevod = 1
-                    AND (l.ID_Anal_MD = o.ID OR l.ID_Anal_D = o.ID))
+    ORDER BY o.Ucet
     INTO :ucet;
   IF (ucet IS NOT NULL) THEN
-    EXCEPTION TALBRECK_WARNING 'Na účet ' || ucet || ' je do počátečních stavů už převeden zůstatek z předchozího roku; '
-      || 'další počáteční stav by jej započetl dvakrát. Opravte raději doklady předchozího roku.';
+    EXCEPTION TALBRECK_WARNING 'Rok ' || (rok - 1) || ' je po závěrce: počátečními stavy roku ' || rok
+      || ' jsou jeho konečné zůstatky. Počáteční stav účtu ' || ucet || ' proto nelze zadat ručně; '
+      || 'zapište jej do dokladů roku ' || (rok - 1) || ' (nejprve zrušte jeho závěrku) a závěrku zopakujte.';
 END^
 
 /* Checks the values of a journal line of a document; gives the date the

@@ -186,9 +186,6 @@ BEGIN
         INSERT INTO PU_OSNOVA (ID, ID_Rok, ID_Synt, Anal, DisplayName, Aktivni, Radek, Sledovat, ID_Vydani)
           SELECT :cilovy, :cil, ID_Synt, Anal, DisplayName, Aktivni, Radek, Sledovat, ID_Vydani FROM PU_OSNOVA WHERE ID = :anal;
       END
-      ELSE IF (EXISTS (SELECT 1 FROM PU_DENIK WHERE ID_Doklad = :doklad AND Prevod = 0
-                         AND (ID_Anal_MD = :cilovy OR ID_Anal_D = :cilovy))) THEN
-        dvakrat = IIF(dvakrat = '', ucet, dvakrat || ', ' || ucet);
       poradi = poradi + 1;
       INSERT INTO PU_DENIK (ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
         VALUES (:doklad, :poradi, IIF(:zustatek > 0, :cilovy, :poc), IIF(:zustatek > 0, :poc, :cilovy),
@@ -197,16 +194,22 @@ BEGIN
   END
   IF (vysledek <> 0) THEN
   BEGIN
-    IF (EXISTS (SELECT 1 FROM PU_DENIK WHERE ID_Doklad = :doklad AND Prevod = 0 AND (ID_Anal_MD = :hv OR ID_Anal_D = :hv))) THEN
-      dvakrat = IIF(dvakrat = '', hv_ucet, dvakrat || ', ' || hv_ucet);
     poradi = poradi + 1;
     INSERT INTO PU_DENIK (ID_Doklad, Poradi, ID_Anal_MD, ID_Anal_D, Datum, Castka, Popis, Prevod)
       VALUES (:doklad, :poradi, IIF(:vysledek > 0, :hv, :poc), IIF(:vysledek > 0, :poc, :hv),
               CAST(:cil || '-01-01' AS DATE), ABS(:vysledek), 'Výsledek hospodaření roku ' || :Rok, 1);
   END
+  /* After the closing the next year opens with exactly the closing
+     balances: a typed opening line on any account would count twice or
+     differ from them, also where the closed year ends at zero. */
+  FOR SELECT DISTINCT o.Ucet FROM PU_DENIK l JOIN PU_OSNOVA o ON o.ID IN (l.ID_Anal_MD, l.ID_Anal_D)
+        WHERE l.ID_Doklad = :doklad AND l.Prevod = 0 AND o.ID <> :poc
+        ORDER BY o.Ucet INTO :ucet DO
+    dvakrat = IIF(dvakrat = '', ucet, dvakrat || ', ' || ucet);
   IF (dvakrat <> '') THEN
     EXCEPTION TALBRECK_WARNING 'Počáteční stavy roku ' || cil || ' už obsahují ručně zadané zůstatky účtů ' || dvakrat
-      || ', na které se převádějí zůstatky roku ' || Rok || '; byly by započteny dvakrát. '
+      || '. Po závěrce roku ' || Rok || ' jsou počátečními stavy roku ' || cil || ' jeho konečné zůstatky; '
+      || 'ručně zadané by byly započteny dvakrát nebo by se od nich lišily. '
       || 'Smažte je v Počátečních stavech roku ' || cil || ' (počáteční stav pokladny či bankovního účtu tlačítkem '
       || '"Smazat poč stav" v nastavení účetnictví) a akci opakujte.';
   EXECUTE PROCEDURE pu_denik_vlastnijmeni(:cil);

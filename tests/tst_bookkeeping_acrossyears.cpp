@@ -185,21 +185,22 @@ void TestBookkeepingAcrossYears::openingSavesKeepTheClosingPossible()
     closedYearBefore();
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(500));
 
-    // The bank's balance typed into the opening balances: own equity balances it.
-    QCOMPARE(saveOpening([](TfrmPocatek& w) {
-                 addOpeningLine(w, QStringLiteral("221001"), QStringLiteral("701000"), 2000, QStringLiteral("Zůstatek banky"));
-             }),
-             QString());
-    QCOMPARE(opening(QStringLiteral("901000"), 2026), Money::fromCrowns(-2000));
+    // A balance typed beside the carried ones is refused, also on an
+    // account the closed year ends at zero: the opening is the closing.
+    QVERIFY(saveOpening([](TfrmPocatek& w) {
+                addOpeningLine(w, QStringLiteral("221001"), QStringLiteral("701000"), 2000, QStringLiteral("Zůstatek banky"));
+            }).contains(QStringLiteral("je po závěrce")));
+    QCOMPARE(opening(QStringLiteral("221001"), 2026), Money());
     QCOMPARE(saveOpening(), QString()); // unchanged, a second time
     QCOMPARE(saveOpening(), QString());
 
-    for (const qint64 line : {writtenLine(2026, 1, QStringLiteral("211001")), writtenLine(2026, 2, QStringLiteral("901000"))}) {
+    auto correctUnchanged = [](qint64 line) {
         QVERIFY(line > 0);
         TfrmDenikEdit w;
         w.Prepare(line);
         QVERIFY2(w.Ulozit(), qPrintable(Dialogs::takeShown().value(0).text));
-    }
+    };
+    correctUnchanged(writtenLine(2026, 1, QStringLiteral("211001")));
     QCOMPARE(sharesOfWrittenLines(), qint64(0));
 
     // Reopened and closed again: the carried lines are written anew.
@@ -208,14 +209,38 @@ void TestBookkeepingAcrossYears::openingSavesKeepTheClosingPossible()
     cashReceipt(2025, 200);
     xProcCall(QStringLiteral("pu_zaverka"), {2025, 1});
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(700));
-    QCOMPARE(opening(QStringLiteral("221001"), 2026), Money::fromCrowns(2000));
-    QCOMPARE(opening(QStringLiteral("901000"), 2026), Money::fromCrowns(-2000));
     setCurrent(2026);
     QCOMPARE(saveOpening(), QString());
-    // The typed line takes its grant rows as before; the closing removes lines with theirs.
+    xProcCall(QStringLiteral("pu_zaverka"), {2026, 0});
+    xProcCall(QStringLiteral("pu_zaverka"), {2026, 0});
+
+    // With the year before open again, a typed balance and its equity line:
+    // saved twice and corrected, then typed away, the year before closes.
+    setCurrent(2025);
+    xProcCall(QStringLiteral("pu_zaverka_del"));
+    setCurrent(2026);
+    QCOMPARE(saveOpening([](TfrmPocatek& w) {
+                 addOpeningLine(w, QStringLiteral("221001"), QStringLiteral("701000"), 2000, QStringLiteral("Zůstatek banky"));
+             }),
+             QString());
+    QCOMPARE(opening(QStringLiteral("901000"), 2026), Money::fromCrowns(-2000));
+    QCOMPARE(saveOpening(), QString());
+    QCOMPARE(saveOpening(), QString());
+    correctUnchanged(writtenLine(2026, 2, QStringLiteral("901000")));
+    QCOMPARE(sharesOfWrittenLines(), qint64(0));
+    // The typed line takes its grant rows as before; deleting it removes them with it.
     QVERIFY(QueryInt(QStringLiteral("select count(*) from PU_DENIK_DOTACE")) > 0);
-    xProcCall(QStringLiteral("pu_zaverka"), {2026, 0});
-    xProcCall(QStringLiteral("pu_zaverka"), {2026, 0});
+    const qint64 typed = QueryInt(QStringLiteral("select min(ID) from PU_DENIK where Prevod = 0 and Popis = 'Zůstatek banky'"));
+    Dialogs::setNextAnswer(TMsgResult::Yes);
+    QCOMPARE(saveOpening([typed](TfrmPocatek& w) {
+                 w.Polozky()->SelectLine(typed);
+                 w.Polozky()->DeleteSelectedLine();
+             }),
+             QString());
+    setCurrent(2025);
+    xProcCall(QStringLiteral("pu_zaverka"), {2025, 1});
+    QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(700));
+    QCOMPARE(opening(QStringLiteral("221001"), 2026), Money());
 }
 
 // Whatever stops a save, the window's lines are as they were before it: a
@@ -294,14 +319,41 @@ void TestBookkeepingAcrossYears::yearsCloseInTheirOrder()
 // journal's correction or by a grant share.
 void TestBookkeepingAcrossYears::linesWrittenByTheBooksAreNotEditable()
 {
-    closedYearBefore();
+    // The equity line beside a typed balance, while the year before is open.
+    xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2025});
+    xProcCall(QStringLiteral("pu_rok_new"), {2026, 2025, QStringLiteral("rok"), Null});
+    selectId(QStringLiteral("pu_dotace_new"), {QStringLiteral("Dotace obce"), QDate(2026, 3, 1)}, QStringLiteral("ID_Dotace"));
+    setCurrent(2026);
+    selectId(QStringLiteral("PU_UCET_NASTAVENI"), {QStringLiteral("PU_UC_Roz_Poc"), QStringLiteral("701000"), 2026}, QStringLiteral("ID"));
     QCOMPARE(saveOpening([](TfrmPocatek& w) {
                  addOpeningLine(w, QStringLiteral("221001"), QStringLiteral("701000"), 2000, QStringLiteral("Zůstatek banky"));
              }),
              QString());
-    const qint64 carried = writtenLine(2026, 1, QStringLiteral("211001"));
     const qint64 equity = writtenLine(2026, 2, QStringLiteral("901000"));
-    QVERIFY(carried > 0 && equity > 0);
+    QVERIFY(equity > 0);
+    Dialogs::setNextAnswer(TMsgResult::Yes); // "Opravdu chcete položku … smazat?"
+    const QString deleted = saveOpening([equity](TfrmPocatek& w) {
+        w.Polozky()->SelectLine(equity);
+        w.Polozky()->DeleteSelectedLine();
+    });
+    QVERIFY2(deleted.contains(QStringLiteral("vlastního jmění")), qPrintable(deleted));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DEL"), {equity}); }, QStringLiteral("vlastního jmění"));
+    QCOMPARE(opening(QStringLiteral("901000"), 2026), Money::fromCrowns(-2000));
+
+    // The typed balance goes, the year before is closed: its carried balance.
+    const qint64 typed = QueryInt(QStringLiteral("select min(ID) from PU_DENIK where Prevod = 0 and Popis = 'Zůstatek banky'"));
+    Dialogs::setNextAnswer(TMsgResult::Yes);
+    QCOMPARE(saveOpening([typed](TfrmPocatek& w) {
+                 w.Polozky()->SelectLine(typed);
+                 w.Polozky()->DeleteSelectedLine();
+             }),
+             QString());
+    cashReceipt(2025, 500);
+    setCurrent(2025);
+    xProcCall(QStringLiteral("pu_zaverka"), {2025, 1});
+    setCurrent(2026);
+    const qint64 carried = writtenLine(2026, 1, QStringLiteral("211001"));
+    QVERIFY(carried > 0);
 
     // "Počáteční stavy": the carried cash changed from 500 to 5 000, or deleted.
     const QString changed = saveOpening([carried](TfrmPocatek& w) {
@@ -310,12 +362,6 @@ void TestBookkeepingAcrossYears::linesWrittenByTheBooksAreNotEditable()
         button(w, "cmdUlozitPolozku")->click();
     });
     QVERIFY2(changed.contains(QStringLiteral("převedený závěrkou")), qPrintable(changed));
-    Dialogs::setNextAnswer(TMsgResult::Yes); // "Opravdu chcete položku … smazat?"
-    const QString deleted = saveOpening([equity](TfrmPocatek& w) {
-        w.Polozky()->SelectLine(equity);
-        w.Polozky()->DeleteSelectedLine();
-    });
-    QVERIFY2(deleted.contains(QStringLiteral("vlastního jmění")), qPrintable(deleted));
 
     // "Opravit" in the journal: refused, and the editor keeps what was typed.
     {
@@ -328,12 +374,10 @@ void TestBookkeepingAcrossYears::linesWrittenByTheBooksAreNotEditable()
     }
     const qint64 grant = QueryInt(QStringLiteral("select ID from PU_DOTACE where DisplayName = 'Dotace obce'"));
     ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {carried, grant, crowns(100), 1}); }, QStringLiteral("převedený"));
-    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DEL"), {equity}); }, QStringLiteral("vlastního jmění"));
     ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DEL"), {carried}); }, QStringLiteral("převedený"));
 
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(500));
-    QCOMPARE(opening(QStringLiteral("901000"), 2026), Money::fromCrowns(-2000));
-    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK where ID in (%1, %2)").arg(carried).arg(equity)), qint64(2));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK where ID = %1").arg(carried)), qint64(1));
 }
 
 // An opening balance typed into a year is not joined silently by the same
@@ -373,11 +417,11 @@ void TestBookkeepingAcrossYears::typedOpeningIsNotCountedTwice()
     const QString typedAgain = saveOpening([](TfrmPocatek& w) {
         addOpeningLine(w, QStringLiteral("211001"), QStringLiteral("701000"), 500, QStringLiteral("Hotovost znovu"));
     });
-    QVERIFY2(typedAgain.contains(QStringLiteral("už převeden zůstatek")), qPrintable(typedAgain));
+    QVERIFY2(typedAgain.contains(QStringLiteral("je po závěrce")), qPrintable(typedAgain));
     const qint64 cash = QueryInt(QStringLiteral("select min(ID) from PU_UCET where Typ = 'P'"));
     ExpectRefusal([&] { xProcCall(QStringLiteral("PU_UCET_EDIT"), {cash, QStringLiteral("Pokladna"), Null, Null, crowns(1000), Null,
                                                                     account(QStringLiteral("211001"), 2026), 1}); },
-                  QStringLiteral("už převeden zůstatek"));
+                  QStringLiteral("je po závěrce"));
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(1000));
 }
 
@@ -515,13 +559,16 @@ void TestBookkeepingAcrossYears::closedYearKeepsItsBooksOpeningBalance()
         return Money::fromCrowns(-999999);
     };
     const Money closedState = state(2025);
-    for (const int posted : {1, 0}) {
-        xProcCall(QStringLiteral("PU_UCET_EDIT"), {cash, QStringLiteral("Pokladna"), Null, Null, crowns(14135),
-                                                  posted ? Null : QVariant(QueryInt(QStringLiteral("select ID_Denik from PU_UCET where ID = %1").arg(cash))),
-                                                  account(QStringLiteral("211000"), 2026), posted});
-        QCOMPARE(saldo(cash, 2025), closed);
-        QCOMPARE(state(2025), closedState);
-    }
+    // Posted into the next year's opening it is refused (that opening is the
+    // closing balance); kept in the book only, the closed year stays as closed.
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_UCET_EDIT"), {cash, QStringLiteral("Pokladna"), Null, Null, crowns(14135), Null,
+                                                                  account(QStringLiteral("211000"), 2026), 1}); },
+                  QStringLiteral("je po závěrce"));
+    xProcCall(QStringLiteral("PU_UCET_EDIT"), {cash, QStringLiteral("Pokladna"), Null, Null, crowns(14135),
+                                              QVariant(QueryInt(QStringLiteral("select ID_Denik from PU_UCET where ID = %1").arg(cash))),
+                                              account(QStringLiteral("211000"), 2026), 0});
+    QCOMPARE(saldo(cash, 2025), closed);
+    QCOMPARE(state(2025), closedState);
 
     // A book that had no account when the year was closed stays without
     // one there, whatever it gets later.

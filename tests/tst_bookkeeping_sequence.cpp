@@ -8,9 +8,7 @@
 //   - every line posts to accounts of its document's year, within the year;
 //   - the trial balance of the current year is zero;
 //   - a closed year leaves every account at zero after its closing, and its
-//     closing balances are the next year's opening to the ten-thousandth
-//     (an account it ends at zero may take a balance typed into the next
-//     opening: one its books did not keep);
+//     closing balances are the next year's opening to the ten-thousandth;
 //   - nothing of a closed year changes (a checksum of its documents, lines
 //     and grant shares);
 //   - each grant's drawing and income equal its shares, which stay with the
@@ -819,11 +817,9 @@ QString TestBookkeepingSequence::checkBooks()
         for (const auto& [ucet, pair] : both) {
             if (ucet.startsWith(QLatin1String("701")) || ucet.startsWith(QLatin1String("702")) || !balanceSheet.count(ucet))
                 continue;
-            // The carried balance is the closing balance; an account the
-            // closed year ends at zero may take a balance typed into the
-            // next opening (an account the closed year's books did not
-            // keep), any other account holds exactly what is carried.
-            if (pair.carried != pair.first || (pair.first != 0 && pair.second != pair.first))
+            // The carried balance is the closing balance, and the opening
+            // holds nothing else.
+            if (pair.carried != pair.first || pair.second != pair.first)
                 return QStringLiteral("konečný stav uzavřeného roku není počátečním stavem dalšího (rok %1, účet %2, konec %3, počátek %4)")
                     .arg(year)
                     .arg(ucet, Money::fromUnits(pair.first).toText(4), Money::fromUnits(pair.second).toText(4));

@@ -1,0 +1,560 @@
+/* Membership fees: the periods with their fee schedules, each member's fee
+   settings and family, the receivables of a period (one per payer, with its
+   items per member and a unique variable symbol), their payments and the
+   messages sent about them.
+
+   Tables
+     PR_OBDOBI        a period (a year or a half-year): name, first and last
+                      day, due date of its receivables, the cut-off date after
+                      which a new member pays Pristup_Podil per cent, the
+                      family's discount for the second and later child (per
+                      cent) and the cap on a family's total (null: none).
+     PR_SAZBA         the schedule's items of a period: a member category (null:
+                      any), an age band (the age reached in the period's first
+                      year; null ends: open) and the amount.
+     PR_RODINA        a family paying together: its name, payer and e-mail.
+     PR_CLEN          a member's fee settings: exemption with its reason, an
+                      individual amount, the family.
+     PR_PREDPIS       a receivable: period, payer (name, e-mail, the member who
+                      pays or the parent CL_RODIC), variable symbol (unique
+                      among all receivables), amount (the sum of its items),
+                      date, due date; storno with its reason; when the request
+                      and the two reminders were sent.
+     PR_POLOZKA       a receivable's items: the member, amount and the rule
+                      that gave it; a member has at most one item per period.
+     PR_PLATBA        payments of a receivable: date, amount, way (H cash,
+                      B bank), note and the document that booked it.
+     PR_ODESLANI      what was sent about a receivable: kind (0 request, 1 and 2
+                      reminders), time, address and the result.
+     PR_CITAC         the last number of each variable-symbol prefix.
+
+   Procedures (arguments in order -> result columns)
+     PR_OBDOBI_ALL -> the periods, the newest first.
+     PR_OBDOBI_EDIT (ID, Nazev, Od, Do_, Splatnost, Pristup_Od, Pristup_Podil,
+                      Sleva, Strop) -> ID: a period that overlaps another is
+                      refused.
+     PR_OBDOBI_DEL (ID): only a period without receivables.
+     PR_SAZBA_ALL (ID_Obdobi), PR_SAZBA_EDIT (ID, ID_Obdobi, ID_Kategorie,
+                      Vek_Od, Vek_Do, Castka, Popis) -> ID, PR_SAZBA_DEL (ID).
+     PR_CLEN_EDIT (ID_Clen, Osvobozen, Duvod, Castka, ID_Rodina).
+     PR_CLENOVE (ID_Obdobi) -> what the run needs of every member.
+     PR_PREDPIS_NEW (ID_Obdobi, Platce, Email, ID_Clen, ID_Rodic, ID_Rodina,
+                      Datum, Splatnost) -> ID, VS.
+     PR_POLOZKA_NEW (ID_Predpis, ID_Clen, Castka, Pravidlo).
+     PR_PREDPIS_ALL (ID_Obdobi, Stav, Hledat, Dnes) -> the receivables with
+                      paid and remaining amounts; Stav 1 unpaid, 2 overdue,
+                      3 paid, 4 cancelled, null all but cancelled.
+     PR_PREDPIS_OTEVRENE -> ID, VS, Zbyva, Platce: receivables not cancelled
+                      with something left to pay.
+     PR_PREDPIS_STORNO (ID, Duvod), PR_PREDPIS_DEL (ID).
+     PR_PLATBA_INS (ID_Predpis, Datum, Castka, Zpusob, Poznamka) -> ID.
+     PR_PLATBA_DEL (ID).
+     PR_UCET_CLENA (ID_Clen) -> the member's receivables and payments by date
+                      with the running balance. */
+
+CREATE TABLE PR_OBDOBI (
+  ID D_ID NOT NULL PRIMARY KEY,
+  Nazev D_NAME NOT NULL,
+  Datum_Od DATE NOT NULL,
+  Datum_Do DATE NOT NULL,
+  Splatnost DATE,
+  Pristup_Od DATE,
+  Pristup_Podil NUMERIC(5,2) DEFAULT 100 NOT NULL,
+  Sleva NUMERIC(5,2) DEFAULT 0 NOT NULL,
+  Strop NUMERIC(18,4),
+  CHECK (Datum_Do >= Datum_Od),
+  CHECK (Pristup_Podil >= 0 AND Pristup_Podil <= 100),
+  CHECK (Sleva >= 0 AND Sleva <= 100)
+);
+CREATE GENERATOR GEN_PR_OBDOBI_ID;
+
+CREATE TABLE PR_SAZBA (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Obdobi INTEGER NOT NULL REFERENCES PR_OBDOBI (ID) ON DELETE CASCADE,
+  ID_Kategorie VARCHAR(20) REFERENCES CL_KATEGORIE (ID),
+  Vek_Od SMALLINT,
+  Vek_Do SMALLINT,
+  Castka NUMERIC(18,4) NOT NULL,
+  Popis D_NAME
+);
+CREATE GENERATOR GEN_PR_SAZBA_ID;
+
+CREATE TABLE PR_RODINA (
+  ID D_ID NOT NULL PRIMARY KEY,
+  Nazev D_NAME NOT NULL,
+  Email D_NAME
+);
+CREATE GENERATOR GEN_PR_RODINA_ID;
+
+CREATE TABLE PR_CLEN (
+  ID_Clen INTEGER NOT NULL PRIMARY KEY REFERENCES CL_CLEN (ID) ON DELETE CASCADE,
+  Osvobozen D_BOOL,
+  Duvod D_TEXT,
+  Castka NUMERIC(18,4),
+  ID_Rodina INTEGER REFERENCES PR_RODINA (ID) ON DELETE SET NULL
+);
+
+CREATE TABLE PR_PREDPIS (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Obdobi INTEGER NOT NULL REFERENCES PR_OBDOBI (ID),
+  Platce D_NAME NOT NULL,
+  Email D_NAME,
+  ID_Clen INTEGER REFERENCES CL_CLEN (ID) ON DELETE SET NULL,
+  ID_Rodic INTEGER REFERENCES CL_RODIC (ID) ON DELETE SET NULL,
+  ID_Rodina INTEGER REFERENCES PR_RODINA (ID) ON DELETE SET NULL,
+  VS VARCHAR(10) NOT NULL,
+  Castka NUMERIC(18,4) DEFAULT 0 NOT NULL,
+  Datum DATE NOT NULL,
+  Splatnost DATE NOT NULL,
+  Storno D_BOOL,
+  Storno_Duvod D_TEXT,
+  Odeslano TIMESTAMP,
+  Upominka1 TIMESTAMP,
+  Upominka2 TIMESTAMP
+);
+CREATE GENERATOR GEN_PR_PREDPIS_ID;
+CREATE UNIQUE INDEX PR_PREDPIS_VS ON PR_PREDPIS (VS);
+
+CREATE TABLE PR_POLOZKA (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Predpis INTEGER NOT NULL REFERENCES PR_PREDPIS (ID) ON DELETE CASCADE,
+  ID_Obdobi INTEGER NOT NULL REFERENCES PR_OBDOBI (ID),
+  ID_Clen INTEGER NOT NULL REFERENCES CL_CLEN (ID),
+  Jmeno D_NAME,
+  Castka NUMERIC(18,4) NOT NULL,
+  Pravidlo D_TEXT
+);
+CREATE GENERATOR GEN_PR_POLOZKA_ID;
+CREATE UNIQUE INDEX PR_POLOZKA_CLEN ON PR_POLOZKA (ID_Obdobi, ID_Clen);
+
+CREATE TABLE PR_PLATBA (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Predpis INTEGER NOT NULL REFERENCES PR_PREDPIS (ID),
+  Datum DATE NOT NULL,
+  Castka NUMERIC(18,4) NOT NULL,
+  Zpusob CHAR(1) DEFAULT 'B' NOT NULL CHECK (Zpusob IN ('H', 'B')),
+  Poznamka D_TEXT,
+  ID_PD_Radek INTEGER,
+  ID_PU_Doklad INTEGER
+);
+CREATE GENERATOR GEN_PR_PLATBA_ID;
+CREATE INDEX PR_PLATBA_PREDPIS ON PR_PLATBA (ID_Predpis);
+
+CREATE TABLE PR_ODESLANI (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Predpis INTEGER NOT NULL REFERENCES PR_PREDPIS (ID) ON DELETE CASCADE,
+  Druh SMALLINT NOT NULL,
+  Cas TIMESTAMP NOT NULL,
+  Adresa D_NAME,
+  Odeslano D_BOOL,
+  Vysledek D_TEXT
+);
+CREATE GENERATOR GEN_PR_ODESLANI_ID;
+
+CREATE TABLE PR_CITAC (
+  Prefix VARCHAR(10) NOT NULL PRIMARY KEY,
+  Posledni INTEGER NOT NULL
+);
+
+SET TERM ^ ;
+
+CREATE TRIGGER PR_OBDOBI_BI FOR PR_OBDOBI ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_OBDOBI_ID, 1);
+END^
+
+CREATE TRIGGER PR_SAZBA_BI FOR PR_SAZBA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_SAZBA_ID, 1);
+END^
+
+CREATE TRIGGER PR_RODINA_BI FOR PR_RODINA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_RODINA_ID, 1);
+END^
+
+CREATE TRIGGER PR_PREDPIS_BI FOR PR_PREDPIS ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_PREDPIS_ID, 1);
+END^
+
+CREATE TRIGGER PR_POLOZKA_BI FOR PR_POLOZKA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_POLOZKA_ID, 1);
+END^
+
+CREATE TRIGGER PR_PLATBA_BI FOR PR_PLATBA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_PLATBA_ID, 1);
+END^
+
+CREATE TRIGGER PR_ODESLANI_BI FOR PR_ODESLANI ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_ODESLANI_ID, 1);
+END^
+
+/* A member charged a fee keeps the fee's history: the deletion is refused
+   with its reason instead of the engine's foreign-key error. */
+CREATE TRIGGER PR_CL_CLEN_BD FOR CL_CLEN ACTIVE BEFORE DELETE POSITION 10 AS
+BEGIN
+  IF (EXISTS (SELECT 1 FROM PR_POLOZKA WHERE ID_Clen = OLD.ID)) THEN
+    EXCEPTION TALBRECK_WARNING 'Člen má předepsané členské příspěvky; jeho záznam je jejich dokladem a smazat jej nelze. '
+      || 'Zrušte mu raději členství.';
+END^
+
+/* A receivable's amount is the sum of its items. */
+CREATE TRIGGER PR_POLOZKA_AIUD FOR PR_POLOZKA ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0 AS
+DECLARE VARIABLE predpis INTEGER;
+BEGIN
+  predpis = IIF(DELETING, OLD.ID_Predpis, NEW.ID_Predpis);
+  UPDATE PR_PREDPIS SET Castka = COALESCE((SELECT SUM(Castka) FROM PR_POLOZKA WHERE ID_Predpis = :predpis), 0)
+    WHERE ID = :predpis;
+END^
+
+CREATE OR ALTER PROCEDURE PR_OBDOBI_ALL
+RETURNS (ID INTEGER, Nazev VARCHAR(100), Datum_Od DATE, Datum_Do DATE, Splatnost DATE, Pristup_Od DATE,
+         Pristup_Podil NUMERIC(5,2), Sleva NUMERIC(5,2), Strop NUMERIC(18,4), Predpisu INTEGER)
+AS
+BEGIN
+  FOR SELECT o.ID, o.Nazev, o.Datum_Od, o.Datum_Do, o.Splatnost, o.Pristup_Od, o.Pristup_Podil, o.Sleva, o.Strop,
+             (SELECT COUNT(*) FROM PR_PREDPIS p WHERE p.ID_Obdobi = o.ID)
+      FROM PR_OBDOBI o ORDER BY o.Datum_Od DESC, o.ID DESC
+      INTO :ID, :Nazev, :Datum_Od, :Datum_Do, :Splatnost, :Pristup_Od, :Pristup_Podil, :Sleva, :Strop, :Predpisu DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_OBDOBI_EDIT (ID INTEGER, Nazev VARCHAR(100), Od DATE, Do_ DATE, Splatnost DATE,
+  Pristup_Od DATE, Pristup_Podil NUMERIC(5,2), Sleva NUMERIC(5,2), Strop NUMERIC(18,4))
+RETURNS (ID_Obdobi INTEGER)
+AS
+DECLARE VARIABLE jine VARCHAR(100);
+BEGIN
+  IF (TRIM(COALESCE(Nazev, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte název období (např. "Příspěvky 2026").';
+  IF (Od IS NULL OR Do_ IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte první a poslední den období.';
+  IF (Do_ < Od) THEN
+    EXCEPTION TALBRECK_WARNING 'Konec období je před jeho začátkem.';
+  IF (Pristup_Od IS NOT NULL AND (Pristup_Od < Od OR Pristup_Od > Do_)) THEN
+    EXCEPTION TALBRECK_WARNING 'Datum, po kterém noví členové platí jen část příspěvku, musí ležet v období.';
+  IF (COALESCE(Pristup_Podil, 100) < 0 OR COALESCE(Pristup_Podil, 100) > 100 OR COALESCE(Sleva, 0) < 0 OR COALESCE(Sleva, 0) > 100) THEN
+    EXCEPTION TALBRECK_WARNING 'Podíl a sleva se zadávají v procentech od 0 do 100.';
+  IF (Strop IS NOT NULL AND Strop <= 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Strop rodiny musí být kladný (nebo nezadaný).';
+  jine = NULL;
+  SELECT FIRST 1 Nazev FROM PR_OBDOBI
+    WHERE ID IS DISTINCT FROM :ID AND Datum_Od <= :Do_ AND Datum_Do >= :Od INTO :jine;
+  IF (jine IS NOT NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Období se překrývá s obdobím "' || jine || '".';
+  IF (ID IS NOT NULL AND EXISTS (SELECT 1 FROM PR_PREDPIS WHERE ID_Obdobi = :ID)
+      AND EXISTS (SELECT 1 FROM PR_OBDOBI WHERE ID = :ID AND (Datum_Od <> :Od OR Datum_Do <> :Do_))) THEN
+    EXCEPTION TALBRECK_WARNING 'Období už má předepsané příspěvky; jeho začátek a konec nelze změnit.';
+  IF (ID IS NULL) THEN
+  BEGIN
+    ID_Obdobi = GEN_ID(GEN_PR_OBDOBI_ID, 1);
+    INSERT INTO PR_OBDOBI (ID, Nazev, Datum_Od, Datum_Do, Splatnost, Pristup_Od, Pristup_Podil, Sleva, Strop)
+      VALUES (:ID_Obdobi, TRIM(:Nazev), :Od, :Do_, :Splatnost, :Pristup_Od, COALESCE(:Pristup_Podil, 100), COALESCE(:Sleva, 0), :Strop);
+  END
+  ELSE
+  BEGIN
+    ID_Obdobi = ID;
+    UPDATE PR_OBDOBI SET Nazev = TRIM(:Nazev), Datum_Od = :Od, Datum_Do = :Do_, Splatnost = :Splatnost,
+      Pristup_Od = :Pristup_Od, Pristup_Podil = COALESCE(:Pristup_Podil, 100), Sleva = COALESCE(:Sleva, 0), Strop = :Strop
+      WHERE ID = :ID;
+    IF (ROW_COUNT = 0) THEN
+      EXCEPTION TALBRECK_WARNING 'Období mezitím někdo smazal.';
+  END
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_OBDOBI_DEL (ID INTEGER)
+AS
+BEGIN
+  IF (EXISTS (SELECT 1 FROM PR_PREDPIS WHERE ID_Obdobi = :ID)) THEN
+    EXCEPTION TALBRECK_WARNING 'Období má předepsané příspěvky; smazat je nelze.';
+  DELETE FROM PR_OBDOBI WHERE ID = :ID;
+END^
+
+CREATE OR ALTER PROCEDURE PR_SAZBA_ALL (ID_Obdobi INTEGER)
+RETURNS (ID INTEGER, ID_Kategorie VARCHAR(20), Kategorie VARCHAR(100), Vek_Od SMALLINT, Vek_Do SMALLINT,
+         Castka NUMERIC(18,4), Popis VARCHAR(100))
+AS
+BEGIN
+  FOR SELECT s.ID, s.ID_Kategorie, COALESCE(k.DisplayName, 'všechny'), s.Vek_Od, s.Vek_Do, s.Castka, s.Popis
+      FROM PR_SAZBA s LEFT JOIN CL_KATEGORIE k ON k.ID = s.ID_Kategorie
+      WHERE s.ID_Obdobi = :ID_Obdobi
+      ORDER BY s.ID_Kategorie NULLS LAST, s.Vek_Od NULLS FIRST, s.ID
+      INTO :ID, :ID_Kategorie, :Kategorie, :Vek_Od, :Vek_Do, :Castka, :Popis DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_SAZBA_EDIT (ID INTEGER, ID_Obdobi INTEGER, ID_Kategorie VARCHAR(20), Vek_Od SMALLINT,
+  Vek_Do SMALLINT, Castka NUMERIC(18,4), Popis VARCHAR(100))
+RETURNS (ID_Sazba INTEGER)
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM PR_OBDOBI WHERE ID = :ID_Obdobi)) THEN
+    EXCEPTION TALBRECK_WARNING 'Období sazebníku neexistuje.';
+  IF (Castka IS NULL OR Castka < 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte částku sazby (nula nebo víc).';
+  IF (Castka > 1000000) THEN
+    EXCEPTION TALBRECK_WARNING 'Sazba příspěvku může být nejvýš 1 000 000 Kč.';
+  IF (Vek_Od IS NOT NULL AND Vek_Do IS NOT NULL AND Vek_Do < Vek_Od) THEN
+    EXCEPTION TALBRECK_WARNING 'Věk "do" je menší než věk "od".';
+  IF (Vek_Od < 0 OR Vek_Do < 0 OR Vek_Od > 150 OR Vek_Do > 150) THEN
+    EXCEPTION TALBRECK_WARNING 'Věk se zadává od 0 do 150 let.';
+  IF (ID IS NULL) THEN
+  BEGIN
+    ID_Sazba = GEN_ID(GEN_PR_SAZBA_ID, 1);
+    INSERT INTO PR_SAZBA (ID, ID_Obdobi, ID_Kategorie, Vek_Od, Vek_Do, Castka, Popis)
+      VALUES (:ID_Sazba, :ID_Obdobi, NULLIF(:ID_Kategorie, ''), :Vek_Od, :Vek_Do, :Castka, :Popis);
+  END
+  ELSE
+  BEGIN
+    ID_Sazba = ID;
+    UPDATE PR_SAZBA SET ID_Kategorie = NULLIF(:ID_Kategorie, ''), Vek_Od = :Vek_Od, Vek_Do = :Vek_Do, Castka = :Castka, Popis = :Popis
+      WHERE ID = :ID;
+  END
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_SAZBA_DEL (ID INTEGER)
+AS
+BEGIN
+  DELETE FROM PR_SAZBA WHERE ID = :ID;
+END^
+
+CREATE OR ALTER PROCEDURE PR_CLEN_EDIT (ID_Clen INTEGER, Osvobozen SMALLINT, Duvod VARCHAR(255), Castka NUMERIC(18,4), ID_Rodina INTEGER)
+AS
+BEGIN
+  IF (COALESCE(Osvobozen, 0) = 1 AND TRIM(COALESCE(Duvod, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte důvod osvobození od příspěvku.';
+  IF (Castka IS NOT NULL AND (Castka < 0 OR Castka > 1000000)) THEN
+    EXCEPTION TALBRECK_WARNING 'Individuální příspěvek se zadává od 0 do 1 000 000 Kč.';
+  UPDATE OR INSERT INTO PR_CLEN (ID_Clen, Osvobozen, Duvod, Castka, ID_Rodina)
+    VALUES (:ID_Clen, COALESCE(:Osvobozen, 0), NULLIF(TRIM(:Duvod), ''), :Castka, :ID_Rodina) MATCHING (ID_Clen);
+END^
+
+/* What the run needs of every member: the membership, category and dates,
+   the fee settings, the primary parent and whether the member has an item
+   in the period already. */
+CREATE OR ALTER PROCEDURE PR_CLENOVE (ID_Obdobi INTEGER)
+RETURNS (ID INTEGER, Jmeno VARCHAR(202), Clen SMALLINT, ID_Kategorie VARCHAR(20), Narozen DATE, Clenstvi DATE,
+         Mail VARCHAR(100), Osvobozen SMALLINT, Duvod VARCHAR(255), Castka NUMERIC(18,4), ID_Rodina INTEGER,
+         Rodina VARCHAR(100), Rodina_Mail VARCHAR(100), ID_Rodic INTEGER, Rodic VARCHAR(100), Rodic_Mail VARCHAR(100),
+         Rodic_Telefon VARCHAR(100), Predepsano SMALLINT, Predepsano_Castka NUMERIC(18,4))
+AS
+BEGIN
+  FOR SELECT c.ID, TRIM(c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')), c.Clen, c.ID_Kategorie, c.Narozen, c.Clenstvi,
+             NULLIF(TRIM(c.Mail), ''), COALESCE(f.Osvobozen, 0), f.Duvod, f.Castka, f.ID_Rodina, r.Nazev, NULLIF(TRIM(r.Email), ''),
+             IIF(EXISTS (SELECT 1 FROM PR_POLOZKA p WHERE p.ID_Obdobi = :ID_Obdobi AND p.ID_Clen = c.ID), 1, 0),
+             (SELECT SUM(IIF(q.Storno = 1, 0, p.Castka)) FROM PR_POLOZKA p JOIN PR_PREDPIS q ON q.ID = p.ID_Predpis
+                WHERE p.ID_Obdobi = :ID_Obdobi AND p.ID_Clen = c.ID)
+      FROM CL_CLEN c LEFT JOIN PR_CLEN f ON f.ID_Clen = c.ID LEFT JOIN PR_RODINA r ON r.ID = f.ID_Rodina
+      ORDER BY c.ID
+      INTO :ID, :Jmeno, :Clen, :ID_Kategorie, :Narozen, :Clenstvi, :Mail, :Osvobozen, :Duvod, :Castka, :ID_Rodina,
+           :Rodina, :Rodina_Mail, :Predepsano, :Predepsano_Castka DO
+  BEGIN
+    ID_Rodic = NULL;
+    Rodic = NULL;
+    Rodic_Mail = NULL;
+    Rodic_Telefon = NULL;
+    SELECT FIRST 1 ID, NULLIF(TRIM(DisplayName), ''), NULLIF(TRIM(Mail), ''), NULLIF(TRIM(Telefon), '')
+      FROM CL_RODIC WHERE ID_Clen = :ID ORDER BY Primarni DESC, ID
+      INTO :ID_Rodic, :Rodic, :Rodic_Mail, :Rodic_Telefon;
+    SUSPEND;
+  END
+END^
+
+/* A new receivable with the next variable symbol of the settings' format
+   ("PR_VS_Format": {RRRR} the period's year, {RR} its last two digits,
+   {C}…{CCCCCC} the counter on so many places; default {RRRR}{CCCC}). */
+CREATE OR ALTER PROCEDURE PR_PREDPIS_NEW (ID_Obdobi INTEGER, Platce VARCHAR(100), Email VARCHAR(100), ID_Clen INTEGER,
+  ID_Rodic INTEGER, ID_Rodina INTEGER, Datum DATE, Splatnost DATE)
+RETURNS (ID INTEGER, VS VARCHAR(10))
+AS
+DECLARE VARIABLE format VARCHAR(40);
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE prefix VARCHAR(10);
+DECLARE VARIABLE mist INTEGER;
+DECLARE VARIABLE cislo INTEGER;
+DECLARE VARIABLE pos INTEGER;
+BEGIN
+  SELECT EXTRACT(YEAR FROM Datum_Od), COALESCE(:Splatnost, Splatnost, Datum_Do) FROM PR_OBDOBI WHERE ID = :ID_Obdobi INTO :rok, :Splatnost;
+  IF (rok IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Období příspěvků neexistuje.';
+  IF (TRIM(COALESCE(Platce, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis nemá plátce.';
+  format = COALESCE((SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PR_VS_Format'), '{RRRR}{CCCC}');
+  format = REPLACE(REPLACE(format, '{RRRR}', rok), '{RR}', RIGHT(rok, 2));
+  pos = POSITION('{C' IN format);
+  IF (pos = 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Formát variabilního symbolu nemá počítadlo ({CCCC}).';
+  mist = POSITION('}' IN format) - pos - 1;
+  prefix = LEFT(format, pos - 1);
+  IF (CHAR_LENGTH(prefix) + mist > 10 OR prefix SIMILAR TO '%[^0-9]%') THEN
+    EXCEPTION TALBRECK_WARNING 'Variabilní symbol smí mít nejvýš 10 číslic a nic jiného; upravte jeho formát v nastavení.';
+  UPDATE OR INSERT INTO PR_CITAC (Prefix, Posledni)
+    VALUES (:prefix, COALESCE((SELECT Posledni FROM PR_CITAC WHERE Prefix = :prefix), 0) + 1) MATCHING (Prefix);
+  SELECT Posledni FROM PR_CITAC WHERE Prefix = :prefix INTO :cislo;
+  VS = prefix || LPAD(cislo, mist, '0');
+  WHILE (EXISTS (SELECT 1 FROM PR_PREDPIS WHERE VS = :VS)) DO
+  BEGIN
+    cislo = cislo + 1;
+    UPDATE PR_CITAC SET Posledni = :cislo WHERE Prefix = :prefix;
+    VS = prefix || LPAD(cislo, mist, '0');
+  END
+  IF (CHAR_LENGTH(VS) > 10) THEN
+    EXCEPTION TALBRECK_WARNING 'Počítadlo variabilních symbolů přeteklo; v nastavení prodlužte jeho počet míst.';
+  ID = GEN_ID(GEN_PR_PREDPIS_ID, 1);
+  INSERT INTO PR_PREDPIS (ID, ID_Obdobi, Platce, Email, ID_Clen, ID_Rodic, ID_Rodina, VS, Datum, Splatnost)
+    VALUES (:ID, :ID_Obdobi, TRIM(:Platce), NULLIF(TRIM(:Email), ''), :ID_Clen, :ID_Rodic, :ID_Rodina, :VS, :Datum, :Splatnost);
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_POLOZKA_NEW (ID_Predpis INTEGER, ID_Clen INTEGER, Castka NUMERIC(18,4), Pravidlo VARCHAR(255))
+AS
+DECLARE VARIABLE obdobi INTEGER;
+BEGIN
+  SELECT ID_Obdobi FROM PR_PREDPIS WHERE ID = :ID_Predpis INTO :obdobi;
+  IF (EXISTS (SELECT 1 FROM PR_POLOZKA WHERE ID_Obdobi = :obdobi AND ID_Clen = :ID_Clen)) THEN
+    EXCEPTION TALBRECK_WARNING 'Člen už má příspěvek tohoto období předepsaný.';
+  INSERT INTO PR_POLOZKA (ID_Predpis, ID_Obdobi, ID_Clen, Jmeno, Castka, Pravidlo)
+    SELECT :ID_Predpis, :obdobi, ID, TRIM(Prijmeni || ' ' || COALESCE(Jmeno, '')), :Castka, :Pravidlo FROM CL_CLEN WHERE ID = :ID_Clen;
+END^
+
+CREATE OR ALTER PROCEDURE PR_PREDPIS_ALL (ID_Obdobi INTEGER, Stav SMALLINT, Hledat VARCHAR(100), Dnes DATE)
+RETURNS (ID INTEGER, VS VARCHAR(10), Platce VARCHAR(100), Email VARCHAR(100), Clenove VARCHAR(2000), Castka NUMERIC(18,4),
+         Zaplaceno NUMERIC(18,4), Zbyva NUMERIC(18,4), Datum DATE, Splatnost DATE, Stav_Text VARCHAR(30), Po_Splatnosti SMALLINT,
+         Storno SMALLINT, Storno_Duvod VARCHAR(255), Odeslano TIMESTAMP, Upominka1 TIMESTAMP, Upominka2 TIMESTAMP, Obdobi VARCHAR(100))
+AS
+DECLARE VARIABLE hledat_ VARCHAR(102);
+BEGIN
+  hledat_ = '%' || UPPER(TRIM(COALESCE(Hledat, ''))) || '%';
+  FOR SELECT p.ID, p.VS, p.Platce, p.Email, p.Castka, COALESCE((SELECT SUM(Castka) FROM PR_PLATBA WHERE ID_Predpis = p.ID), 0),
+             p.Datum, p.Splatnost, p.Storno, p.Storno_Duvod, p.Odeslano, p.Upominka1, p.Upominka2, o.Nazev
+      FROM PR_PREDPIS p JOIN PR_OBDOBI o ON o.ID = p.ID_Obdobi
+      WHERE (:ID_Obdobi IS NULL OR p.ID_Obdobi = :ID_Obdobi)
+      ORDER BY p.VS
+      INTO :ID, :VS, :Platce, :Email, :Castka, :Zaplaceno, :Datum, :Splatnost, :Storno, :Storno_Duvod, :Odeslano,
+           :Upominka1, :Upominka2, :Obdobi DO
+  BEGIN
+    Zbyva = Castka - Zaplaceno;
+    Po_Splatnosti = IIF(Storno = 0 AND Zbyva > 0 AND Splatnost < COALESCE(:Dnes, CURRENT_DATE), 1, 0);
+    Stav_Text = TRIM(IIF(Storno = 1, 'stornováno', IIF(Zbyva <= 0, IIF(Zbyva < 0, 'přeplaceno', 'zaplaceno'),
+                IIF(Zaplaceno > 0, 'částečně', IIF(Po_Splatnosti = 1, 'po splatnosti', 'nezaplaceno')))));
+    Clenove = '';
+    SELECT LIST(Jmeno, ', ') FROM PR_POLOZKA WHERE ID_Predpis = :ID INTO :Clenove;
+    IF ((Stav IS NULL AND Storno = 0) OR (Stav = 1 AND Storno = 0 AND Zbyva > 0) OR (Stav = 2 AND Po_Splatnosti = 1)
+        OR (Stav = 3 AND Storno = 0 AND Zbyva <= 0) OR (Stav = 4 AND Storno = 1) OR Stav = 0) THEN
+      IF (UPPER(Platce || ' ' || COALESCE(Clenove, '') || ' ' || VS) LIKE hledat_) THEN
+        SUSPEND;
+  END
+END^
+
+CREATE OR ALTER PROCEDURE PR_PREDPIS_OTEVRENE
+RETURNS (ID INTEGER, VS VARCHAR(10), Zbyva NUMERIC(18,4), Platce VARCHAR(100))
+AS
+BEGIN
+  FOR SELECT p.ID, p.VS, p.Castka - COALESCE((SELECT SUM(Castka) FROM PR_PLATBA WHERE ID_Predpis = p.ID), 0), p.Platce
+      FROM PR_PREDPIS p WHERE p.Storno = 0
+      INTO :ID, :VS, :Zbyva, :Platce DO
+    IF (Zbyva > 0) THEN
+      SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_PREDPIS_STORNO (ID INTEGER, Duvod VARCHAR(255))
+AS
+BEGIN
+  IF (TRIM(COALESCE(Duvod, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte důvod storna.';
+  IF (EXISTS (SELECT 1 FROM PR_PLATBA WHERE ID_Predpis = :ID)) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis má platby; stornovat jej nelze (platbu nejprve smažte nebo vraťte).';
+  UPDATE PR_PREDPIS SET Storno = 1, Storno_Duvod = TRIM(:Duvod) WHERE ID = :ID AND Storno = 0;
+  IF (ROW_COUNT = 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis neexistuje nebo už je stornován.';
+END^
+
+/* Deletes a receivable nobody has heard of: no request sent, no payment.
+   Its members may be charged again by the next run. */
+CREATE OR ALTER PROCEDURE PR_PREDPIS_DEL (ID INTEGER)
+AS
+BEGIN
+  IF (EXISTS (SELECT 1 FROM PR_PREDPIS WHERE ID = :ID AND (Odeslano IS NOT NULL OR Upominka1 IS NOT NULL))
+      OR EXISTS (SELECT 1 FROM PR_ODESLANI WHERE ID_Predpis = :ID AND Odeslano = 1)) THEN
+    EXCEPTION TALBRECK_WARNING 'Výzva k platbě už byla odeslána; předpis lze jen stornovat (s důvodem).';
+  IF (EXISTS (SELECT 1 FROM PR_PLATBA WHERE ID_Predpis = :ID)) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis má platby; smazat jej nelze.';
+  DELETE FROM PR_PREDPIS WHERE ID = :ID;
+END^
+
+CREATE OR ALTER PROCEDURE PR_PLATBA_INS (ID_Predpis INTEGER, Datum DATE, Castka NUMERIC(18,4), Zpusob CHAR(1), Poznamka VARCHAR(255))
+RETURNS (ID INTEGER)
+AS
+DECLARE VARIABLE storno SMALLINT;
+BEGIN
+  storno = NULL;
+  SELECT Storno FROM PR_PREDPIS WHERE ID = :ID_Predpis INTO :storno;
+  IF (storno IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis platby neexistuje.';
+  IF (storno = 1) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis je stornován; platbu k němu nelze zapsat.';
+  IF (Datum IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte datum platby.';
+  IF (Castka IS NULL OR Castka <= 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Částka platby musí být kladná.';
+  IF (Castka > 10000000) THEN
+    EXCEPTION TALBRECK_WARNING 'Platba příspěvku může být nejvýš 10 000 000 Kč.';
+  IF (COALESCE(Zpusob, '') NOT IN ('H', 'B')) THEN
+    EXCEPTION TALBRECK_WARNING 'Zvolte, zda bylo placeno hotově, nebo na účet.';
+  ID = GEN_ID(GEN_PR_PLATBA_ID, 1);
+  INSERT INTO PR_PLATBA (ID, ID_Predpis, Datum, Castka, Zpusob, Poznamka)
+    VALUES (:ID, :ID_Predpis, :Datum, :Castka, :Zpusob, NULLIF(TRIM(:Poznamka), ''));
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_PLATBA_DEL (ID INTEGER)
+AS
+BEGIN
+  IF (EXISTS (SELECT 1 FROM PR_PLATBA WHERE ID = :ID AND (ID_PD_Radek IS NOT NULL OR ID_PU_Doklad IS NOT NULL))) THEN
+    EXCEPTION TALBRECK_WARNING 'Platba je zaúčtována; smažte nejprve její doklad.';
+  DELETE FROM PR_PLATBA WHERE ID = :ID;
+END^
+
+CREATE OR ALTER PROCEDURE PR_PLATBA_ALL (ID_Predpis INTEGER)
+RETURNS (ID INTEGER, Datum DATE, Castka NUMERIC(18,4), Zpusob VARCHAR(10), Poznamka VARCHAR(255))
+AS
+BEGIN
+  FOR SELECT ID, Datum, Castka, IIF(Zpusob = 'H', 'hotově', 'na účet'), Poznamka FROM PR_PLATBA
+      WHERE ID_Predpis = :ID_Predpis ORDER BY Datum, ID
+      INTO :ID, :Datum, :Castka, :Zpusob, :Poznamka DO
+    SUSPEND;
+END^
+
+/* The member's fee account: the items charged to the member and the
+   payments of the receivables that hold them, by date, with the balance
+   (what is owed: items add, payments subtract). A payment of a receivable
+   for several members counts whole with each of them. */
+CREATE OR ALTER PROCEDURE PR_UCET_CLENA (ID_Clen INTEGER)
+RETURNS (Datum DATE, Doklad VARCHAR(100), Popis VARCHAR(300), Predepsano NUMERIC(18,4), Zaplaceno NUMERIC(18,4), Zustatek NUMERIC(18,4))
+AS
+BEGIN
+  Zustatek = 0;
+  FOR SELECT d, doklad, popis, pred, zapl FROM (
+        SELECT p.Datum AS d, 'VS ' || p.VS AS doklad, o.Nazev || ': ' || COALESCE(i.Pravidlo, '') AS popis,
+               IIF(p.Storno = 1, 0, i.Castka) AS pred, CAST(0 AS NUMERIC(18,4)) AS zapl, 0 AS poradi, p.ID AS id
+          FROM PR_POLOZKA i JOIN PR_PREDPIS p ON p.ID = i.ID_Predpis JOIN PR_OBDOBI o ON o.ID = p.ID_Obdobi
+          WHERE i.ID_Clen = :ID_Clen
+        UNION ALL
+        SELECT a.Datum, 'VS ' || p.VS, IIF(a.Zpusob = 'H', 'platba hotově', 'platba na účet'), CAST(0 AS NUMERIC(18,4)), a.Castka, 1, a.ID
+          FROM PR_PLATBA a JOIN PR_PREDPIS p ON p.ID = a.ID_Predpis
+          WHERE EXISTS (SELECT 1 FROM PR_POLOZKA i WHERE i.ID_Predpis = p.ID AND i.ID_Clen = :ID_Clen))
+      ORDER BY d, poradi, id
+      INTO :Datum, :Doklad, :Popis, :Predepsano, :Zaplaceno DO
+  BEGIN
+    Zustatek = Zustatek + Predepsano - Zaplaceno;
+    SUSPEND;
+  END
+END^
+
+SET TERM ; ^

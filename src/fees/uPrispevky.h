@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The rules of a period's membership fees, without the database: from the
+// period's schedule and what is known of every member, the receivables a run
+// adds (one per payer, an item per member) and who pays nothing, and why.
+
+// An item of the schedule: a member category (empty: any) and an age band
+// (the age reached in the period's first year; an open end when not given).
+struct TFeeRate
+{
+    QString category;
+    std::optional<int> ageFrom;
+    std::optional<int> ageTo;
+    Money amount;
+    QString caption; // "Dospělí"
+};
+
+struct TFeeSchedule
+{
+    QDate from; // the period's first day: its year counts the ages
+    QDate to;
+    QDate joinCutoff; // members joining after it pay joinPercent per cent
+    int joinPercent = 100;
+    int siblingDiscount = 0; // per cent off for the second and later child of a payer
+    std::optional<Money> familyCap; // the most a payer pays in the period
+    std::vector<TFeeRate> rates;
+};
+
+struct TFeeMember
+{
+    qint64 id = 0;
+    QString name;
+    bool member = true;
+    QString category;
+    QDate born;
+    QDate joined;
+    QString mail;
+    bool exempt = false;
+    QString exemptReason;
+    std::optional<Money> ownAmount;
+    qint64 familyId = 0;
+    QString familyName;
+    QString familyMail;
+    qint64 parentId = 0; // the primary parent
+    QString parentName;
+    QString parentMail;
+    QString parentPhone;
+    // Charged in the period already (by an earlier run), with the amount.
+    bool charged = false;
+    Money chargedAmount;
+};
+
+struct TFeeItem
+{
+    qint64 memberId = 0;
+    QString name;
+    Money amount;
+    QString rule; // how the amount came about: "Dospělí; přistoupil po 30. 6. 2026: 50 %"
+};
+
+struct TFeeReceivable
+{
+    QString payerKey; // "C12" a member, "R3" a family, "P…" a parent shared by children
+    QString payer;
+    QString mail;
+    qint64 payerMemberId = 0;
+    qint64 parentId = 0;
+    qint64 familyId = 0;
+    std::vector<TFeeItem> items;
+
+    Money Total() const;
+};
+
+struct TFeeSkip
+{
+    qint64 memberId = 0;
+    QString name;
+    QString reason; // "není členem", "osvobozen: čestný člen", "žádná sazba"
+};
+
+struct TFeePlan
+{
+    std::vector<TFeeReceivable> receivables;
+    std::vector<TFeeSkip> skipped;
+    int alreadyCharged = 0; // members with an item in the period already
+    int NewItems() const;
+    Money Total() const;
+};
+
+// The age a person born on `born` reaches in `year` (as the member list
+// counts it); nullopt without a birth date.
+std::optional<int> AgeInYear(const QDate& born, int year);
+
+// The rate of a member: the first of the category's own rates whose age band
+// holds the member's age, else the first such rate for any category. A member
+// without a birth date matches only rates without an age band.
+const TFeeRate* RateFor(const TFeeSchedule& schedule, const TFeeMember& member);
+
+// The receivables a run adds. Members are grouped by payer: a family set on
+// the member; else a child (under 18) with a primary parent goes to that
+// parent, children of parents with the same name and the same e-mail (or
+// phone) together; else the member pays. Within a payer the second and later
+// child (by amount, the dearest first) get the sibling discount, and the
+// payer's total in the period (what earlier runs charged included) is kept
+// within the cap. Amounts computed by a percentage are rounded to whole crowns.
+// Members charged already are counted for the discount and the cap but get
+// nothing new; a payer with nothing new gets no receivable.
+TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& members);

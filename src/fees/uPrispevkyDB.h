@@ -1,0 +1,32 @@
+#pragma once
+
+#include "fees/uPrispevky.h"
+
+#include <QStringList>
+
+// The fee rules' data read from the database and a run stored in it.
+
+// Refuses as the database does: a warning with the text, nothing stored.
+[[noreturn]] void RefuseFee(const QString& text);
+
+TFeeSchedule LoadFeeSchedule(qint64 periodId);
+std::vector<TFeeMember> LoadFeeMembers(qint64 periodId);
+
+struct TFeeRunResult
+{
+    int receivables = 0;
+    int newItems = 0;
+    int alreadyCharged = 0;
+    QStringList symbols; // the variable symbols given, in order
+
+    // "3 nových, 12 již předepsaných"
+    QString Summary() const;
+};
+
+// Stores the plan's receivables of the period, dated `date` and due on
+// `due` (the period's due date when not valid), in one transaction: a
+// refusal stores nothing. Raises the database's refusal.
+TFeeRunResult StoreFeeRun(qint64 periodId, const QDate& date, const QDate& due, const TFeePlan& plan);
+
+// The period's plan as a run would make it now.
+TFeePlan PlanFeeRun(qint64 periodId);

@@ -1,0 +1,376 @@
+// Membership fees: the rules of a run as tables of members and what they
+// pay, then runs stored in a real database (variable symbols, a second run,
+// cancelling, payments, refusals).
+
+#include "TestEnv.h"
+
+#include "db/uDB_FB.h"
+#include "db/uProjectDB.h"
+#include "fees/uPrispevky.h"
+#include "fees/uPrispevkyDB.h"
+
+#include <QTest>
+
+#include <map>
+
+Q_DECLARE_METATYPE(TFeeMember)
+Q_DECLARE_METATYPE(std::vector<TFeeMember>)
+
+namespace {
+
+Money kc(qint64 crowns)
+{
+    return Money::fromCrowns(crowns);
+}
+
+// A schedule of 2026: adults 1 200, children (up to 17) 800, the category
+// "vedouci" 0 … except that leaders pay 300.
+TFeeSchedule schedule2026()
+{
+    TFeeSchedule s;
+    s.from = QDate(2026, 1, 1);
+    s.to = QDate(2026, 12, 31);
+    s.rates = {{QStringLiteral("vedouci"), std::nullopt, std::nullopt, kc(300), QStringLiteral("Vedoucí")},
+               {QString(), 18, std::nullopt, kc(1200), QStringLiteral("Dospělí")},
+               {QString(), 0, 17, kc(800), QStringLiteral("Děti")}};
+    return s;
+}
+
+TFeeMember adult(qint64 id, const QString& name, const QString& mail = {})
+{
+    TFeeMember m;
+    m.id = id;
+    m.name = name;
+    m.born = QDate(1980, 5, 1);
+    m.mail = mail;
+    return m;
+}
+
+TFeeMember child(qint64 id, const QString& name, int born, qint64 parent, const QString& parentName, const QString& parentMail)
+{
+    TFeeMember m;
+    m.id = id;
+    m.name = name;
+    m.born = QDate(born, 3, 1);
+    m.parentId = parent;
+    m.parentName = parentName;
+    m.parentMail = parentMail;
+    return m;
+}
+
+// "payer: member amount, member amount" per receivable, for comparing plans at a glance.
+QStringList shown(const TFeePlan& plan)
+{
+    QStringList out;
+    for (const TFeeReceivable& r : plan.receivables) {
+        QStringList items;
+        for (const TFeeItem& i : r.items)
+            items << i.name + QLatin1Char(' ') + i.amount.toText(0, false);
+        out << r.payer + QStringLiteral(": ") + items.join(QStringLiteral(", "));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestFees : public DbTestCase
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ratesAndAges_data();
+    void ratesAndAges();
+    void payersAndFamilies_data();
+    void payersAndFamilies();
+    void runStoresReceivablesWithUniqueSymbols();
+    void secondRunAddsOnlyWhatIsNew();
+    void cancellingDeletingAndPaying();
+    void refusals();
+};
+
+void TestFees::ratesAndAges_data()
+{
+    QTest::addColumn<TFeeMember>("member");
+    QTest::addColumn<QString>("expected"); // the amount, or the reason for nothing
+
+    TFeeMember m = adult(1, QStringLiteral("Novák Jan"));
+    QTest::newRow("adult") << m << QStringLiteral("1200");
+    m.born = QDate(2008, 12, 31); // 18 in 2026, however late in the year
+    QTest::newRow("18 in the period's year") << m << QStringLiteral("1200");
+    m.born = QDate(2009, 1, 1);
+    QTest::newRow("17 in the period's year") << m << QStringLiteral("800");
+    m.born = QDate();
+    QTest::newRow("no birth date: no band fits") << m << QStringLiteral("žádná sazba");
+    m = adult(1, QStringLiteral("Novák Jan"));
+    m.category = QStringLiteral("vedouci");
+    QTest::newRow("category's own rate first") << m << QStringLiteral("300");
+    m.category = QStringLiteral("zactvo");
+    QTest::newRow("category without own rate") << m << QStringLiteral("1200");
+    m = adult(1, QStringLiteral("Novák Jan"));
+    m.member = false;
+    QTest::newRow("not a member") << m << QStringLiteral("není členem");
+    m = adult(1, QStringLiteral("Novák Jan"));
+    m.exempt = true;
+    m.exemptReason = QStringLiteral("čestný člen");
+    QTest::newRow("exempt") << m << QStringLiteral("osvobozen: čestný člen");
+    m = adult(1, QStringLiteral("Novák Jan"));
+    m.ownAmount = kc(450);
+    QTest::newRow("individual amount") << m << QStringLiteral("450");
+    m.ownAmount = kc(0);
+    QTest::newRow("individual zero") << m << QStringLiteral("příspěvek 0 Kč");
+    m = adult(1, QStringLiteral("Novák Jan"));
+    m.joined = QDate(2026, 9, 1);
+    QTest::newRow("joined after the cut-off") << m << QStringLiteral("600");
+    m.joined = QDate(2026, 7, 1);
+    QTest::newRow("joined on the cut-off day") << m << QStringLiteral("1200");
+    m.joined = QDate(2026, 1, 1); // a membership start holding only a year
+    QTest::newRow("joined in January") << m << QStringLiteral("1200");
+    m = child(2, QStringLiteral("Nováková Eva"), 2015, 0, QString(), QString());
+    m.joined = QDate(2026, 10, 1);
+    QTest::newRow("child joining: half of 800") << m << QStringLiteral("400");
+}
+
+void TestFees::ratesAndAges()
+{
+    QFETCH(TFeeMember, member);
+    QFETCH(QString, expected);
+    TFeeSchedule s = schedule2026();
+    s.joinCutoff = QDate(2026, 7, 1);
+    s.joinPercent = 50;
+    const TFeePlan plan = PlanFees(s, {member});
+    if (plan.receivables.empty()) {
+        QCOMPARE(plan.skipped.size(), size_t(1));
+        QVERIFY2(plan.skipped[0].reason.startsWith(expected), qPrintable(plan.skipped[0].reason));
+    } else {
+        QCOMPARE(plan.receivables.size(), size_t(1));
+        QCOMPARE(plan.receivables[0].items.size(), size_t(1));
+        QCOMPARE(plan.receivables[0].items[0].amount.toText(0, false), expected);
+    }
+}
+
+void TestFees::payersAndFamilies_data()
+{
+    QTest::addColumn<std::vector<TFeeMember>>("members");
+    QTest::addColumn<int>("discount");
+    QTest::addColumn<qint64>("cap"); // 0: none
+    QTest::addColumn<QStringList>("expected");
+
+    const QString mother = QStringLiteral("Jana Veselá");
+    const std::vector<TFeeMember> siblings = {
+        child(1, QStringLiteral("Veselý Petr"), 2014, 11, mother, QStringLiteral("jana@example.cz")),
+        child(2, QStringLiteral("Veselá Anna"), 2016, 12, QStringLiteral(" jana  veselá "), QStringLiteral("JANA@example.cz")),
+        child(3, QStringLiteral("Veselý Ondřej"), 2018, 13, mother, QStringLiteral("jana@example.cz")),
+    };
+    QTest::newRow("a parent shared by three children: one receivable")
+        << siblings << 0 << qint64(0) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 800, Veselý Ondřej 800")};
+    QTest::newRow("second and later child: 50 % off")
+        << siblings << 50 << qint64(0) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 400, Veselý Ondřej 400")};
+    QTest::newRow("cap of 1 500 taken off the last")
+        << siblings << 0 << qint64(1500) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 700")};
+    QTest::newRow("discount, then the cap")
+        << siblings << 50 << qint64(1500) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 400, Veselý Ondřej 300")};
+
+    std::vector<TFeeMember> twoParents = siblings;
+    twoParents[2].parentMail = QStringLiteral("jina@example.cz"); // the same name, another address: another person
+    QTest::newRow("same name, another e-mail: two payers")
+        << twoParents << 50 << qint64(0)
+        << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 400"), mother + QStringLiteral(": Veselý Ondřej 800")};
+
+    std::vector<TFeeMember> withAdults = {adult(4, QStringLiteral("Veselý Karel"), QStringLiteral("karel@example.cz")), siblings[0]};
+    withAdults[1].parentName.clear(); // a child without a parent's name pays alone
+    QTest::newRow("adult pays for self, child without parent alone")
+        << withAdults << 50 << qint64(0)
+        << QStringList{QStringLiteral("Veselý Karel: Veselý Karel 1200"), QStringLiteral("Veselý Petr: Veselý Petr 800")};
+
+    // A family set on the cards: a parent in the register with two children.
+    std::vector<TFeeMember> family = {adult(5, QStringLiteral("Horák Jiří")), child(6, QStringLiteral("Horák Adam"), 2013, 0, {}, {}),
+                                      child(7, QStringLiteral("Horáková Bára"), 2015, 0, {}, {})};
+    for (TFeeMember& m : family) {
+        m.familyId = 9;
+        m.familyName = QStringLiteral("Rodina Horákova");
+    }
+    QTest::newRow("family: the adult is no child for the discount")
+        << family << 50 << qint64(0)
+        << QStringList{QStringLiteral("Rodina Horákova: Horák Jiří 1200, Horák Adam 800, Horáková Bára 400")};
+    QTest::newRow("family cap") << family << 50 << qint64(2000)
+                                << QStringList{QStringLiteral("Rodina Horákova: Horák Jiří 1200, Horák Adam 800")};
+}
+
+void TestFees::payersAndFamilies()
+{
+    QFETCH(std::vector<TFeeMember>, members);
+    QFETCH(int, discount);
+    QFETCH(qint64, cap);
+    QFETCH(QStringList, expected);
+    TFeeSchedule s = schedule2026();
+    s.siblingDiscount = discount;
+    if (cap > 0)
+        s.familyCap = kc(cap);
+    QCOMPARE(shown(PlanFees(s, members)), expected);
+}
+
+namespace {
+
+qint64 newMember(const QString& surname, const QString& name, const QDate& born, bool member = true)
+{
+    const qint64 id = QueryInt(QStringLiteral("select gen_id(GEN_CL_CLEN_ID, 1) from rdb$database"));
+    xSQLOpen(QStringLiteral("insert into CL_CLEN (ID, Prijmeni, Jmeno, Narozen, Clen, Clenstvi) values (%1, %2, %3, %4, %5, '2020-01-01')")
+                 .arg(id)
+                 .arg(SqlQuoted(surname), SqlQuoted(name), SqlLiteral(born))
+                 .arg(member ? 1 : 0),
+             false);
+    return id;
+}
+
+void newParent(qint64 member, const QString& name, const QString& mail)
+{
+    xSQLOpen(QStringLiteral("insert into CL_RODIC (ID, ID_Clen, ID_Rodic_Typ, DisplayName, Mail, Primarni)"
+                            " values (gen_id(GEN_CL_RODIC_ID, 1), %1, (select min(ID) from CL_RODIC_TYP), %2, %3, 1)")
+                 .arg(member)
+                 .arg(SqlQuoted(name), SqlQuoted(mail)),
+             false);
+}
+
+qint64 newPeriod(const QString& name, const QDate& from, const QDate& to)
+{
+    auto q = xProcCall(QStringLiteral("PR_OBDOBI_EDIT"), {Null, name, from, to, QDate(from.year(), 3, 31), Null, 100, 50, Null}, {}, true);
+    q->Fetch();
+    const qint64 id = q->GetInteger(QStringLiteral("ID_Obdobi"));
+    q.reset();
+    xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, id, Null, 18, Null, QVariant::fromValue(kc(1200)), QStringLiteral("Dospělí")});
+    xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, id, Null, 0, 17, QVariant::fromValue(kc(800)), QStringLiteral("Děti")});
+    return id;
+}
+
+std::map<QString, QString> receivables()
+{
+    std::map<QString, QString> out;
+    auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {Null, Null, Null, QDate(2026, 2, 15)}, {}, true);
+    while (q->Fetch())
+        out[q->GetText(QStringLiteral("VS"))] = q->GetText(QStringLiteral("Platce")) + QStringLiteral(" ")
+                                                + q->GetCurrency(QStringLiteral("Castka")).toText(0, false) + QStringLiteral(" ")
+                                                + q->GetText(QStringLiteral("Stav_Text"));
+    return out;
+}
+
+} // namespace
+
+void TestFees::runStoresReceivablesWithUniqueSymbols()
+{
+    const qint64 dad = newMember(QStringLiteral("Novák"), QStringLiteral("Jan"), QDate(1980, 1, 1));
+    const qint64 son = newMember(QStringLiteral("Novák"), QStringLiteral("Tomáš"), QDate(2014, 1, 1));
+    const qint64 daughter = newMember(QStringLiteral("Nováková"), QStringLiteral("Lucie"), QDate(2016, 1, 1));
+    newParent(son, QStringLiteral("Jana Nováková"), QStringLiteral("jana@example.cz"));
+    newParent(daughter, QStringLiteral("Jana Nováková"), QStringLiteral("jana@example.cz"));
+    newMember(QStringLiteral("Bývalý"), QStringLiteral("Člen"), QDate(1970, 1, 1), false);
+    Q_UNUSED(dad)
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+
+    const TFeePlan plan = PlanFeeRun(period);
+    QCOMPARE(plan.receivables.size(), size_t(2));
+    QCOMPARE(plan.skipped.size(), size_t(1));
+    const TFeeRunResult result = StoreFeeRun(period, QDate(2026, 1, 15), QDate(), plan);
+    QCOMPARE(result.symbols, (QStringList{QStringLiteral("20260001"), QStringLiteral("20260002")}));
+    QCOMPARE(result.Summary(), QStringLiteral("3 nových, 0 již předepsaných"));
+    const std::map<QString, QString> expected = {{QStringLiteral("20260001"), QStringLiteral("Novák Jan 1200 nezaplaceno")},
+                                                 {QStringLiteral("20260002"), QStringLiteral("Jana Nováková 1200 nezaplaceno")}};
+    QCOMPARE(receivables(), expected);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Splatnost = '2026-03-31'")), qint64(2));
+
+    // Another format: a prefix and five places; a symbol in use is skipped.
+    xSQLOpen(QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values ('PR_VS_Format', '9{RR}{CCCCC}') matching (ID)"), false);
+    const qint64 next = newPeriod(QStringLiteral("Příspěvky 2027"), QDate(2027, 1, 1), QDate(2027, 12, 31));
+    xSQLOpen(QStringLiteral("update PR_PREDPIS set VS = '92700001' where VS = '20260002'"), false);
+    QCOMPARE(StoreFeeRun(next, QDate(2027, 1, 10), QDate(2027, 2, 28), PlanFeeRun(next)).symbols,
+             (QStringList{QStringLiteral("92700002"), QStringLiteral("92700003")}));
+    // The database keeps a symbol unique, whatever writes it.
+    QString error;
+    try {
+        xSQLOpen(QStringLiteral("update PR_PREDPIS set VS = '92700002' where VS = '92700003'"), false);
+    } catch (const TTalbreckException& e) {
+        error = e.Text();
+    }
+    QVERIFY2(error.contains(QStringLiteral("PR_PREDPIS_VS")), qPrintable(error));
+}
+
+void TestFees::secondRunAddsOnlyWhatIsNew()
+{
+    const qint64 first = newMember(QStringLiteral("Malý"), QStringLiteral("Jakub"), QDate(2014, 1, 1));
+    newParent(first, QStringLiteral("Eva Malá"), QStringLiteral("eva@example.cz"));
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    QCOMPARE(StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)).Summary(), QStringLiteral("1 nových, 0 již předepsaných"));
+
+    // A sibling joins: a receivable of his own to the same parent, with the discount.
+    const qint64 second = newMember(QStringLiteral("Malá"), QStringLiteral("Ema"), QDate(2017, 1, 1));
+    newParent(second, QStringLiteral("Eva Malá"), QStringLiteral("eva@example.cz"));
+    const TFeePlan plan = PlanFeeRun(period);
+    QCOMPARE(shown(plan), QStringList{QStringLiteral("Eva Malá: Malá Ema 400")});
+    QCOMPARE(StoreFeeRun(period, QDate(2026, 4, 1), QDate(), plan).Summary(), QStringLiteral("1 nových, 1 již předepsaných"));
+    const TFeeRunResult again = StoreFeeRun(period, QDate(2026, 4, 2), QDate(), PlanFeeRun(period));
+    QCOMPARE(again.Summary(), QStringLiteral("0 nových, 2 již předepsaných"));
+    QCOMPARE(again.receivables, 0);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_POLOZKA")), qint64(2));
+    // Nothing charges a member twice in a period, whatever calls.
+    const qint64 receivable = QueryInt(QStringLiteral("select min(ID) from PR_PREDPIS"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_POLOZKA_NEW"), {receivable, second, QVariant::fromValue(kc(1)), QString()}); },
+                  QStringLiteral("už má příspěvek"));
+}
+
+void TestFees::cancellingDeletingAndPaying()
+{
+    const qint64 a = newMember(QStringLiteral("Adamec"), QStringLiteral("Aleš"), QDate(1990, 1, 1));
+    newMember(QStringLiteral("Bureš"), QStringLiteral("Bohumil"), QDate(1991, 1, 1));
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    const qint64 first = QueryInt(QStringLiteral("select ID from PR_PREDPIS where VS = '20260001'"));
+    const qint64 second = QueryInt(QStringLiteral("select ID from PR_PREDPIS where VS = '20260002'"));
+
+    // Partial, then over-payment: the remaining amount follows, a credit shows.
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {first, QDate(2026, 2, 1), QVariant::fromValue(kc(500)), QStringLiteral("H"), Null}, {}, true);
+    QCOMPARE(receivables()[QStringLiteral("20260001")], QStringLiteral("Adamec Aleš 1200 částečně"));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS_OTEVRENE where VS = '20260001' and Zbyva = 700")), qint64(1));
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {first, QDate(2026, 2, 2), QVariant::fromValue(kc(800)), QStringLiteral("B"), Null}, {}, true);
+    QCOMPARE(receivables()[QStringLiteral("20260001")], QStringLiteral("Adamec Aleš 1200 přeplaceno"));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS_OTEVRENE where VS = '20260001'")), qint64(0));
+    // The member's account: charged 1 200, paid 1 300, a credit of 100.
+    QCOMPARE(QueryInt(QStringLiteral("select first 1 skip 2 Zustatek from PR_UCET_CLENA(%1)").arg(a)), qint64(-100));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {first, QStringLiteral("omyl")}); }, QStringLiteral("má platby"));
+
+    // A request sent: deleting is refused, cancelling with a reason is not.
+    xSQLOpen(QStringLiteral("update PR_PREDPIS set Odeslano = '2026-01-20 10:00' where ID = %1").arg(second), false);
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_PREDPIS_DEL"), {second}); }, QStringLiteral("jen stornovat"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {second, QStringLiteral(" ")}); }, QStringLiteral("důvod"));
+    xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {second, QStringLiteral("odstěhoval se")});
+    QCOMPARE(receivables().count(QStringLiteral("20260002")), size_t(0)); // the list leaves cancelled ones out
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_PLATBA_INS"), {second, QDate(2026, 2, 1), QVariant::fromValue(kc(1)), QStringLiteral("H"), Null}); },
+                  QStringLiteral("stornován"));
+    // A cancelled member is not charged again by the next run.
+    QCOMPARE(PlanFeeRun(period).receivables.size(), size_t(0));
+    // A member with fees keeps the history: the deletion is refused by name.
+    ExpectRefusal([&] { xProcCall(QStringLiteral("cl_clen_del"), {a}); }, QStringLiteral("předepsané členské příspěvky"));
+}
+
+void TestFees::refusals()
+{
+    newMember(QStringLiteral("Adamec"), QStringLiteral("Aleš"), QDate(1990, 1, 1));
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    ExpectRefusal([] { xProcCall(QStringLiteral("PR_OBDOBI_EDIT"), {Null, QStringLiteral("Druhé pololetí"), QDate(2026, 7, 1), QDate(2026, 12, 31), Null, Null, 100, 0, Null}); },
+                  QStringLiteral("překrývá s obdobím \"Příspěvky 2026\""));
+    ExpectRefusal([] { xProcCall(QStringLiteral("PR_OBDOBI_EDIT"), {Null, QStringLiteral("X"), QDate(2027, 7, 1), QDate(2027, 1, 31), Null, Null, 100, 0, Null}); },
+                  QStringLiteral("před jeho začátkem"));
+    // A schedule without items: the run says so and stores nothing.
+    auto q = xProcCall(QStringLiteral("PR_OBDOBI_EDIT"), {Null, QStringLiteral("Příspěvky 2027"), QDate(2027, 1, 1), QDate(2027, 12, 31), Null, Null, 100, 0, Null}, {}, true);
+    q->Fetch();
+    const qint64 empty = q->GetInteger(QStringLiteral("ID_Obdobi"));
+    q.reset();
+    ExpectRefusal([&] { PlanFeeRun(empty); }, QStringLiteral("nemá žádnou sazbu"));
+    // A refusal in the middle of a run stores nothing of it.
+    xSQLOpen(QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values ('PR_VS_Format', 'X{CCCC}') matching (ID)"), false);
+    ExpectRefusal([&] { StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)); }, QStringLiteral("nejvýš 10 číslic"));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS")), qint64(0));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, period, Null, 20, 10, QVariant::fromValue(kc(5)), Null}); },
+                  QStringLiteral("menší než"));
+}
+
+QTEST_GUILESS_MAIN(TestFees)
+#include "tst_fees.moc"
