@@ -14,7 +14,12 @@
      item (0 fee receivable, 1 issued invoice, 2 received invoice) and its ID.
    BI_FA_OTEVRENE RETURNS (ID, ID_Agenda, CD, VS, Zbyva, Partner)
      Issued and received invoices with a variable symbol and something left
-     to pay, of every year. */
+     to pay, of every year.
+   BI_PLATBA_NEW (ID_Predpis, Datum, Castka, ID_Doklad, Poznamka) RETURNS (ID)
+     A fee receivable's payment from the account (PR_PLATBA_INS), booked by
+     the bank document ID_Doklad. Deleting that document deletes the
+     payment with it (trigger BI_PU_DOKLAD_AD): the movement is then no
+     longer imported, and importing it again pays the receivable once. */
 
 CREATE TABLE BI_POHYB (
   ID D_ID NOT NULL PRIMARY KEY,
@@ -95,6 +100,21 @@ AS
 BEGIN
   UPDATE OR INSERT INTO BI_ODMITNUTO (Klic, Druh, ID_Polozka) VALUES (:Klic, :Druh, :ID_Polozka)
     MATCHING (Klic, Druh, ID_Polozka);
+END^
+
+CREATE OR ALTER PROCEDURE BI_PLATBA_NEW (ID_Predpis INTEGER, Datum DATE, Castka NUMERIC(18,4), ID_Doklad INTEGER,
+  Poznamka VARCHAR(255))
+RETURNS (ID INTEGER)
+AS
+BEGIN
+  SELECT ID FROM PR_PLATBA_INS(:ID_Predpis, :Datum, :Castka, 'B', :Poznamka) INTO :ID;
+  UPDATE PR_PLATBA SET ID_PU_Doklad = :ID_Doklad WHERE ID = :ID;
+  SUSPEND;
+END^
+
+CREATE TRIGGER BI_PU_DOKLAD_AD FOR PU_DOKLAD ACTIVE AFTER DELETE POSITION 10 AS
+BEGIN
+  DELETE FROM PR_PLATBA WHERE ID_PU_Doklad = OLD.ID;
 END^
 
 CREATE OR ALTER PROCEDURE BI_FA_OTEVRENE

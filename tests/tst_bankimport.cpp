@@ -1,6 +1,6 @@
 // A bank statement brought in through the program: the import window opened
-// from the menu, a GPC file of twenty movements read, the invoices it pays
-// paired and shown paid, the bank book's balance the statement's closing
+// from the menu, a GPC file of twenty movements read, the invoices and
+// members' fees it pays paired and shown paid, the bank book's balance the statement's closing
 // balance, and the same file a second time adding nothing.
 #include "E2E.h"
 
@@ -147,6 +147,35 @@ private:
         return out;
     }
 
+    // Members' fee receivables of the year, one per member, not paid yet.
+    QList<Invoice> newReceivables(int count)
+    {
+        qint64 period = 0;
+        {
+            auto q = xProcCall(QStringLiteral("PR_OBDOBI_EDIT"), {Null, QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31),
+                                                               QDate(2026, 12, 31), Null, 100, 0, Null},
+                               {}, true);
+            if (q->Fetch())
+                period = q->GetInteger(QStringLiteral("ID_Obdobi"));
+        }
+        QList<Invoice> out;
+        auto members = xSQLOpen(QStringLiteral("select first %1 ID, Prijmeni from CL_CLEN order by ID").arg(count), true);
+        while (members->Fetch()) {
+            const qint64 member = members->GetInteger(QStringLiteral("ID"));
+            auto q = xProcCall(QStringLiteral("PR_PREDPIS_NEW"), {period, members->GetText(QStringLiteral("Prijmeni")), QString(), member, Null, Null,
+                                                               QDate(2026, 11, 1), QDate(2026, 11, 30)},
+                               {}, true);
+            if (!q->Fetch())
+                break;
+            const qint64 id = q->GetInteger(QStringLiteral("ID"));
+            const QString vs = q->GetText(QStringLiteral("VS"));
+            q.reset();
+            xProcCall(QStringLiteral("PR_POLOZKA_NEW"), {id, member, QVariant::fromValue(Money::fromCrowns(1200)), QStringLiteral("sazba")});
+            out << Invoice{id, true, vs, Money::fromCrowns(1200)};
+        }
+        return out;
+    }
+
     // Opens the import from the menu and hands the window to `work`.
     void inWindow(const std::function<void(TfrmBankImport*)>& work)
     {
@@ -173,6 +202,8 @@ private Q_SLOTS:
         QVERIFY(startDemo());
         const QList<Invoice> issued = newInvoices(true, 6);
         const QList<Invoice> received = newInvoices(false, 3);
+        const QList<Invoice> fees = newReceivables(2);
+        QCOMPARE(fees.size(), 2);
         const Money opening = bookBalance(m_book);
         const qint64 openingH = opening.units() / 100;
 
@@ -184,6 +215,8 @@ private Q_SLOTS:
             moves << Movement{inv.rest.units() / 100, inv.vs, QStringLiteral("ODBERATEL"), day};
         for (const Invoice& inv : received)
             moves << Movement{-inv.rest.units() / 100, inv.vs, QStringLiteral("DODAVATEL"), day.addDays(1)};
+        for (const Invoice& fee : fees)
+            moves << Movement{fee.rest.units() / 100, fee.vs, QStringLiteral("RODIC"), day.addDays(1)};
         const Invoice partial = issued.first();
         const Money part = Money::fromCrowns(1);
         moves << Movement{part.units() / 100, partial.vs, QStringLiteral("CASTECNE"), day.addDays(2)};
@@ -229,6 +262,14 @@ private Q_SLOTS:
         for (const Invoice& inv : issued.mid(1) + received)
             QCOMPARE(state(inv.id), QStringLiteral("uhrazeno"));
         QCOMPARE(state(partial.id), QStringLiteral("částečně uhrazeno"));
+        // The fees are paid, each by its own bank document.
+        for (const Invoice& fee : fees) {
+            QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS_OTEVRENE where ID = %1").arg(fee.id)), 0);
+            QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PLATBA p join PU_DOKLAD d on d.ID = p.ID_PU_Doklad "
+                                             "where p.ID_Predpis = %1 and p.Castka = 1200 and p.Zpusob = 'B' and d.ID_Agenda = 'BANKAP'")
+                         .arg(fee.id)),
+                     1);
+        }
         QCOMPARE(bookBalance(m_book), opening + sum);
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where ID_Agenda in ('BANKAP', 'BANKAV')")), documentsBefore + 20);
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_BANKA_VYPIS where DisplayName = 'Výpis 12 ze dne 10.12.2026'")), 1);
@@ -245,14 +286,16 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where ID_Agenda in ('BANKAP', 'BANKAV')")), documentsBefore + 20);
         QCOMPARE(bookBalance(m_book), opening + sum);
 
-        // A bank document deleted by hand: its movement comes in again.
-        const qint64 last = QueryInt(QStringLiteral("select max(ID_Doklad) from BI_POHYB"));
-        xProcCall(QStringLiteral("pu_banka_del"), {last});
+        // A fee's bank document deleted by hand: the payment goes with it, and
+        // the movement comes in again, proposed for the same receivable.
+        const qint64 feeDocument = QueryInt(QStringLiteral("select ID_PU_Doklad from PR_PLATBA where ID_Predpis = %1").arg(fees.first().id));
+        xProcCall(QStringLiteral("pu_banka_del"), {feeDocument});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PLATBA where ID_Predpis = %1").arg(fees.first().id)), 0);
         inWindow([&](TfrmBankImport* w) {
             QVERIFY(w->OpenFile(file));
             auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
             QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 19);
-            QCOMPARE(rowsWithState(list, QStringLiteral("bez párování")), 1);
+            QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), 1);
         });
     }
 

@@ -189,8 +189,6 @@ void TfrmBankImport::fillRows()
     }
     if (already > 0)
         summary << QStringLiteral("%1 pohybů již bylo importováno.").arg(already);
-    if (!m_import->FeesAvailable())
-        summary << QStringLiteral("Párují se faktury; předpisy příspěvků v databázi nejsou.");
     ui->lblVypis->setText(summary.join(QLatin1Char('\n')));
     layout()->activate();
     ui->lstPohyby->resizeColumnsToContents();

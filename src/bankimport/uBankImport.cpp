@@ -19,21 +19,6 @@ QString dbText(const QString& text, qsizetype length)
     return Win1250::decode(Win1250::encode(text.left(length)));
 }
 
-bool procedureExists(const QString& name)
-{
-    auto q = xSQLOpen(QStringLiteral("SELECT 1 AS X FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = ") + SqlQuoted(name), true);
-    return q->Fetch();
-}
-
-int inputCount(const QString& procedure)
-{
-    auto q = xSQLOpen(QStringLiteral("SELECT COUNT(*) AS N FROM RDB$PROCEDURE_PARAMETERS WHERE RDB$PARAMETER_TYPE = 0 AND "
-                                     "RDB$PROCEDURE_NAME = ")
-                          + SqlQuoted(procedure),
-                      true);
-    return q->Fetch() ? int(q->GetInteger(QStringLiteral("N"))) : 0;
-}
-
 qint64 fetchId(TSQLDBPtr q, const QString& column)
 {
     return q->Fetch() ? q->GetInteger(column) : 0;
@@ -99,12 +84,11 @@ TBankImport::TBankImport(QList<TBankStatement> statements, const TBankBook& book
     }
 
     QList<TOpenItem> items;
-    m_fees = procedureExists(QStringLiteral("PR_PREDPIS_OTEVRENE")) && procedureExists(QStringLiteral("PR_PLATBA_INS"));
-    if (m_fees) {
-        auto q = xSQLOpen(QStringLiteral("SELECT * FROM PR_PREDPIS_OTEVRENE"), true);
+    {
+        auto q = xProcCall(QStringLiteral("PR_PREDPIS_OTEVRENE"), {}, {}, true);
         while (q->Fetch())
             items << TOpenItem{TOpenKind::Fee, q->GetInteger(QStringLiteral("ID")), q->GetText(QStringLiteral("VS")),
-                               q->GetCurrency(QStringLiteral("ZBYVA")), q->GetText(QStringLiteral("PLATCE")),
+                               q->GetCurrency(QStringLiteral("Zbyva")), q->GetText(QStringLiteral("Platce")),
                                QStringLiteral("VS ") + q->GetText(QStringLiteral("VS"))};
     }
     {
@@ -219,7 +203,6 @@ TImportResult TBankImport::Import()
         }
         return anal.value(ucet);
     };
-    const int feeArguments = m_fees ? inputCount(QStringLiteral("PR_PLATBA_INS")) : 0;
 
     TTransactionScope tx;
     for (int si = 0; si < m_statements.size(); ++si) {
@@ -251,6 +234,8 @@ TImportResult TBankImport::Import()
             QString text;
             if (item && item->kind != TOpenKind::Fee)
                 text = QStringLiteral("Úhrada dokladu ") + item->document;
+            else if (item)
+                text = QStringLiteral("Členský příspěvek – ") + item->name;
             else
                 text = QStringList{m.name, m.message}.join(QLatin1Char(' ')).simplified();
             if (text.isEmpty())
@@ -267,11 +252,9 @@ TImportResult TBankImport::Import()
             if (item) {
                 ++result.paired;
                 if (item->kind == TOpenKind::Fee) {
-                    QVariantList args {item->id, m.booked, QVariant::fromValue(row.paid), QStringLiteral("B"), doc};
-                    while (args.size() < feeArguments)
-                        args << Null;
-                    args = args.mid(0, std::max(feeArguments, 1));
-                    xProcCall(QStringLiteral("PR_PLATBA_INS"), args);
+                    xProcCall(QStringLiteral("BI_PLATBA_NEW"),
+                              {item->id, m.booked, QVariant::fromValue(row.paid), doc, dbText(QStringLiteral("Bankovní výpis ") + s.number, 255)},
+                              {}, true);
                 } else {
                     xProcCall(QStringLiteral("pu_uhrada_new"), {item->id, doc, QVariant::fromValue(row.paid)});
                 }

@@ -52,8 +52,7 @@ struct TImportResult
 class TBankImport
 {
 public:
-    // Reads the open items (fee receivables when the fees are there, issued
-    // and received invoices), the refused pairs and the movements imported
+    // Reads the open items (fee receivables, issued and received invoices), the refused pairs and the movements imported
     // before, and proposes a pairing for every movement. Raises
     // TTalbreckException for a statement of another account than the book's.
     TBankImport(QList<TBankStatement> statements, const TBankBook& book);
@@ -62,8 +61,6 @@ public:
     QList<TImportRow>& Rows() { return m_rows; }
     const TBankPairing& Pairing() const { return *m_pairing; }
     const TBankBook& Book() const { return m_book; }
-    // Whether fee receivables take part (the fees' procedures exist).
-    bool FeesAvailable() const { return m_fees; }
 
     // Pairs a row by hand with an item (or none, -1); the amount is the
     // movement's unless given.
@@ -87,7 +84,6 @@ private:
     TBankBook m_book;
     QList<TImportRow> m_rows;
     std::unique_ptr<TBankPairing> m_pairing;
-    bool m_fees = false;
 };
 
 // The kind's number in the refused pairs' table.
