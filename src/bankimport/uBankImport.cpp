@@ -96,7 +96,7 @@ TBankImport::TBankImport(QList<TBankStatement> statements, const TBankBook& book
         while (q->Fetch())
             items << TOpenItem{q->GetText(QStringLiteral("ID_Agenda")) == QLatin1String("FAV") ? TOpenKind::IssuedInvoice : TOpenKind::ReceivedInvoice,
                                q->GetInteger(QStringLiteral("ID")), q->GetText(QStringLiteral("VS")), q->GetCurrency(QStringLiteral("Zbyva")),
-                               q->GetText(QStringLiteral("Partner")), q->GetText(QStringLiteral("CD"))};
+                               q->GetText(QStringLiteral("Partner")), q->GetText(QStringLiteral("CD")), q->GetText(QStringLiteral("Ucet"))};
     }
     QSet<QString> refused;
     {
@@ -161,23 +161,17 @@ void TBankImport::SetDefaultPredkontace(bool credit, const QString& predkontace)
             r.predkontace = predkontace;
 }
 
-QString TBankImport::predkontaceFor(const TImportRow& row, const TOpenItem* item) const
+QString TBankImport::predkontaceFor(const TImportRow& row, const TOpenItem* item, const QString& setting) const
 {
-    const bool credit = row.m.isCredit();
     if (!item || item->kind == TOpenKind::Fee)
         return row.predkontace;
     // A paid invoice: the setting for payments, else the bank book against
     // the invoice's own receivable or payable account.
-    const QString setting = Modules().Setting(QStringLiteral("PU_") + (credit ? kBankIn : kBankOut) + QStringLiteral("_PredkontaceUhrada")).toString();
     if (setting.size() == 12)
         return setting;
-    QString invoiceAccount;
-    auto q = xProcCall(QStringLiteral("PU_Denik_Polozka_ALL"), {item->id}, {}, true);
-    if (q->Fetch())
-        invoiceAccount = q->GetText(item->kind == TOpenKind::IssuedInvoice ? QStringLiteral("MD") : QStringLiteral("D"));
-    if (invoiceAccount.isEmpty() || m_book.ucet.isEmpty())
+    if (item->account.isEmpty() || m_book.ucet.isEmpty())
         return row.predkontace;
-    return credit ? m_book.ucet + invoiceAccount : invoiceAccount + m_book.ucet;
+    return row.m.isCredit() ? m_book.ucet + item->account : item->account + m_book.ucet;
 }
 
 TImportResult TBankImport::Import()
@@ -204,6 +198,12 @@ TImportResult TBankImport::Import()
         return anal.value(ucet);
     };
 
+    const auto setting = [](const QString& agenda) {
+        return Modules().Setting(QStringLiteral("PU_") + agenda + QStringLiteral("_PredkontaceUhrada")).toString();
+    };
+    const QString paymentIn = setting(kBankIn);
+    const QString paymentOut = setting(kBankOut);
+
     TTransactionScope tx;
     for (int si = 0; si < m_statements.size(); ++si) {
         const TBankStatement& s = m_statements.at(si);
@@ -224,9 +224,8 @@ TImportResult TBankImport::Import()
             }
             const TBankMovement& m = row.m;
             const bool credit = m.isCredit();
-            const Money amount = credit ? m.amount : -m.amount;
             const TOpenItem* item = row.item >= 0 ? &m_pairing->Items().at(row.item) : nullptr;
-            const QString predkontace = predkontaceFor(row, item);
+            const QString predkontace = predkontaceFor(row, item, credit ? paymentIn : paymentOut);
             if (predkontace.size() != 12)
                 throw TTalbreckException(QStringLiteral("Řádek %1: pohyb %2 %3 nemá zvolenou předkontaci.")
                                              .arg(m.line)
@@ -240,30 +239,21 @@ TImportResult TBankImport::Import()
                 text = QStringList{m.name, m.message}.join(QLatin1Char(' ')).simplified();
             if (text.isEmpty())
                 text = credit ? QStringLiteral("Příjem z účtu") : QStringLiteral("Výdaj z účtu");
-            const qint64 doc = fetchId(xProcCall(QStringLiteral("pu_banka_new"),
-                                                 {seriesOf(credit ? kBankIn : kBankOut), dbText(text, 255), m_book.id, m.vs, m.booked,
-                                                  m.booked, Null, statementId},
-                                                 {}, true),
-                                       QStringLiteral("ID_Doklad"));
-            xProcCall(QStringLiteral("PU_DENIK_NEW"),
-                      {doc, analId(predkontace.left(6)), analId(predkontace.mid(6)), Null, QVariant::fromValue(amount), Null,
-                       dbText(text, 255), 1, Null},
-                      {}, true);
+            QVariant kind = Null;
+            QVariant itemId = Null;
+            QVariant paid = Null;
             if (item) {
                 ++result.paired;
-                if (item->kind == TOpenKind::Fee) {
-                    xProcCall(QStringLiteral("BI_PLATBA_NEW"),
-                              {item->id, m.booked, QVariant::fromValue(row.paid), doc, dbText(QStringLiteral("Bankovní výpis ") + s.number, 255)},
-                              {}, true);
-                } else {
-                    xProcCall(QStringLiteral("pu_uhrada_new"), {item->id, doc, QVariant::fromValue(row.paid)});
-                }
+                kind = OpenKindCode(item->kind);
+                itemId = item->id;
+                paid = QVariant::fromValue(row.paid);
             }
-            auto rec = xProcCall(QStringLiteral("BI_POHYB_NEW"),
-                                 {row.key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount), m.counterAccountText(),
-                                  m.vs, m.ks, m.ss, dbText(m.name, 255), dbText(m.message, 1000), doc},
-                                 {}, true);
-            if (rec->Fetch() && rec->GetInteger(QStringLiteral("Novy")) == 0)
+            auto q = xProcCall(QStringLiteral("BI_POHYB_IMPORT"),
+                               {row.key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount), m.counterAccountText(), m.vs,
+                                m.ks, m.ss, dbText(m.name, 255), dbText(m.message, 1000), m_book.id, seriesOf(credit ? kBankIn : kBankOut),
+                                statementId, dbText(text, 255), analId(predkontace.left(6)), analId(predkontace.mid(6)), kind, itemId, paid},
+                               {}, true);
+            if (q->Fetch() && q->GetInteger(QStringLiteral("Novy")) == 0)
                 throw TTalbreckException(QStringLiteral("Řádek %1: pohyb byl mezitím importován jinde.").arg(m.line));
             ++result.added;
         }

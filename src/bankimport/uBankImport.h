@@ -78,7 +78,8 @@ public:
     TImportResult Import();
 
 private:
-    QString predkontaceFor(const TImportRow& row, const TOpenItem* item) const;
+    // `setting`: the pre-assignment for payments of the movement's direction.
+    QString predkontaceFor(const TImportRow& row, const TOpenItem* item, const QString& setting) const;
 
     QList<TBankStatement> m_statements;
     TBankBook m_book;

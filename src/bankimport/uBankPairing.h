@@ -22,6 +22,7 @@ struct TOpenItem
     Money remaining;  // what is still to be paid, positive
     QString name;     // payer or partner
     QString document; // document number or the receivable's text, for display
+    QString account;  // an invoice's receivable or payable account ("311000"), for booking its payment
 };
 
 enum class TPairState {
