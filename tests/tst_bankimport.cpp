@@ -321,6 +321,22 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD")), documentsBefore);
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 0);
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_BANKA_VYPIS where DisplayName = 'Výpis 12 ze dne 10.12.2026'")), 0);
+
+        // A movement the books refuse (a date of a year the bookkeeping does
+        // not have): the message names its line, nothing is stored.
+        WriteBytes(file, gpc(m_account16, 0, {{50000, QString(), QStringLiteral("A"), QDate(2026, 12, 2)},
+                                              {-10000, QString(), QStringLiteral("B"), QDate(2024, 12, 3)}}));
+        inWindow([&](TfrmBankImport* w) {
+            QVERIFY(w->OpenFile(file));
+            Dialogs::takeShown();
+            QVERIFY(!w->Importovat());
+            const auto boxes = Dialogs::takeShown();
+            QVERIFY(!boxes.isEmpty());
+            QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Řádek 3: pohyb ze dne 3.12.2024 na -100,00 Kč nelze zaúčtovat")),
+                     qPrintable(boxes.last().text));
+        });
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD")), documentsBefore);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 0);
     }
 
     void aStatementOfAnotherAccountIsRefused()

@@ -56,7 +56,11 @@ TfrmBankImport::TfrmBankImport(QWidget* parent)
     ui->lstPohyby->horizontalHeader()->setStretchLastSection(true);
     ui->lstPohyby->verticalHeader()->hide();
     ui->lstPohyby->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    ui->cmdImportovat->setDefault(true);
+    // Enter searches in the search field and never imports by accident.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     ui->grpParovani->setEnabled(false);
     ui->cmdImportovat->setEnabled(false);
 

@@ -248,12 +248,22 @@ TImportResult TBankImport::Import()
                 itemId = item->id;
                 paid = QVariant::fromValue(row.paid);
             }
-            auto q = xProcCall(QStringLiteral("BI_POHYB_IMPORT"),
-                               {row.key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount), m.counterAccountText(), m.vs,
-                                m.ks, m.ss, dbText(m.name, 255), dbText(m.message, 1000), m_book.id, seriesOf(credit ? kBankIn : kBankOut),
-                                statementId, dbText(text, 255), analId(predkontace.left(6)), analId(predkontace.mid(6)), kind, itemId, paid},
-                               {}, true);
-            if (q->Fetch() && q->GetInteger(QStringLiteral("Novy")) == 0)
+            const QVariantList args {row.key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount),
+                                     m.counterAccountText(), m.vs, m.ks, m.ss, dbText(m.name, 255), dbText(m.message, 1000), m_book.id,
+                                     seriesOf(credit ? kBankIn : kBankOut), statementId, dbText(text, 255), analId(predkontace.left(6)),
+                                     analId(predkontace.mid(6)), kind, itemId, paid};
+            bool fresh = true;
+            try {
+                auto q = xProcCall(QStringLiteral("BI_POHYB_IMPORT"), args, {}, true);
+                fresh = !q->Fetch() || q->GetInteger(QStringLiteral("Novy")) != 0;
+            } catch (const TTalbreckException& e) {
+                // The books refuse it (a date outside the year, a locked period): which movement.
+                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb ze dne %2 na %3 Kč nelze zaúčtovat; nic z výpisu se neuložilo.")
+                                             .arg(m.line)
+                                             .arg(m.booked.toString(QStringLiteral("d.M.yyyy")), m.amount.toText()),
+                                         e.Text());
+            }
+            if (!fresh)
                 throw TTalbreckException(QStringLiteral("Řádek %1: pohyb byl mezitím importován jinde.").arg(m.line));
             ++result.added;
         }
