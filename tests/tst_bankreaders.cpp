@@ -488,6 +488,35 @@ private Q_SLOTS:
         QCOMPARE(other.Propose(QStringLiteral("1"), m).state, TPairState::None);
     }
 
+    void searchByHand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("credit");
+        QTest::addColumn<QList<qint64>>("found");
+        QTest::newRow("name, any case") << QStringLiteral("novák") << true << QList<qint64>{1};
+        QTest::newRow("symbol without its zeros") << QStringLiteral("555") << true << QList<qint64>{2};
+        QTest::newRow("symbol with zeros") << QStringLiteral("000555") << false << QList<qint64>{3};
+        QTest::newRow("amount") << QStringLiteral("800,00") << true << QList<qint64>{2};
+        QTest::newRow("money in: no received invoice") << QStringLiteral("Dodavatel") << true << QList<qint64>{};
+        QTest::newRow("document number") << QStringLiteral("FV26") << true << QList<qint64>{2};
+        QTest::newRow("empty: the direction's all") << QString() << true << QList<qint64>{1, 2};
+    }
+    void searchByHand()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, credit);
+        QFETCH(QList<qint64>, found);
+        const TBankPairing pairing({
+            {TOpenKind::Fee, 1, QStringLiteral("20260001"), Money::fromCrowns(1500), QStringLiteral("Novák Jan"), QStringLiteral("VS 20260001")},
+            {TOpenKind::IssuedInvoice, 2, QStringLiteral("0000555"), Money::fromCrowns(800), QStringLiteral("Obec"), QStringLiteral("FV260001")},
+            {TOpenKind::ReceivedInvoice, 3, QStringLiteral("555"), Money::fromCrowns(300), QStringLiteral("Dodavatel"), QStringLiteral("FP260001")},
+        });
+        QList<qint64> ids;
+        for (const int i : pairing.Search(text, credit))
+            ids << pairing.Items().at(i).id;
+        QCOMPARE(ids, found);
+    }
+
     void movementKey()
     {
         TBankMovement a;
