@@ -558,3 +558,10 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmPrispevky', 'Členské příspěvky');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmPrispevky', 'Přehled příspěvků', 'ZUNO', 'Zobrazené předpisy s předepsanými, zaplacenými a zbývajícími částkami pro výbor.', 'pr_seznam.zrs', 1);
+INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmPrVyzva', 'Výzvy k platbě příspěvků');
+INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
+  VALUES ('frmPrVyzva', 'Výzva k platbě / upomínka', 'ZUNO', 'Dopis plátci: členové a částky, účet, variabilní symbol, splatnost a QR platba; každý předpis na své stránce.', 'pr_vyzva.zrs', 1);

@@ -1,3 +1,4 @@
+#include "SmtpServer.h"
 #include "TestEnv.h"
 
 #include "core/uDialogs.h"
@@ -5,6 +6,7 @@
 #include "core/uRegistry.h"
 #include "db/uColl.h"
 #include "db/uDB_FB.h"
+#include "mail/uSecretStore.h"
 #include "settings/fNastaveni.h"
 #include "shell/uProjectZUNO.h"
 #include "ui/SComboBox.h"
@@ -16,6 +18,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -23,6 +29,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -88,6 +95,7 @@ private:
     {
         QLocale::setDefault(QLocale::c());
         app.reset();
+        SetSecretStore(nullptr);
     }
 
     template <class T> static T* child(QWidget& w, const char* name)
@@ -436,6 +444,117 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from VL_SLOUPEC where ID='") + id
                           + QStringLiteral("' and DisplayName='Číslo průkazu'")),
                  1);
+    }
+    // The page "E-mail": the settings go to the user's registry, the password
+    // only to the secret store and never back into the field; "Vyzkoušet"
+    // sends to the sender through the server as filled in and says how it
+    // went; a server without a valid sender's address is refused on the page;
+    // the password follows a change of the user and can be forgotten.
+    void emailPage()
+    {
+        auto secrets = std::make_shared<TMemorySecretStore>();
+        SetSecretStore(secrets);
+        QTemporaryDir mailDir;
+        TSmtpServer server;
+        QString error;
+        QVERIFY2(server.Start(mailDir.path(), {QStringLiteral("--user"), QStringLiteral("pokladnik"), QStringLiteral("--password"),
+                                               QStringLiteral("Tajné heslo")},
+                              &error),
+                 qPrintable(error));
+        const QString sender = QStringLiteral("pokladnik@sokol.example.cz");
+        {
+            TfrmNastaveni w;
+            w.Load();
+            auto* tabs = child<QTabWidget>(w, "pgcNastaveni");
+            auto* page = child<QWidget>(w, "tabEmail");
+            QCOMPARE(tabs->tabText(tabs->indexOf(page)), QStringLiteral("E-mail"));
+            auto* port = child<TSFloatEdit>(w, "txtEM_Port");
+            QCOMPARE(port->Value(), 587.0);
+            child<QLineEdit>(w, "txtEM_Server")->setText(QStringLiteral(" 127.0.0.1 "));
+            // The usual port follows the security.
+            child<QComboBox>(w, "cmbEM_Zabezpeceni")->setCurrentIndex(2);
+            QCOMPARE(port->Value(), 25.0);
+            port->SetValue(server.port);
+            child<QLineEdit>(w, "txtEM_Heslo")->setText(QStringLiteral("Tajné heslo"));
+            child<QLineEdit>(w, "txtEM_Odesilatel")->setText(QStringLiteral("pokladnik"));
+            child<QLineEdit>(w, "txtEM_Jmeno")->setText(QStringLiteral("TJ Sokol"));
+            // Refused on the page, nothing stored: a password without its
+            // user, then a sender that is no address.
+            for (const QString& user : {QString(), QStringLiteral("pokladnik")}) {
+                child<QLineEdit>(w, "txtEM_Uzivatel")->setText(user);
+                QVERIFY(!w.Save());
+                QCOMPARE(tabs->currentWidget(), page);
+                const auto shown = Dialogs::takeShown();
+                QCOMPARE(shown.size(), 1);
+                QVERIFY2(shown[0].text.contains(user.isEmpty() ? QStringLiteral("uživatele") : QStringLiteral("odesílatele")),
+                         qPrintable(shown[0].text));
+                QVERIFY(secrets->secrets.isEmpty());
+                QCOMPARE(RegReadString(Project()->RegKey + QStringLiteral("\\Email"), QStringLiteral("server"), QString()), QString());
+            }
+            child<QLineEdit>(w, "txtEM_Odesilatel")->setText(sender);
+            QVERIFY(w.Save());
+        }
+        QCOMPARE(secrets->secrets, (QHash<QString, QString>{{QStringLiteral("smtp:pokladnik@127.0.0.1"), QStringLiteral("Tajné heslo")}}));
+        QCOMPARE(RegReadString(Project()->RegKey + QStringLiteral("\\Email"), QStringLiteral("server"), QString()), QStringLiteral("127.0.0.1"));
+        for (QDirIterator it(env->programDir() + QStringLiteral("../registry"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString file = it.next();
+            QVERIFY2(!ReadBytes(file).contains("Tajn"), qPrintable(file));
+        }
+
+        {
+            TfrmNastaveni w;
+            w.Load();
+            QCOMPARE(child<QLineEdit>(w, "txtEM_Server")->text(), QStringLiteral("127.0.0.1"));
+            QCOMPARE(child<QComboBox>(w, "cmbEM_Zabezpeceni")->currentIndex(), 2);
+            QCOMPARE(child<TSFloatEdit>(w, "txtEM_Port")->Value(), double(server.port));
+            QCOMPARE(child<QLineEdit>(w, "txtEM_Uzivatel")->text(), QStringLiteral("pokladnik"));
+            QCOMPARE(child<QLineEdit>(w, "txtEM_Odesilatel")->text(), sender);
+            QCOMPARE(child<QLineEdit>(w, "txtEM_Jmeno")->text(), QStringLiteral("TJ Sokol"));
+            child<QTabWidget>(w, "pgcNastaveni")->setCurrentWidget(child<QWidget>(w, "tabEmail"));
+            auto* password = child<QLineEdit>(w, "txtEM_Heslo");
+            QVERIFY(password->text().isEmpty());
+            QVERIFY(!password->placeholderText().isEmpty());
+            QCOMPARE(child<QLabel>(w, "lblEM_HesloStav")->text(), QStringLiteral("Heslo je uloženo v úložišti hesel systému."));
+
+            // The stored password logs in.
+            child<QPushButton>(w, "cmdEM_Vyzkouset")->click();
+            auto shown = Dialogs::takeShown();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].kind, TMsgKind::Information);
+            QVERIFY2(shown[0].text.contains(sender), qPrintable(shown[0].text));
+            const QList<QJsonObject> got = ReceivedMail(mailDir.path());
+            QCOMPARE(got.size(), 1);
+            QCOMPARE(got[0].value(QStringLiteral("rcpt_tos")).toArray(), QJsonArray{sender});
+            QCOMPARE(got[0].value(QStringLiteral("headers")).toObject().value(QStringLiteral("Subject")).toString(),
+                     QStringLiteral("Zkušební zpráva z programu ZUNO"));
+
+            // A password typed is tried as typed: the refusal is shown, nothing sent.
+            password->setText(QStringLiteral("špatné"));
+            child<QPushButton>(w, "cmdEM_Vyzkouset")->click();
+            shown = Dialogs::takeShown();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].kind, TMsgKind::Error);
+            QVERIFY2(shown[0].text.contains(QStringLiteral("odmítl přihlášení")), qPrintable(shown[0].text));
+            QCOMPARE(ReceivedMail(mailDir.path()).size(), 1);
+
+            password->clear();
+            child<QLineEdit>(w, "txtEM_Uzivatel")->setText(QStringLiteral("predseda"));
+            QVERIFY(w.Save());
+        }
+        QCOMPARE(secrets->secrets, (QHash<QString, QString>{{QStringLiteral("smtp:predseda@127.0.0.1"), QStringLiteral("Tajné heslo")}}));
+
+        {
+            TfrmNastaveni w;
+            w.Load();
+            child<QTabWidget>(w, "pgcNastaveni")->setCurrentWidget(child<QWidget>(w, "tabEmail"));
+            auto* forget = child<QPushButton>(w, "cmdEM_ZapomenoutHeslo");
+            QVERIFY(forget->isEnabled());
+            forget->click();
+            QVERIFY(!forget->isEnabled());
+            QVERIFY(w.Save());
+        }
+        QVERIFY(secrets->secrets.isEmpty());
+        QVERIFY(Dialogs::takeShown().isEmpty());
     }
 };
 

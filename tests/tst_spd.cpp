@@ -1,4 +1,4 @@
-#include "bookkeeping/uSpd.h"
+#include "payment/uSpd.h"
 
 #include <QHash>
 #include <QTest>
@@ -129,6 +129,70 @@ private Q_SLOTS:
         if (f.contains(QStringLiteral("AM")))
             QVERIFY(f.value(QStringLiteral("AM")).size() <= 10);
         QVERIFY(SpdText(QString(), Money::fromCrowns(1), vs, message).isEmpty());
+    }
+
+    // The descriptor of a membership fee request, field by field, and the
+    // same payment through the short call byte for byte as invoices print it.
+    void feeRequest()
+    {
+        const QString iban = CzechIban(SplitBankAccount(QStringLiteral("2000123456/2010")));
+        QCOMPARE(iban, QStringLiteral("CZ7820100000002000123456"));
+        TSpdPayment payment;
+        payment.iban = iban;
+        payment.amount = Money::fromCrowns(1500);
+        payment.vs = QStringLiteral("20260001");
+        payment.message = QStringLiteral("CLENSKY PRISPEVEK 2026 NOVAK JAN");
+        payment.due = QDate(2026, 3, 31);
+        const QString expected = QStringLiteral(
+            "SPD*1.0*ACC:CZ7820100000002000123456*AM:1500.00*CC:CZK*DT:20260331*MSG:CLENSKY PRISPEVEK 2026 NOVAK JAN"
+            "*X-VS:20260001");
+        const auto got = fields(SpdText(payment));
+        QVERIFY(!got.isEmpty());
+        QCOMPARE(got, fields(expected));
+
+        QCOMPARE(SpdText(payment.iban, payment.amount, payment.vs, payment.message),
+                 QStringLiteral("SPD*1.0*ACC:CZ7820100000002000123456*AM:1500.00*CC:CZK*X-VS:20260001"
+                                "*MSG:CLENSKY PRISPEVEK 2026 NOVAK JAN"));
+    }
+
+    // The due date and the payee's name: written when given, escaped and cut
+    // like the message; leading zeros of the symbol stay.
+    void dueDateAndName_data()
+    {
+        QTest::addColumn<QString>("vs");
+        QTest::addColumn<QDate>("due");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("wantVs");
+        QTest::addColumn<QString>("wantDt");
+        QTest::addColumn<QString>("wantRn");
+        QTest::newRow("leading zeros") << "0000123" << QDate(2026, 1, 5) << "TJ Sokol" << "0000123" << "20260105" << "TJ Sokol";
+        QTest::newRow("separator in the name") << "1" << QDate(2026, 12, 31) << "A*B" << "1" << "20261231" << "A%2AB";
+        QTest::newRow("no date, no name") << "1" << QDate() << "   " << "1" << "" << "";
+        QTest::newRow("long name cut to 35")
+            << "1" << QDate(2026, 3, 1) << "Tělovýchovná jednota Sokol Horní Dolní, z. s." << "1" << "20260301"
+            << "T%C4%9Blov%C3%BDchovn%C3%A1 jednota Sokol Horn%C3%AD Do";
+        QTest::newRow("cut between a surrogate pair")
+            << "1" << QDate(2026, 3, 1) << QString(34, QLatin1Char('x')) + QStringLiteral("\U0001F600") << "1" << "20260301"
+            << QString(34, QLatin1Char('x'));
+    }
+    void dueDateAndName()
+    {
+        QFETCH(QString, vs);
+        QFETCH(QDate, due);
+        QFETCH(QString, name);
+        QFETCH(QString, wantVs);
+        QFETCH(QString, wantDt);
+        QFETCH(QString, wantRn);
+        TSpdPayment payment{QStringLiteral("CZ7820100000002000123456"), Money::fromCrowns(10), vs, QStringLiteral("x"), due, name};
+        const QString text = SpdText(payment);
+        const auto f = fields(text);
+        QVERIFY2(!f.isEmpty(), qPrintable(text));
+        QCOMPARE(f.value(QStringLiteral("X-VS")), wantVs);
+        QCOMPARE(f.contains(QStringLiteral("DT")), !wantDt.isEmpty());
+        QCOMPARE(f.value(QStringLiteral("DT")), wantDt);
+        QCOMPARE(f.contains(QStringLiteral("RN")), !wantRn.isEmpty());
+        QCOMPARE(f.value(QStringLiteral("RN")), wantRn);
+        QVERIFY(decoded(wantRn).size() <= 35);
     }
 
     // A square picture of a QR code: quiet zone white, the finder pattern's

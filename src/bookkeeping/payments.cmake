@@ -1,13 +1,11 @@
-# The payment windows, the bank statements and the payment QR code.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+# The payment windows and the bank statements; the payment QR code comes
+# from the payment library.
 
 set(ZUNO_PU_PAYMENT_SOURCES
   fUhradaVyber.h fUhradaVyber.cpp fUhradaVyber.ui
   fUhrada.h fUhrada.cpp fUhrada.ui
   fBankVypis.h fBankVypis.cpp fBankVypis.ui
-  uSpd.h uSpd.cpp
 )
 set(ZUNO_PU_PAYMENT_LIBS
-  PkgConfig::QRENCODE
+  zuno_payment
 )

@@ -1,6 +1,6 @@
 #include "bookkeeping/uPUTisk.h"
 
-#include "bookkeeping/uSpd.h"
+#include "payment/uSpd.h"
 #include "core/uBankAccount.h"
 #include "db/uDB_FB.h"
 

@@ -2,6 +2,19 @@
 
 #include "db/uDB_FB.h"
 
+bool FeeStep(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const TTalbreckDBException& e) {
+        if (e.Severity() != 3)
+            throw;
+        ShowDBMessage(e);
+        return false;
+    }
+}
+
 void RefuseFee(const QString& text)
 {
     throw TTalbreckDBException(3, QStringLiteral("exception 3\r\n") + text, QString());

@@ -1,6 +1,8 @@
 #include "settings/fNastaveni.h"
 #include "ui_fNastaveni.h"
 
+#include "settings/fNastaveniEmail.h"
+
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "core/uException.h"
@@ -127,9 +129,14 @@ TfrmNastaveni::TfrmNastaveni(QWidget* parent)
         ui->txtSC_Vlastnosti->setText(row >= 0 ? ui->lstSC_Vlastnosti->item(row)->text() : QString());
     });
     connect(ui->cmdSC_Ulozit, &QPushButton::clicked, this, [this] { SaveColumnCaption(); });
+    m_email = new TfrmNastaveniEmail(ui->pgcNastaveni);
+    ui->pgcNastaveni->insertTab(ui->pgcNastaveni->indexOf(ui->tabVzhled), m_email, QStringLiteral("E-mail"));
     connect(ui->pgcNastaveni, &QTabWidget::currentChanged, this, [this](int index) {
         if (ui->pgcNastaveni->widget(index) == ui->tabSeznamClenu)
             LoadColumns();
+        // The keyring is asked only when the page is looked at.
+        if (ui->pgcNastaveni->widget(index) == m_email)
+            m_email->LoadPassword();
     });
 
     ui->lstCIS_Polozky->SetColumns({{QStringLiteral("Položka"), 300, QStringLiteral("DisplayName")}});
@@ -258,7 +265,10 @@ void TfrmNastaveni::Load()
     ui->txtZalohaInterval->SetValue(automatic ? storedInt(s, QStringLiteral("DB_ZalohaInterval"), kDefaultInterval)
                                               : kDefaultInterval);
 
-    // 9. The switches.
+    // 9. The outgoing mail, kept per user.
+    m_email->Load();
+
+    // 10. The switches.
     ui->chkMaximalizovany->setChecked(s.Is(QStringLiteral("APP_WindowState"), 1));
     ui->chkJU->setChecked(s.Is(QStringLiteral("JU"), 1));
     ui->chkPU->setChecked(s.Is(QStringLiteral("PU"), 1));
@@ -319,6 +329,11 @@ bool TfrmNastaveni::Save()
     if (!readDecrees(decrees))
         return false;
 
+    if (!m_email->Check()) {
+        ui->pgcNastaveni->setCurrentWidget(m_email);
+        return false;
+    }
+
     try {
         // Every value or none.
         TTransactionScope tx;
@@ -375,7 +390,13 @@ bool TfrmNastaveni::Save()
     RegWrite(bar, QStringLiteral("skin"), ui->cmbSkin->SelectedID().toString());
     m_storedCaptions = captions;
 
-    // 6. The program takes the new settings.
+    // 6. The outgoing mail and its password.
+    if (!m_email->Save()) {
+        ui->pgcNastaveni->setCurrentWidget(m_email);
+        return false;
+    }
+
+    // 7. The program takes the new settings.
     m_storedInterval = ui->chkAutomatickaZaloha->isChecked() ? QString::number(qRound(ui->txtZalohaInterval->Value()))
                                                              : QStringLiteral("0");
     LoadDecrees();

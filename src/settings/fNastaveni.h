@@ -10,12 +10,14 @@
 namespace Ui { class TfrmNastaveni; }
 class QTableWidget;
 class TColl;
+class TfrmNastaveniEmail;
 
 // "Nastavení": the program's settings kept in the database (range of the
 // dashboard, automatic backup, module switches, the member photo, travel
 // rates, the standard contract texts), the captions of the user's member
-// columns, the inventory-number format, the code lists the user keeps and the
-// navigation bar's appearance kept per user.
+// columns, the inventory-number format, the code lists the user keeps, the
+// club's outgoing mail server and the navigation bar's appearance kept per
+// user.
 class TfrmNastaveni : public TSForm
 {
     Q_OBJECT
@@ -74,6 +76,7 @@ private:
     bool readDecrees(QList<QVariantList>& rows);
 
     std::unique_ptr<Ui::TfrmNastaveni> ui;
+    TfrmNastaveniEmail* m_email = nullptr; // the page "E-mail", owned by the tabs
     std::unique_ptr<TColl> m_settings;
     QString m_storedInterval;
     QString m_contractKey; // the setting whose text is shown

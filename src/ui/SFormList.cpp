@@ -76,6 +76,11 @@ QWidget* TSFormList::FilterPanel() const { return ui->pnlFilter; }
 TSListViewDB* TSFormList::List() const { return ui->lstSeznam; }
 QStatusBar* TSFormList::StatusBar() const { return ui->sbStatus; }
 
+QToolBar* TSFormList::ToolBar() const
+{
+    return ui->tbAkce;
+}
+
 void TSFormList::Vyhledat()
 {
     List()->OpenSQL(SearchSQL());

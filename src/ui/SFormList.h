@@ -7,6 +7,7 @@
 class QAction;
 class QLabel;
 class QStatusBar;
+class QToolBar;
 class TSFormDetail;
 class TSListViewDB;
 class TSTitle;
@@ -30,6 +31,8 @@ public:
     QWidget* FilterPanel() const;
     TSListViewDB* List() const;
     QStatusBar* StatusBar() const;
+    // The actions' tool bar, for a window's own actions after the common ones.
+    QToolBar* ToolBar() const;
 
     QAction* actNovy;
     QAction* actDetail;

@@ -1,4 +1,4 @@
-#include "bookkeeping/uSpd.h"
+#include "payment/uSpd.h"
 
 #include <qrencode.h>
 
@@ -41,6 +41,19 @@ QString spdValue(const QString& text)
     return out;
 }
 
+// The first `length` characters of the trimmed text, never half of a
+// character written as a surrogate pair.
+QString cut(const QString& text, int length)
+{
+    QString out = text.trimmed();
+    if (out.size() > length) {
+        out.truncate(length);
+        if (out.back().isHighSurrogate())
+            out.chop(1);
+    }
+    return out;
+}
+
 } // namespace
 
 QString CzechIban(const TBankAccount& account)
@@ -59,26 +72,36 @@ QString CzechIban(const TBankAccount& account)
     return QStringLiteral("CZ") + QString::number(check).rightJustified(2, QLatin1Char('0')) + bban;
 }
 
-QString SpdText(const QString& iban, Money amount, const QString& vs, const QString& message)
+QString SpdText(const TSpdPayment& payment)
 {
-    if (iban.isEmpty())
+    if (payment.iban.isEmpty())
         return {};
-    QString text = QStringLiteral("SPD*1.0*ACC:") + spdValue(iban);
-    const Money cents = amount.rounded(2);
+    QString text = QStringLiteral("SPD*1.0*ACC:") + spdValue(payment.iban);
+    const Money cents = payment.amount.rounded(2);
     if (cents > Money()) {
         const QString am = cents.toText(2, false).replace(QLatin1Char(','), QLatin1Char('.'));
         if (am.size() <= 10)
             text += QStringLiteral("*AM:") + am;
     }
     text += QStringLiteral("*CC:CZK");
-    QString symbol = vs;
+    if (payment.due.isValid())
+        text += QStringLiteral("*DT:") + payment.due.toString(QStringLiteral("yyyyMMdd"));
+    QString symbol = payment.vs;
     symbol.remove(QLatin1Char(' '));
     if (!symbol.isEmpty() && symbol.size() <= 10 && allDigits(symbol))
         text += QStringLiteral("*X-VS:") + symbol;
-    const QString msg = message.trimmed().left(60);
+    const QString msg = cut(payment.message, 60);
     if (!msg.isEmpty())
         text += QStringLiteral("*MSG:") + spdValue(msg);
+    const QString name = cut(payment.recipient, 35);
+    if (!name.isEmpty())
+        text += QStringLiteral("*RN:") + spdValue(name);
     return text;
+}
+
+QString SpdText(const QString& iban, Money amount, const QString& vs, const QString& message)
+{
+    return SpdText(TSpdPayment{iban, amount, vs, message, QDate(), QString()});
 }
 
 QImage SpdQrImage(const QString& text, int moduleSize)

@@ -1,0 +1,48 @@
+#include "fees/fPrPlatba.h"
+#include "ui_fPrPlatba.h"
+
+#include "core/uClock.h"
+#include "db/uDB_FB.h"
+#include "fees/uPrispevkyDB.h"
+#include "resources/Images.h"
+
+TfrmPrPlatba::TfrmPrPlatba(QWidget* parent)
+    : TSForm(parent)
+    , ui(std::make_unique<Ui::TfrmPrPlatba>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmPrPlatba"));
+    SetHelpFile(QStringLiteral("pr_prispevky"));
+    ui->lblTitulek->SetIcon(OutlookIcon(1));
+    connect(ui->cmdUlozit, &QPushButton::clicked, this, [this] {
+        if (Ulozit())
+            done(mrOK);
+    });
+    connect(ui->cmdStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+TfrmPrPlatba::~TfrmPrPlatba() = default;
+
+int TfrmPrPlatba::Open(qint64 receivableId, Money remaining, const QString& caption)
+{
+    m_receivable = receivableId;
+    ui->lblTitulek->setText(QStringLiteral("Platba: ") + caption);
+    ui->dtmDatum->setDate(Clock::today());
+    ui->txtCastka->SetValue(remaining > Money() ? remaining : Money());
+    ui->radBanka->setChecked(true);
+    ui->txtPoznamka->clear();
+    ui->txtCastka->setFocus();
+    ui->txtCastka->selectAll();
+    return ShowModal();
+}
+
+bool TfrmPrPlatba::Ulozit()
+{
+    return FeeStep([this] {
+        xProcCall(QStringLiteral("PR_PLATBA_INS"),
+                  {m_receivable, ui->dtmDatum->date(), QVariant::fromValue(ui->txtCastka->Value()),
+                   ui->radHotove->isChecked() ? QStringLiteral("H") : QStringLiteral("B"), ui->txtPoznamka->text()},
+                  {}, true)
+            ->Fetch();
+    });
+}

@@ -1,0 +1,168 @@
+#include "fees/fPrPredpis.h"
+#include "ui_fPrPredpis.h"
+
+#include "core/uDialogs.h"
+#include "core/uSystem.h"
+#include "db/uDB_FB.h"
+#include "fees/fPrPlatba.h"
+#include "fees/uPrVyzvy.h"
+#include "fees/uPrispevkyDB.h"
+#include "resources/Images.h"
+
+#include <QHeaderView>
+
+namespace {
+
+void setUp(QTableWidget* grid, const QStringList& headers)
+{
+    grid->setColumnCount(int(headers.size()));
+    grid->setHorizontalHeaderLabels(headers);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QTableWidgetItem* cell(const QString& text, bool right = false)
+{
+    auto* item = new QTableWidgetItem(text);
+    if (right)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+TfrmPrPredpis::TfrmPrPredpis(QWidget* parent)
+    : TSForm(parent)
+    , ui(std::make_unique<Ui::TfrmPrPredpis>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmPrPredpis"));
+    SetHelpFile(QStringLiteral("pr_prispevky"));
+    ui->lblTitulek->SetIcon(OutlookIcon(1));
+    setUp(ui->grdPolozky, {QStringLiteral("Člen"), QStringLiteral("Částka"), QStringLiteral("Pravidlo")});
+    ui->grdPolozky->setColumnWidth(0, 200);
+    ui->grdPolozky->setColumnWidth(1, 100);
+    setUp(ui->grdPlatby, {QStringLiteral("Datum"), QStringLiteral("Částka"), QStringLiteral("Způsob"), QStringLiteral("Poznámka")});
+    ui->grdPlatby->setColumnWidth(0, 100);
+    ui->grdPlatby->setColumnWidth(1, 100);
+    ui->grdPlatby->setColumnWidth(2, 90);
+    setUp(ui->grdZpravy, {QStringLiteral("Kdy"), QStringLiteral("Co"), QStringLiteral("Komu"), QStringLiteral("Výsledek")});
+    ui->grdZpravy->setColumnWidth(0, 120);
+    ui->grdZpravy->setColumnWidth(1, 110);
+    ui->grdZpravy->setColumnWidth(2, 180);
+    connect(ui->cmdPlatba, &QPushButton::clicked, this, &TfrmPrPredpis::NovaPlatba);
+    connect(ui->cmdSmazatPlatbu, &QPushButton::clicked, this, &TfrmPrPredpis::SmazatPlatbu);
+    connect(ui->cmdStorno, &QPushButton::clicked, this, &TfrmPrPredpis::Stornovat);
+    connect(ui->cmdZavrit, &QPushButton::clicked, this, [this] { done(m_changed ? mrOK : mrCancel); });
+}
+
+TfrmPrPredpis::~TfrmPrPredpis() = default;
+
+int TfrmPrPredpis::Open(qint64 id)
+{
+    m_id = id;
+    m_changed = false;
+    fill();
+    ui->cmdZavrit->setFocus();
+    return ShowModal();
+}
+
+void TfrmPrPredpis::fill()
+{
+    auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {Null, 0, Null, Null}, QStringLiteral(" where ID = ") + SqlLiteral(m_id), true);
+    if (!q->Fetch())
+        RefuseFee(QStringLiteral("Předpis mezitím někdo smazal."));
+    const QString mail = q->GetText(QStringLiteral("Email"));
+    m_caption = q->GetText(QStringLiteral("Platce")) + QStringLiteral(", VS ") + q->GetText(QStringLiteral("VS"));
+    setWindowTitle(QStringLiteral("Předpis ") + q->GetText(QStringLiteral("VS")));
+    ui->lblPlatce->setText(q->GetText(QStringLiteral("Platce")) + (mail.isEmpty() ? QStringLiteral(" (bez e-mailu)") : QStringLiteral(", ") + mail));
+    ui->lblVS->setText(q->GetText(QStringLiteral("VS")));
+    ui->lblSplatnost->setText(q->GetText(QStringLiteral("Obdobi")) + QStringLiteral(", splatné ")
+                              + q->GetDate(QStringLiteral("Splatnost")).toString(QStringLiteral("d. M. yyyy")));
+    m_remaining = q->GetCurrency(QStringLiteral("Zbyva"));
+    const bool cancelled = q->GetInteger(QStringLiteral("Storno")) == 1;
+    QString state = QStringLiteral("%1: předepsáno %2, zaplaceno %3, zbývá %4")
+                        .arg(q->GetText(QStringLiteral("Stav_Text")), MoneyToText(q->GetCurrency(QStringLiteral("Castka")), true),
+                             MoneyToText(q->GetCurrency(QStringLiteral("Zaplaceno")), true), MoneyToText(m_remaining, true));
+    if (cancelled)
+        state += QStringLiteral(" (") + q->GetText(QStringLiteral("Storno_Duvod")) + QLatin1Char(')');
+    ui->lblStav->setText(state);
+    q.reset();
+    ui->cmdPlatba->setEnabled(!cancelled);
+    ui->cmdStorno->setEnabled(!cancelled);
+
+    ui->grdPolozky->setRowCount(0);
+    auto items = xSQLOpen(QStringLiteral("select Jmeno, Castka, Pravidlo from PR_POLOZKA where ID_Predpis = %1 order by ID").arg(m_id), true);
+    while (items->Fetch()) {
+        const int row = ui->grdPolozky->rowCount();
+        ui->grdPolozky->insertRow(row);
+        ui->grdPolozky->setItem(row, 0, cell(items->GetText(QStringLiteral("Jmeno"))));
+        ui->grdPolozky->setItem(row, 1, cell(MoneyToText(items->GetCurrency(QStringLiteral("Castka")), true), true));
+        ui->grdPolozky->setItem(row, 2, cell(items->GetText(QStringLiteral("Pravidlo"))));
+    }
+    items.reset();
+    ui->grdPlatby->setRowCount(0);
+    auto pays = xProcCall(QStringLiteral("PR_PLATBA_ALL"), {m_id}, {}, true);
+    while (pays->Fetch()) {
+        const int row = ui->grdPlatby->rowCount();
+        ui->grdPlatby->insertRow(row);
+        auto* date = cell(pays->GetDate(QStringLiteral("Datum")).toString(QStringLiteral("dd.MM.yyyy")));
+        date->setData(Qt::UserRole, pays->GetInteger(QStringLiteral("ID")));
+        ui->grdPlatby->setItem(row, 0, date);
+        ui->grdPlatby->setItem(row, 1, cell(MoneyToText(pays->GetCurrency(QStringLiteral("Castka")), true), true));
+        ui->grdPlatby->setItem(row, 2, cell(pays->GetText(QStringLiteral("Zpusob"))));
+        ui->grdPlatby->setItem(row, 3, cell(pays->GetText(QStringLiteral("Poznamka"))));
+    }
+    ui->cmdSmazatPlatbu->setEnabled(ui->grdPlatby->rowCount() > 0);
+    pays.reset();
+
+    ui->grdZpravy->setRowCount(0);
+    auto sent = xSQLOpen(QStringLiteral("select Cas, Druh, Adresa, Vysledek from PR_ODESLANI where ID_Predpis = %1 order by Cas, ID").arg(m_id), true);
+    while (sent->Fetch()) {
+        const int row = ui->grdZpravy->rowCount();
+        ui->grdZpravy->insertRow(row);
+        ui->grdZpravy->setItem(row, 0, cell(sent->GetDateTime(QStringLiteral("Cas")).toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+        ui->grdZpravy->setItem(row, 1, cell(NoticeCaption(TFeeNotice(sent->GetInteger(QStringLiteral("Druh"))))));
+        ui->grdZpravy->setItem(row, 2, cell(sent->GetText(QStringLiteral("Adresa"))));
+        ui->grdZpravy->setItem(row, 3, cell(sent->GetText(QStringLiteral("Vysledek"))));
+    }
+}
+
+void TfrmPrPredpis::NovaPlatba()
+{
+    TfrmPrPlatba w(this);
+    if (w.Open(m_id, m_remaining, m_caption) == mrOK) {
+        m_changed = true;
+        fill();
+    }
+}
+
+void TfrmPrPredpis::SmazatPlatbu()
+{
+    const int row = ui->grdPlatby->currentRow() >= 0 ? ui->grdPlatby->currentRow() : ui->grdPlatby->rowCount() - 1;
+    if (row < 0)
+        return;
+    const qint64 id = ui->grdPlatby->item(row, 0)->data(Qt::UserRole).toLongLong();
+    if (!Confirm(QStringLiteral("Opravdu chcete smazat platbu %1 ze dne %2?")
+                     .arg(ui->grdPlatby->item(row, 1)->text(), ui->grdPlatby->item(row, 0)->text())))
+        return;
+    if (FeeStep([id] { xProcCall(QStringLiteral("PR_PLATBA_DEL"), {id}); })) {
+        m_changed = true;
+        fill();
+    }
+}
+
+void TfrmPrPredpis::Stornovat()
+{
+    const std::optional<QString> reason =
+        TextInputDialog(this, QStringLiteral("Stornovat předpis"), QStringLiteral("Důvod storna předpisu ") + m_caption + QLatin1Char(':'), QString());
+    if (!reason)
+        return;
+    if (FeeStep([this, &reason] { xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {m_id, *reason}); })) {
+        m_changed = true;
+        fill();
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Money.h"
+#include "ui/SFormList.h"
+
+#include <memory>
+
+namespace Ui { class TfrmPrispevkyFiltr; }
+class QLabel;
+
+// "Členské příspěvky": the receivables of a period by state (unpaid,
+// overdue, paid, cancelled, all) and a searched name or symbol, with what
+// they charge, what is paid and what is left, and the actions of the fees:
+// the schedule, the run, a payment.
+class TfrmPrispevky : public TSFormList
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmPrispevky(QWidget* parent = nullptr);
+    ~TfrmPrispevky() override;
+
+    void Open();
+    void FillPeriods();
+    qint64 Obdobi() const;
+
+    QAction* actSazebnik;
+    QAction* actPredpis;
+    QAction* actPlatba;
+    QAction* actOdeslat;
+
+    Money Predepsano() const { return m_charged; }
+    Money Zaplaceno() const { return m_paid; }
+
+protected:
+    QString SearchSQL() override;
+    void DefaultFilter() override;
+    int OpenDetail(qint64& id) override;
+    void DeleteRecord(qint64 id) override;
+    QString DeleteQuestion(const QString& caption) const override;
+    void Tisk() override;
+
+private:
+    void showTotals();
+    void sazebnik();
+    void predpis();
+    void platba();
+    void odeslat();
+
+    std::unique_ptr<Ui::TfrmPrispevkyFiltr> ui;
+    QLabel* lblSouhrn = nullptr;
+    Money m_charged, m_paid, m_left;
+    bool m_opened = false;
+};

@@ -1,0 +1,336 @@
+#include "fees/uPrVyzvy.h"
+
+#include "core/uBankAccount.h"
+#include "core/uClock.h"
+#include "core/uSystem.h"
+#include "db/uDB_FB.h"
+#include "fees/uPrispevkyDB.h"
+#include "mail/uMailSettings.h"
+#include "mail/uSecretStore.h"
+#include "payment/uSpd.h"
+
+#include <QBuffer>
+
+namespace {
+
+QByteArray png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString settingKey(TFeeNotice kind, const char* part)
+{
+    static const char* names[] = {"PR_Vyzva_", "PR_Upominka1_", "PR_Upominka2_"};
+    return QString::fromLatin1(names[int(kind)]) + QString::fromLatin1(part);
+}
+
+QString setting(const QString& id)
+{
+    auto q = xSQLOpen(QStringLiteral("select Hodnota from OD_Nastaveni where ID = ") + SqlQuoted(id), true);
+    return q->Fetch() ? q->GetText(0) : QString();
+}
+
+QString itemsText(const TFeeRequest& r)
+{
+    QStringList lines;
+    for (const TFeeRequestItem& i : r.items)
+        lines << QStringLiteral("  %1: %2 (%3)").arg(i.member, MoneyToText(i.amount, true), i.rule);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString NoticeCaption(TFeeNotice kind)
+{
+    switch (kind) {
+    case TFeeNotice::Request:
+        return QStringLiteral("Výzva k platbě");
+    case TFeeNotice::Reminder1:
+        return QStringLiteral("1. upomínka");
+    case TFeeNotice::Reminder2:
+        return QStringLiteral("2. upomínka");
+    }
+    return {};
+}
+
+TFeePayee LoadFeePayee()
+{
+    TFeePayee payee;
+    auto q = xProcCall(QStringLiteral("OD_Oficiality_ALL"), {}, {}, true);
+    if (q->Fetch()) {
+        payee.club = q->GetText(QStringLiteral("Nazev"));
+        payee.account = q->GetText(QStringLiteral("Ucet")).trimmed();
+    }
+    const TBankAccount account = SplitBankAccount(payee.account);
+    payee.iban = account.number.isEmpty() ? QString() : CzechIban(account);
+    if (payee.iban.isEmpty())
+        RefuseFee(QStringLiteral("Profil organizace (Nástroje – Oficiality) nemá platný bankovní účet. Výzva k platbě bez něj "
+                                 "nemůže nést číslo účtu ani QR kód; zadejte účet v profilu."));
+    return payee;
+}
+
+QString FeeMessage(const QString& period, const QString& payer)
+{
+    QString text = QStringLiteral("Clensky prispevek ") + period + QLatin1Char(' ') + payer;
+    text = text.normalized(QString::NormalizationForm_D);
+    QString out;
+    for (const QChar c : text)
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c;
+    out = out.toUpper().simplified();
+    // "CLENSKY PRISPEVEK PRISPEVKY 2026" reads twice: the period's own word goes.
+    out.replace(QStringLiteral("PRISPEVEK PRISPEVKY "), QStringLiteral("PRISPEVEK "));
+    return out;
+}
+
+QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& payee)
+{
+    QList<TFeeRequest> out;
+    for (const qint64 id : ids) {
+        auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {Null, 0, Null, Null}, QStringLiteral(" where ID = ") + SqlLiteral(id), true);
+        if (!q->Fetch() || q->GetInteger(QStringLiteral("Storno")) == 1 || q->GetCurrency(QStringLiteral("Zbyva")) <= Money())
+            continue;
+        TFeeRequest r;
+        r.id = id;
+        r.payer = q->GetText(QStringLiteral("Platce"));
+        r.mail = q->GetText(QStringLiteral("Email"));
+        r.vs = q->GetText(QStringLiteral("VS"));
+        r.period = q->GetText(QStringLiteral("Obdobi"));
+        r.charged = q->GetCurrency(QStringLiteral("Castka"));
+        r.left = q->GetCurrency(QStringLiteral("Zbyva"));
+        r.due = q->GetDate(QStringLiteral("Splatnost"));
+        q.reset();
+        auto items = xSQLOpen(QStringLiteral("select i.Jmeno, i.Castka, i.Pravidlo, c.Ulice, c.CP, c.PSC, c.Mesto from PR_POLOZKA i"
+                                             " left join CL_CLEN c on c.ID = i.ID_Clen where i.ID_Predpis = %1 order by i.ID")
+                                  .arg(id),
+                              true);
+        while (items->Fetch()) {
+            r.items << TFeeRequestItem{items->GetText(0), items->GetCurrency(QStringLiteral("Castka")), items->GetText(2)};
+            if (r.address.isEmpty() && !items->GetText(6).trimmed().isEmpty())
+                r.address = (items->GetText(3) + QLatin1Char(' ') + items->GetText(4)).simplified() + QLatin1Char('\n')
+                            + (items->GetText(5) + QLatin1Char(' ') + items->GetText(6)).simplified();
+        }
+        TSpdPayment payment;
+        payment.iban = payee.iban;
+        payment.amount = r.left;
+        payment.vs = r.vs;
+        payment.message = FeeMessage(r.period, r.payer);
+        payment.due = r.due;
+        payment.recipient = payee.club;
+        r.spd = SpdText(payment);
+        r.qr = SpdQrImage(r.spd, 6);
+        out << r;
+    }
+    return out;
+}
+
+QList<qint64> FeeNoticeCandidates(TFeeNotice kind, qint64 periodId, const QDate& today)
+{
+    QString condition;
+    switch (kind) {
+    case TFeeNotice::Request:
+        condition = QStringLiteral("Odeslano is null");
+        break;
+    case TFeeNotice::Reminder1:
+        condition = QStringLiteral("Splatnost < %1 and Upominka1 is null").arg(SqlLiteral(today));
+        break;
+    case TFeeNotice::Reminder2:
+        condition = QStringLiteral("Upominka1 is not null and cast(Upominka1 as date) < %1 and Upominka2 is null").arg(SqlLiteral(today));
+        break;
+    }
+    QList<qint64> out;
+    auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {periodId ? QVariant(periodId) : Null, 1, Null, today},
+                       QStringLiteral(" where ") + condition + QStringLiteral(" order by VS"), true);
+    while (q->Fetch())
+        out << q->GetInteger(QStringLiteral("ID"));
+    return out;
+}
+
+TReportDataList FeeRequestPrintData(const QList<TFeeRequest>& requests, const TFeePayee& payee, TFeeNotice kind)
+{
+    auto heads = std::make_unique<TReportMemTable>(
+        QStringLiteral("dsVyzvy"),
+        QStringList{QStringLiteral("ID"), QStringLiteral("NAZEV_TISKU"), QStringLiteral("ODDIL"), QStringLiteral("PLATCE"),
+                    QStringLiteral("EMAIL"), QStringLiteral("ADRESA"), QStringLiteral("VS"), QStringLiteral("OBDOBI"), QStringLiteral("CASTKA"), QStringLiteral("ZBYVA"),
+                    QStringLiteral("SPLATNOST"), QStringLiteral("UCET"), QStringLiteral("IBAN"), QStringLiteral("QR"), QStringLiteral("ZPRAVA")});
+    auto items = std::make_unique<TReportMemTable>(
+        QStringLiteral("dsPolozky"), QStringList{QStringLiteral("ID_PREDPIS"), QStringLiteral("JMENO"), QStringLiteral("CASTKA"), QStringLiteral("PRAVIDLO")});
+    for (const TFeeRequest& r : requests) {
+        heads->AppendRow({r.id, NoticeCaption(kind), payee.club, r.payer, r.mail, r.address, r.vs, r.period, QVariant::fromValue(r.charged),
+                          QVariant::fromValue(r.left), r.due, payee.account, payee.iban,
+                          r.qr.isNull() ? QString() : QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png(r.qr).toBase64()),
+                          FeeMessage(r.period, r.payer)});
+        for (const TFeeRequestItem& i : r.items)
+            items->AppendRow({r.id, i.member, QVariant::fromValue(i.amount), i.rule});
+    }
+    TReportDataList list;
+    list.push_back(std::move(heads));
+    list.push_back(std::move(items));
+    return list;
+}
+
+TFeeMailTemplate LoadFeeMailTemplate(TFeeNotice kind)
+{
+    TFeeMailTemplate t{setting(settingKey(kind, "Predmet")), setting(settingKey(kind, "Text"))};
+    if (t.subject.trimmed().isEmpty())
+        t.subject = kind == TFeeNotice::Request ? QStringLiteral("{oddil}: členský příspěvek {obdobi}, VS {vs}")
+                                                : QStringLiteral("{oddil}: ") + NoticeCaption(kind) + QStringLiteral(" – členský příspěvek {obdobi}, VS {vs}");
+    if (t.body.trimmed().isEmpty()) {
+        const QString opening = kind == TFeeNotice::Request
+                                    ? QStringLiteral("prosíme o úhradu členského příspěvku na období {obdobi}:")
+                                    : QStringLiteral("dosud jsme neobdrželi úhradu členského příspěvku na období {obdobi}, splatného {splatnost}. "
+                                                     "Prosíme o její zaplacení co nejdříve:");
+        t.body = QStringLiteral("Dobrý den,\n\n") + opening
+                 + QStringLiteral("\n\n{polozky}\n\nČástka: {castka}\nÚčet: {ucet}\nVariabilní symbol: {vs}\nSplatnost: {splatnost}\n\n"
+                                  "Zaplatit můžete i naskenováním přiloženého QR kódu v aplikaci své banky.\n"
+                                  "Pokud jste již zaplatili, děkujeme a tento e-mail prosím považujte za bezpředmětný.\n\n"
+                                  "S pozdravem\n{oddil}");
+    }
+    return t;
+}
+
+void SaveFeeMailTemplate(TFeeNotice kind, const TFeeMailTemplate& t)
+{
+    TTransactionScope tx;
+    for (const auto& [part, value] : {std::pair{"Predmet", t.subject}, std::pair{"Text", t.body}})
+        xSQLOpen(QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values (%1, %2) matching (ID)")
+                     .arg(SqlQuoted(settingKey(kind, part)), SqlLiteral(value)),
+                 false);
+    tx.Commit();
+}
+
+QString MergeFeeFields(const QString& text, const TFeeRequest& r, const TFeePayee& payee)
+{
+    QString out = text;
+    const std::pair<const char*, QString> fields[] = {
+        {"{platce}", r.payer},
+        {"{castka}", MoneyToText(r.left, true)},
+        {"{vs}", r.vs},
+        {"{splatnost}", r.due.toString(QStringLiteral("d. M. yyyy"))},
+        {"{ucet}", payee.account},
+        {"{iban}", payee.iban},
+        {"{obdobi}", r.period},
+        {"{polozky}", itemsText(r)},
+        {"{oddil}", payee.club},
+    };
+    for (const auto& [field, value] : fields)
+        out.replace(QString::fromLatin1(field), value);
+    return out;
+}
+
+TEmailMessage FeeMail(const TFeeRequest& r, const TFeePayee& payee, const TFeeMailTemplate& t)
+{
+    TEmailMessage m;
+    m.to = r.mail;
+    m.toName = r.payer;
+    m.subject = MergeFeeFields(t.subject, r, payee).simplified();
+    m.text = MergeFeeFields(t.body, r, payee);
+    if (!r.qr.isNull()) {
+        const QByteArray picture = png(r.qr);
+        m.html = QStringLiteral("<html><body><pre style=\"font-family: sans-serif; white-space: pre-wrap\">") + m.text.toHtmlEscaped()
+                 + QStringLiteral("</pre><p><img src=\"cid:qrplatba\" alt=\"QR platba\" width=\"180\" height=\"180\"></p></body></html>");
+        m.inlines << TEmailPart{QStringLiteral("qr-platba.png"), QStringLiteral("image/png"), picture, QStringLiteral("qrplatba")};
+        m.attachments << TEmailPart{QStringLiteral("qr-platba-%1.png").arg(r.vs), QStringLiteral("image/png"), picture, QString()};
+    }
+    return m;
+}
+
+namespace {
+
+void markSent(TFeeNotice kind, qint64 id, const QDateTime& when)
+{
+    static const char* columns[] = {"Odeslano", "Upominka1", "Upominka2"};
+    xSQLOpen(QStringLiteral("update PR_PREDPIS set %1 = %2 where ID = %3")
+                 .arg(QString::fromLatin1(columns[int(kind)]), SqlLiteral(when))
+                 .arg(id),
+             false);
+}
+
+void log(TFeeNotice kind, qint64 id, const QString& address, bool sent, const QString& result)
+{
+    xSQLOpen(QStringLiteral("insert into PR_ODESLANI (ID_Predpis, Druh, Cas, Adresa, Odeslano, Vysledek) values (%1, %2, %3, %4, %5, %6)")
+                 .arg(id)
+                 .arg(int(kind))
+                 .arg(SqlLiteral(Clock::now()), SqlLiteral(address.left(100)))
+                 .arg(sent ? 1 : 0)
+                 .arg(SqlLiteral(result.left(255))),
+             false);
+}
+
+} // namespace
+
+void MarkFeeNoticePrinted(TFeeNotice kind, const QList<qint64>& ids)
+{
+    TTransactionScope tx;
+    for (const qint64 id : ids) {
+        markSent(kind, id, Clock::now());
+        log(kind, id, QString(), true, QStringLiteral("vytištěno"));
+    }
+    tx.Commit();
+}
+
+QString TFeeSendSummary::Text() const
+{
+    QString text = QStringLiteral("Odesláno: %1, neodesláno: %2, bez e-mailu: %3.").arg(sent).arg(refused).arg(withoutAddress.size());
+    if (!withoutAddress.isEmpty())
+        text += QStringLiteral("\n\nBez e-mailové adresy (vytiskněte jim výzvu): ") + withoutAddress.join(QStringLiteral(", "));
+    return text;
+}
+
+TFeeMailJob PrepareFeeMail(const QList<TFeeRequest>& requests, const TFeePayee& payee, const TFeeMailTemplate& t)
+{
+    TFeeMailJob job;
+    job.settings = TMailSettings::Load();
+    if (const QString problem = job.settings.Problem(); !problem.isEmpty())
+        RefuseFee(QStringLiteral("E-mail nelze odeslat: ") + problem + QStringLiteral(" Doplňte jej v Nástroje – Obecné nastavení, stránka E-mail."));
+    if (!job.settings.user.isEmpty()) {
+        QString error;
+        const std::optional<QString> stored = SecretStore().Read(job.settings.SecretKey(), &error);
+        if (!stored)
+            RefuseFee(QStringLiteral("Heslo k poštovnímu serveru není uloženo") + (error.isEmpty() ? QString() : QStringLiteral(" (") + error + QLatin1Char(')'))
+                      + QStringLiteral("; zadejte je v nastavení e-mailu."));
+        job.password = *stored;
+    }
+    for (const TFeeRequest& r : requests)
+        job.messages << FeeMail(r, payee, t);
+    return job;
+}
+
+TFeeSendSummary RecordFeeNotices(TFeeNotice kind, const QList<TFeeRequest>& requests, const TBatchResult& batch)
+{
+    TFeeSendSummary summary;
+    TTransactionScope tx;
+    for (int i = 0; i < batch.results.size() && i < requests.size(); ++i) {
+        const TSendResult& result = batch.results[i];
+        const TFeeRequest& r = requests[i];
+        switch (result.status) {
+        case TSendStatus::Sent:
+            ++summary.sent;
+            markSent(kind, r.id, Clock::now());
+            log(kind, r.id, r.mail, true, QStringLiteral("odesláno"));
+            break;
+        case TSendStatus::NoAddress:
+            summary.withoutAddress << r.payer;
+            break;
+        case TSendStatus::Cancelled:
+            break;
+        default:
+            ++summary.refused;
+            log(kind, r.id, r.mail, false, result.error.isEmpty() ? result.serverText : result.error);
+            break;
+        }
+    }
+    tx.Commit();
+    return summary;
+}
+
+TFeeSendSummary SendFeeNotices(TFeeNotice kind, const QList<TFeeRequest>& requests, const TFeePayee& payee, const TFeeMailTemplate& t,
+                               const TBatchProgress& progress)
+{
+    const TFeeMailJob job = PrepareFeeMail(requests, payee, t);
+    return RecordFeeNotices(kind, requests, SendBatch(job.settings, job.password, job.messages, progress));
+}

@@ -1,0 +1,116 @@
+#include "mail/uSecretStore.h"
+
+#include <qt6keychain/keychain.h>
+
+#include <QEventLoop>
+
+namespace {
+
+const QString Service = QStringLiteral("ZUNO");
+
+std::shared_ptr<TSecretStore>& installed()
+{
+    static std::shared_ptr<TSecretStore> store;
+    return store;
+}
+
+// Runs a keyring job to its end: the jobs report through a signal, which
+// may come before the loop would start.
+void run(QKeychain::Job& job)
+{
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    job.setAutoDelete(false);
+    job.start();
+    if (!finished)
+        loop.exec();
+}
+
+QString describe(const QKeychain::Job& job)
+{
+    const QString detail = job.errorString();
+    switch (job.error()) {
+    case QKeychain::AccessDeniedByUser:
+    case QKeychain::AccessDenied:
+        return QStringLiteral("Přístup k úložišti hesel byl odepřen.");
+    case QKeychain::NoBackendAvailable:
+        return QStringLiteral("Úložiště hesel systému není k dispozici (%1).").arg(detail);
+    default:
+        return QStringLiteral("Úložiště hesel ohlásilo chybu: %1").arg(detail);
+    }
+}
+
+} // namespace
+
+std::optional<QString> TKeychainSecretStore::Read(const QString& key, QString* error)
+{
+    QKeychain::ReadPasswordJob job(Service);
+    job.setKey(key);
+    run(job);
+    if (job.error() == QKeychain::NoError)
+        return job.textData();
+    if (job.error() != QKeychain::EntryNotFound && error)
+        *error = describe(job);
+    return std::nullopt;
+}
+
+bool TKeychainSecretStore::Write(const QString& key, const QString& secret, QString* error)
+{
+    QKeychain::WritePasswordJob job(Service);
+    job.setKey(key);
+    job.setTextData(secret);
+    run(job);
+    if (job.error() == QKeychain::NoError)
+        return true;
+    if (error)
+        *error = describe(job);
+    return false;
+}
+
+bool TKeychainSecretStore::Remove(const QString& key, QString* error)
+{
+    QKeychain::DeletePasswordJob job(Service);
+    job.setKey(key);
+    run(job);
+    if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound)
+        return true;
+    if (error)
+        *error = describe(job);
+    return false;
+}
+
+std::optional<QString> TMemorySecretStore::Read(const QString& key, QString*)
+{
+    const auto it = secrets.constFind(key);
+    if (it == secrets.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+bool TMemorySecretStore::Write(const QString& key, const QString& secret, QString*)
+{
+    secrets.insert(key, secret);
+    return true;
+}
+
+bool TMemorySecretStore::Remove(const QString& key, QString*)
+{
+    secrets.remove(key);
+    return true;
+}
+
+TSecretStore& SecretStore()
+{
+    if (!installed())
+        installed() = std::make_shared<TKeychainSecretStore>();
+    return *installed();
+}
+
+void SetSecretStore(std::shared_ptr<TSecretStore> store)
+{
+    installed() = std::move(store);
+}
