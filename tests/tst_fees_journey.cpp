@@ -11,6 +11,7 @@
 #include "core/Money.h"
 #include "core/uClock.h"
 #include "core/uDialogs.h"
+#include "dashboard/fInfo.h"
 #include "db/uDB_FB.h"
 #include "mail/uMailSettings.h"
 #include "reports/fFormDB.h"
@@ -159,11 +160,12 @@ class TestFeesJourney : public E2ECase
                        const QString& parent = {}, const QString& parentMail = {})
     {
         const qint64 id = QueryInt(QStringLiteral("select gen_id(GEN_CL_CLEN_ID, 1) from rdb$database"));
-        xSQLOpen(QStringLiteral("insert into CL_CLEN (ID, Prijmeni, Jmeno, Narozen, Clen, Clenstvi, Mail) values (%1, %2, %3, %4, %5, '2020-01-01', %6)")
+        xSQLOpen(QStringLiteral("insert into CL_CLEN (ID, Prijmeni, Jmeno, Narozen, Clen, Clenstvi, Mail, ID_Kategorie)"
+                                " values (%1, %2, %3, %4, %5, '2020-01-01', %6, %7)")
                      .arg(id)
                      .arg(SqlQuoted(surname), SqlQuoted(name), SqlLiteral(born))
                      .arg(isMember ? 1 : 0)
-                     .arg(SqlQuoted(mail)),
+                     .arg(SqlQuoted(mail), SqlQuoted(born.year() >= 2009 ? QStringLiteral("zactvo") : QStringLiteral("ostatni"))),
                  false);
         if (!parent.isEmpty())
             xSQLOpen(QStringLiteral("insert into CL_RODIC (ID, ID_Clen, ID_Rodic_Typ, DisplayName, Mail, Primarni)"
@@ -356,6 +358,43 @@ private Q_SLOTS:
         });
         find<QAction>(fees, "actOdeslat")->trigger();
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+
+        // The home page lists the two receivables past their due date.
+        QWidget* home = page(QStringLiteral("info"));
+        QVERIFY(qobject_cast<TfrmInfo*>(home));
+        qobject_cast<TfrmInfo*>(home)->Refresh();
+        QVERIFY(find<QWidget>(home, "grpPrispevky")->isVisibleTo(home));
+        QCOMPARE(find<TSListView>(home, "lstPrispevky")->Count(), 2);
+        shot(home, QStringLiteral("domu"));
+
+        // 7. On the member card: Petr's fee account, and his family confirmed
+        // from the mother the register gives both children.
+        QWidget* members = page(QStringLiteral("clenove"));
+        const qint64 petr = QueryInt(QStringLiteral("select ID from CL_CLEN where Jmeno = 'Petr'"));
+        QVERIFY(find<TSListView>(members, "lstClenove")->SelectID(petr));
+        inWindow(QStringLiteral("frmClen"), [this](QWidget* card) {
+            inWindow(QStringLiteral("frmPrClen"), [](QWidget* w) {
+                auto* account = find<QTableWidget>(w, "grdUcet");
+                QCOMPARE(account->rowCount(), 1);
+                QCOMPARE(account->item(0, 1)->text(), QStringLiteral("VS 20260002"));
+                QCOMPARE(account->item(0, 3)->text(), QStringLiteral("800,00"));
+                QCOMPARE(find<QLabel>(w, "lblZustatek")->text(), QStringLiteral("Dluží: 800,00 Kč"));
+                QVERIFY(find<QLabel>(w, "lblNavrh")->text().contains(QStringLiteral("Veselá Anna")));
+                shot(w, QStringLiteral("clen"));
+                Dialogs::setNextInput(QStringLiteral("Rodina Veselých"));
+                Dialogs::setNextAnswer(TMsgResult::Yes); // the sister joins too
+                press(w, "cmdNovaRodina");
+                QCOMPARE(find<TSComboBox>(w, "cmbRodina")->currentText(), QStringLiteral("Rodina Veselých"));
+                press(w, "cmdUlozit");
+            });
+            press(card, "cmdPrispevky");
+            press(card, "cmdZavrit");
+        });
+        find<QAction>(members, "actDetail")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_CLEN f join PR_RODINA r on r.ID = f.ID_Rodina"
+                                         " where r.Nazev = 'Rodina Veselých' and r.Email = 'jana.vesela@example.cz'")),
+                 qint64(2));
     }
 };
 
