@@ -9,6 +9,7 @@
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
 #include "shell/fMain.h"
+#include "ui/ExBar.h"
 #include "shell/uStartup.h"
 
 #include <QAbstractButton>
@@ -256,6 +257,13 @@ private Q_SLOTS:
             QVERIFY(!boxes.isEmpty());
             QCOMPARE(boxes.last().text, QStringLiteral("Importováno 20 pohybů, z toho %1 spárováno.").arg(paired));
             QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 20);
+            // The navigation bar shows the book's new balance at once, the window still open.
+            QStringList balances;
+            for (int i = 0; i < MainWindow()->Bar()->textCount(MainWindow()->GroupZustatek()); ++i)
+                balances << MainWindow()->Bar()->text(MainWindow()->GroupZustatek(), i);
+            const QString shown = (opening + sum).toText().replace(QLatin1Char(' '), QChar(0x00A0)) + QStringLiteral("\u00A0Kč");
+            QVERIFY2(std::any_of(balances.cbegin(), balances.cend(), [&](const QString& t) { return t.endsWith(shown); }),
+                     qPrintable(balances.join(QStringLiteral(" | ")) + QStringLiteral(" / ") + shown));
         });
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
 

@@ -4,6 +4,7 @@
 #include "core/uDialogs.h"
 #include "core/uException.h"
 #include "db/uDB_FB.h"
+#include "ui/uModules.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -336,6 +337,10 @@ bool TfrmBankImport::Importovat()
     if (!guarded([&] { result = m_import->Import(); }))
         return false;
     fillRows();
+    // The balances the main window shows and the open lists follow the new documents.
+    if (const auto refresh = Modules().Find<void()>(QStringLiteral("RefreshBalances")))
+        refresh();
+    Modules().NotifyChanged(QStringLiteral("balances"));
     MessageDlg(result.text(), TMsgKind::Information);
     return true;
 }
