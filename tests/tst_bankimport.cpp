@@ -230,6 +230,7 @@ private Q_SLOTS:
         const QString file = env->programDir() + QStringLiteral("vypis.gpc");
         WriteBytes(file, gpc(m_account16, openingH, moves));
         const qint64 documentsBefore = QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where ID_Agenda in ('BANKAP', 'BANKAV')"));
+        QString expensesChosen;
 
         inWindow([&](TfrmBankImport* w) {
             auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
@@ -251,6 +252,11 @@ private Q_SLOTS:
             QCOMPARE(offers->count(), 1);
             w->findChild<QAbstractButton*>(QStringLiteral("cmdSparovat"))->click();
             QCOMPARE(list->item(row, list->columnCount() - 1)->text(), QStringLiteral("spárováno ručně"));
+            // Another pre-assignment of expenses than the first: remembered for the next import.
+            auto* expenses = w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceV"));
+            QVERIFY(expenses->count() > 2);
+            expenses->setCurrentIndex(expenses->count() - 1);
+            expensesChosen = expenses->currentData().toString();
             Dialogs::takeShown();
             w->findChild<QAbstractButton*>(QStringLiteral("cmdImportovat"))->click();
             const auto boxes = Dialogs::takeShown();
@@ -284,6 +290,7 @@ private Q_SLOTS:
 
         // The same file again: nothing new.
         inWindow([&](TfrmBankImport* w) {
+            QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceV"))->currentData().toString(), expensesChosen);
             Dialogs::setNextFileName(file);
             w->findChild<QAbstractButton*>(QStringLiteral("cmdSoubor"))->click();
             auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));

@@ -3,6 +3,8 @@
 
 #include "core/uDialogs.h"
 #include "core/uException.h"
+#include "core/uProject.h"
+#include "core/uRegistry.h"
 #include "db/uDB_FB.h"
 #include "ui/uModules.h"
 
@@ -29,6 +31,17 @@ bool guarded(F&& f)
 
 // An open item as the lists show it; what remains to be paid only where
 // the user chooses (a paired item's rest already counts this payment).
+// Where the pre-assignments last used with a book are remembered for the user.
+QString registryKey()
+{
+    return Project() ? Project()->RegKey + QStringLiteral("\\BankImport") : QString();
+}
+
+QString rememberedName(qint64 book, bool credit)
+{
+    return QStringLiteral("predkontace_%1_%2").arg(book).arg(credit ? QLatin1Char('P') : QLatin1Char('V'));
+}
+
 QString itemText(const TOpenItem& item, bool withRest)
 {
     QString t = OpenKindText(item.kind) + QStringLiteral(" ") + item.document;
@@ -117,7 +130,12 @@ void TfrmBankImport::fillPredkontace()
         auto q = xProcCall(QStringLiteral("PU_PREDKONTACE_COMBO"), {agenda, Null, book}, {}, true);
         while (q->Fetch())
             combo->addItem(q->GetText(QStringLiteral("DisplayName")), q->GetText(QStringLiteral("ID")));
-        combo->setCurrentIndex(combo->count() > 1 ? 1 : 0);
+        // The one used last with this book, else the first.
+        const QString last = registryKey().isEmpty() || index < 0
+                                 ? QString()
+                                 : RegReadString(registryKey(), rememberedName(m_books.at(index).id, combo == ui->cmbPredkontaceP), QString());
+        const int remembered = last.isEmpty() ? -1 : combo->findData(last);
+        combo->setCurrentIndex(remembered > 0 ? remembered : combo->count() > 1 ? 1 : 0);
     }
 }
 
@@ -336,6 +354,12 @@ bool TfrmBankImport::Importovat()
     TImportResult result;
     if (!guarded([&] { result = m_import->Import(); }))
         return false;
+    if (!registryKey().isEmpty())
+        for (const bool credit : {true, false}) {
+            const QString used = (credit ? ui->cmbPredkontaceP : ui->cmbPredkontaceV)->currentData().toString();
+            if (!used.isEmpty())
+                RegWrite(registryKey(), rememberedName(m_import->Book().id, credit), used);
+        }
     fillRows();
     // The balances the main window shows and the open lists follow the new documents.
     if (const auto refresh = Modules().Find<void()>(QStringLiteral("RefreshBalances")))
