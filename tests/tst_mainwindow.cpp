@@ -195,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(menuVisible("mnuJU"), ju == 1);
         QCOMPARE(action("mnuUcet")->isVisible(), ju == 1);
         QCOMPARE(menuVisible("mnuPU"), pu == 1);
-        for (const char* name : {"mnuDenik", "mnuPokladna", "mnuBanka", "mnuFaP", "mnuFaV", "mnuIntDoklad", "mnuDotace"})
+        for (const char* name : {"mnuDenik", "mnuPokladna", "mnuBanka", "mnuImportVypisu", "mnuFaP", "mnuFaV", "mnuIntDoklad", "mnuDotace"})
             QCOMPARE(action(name)->isVisible(), pu == 1);
         QVERIFY(w->GroupModuly() >= 0);
         QCOMPARE(w->GroupUcetnictvi() >= 0, pu == 1);
@@ -203,7 +203,8 @@ private Q_SLOTS:
         QCOMPARE(w->GroupCestaky() >= 0, ce == 1);
         QCOMPARE(w->Bar()->itemCount(w->GroupModuly()), ju == 1 ? 8 : 7); // the membership fees always
         if (pu == 1) {
-            QCOMPARE(w->Bar()->itemCount(w->GroupUcetnictvi()), 7);
+            // The bookkeeping's pages and the import of bank statements.
+            QCOMPARE(w->Bar()->itemCount(w->GroupUcetnictvi()), 8);
             QCOMPARE(w->Bar()->textCount(w->GroupZustatek()), 3);
             QCOMPARE(w->Bar()->text(w->GroupZustatek(), 0), QStringLiteral("Aktuální rok: 2026"));
             // The amount never breaks over two lines: its blanks do not wrap.

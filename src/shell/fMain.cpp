@@ -222,7 +222,7 @@ void TfrmMain::applySettings()
     ui->mnuJU->menuAction()->setVisible(ju);
     ui->mnuUcet->setVisible(ju);
     ui->mnuPU->menuAction()->setVisible(pu);
-    for (QAction* a : {ui->mnuUcetPU, ui->mnuDenik, ui->mnuPokladna, ui->mnuBanka, ui->mnuFaP, ui->mnuFaV, ui->mnuIntDoklad,
+    for (QAction* a : {ui->mnuUcetPU, ui->mnuDenik, ui->mnuPokladna, ui->mnuBanka, ui->mnuImportVypisu, ui->mnuFaP, ui->mnuFaV, ui->mnuIntDoklad,
                        ui->mnuDotace})
         a->setVisible(pu);
     const bool ce = m_app->ModuleCE();

@@ -1,0 +1,171 @@
+// A year's bank statement of 5,000 movements brought in: read from its GPC
+// file, paired against 3,000 open invoices and stored through the import
+// (bank statement, bank documents with their lines, payment links, the
+// record of every movement), against reading the same file and inserting
+// the same bank documents, lines and payment links directly.
+#include "BenchMain.h"
+
+#include "bankimport/uBankImport.h"
+#include "db/uDB_FB.h"
+
+#include <QStringEncoder>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kMovements = 5000;
+constexpr int kInvoices = 3000; // each paid by one movement of the statement
+
+QString field(qint64 value, int width)
+{
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+QByteArray record(const QList<std::pair<int, QString>>& fields)
+{
+    QString s(128, QLatin1Char(' '));
+    for (const auto& [column, value] : fields)
+        s.replace(column - 1, value.size(), value);
+    QStringEncoder enc("windows-1250");
+    return QByteArray(enc.encode(s)) + "\r\n";
+}
+
+// Credits paying the invoices (VS i, 1 000 Kč), then debits without a symbol.
+const QByteArray& statementFile()
+{
+    static const QByteArray file = [] {
+        const QString own = QStringLiteral("0000002000123456");
+        qint64 credit = 0, debit = 0;
+        QByteArray moves;
+        for (int i = 1; i <= kMovements; ++i) {
+            const bool pays = i <= kInvoices;
+            const qint64 h = pays ? 100000 : 1000 + i;
+            (pays ? credit : debit) += h;
+            const QString date = QDate(2026, 1, 1).addDays(i % 360).toString(QStringLiteral("ddMMyy"));
+            moves += record({{1, QStringLiteral("075")}, {4, own}, {20, QStringLiteral("0000000353497163")}, {36, field(i, 13)},
+                             {49, field(h, 12)}, {61, pays ? QStringLiteral("2") : QStringLiteral("1")}, {62, field(pays ? i : 0, 10)},
+                             {72, QStringLiteral("0008000000")}, {82, field(0, 10)}, {92, date}, {98, QStringLiteral("PLATCE %1").arg(i)},
+                             {118, QStringLiteral("0")}, {119, QStringLiteral("0203")}, {123, date}});
+        }
+        const qint64 closing = 2000000 + credit - debit;
+        return record({{1, QStringLiteral("074")}, {4, own}, {20, QStringLiteral("UCET")}, {40, QStringLiteral("311225")},
+                       {46, field(2000000, 14)}, {60, QStringLiteral("+")}, {61, field(closing, 14)}, {75, QStringLiteral("+")},
+                       {76, field(debit, 14)}, {90, QStringLiteral("+")}, {91, field(credit, 14)}, {105, QStringLiteral("+")},
+                       {106, QStringLiteral("001")}, {109, QStringLiteral("311226")}})
+               + moves;
+    }();
+    return file;
+}
+
+BenchDatabase& db()
+{
+    static BenchDatabase d;
+    static const bool filled = [] {
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2026});
+        xSQLOpen(QStringLiteral("insert into PU_KONTAKT (Jmeno, ID_Druh) values ('Obec Lhota', 'odberatel')"), false);
+        xSQLOpen(QStringLiteral("insert into PU_PREDKONTACE (ID_Agenda, DisplayName, Ucet_MD, Ucet_D) values ('BANKAP', 'Příspěvky', '221001', '684001')"),
+                 false);
+        xSQLOpen(QStringLiteral("insert into PU_PREDKONTACE (ID_Agenda, DisplayName, Ucet_MD, Ucet_D) values ('BANKAV', 'Služby', '518001', '221001')"),
+                 false);
+        xSQLOpen(QStringLiteral(
+                     "execute block as declare i integer = 1; declare f integer; declare x integer; declare k integer; declare b integer; "
+                     "declare r integer; declare a311 integer; declare a602 integer; declare dt date; begin "
+                     "select ID from PU_ANAL_UCET2ID('311001', 2026) into :a311; select ID from PU_ANAL_UCET2ID('602001', 2026) into :a602; "
+                     "select ID from PU_RADA where ID_Agenda = 'FAV' into :r; select max(ID) from PU_KONTAKT into :k; "
+                     "select ID from PU_UCET where Typ = 'B' into :b; "
+                     "while (i <= %1) do begin dt = dateadd(mod(:i, 360) day to date '2026-01-01'); "
+                     "select ID_Doklad from pu_fa_new(:r, 'Faktura ' || :i, :b, :i, :dt, :dt, :dt, :k, null) into :f; "
+                     "select ID_Denik from PU_DENIK_NEW(:f, :a311, :a602, :dt, 1000, null, 'služby', 1, null) into :x; "
+                     "i = i + 1; end end")
+                     .arg(kInvoices),
+                 false);
+        return true;
+    }();
+    (void)filled;
+    return d;
+}
+
+// What an iteration stored is taken away again (not measured).
+void undo()
+{
+    for (const char* sql : {"delete from BI_POHYB", "delete from PU_UHRADA",
+                            "delete from PU_DENIK where ID_Doklad in (select ID from PU_DOKLAD where ID_Agenda in ('BANKAP', 'BANKAV'))",
+                            "delete from PU_DOKLAD where ID_Agenda in ('BANKAP', 'BANKAV')", "delete from PU_BANKA_VYPIS"})
+        xSQLOpen(QString::fromLatin1(sql), false);
+}
+
+TBankBook book()
+{
+    const QList<TBankBook> books = BankBooks();
+    return books.isEmpty() ? TBankBook() : books.first();
+}
+
+void BM_ImportAndPair(benchmark::State& state)
+{
+    db();
+    const TBankBook b = book();
+    for (auto _ : state) {
+        TBankImport import(BankReaders::ReadGpc(statementFile(), b.bankCode), b);
+        import.SetDefaultPredkontace(true, QStringLiteral("221001684001"));
+        import.SetDefaultPredkontace(false, QStringLiteral("518001221001"));
+        const TImportResult r = import.Import();
+        if (r.added != kMovements || r.paired != kInvoices)
+            state.SkipWithError("not every movement was stored and paired");
+        state.PauseTiming();
+        undo();
+        state.ResumeTiming();
+    }
+}
+
+// The same documents inserted directly: statement, documents, lines, links.
+void BM_InsertDirectly(benchmark::State& state)
+{
+    db();
+    const TBankBook b = book();
+    const auto id = [](const QString& procedure, const QVariantList& args, const QString& column) {
+        auto q = xProcCall(procedure, args, {}, true);
+        return q->Fetch() ? q->GetInteger(column) : 0;
+    };
+    for (auto _ : state) {
+        const QList<TBankStatement> statements = BankReaders::ReadGpc(statementFile(), b.bankCode);
+        TTransactionScope tx;
+        const qint64 in = id(QStringLiteral("PU_DOKLAD_FRONTACD"), {QStringLiteral("BANKAP")}, QStringLiteral("ID"));
+        const qint64 out = id(QStringLiteral("PU_DOKLAD_FRONTACD"), {QStringLiteral("BANKAV")}, QStringLiteral("ID"));
+        const qint64 a221 = id(QStringLiteral("PU_ANAL_UCET2ID"), {QStringLiteral("221001"), Null}, QStringLiteral("ID"));
+        const qint64 a311 = id(QStringLiteral("PU_ANAL_UCET2ID"), {QStringLiteral("311001"), Null}, QStringLiteral("ID"));
+        const qint64 a518 = id(QStringLiteral("PU_ANAL_UCET2ID"), {QStringLiteral("518001"), Null}, QStringLiteral("ID"));
+        const TBankStatement& s = statements.first();
+        const qint64 vypis = id(QStringLiteral("PU_BANKA_VYPIS_NEW"), {b.id, QStringLiteral("Výpis 1"), s.date}, QStringLiteral("ID"));
+        qint64 invoice = 0;
+        {
+            auto q = xSQLOpen(QStringLiteral("select min(ID) as ID from PU_DOKLAD where ID_Agenda = 'FAV'"), true);
+            if (q->Fetch())
+                invoice = q->GetInteger(QStringLiteral("ID")) - 1;
+        }
+        for (const TBankMovement& m : s.movements) {
+            const bool credit = m.isCredit();
+            const Money amount = credit ? m.amount : -m.amount;
+            const qint64 doc = id(QStringLiteral("pu_banka_new"), {credit ? in : out, m.name, b.id, m.vs, m.booked, m.booked, Null, vypis},
+                                  QStringLiteral("ID_Doklad"));
+            xProcCall(QStringLiteral("PU_DENIK_NEW"),
+                      {doc, credit ? a221 : a518, credit ? a311 : a221, Null, QVariant::fromValue(amount), Null, m.name, 1, Null}, {}, true);
+            if (credit)
+                xProcCall(QStringLiteral("pu_uhrada_new"), {invoice + m.vs.toLongLong(), doc, QVariant::fromValue(amount)});
+        }
+        tx.Commit();
+        state.PauseTiming();
+        undo();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_InsertDirectly)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportAndPair)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv, {{"BM_ImportAndPair/iterations:3", "BM_InsertDirectly/iterations:3"}});
+}

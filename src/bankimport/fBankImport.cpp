@@ -1,0 +1,370 @@
+#include "bankimport/fBankImport.h"
+#include "ui_fBankImport.h"
+
+#include "core/uDialogs.h"
+#include "core/uException.h"
+#include "core/uProject.h"
+#include "core/uRegistry.h"
+#include "db/uDB_FB.h"
+#include "ui/uModules.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QSignalBlocker>
+
+namespace {
+
+enum Column { colDatum, colCastka, colProtiucet, colNazev, colZprava, colVS, colKS, colSS, colParovani, colStav, colCount };
+
+// Runs a command of the window: a refusal is shown, nothing else happens.
+template <class F>
+bool guarded(F&& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const TTalbreckException& e) {
+        ShowError(e.Text());
+    }
+    return false;
+}
+
+// An open item as the lists show it; what remains to be paid only where
+// the user chooses (a paired item's rest already counts this payment).
+// Where the pre-assignments last used with a book are remembered for the user.
+QString registryKey()
+{
+    return Project() ? Project()->RegKey + QStringLiteral("\\BankImport") : QString();
+}
+
+QString rememberedName(qint64 book, bool credit)
+{
+    return QStringLiteral("predkontace_%1_%2").arg(book).arg(credit ? QLatin1Char('P') : QLatin1Char('V'));
+}
+
+QString itemText(const TOpenItem& item, bool withRest)
+{
+    QString t = OpenKindText(item.kind) + QStringLiteral(" ") + item.document;
+    if (!item.name.isEmpty())
+        t += QStringLiteral(", ") + item.name;
+    t += QStringLiteral(", VS ") + item.vs;
+    if (withRest)
+        t += QStringLiteral(", zbývá ") + item.remaining.toText();
+    return t;
+}
+
+} // namespace
+
+TfrmBankImport::TfrmBankImport(QWidget* parent)
+    : TSForm(parent)
+    , ui(std::make_unique<Ui::TfrmBankImport>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmBankImport"));
+    SetHelpFile(QStringLiteral("pu_importvypisu"));
+    const QStringList headers {QStringLiteral("Datum"), QStringLiteral("Částka"), QStringLiteral("Protiúčet"), QStringLiteral("Název"),
+                               QStringLiteral("Zpráva"), QStringLiteral("VS"), QStringLiteral("KS"), QStringLiteral("SS"),
+                               QStringLiteral("Párování"), QStringLiteral("Stav")};
+    ui->lstPohyby->setColumnCount(colCount);
+    ui->lstPohyby->setHorizontalHeaderLabels(headers);
+    ui->lstPohyby->horizontalHeader()->setStretchLastSection(true);
+    ui->lstPohyby->verticalHeader()->hide();
+    ui->lstPohyby->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Enter searches in the search field and never imports by accident.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    ui->grpParovani->setEnabled(false);
+    ui->cmdImportovat->setEnabled(false);
+
+    connect(ui->cmdSoubor, &QPushButton::clicked, this, &TfrmBankImport::chooseFile);
+    connect(ui->cmbUcet, &QComboBox::currentIndexChanged, this, &TfrmBankImport::bookChanged);
+    connect(ui->cmbPredkontaceP, &QComboBox::currentIndexChanged, this, &TfrmBankImport::predkontaceChanged);
+    connect(ui->cmbPredkontaceV, &QComboBox::currentIndexChanged, this, &TfrmBankImport::predkontaceChanged);
+    connect(ui->lstPohyby, &QTableWidget::itemSelectionChanged, this, &TfrmBankImport::rowSelected);
+    connect(ui->cmdHledat, &QPushButton::clicked, this, &TfrmBankImport::search);
+    connect(ui->txtHledat, &QLineEdit::returnPressed, this, &TfrmBankImport::search);
+    connect(ui->cmdSparovat, &QPushButton::clicked, this, &TfrmBankImport::pairSelected);
+    connect(ui->lstPolozky, &QListWidget::itemDoubleClicked, this, &TfrmBankImport::pairSelected);
+    connect(ui->cmdNeparovat, &QPushButton::clicked, this, &TfrmBankImport::unpairSelected);
+    connect(ui->cmdOdmitnout, &QPushButton::clicked, this, &TfrmBankImport::refuseSelected);
+    connect(ui->chkVynechat, &QCheckBox::toggled, this, &TfrmBankImport::skipChanged);
+    connect(ui->cmdImportovat, &QPushButton::clicked, this, &TfrmBankImport::Importovat);
+    connect(ui->cmdZavrit, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+TfrmBankImport::~TfrmBankImport() = default;
+
+int TfrmBankImport::ShowImport()
+{
+    if (!Prepare())
+        return mrCancel;
+    return ShowModal();
+}
+
+bool TfrmBankImport::Prepare()
+{
+    m_books = BankBooks();
+    if (m_books.isEmpty()) {
+        MessageDlg(QStringLiteral("Nejsou nastavené bankovní účty !"), TMsgKind::Error);
+        return false;
+    }
+    const QSignalBlocker block(ui->cmbUcet);
+    ui->cmbUcet->clear();
+    for (const TBankBook& b : std::as_const(m_books))
+        ui->cmbUcet->addItem(b.text().isEmpty() ? b.name : b.name + QStringLiteral(" (") + b.text() + QLatin1Char(')'), b.id);
+    ui->cmbUcet->setCurrentIndex(0);
+    fillPredkontace();
+    return true;
+}
+
+void TfrmBankImport::fillPredkontace()
+{
+    const int index = ui->cmbUcet->currentIndex();
+    const QVariant book = index >= 0 ? QVariant(m_books.at(index).id) : Null;
+    for (auto [combo, agenda] : {std::pair{ui->cmbPredkontaceP, QStringLiteral("BANKAP")}, std::pair{ui->cmbPredkontaceV, QStringLiteral("BANKAV")}}) {
+        const QSignalBlocker block(combo);
+        combo->clear();
+        combo->addItem(QStringLiteral("<nezvolena>"), QString());
+        auto q = xProcCall(QStringLiteral("PU_PREDKONTACE_COMBO"), {agenda, Null, book}, {}, true);
+        while (q->Fetch())
+            combo->addItem(q->GetText(QStringLiteral("DisplayName")), q->GetText(QStringLiteral("ID")));
+        // The one used last with this book, else the first.
+        const QString last = registryKey().isEmpty() || index < 0
+                                 ? QString()
+                                 : RegReadString(registryKey(), rememberedName(m_books.at(index).id, combo == ui->cmbPredkontaceP), QString());
+        const int remembered = last.isEmpty() ? -1 : combo->findData(last);
+        combo->setCurrentIndex(remembered > 0 ? remembered : combo->count() > 1 ? 1 : 0);
+    }
+}
+
+void TfrmBankImport::bookChanged()
+{
+    guarded([this] {
+        fillPredkontace();
+        if (!m_path.isEmpty())
+            OpenFile(m_path);
+    });
+}
+
+void TfrmBankImport::chooseFile()
+{
+    const QString path = OpenFileDialog(this, QStringLiteral("Otevřít bankovní výpis"), QString(),
+                                        QStringLiteral("Bankovní výpisy (*.gpc *.abo *.xml *.csv);;Všechny soubory (*)"));
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+bool TfrmBankImport::OpenFile(const QString& path)
+{
+    m_import.reset();
+    m_path.clear();
+    ui->txtSoubor->setText(QFileInfo(path).fileName());
+    const bool ok = guarded([&] {
+        const int index = ui->cmbUcet->currentIndex();
+        if (index < 0)
+            throw TTalbreckException(QStringLiteral("Zvolte bankovní knihu."));
+        const TBankBook& book = m_books.at(index);
+        m_import = std::make_unique<TBankImport>(BankReaders::ReadFile(path, book.bankCode), book);
+        m_path = path;
+    });
+    if (!ok)
+        m_import.reset();
+    predkontaceChanged();
+    fillRows();
+    return ok;
+}
+
+void TfrmBankImport::predkontaceChanged()
+{
+    if (!m_import)
+        return;
+    // The rows without a pre-assignment of their own follow the choice.
+    for (TImportRow& r : m_import->Rows())
+        r.predkontace.clear();
+    m_import->SetDefaultPredkontace(true, ui->cmbPredkontaceP->currentData().toString());
+    m_import->SetDefaultPredkontace(false, ui->cmbPredkontaceV->currentData().toString());
+}
+
+void TfrmBankImport::fillRows()
+{
+    ui->lstPohyby->setRowCount(0);
+    ui->grpParovani->setEnabled(false);
+    if (!m_import) {
+        ui->lblVypis->setText(QStringLiteral("Výpis není načten."));
+        ui->cmdImportovat->setEnabled(false);
+        return;
+    }
+    QStringList summary;
+    int already = 0;
+    for (const TBankStatement& s : m_import->Statements())
+        summary << QStringLiteral("Výpis %1 ze dne %2 účtu %3: počáteční zůstatek %4, konečný %5, %6 pohybů.")
+                       .arg(s.number, s.date.toString(QStringLiteral("d.M.yyyy")), s.accountText(), s.opening.toText(),
+                            s.closing.toText())
+                       .arg(s.movements.size())
+                << s.warnings;
+    ui->lstPohyby->setRowCount(int(m_import->Rows().size()));
+    for (int i = 0; i < m_import->Rows().size(); ++i) {
+        fillRow(i);
+        if (m_import->Rows().at(i).imported)
+            ++already;
+    }
+    if (already > 0)
+        summary << QStringLiteral("%1 pohybů již bylo importováno.").arg(already);
+    ui->lblVypis->setText(summary.join(QLatin1Char('\n')));
+    layout()->activate();
+    ui->lstPohyby->resizeColumnsToContents();
+    // Long texts stay readable in the tooltip; the state stays in view.
+    for (const int c : {int(colNazev), int(colZprava), int(colParovani)})
+        ui->lstPohyby->setColumnWidth(c, std::min(ui->lstPohyby->columnWidth(c), 280));
+    ui->cmdImportovat->setEnabled(already < m_import->Rows().size());
+}
+
+void TfrmBankImport::fillRow(int row)
+{
+    const TImportRow& r = m_import->Rows().at(row);
+    const TBankMovement& m = r.m;
+    QString pairing;
+    QString state;
+    if (r.imported) {
+        state = QStringLiteral("již importováno");
+    } else if (r.skip) {
+        state = QStringLiteral("vynechá se");
+    } else if (r.item >= 0) {
+        pairing = itemText(m_import->Pairing().Items().at(r.item), false);
+        state = r.proposal.state == TPairState::Auto && r.proposal.item == r.item ? QStringLiteral("spárováno automaticky")
+                                                                                 : QStringLiteral("spárováno ručně");
+    } else if (r.proposal.state == TPairState::Proposed) {
+        pairing = QStringLiteral("návrh: ") + itemText(m_import->Pairing().Items().at(r.proposal.item), true);
+        state = QStringLiteral("jiná částka – potvrďte");
+    } else if (r.proposal.state == TPairState::Review) {
+        pairing = QStringLiteral("%1 položek se stejným VS").arg(r.proposal.candidates.size());
+        state = QStringLiteral("k posouzení");
+    } else {
+        state = QStringLiteral("bez párování");
+    }
+    const QStringList texts {m.booked.toString(QStringLiteral("d.M.yyyy")), m.amount.toText(), m.counterAccountText(), m.name, m.message,
+                             m.vs, m.ks, m.ss, pairing, state};
+    for (int c = 0; c < colCount; ++c) {
+        auto* item = new QTableWidgetItem(texts.at(c));
+        item->setToolTip(texts.at(c));
+        if (c == colCastka)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (c == colCastka && m.amount < Money())
+            item->setForeground(Qt::blue);
+        ui->lstPohyby->setItem(row, c, item);
+    }
+}
+
+int TfrmBankImport::currentRow() const
+{
+    const auto rows = ui->lstPohyby->selectionModel() ? ui->lstPohyby->selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TfrmBankImport::rowSelected()
+{
+    const int row = currentRow();
+    const bool on = m_import && row >= 0 && !m_import->Rows().at(row).imported;
+    ui->grpParovani->setEnabled(on);
+    ui->lstPolozky->clear();
+    if (!on)
+        return;
+    const TImportRow& r = m_import->Rows().at(row);
+    {
+        const QSignalBlocker block(ui->chkVynechat);
+        ui->chkVynechat->setChecked(r.skip);
+    }
+    ui->cmdOdmitnout->setEnabled(r.item >= 0 || r.proposal.item >= 0);
+    // The candidates of the movement first: those with its symbol.
+    QList<int> offer = r.proposal.candidates;
+    if (offer.isEmpty() && !r.m.vs.isEmpty())
+        offer = m_import->Pairing().Search(r.m.vs, r.m.isCredit());
+    for (const int i : std::as_const(offer)) {
+        auto* item = new QListWidgetItem(itemText(m_import->Pairing().Items().at(i), true), ui->lstPolozky);
+        item->setData(Qt::UserRole, i);
+    }
+    if (ui->lstPolozky->count() > 0)
+        ui->lstPolozky->setCurrentRow(0);
+}
+
+void TfrmBankImport::search()
+{
+    const int row = currentRow();
+    if (!m_import || row < 0)
+        return;
+    ui->lstPolozky->clear();
+    const bool credit = m_import->Rows().at(row).m.isCredit();
+    const QList<int> found = m_import->Pairing().Search(ui->txtHledat->text(), credit);
+    for (const int i : found.mid(0, 500)) {
+        auto* item = new QListWidgetItem(itemText(m_import->Pairing().Items().at(i), true), ui->lstPolozky);
+        item->setData(Qt::UserRole, i);
+    }
+    if (ui->lstPolozky->count() > 0)
+        ui->lstPolozky->setCurrentRow(0);
+}
+
+void TfrmBankImport::pairSelected()
+{
+    const int row = currentRow();
+    QListWidgetItem* item = ui->lstPolozky->currentItem();
+    if (!m_import || row < 0 || !item)
+        return;
+    m_import->Pair(row, item->data(Qt::UserRole).toInt());
+    m_import->Rows()[row].skip = false;
+    fillRow(row);
+    rowSelected();
+}
+
+void TfrmBankImport::unpairSelected()
+{
+    const int row = currentRow();
+    if (!m_import || row < 0)
+        return;
+    m_import->Pair(row, -1);
+    m_import->Rows()[row].proposal = {};
+    fillRow(row);
+    rowSelected();
+}
+
+void TfrmBankImport::refuseSelected()
+{
+    const int row = currentRow();
+    if (!m_import || row < 0)
+        return;
+    guarded([&] { m_import->Refuse(row); });
+    fillRow(row);
+    rowSelected();
+}
+
+void TfrmBankImport::skipChanged(bool skip)
+{
+    const int row = currentRow();
+    if (!m_import || row < 0)
+        return;
+    m_import->Rows()[row].skip = skip;
+    fillRow(row);
+}
+
+bool TfrmBankImport::Importovat()
+{
+    if (!m_import)
+        return false;
+    TImportResult result;
+    if (!guarded([&] { result = m_import->Import(); }))
+        return false;
+    if (!registryKey().isEmpty())
+        for (const bool credit : {true, false}) {
+            const QString used = (credit ? ui->cmbPredkontaceP : ui->cmbPredkontaceV)->currentData().toString();
+            if (!used.isEmpty())
+                RegWrite(registryKey(), rememberedName(m_import->Book().id, credit), used);
+        }
+    fillRows();
+    // The balances the main window shows and the open lists follow the new documents.
+    if (const auto refresh = Modules().Find<void()>(QStringLiteral("RefreshBalances")))
+        refresh();
+    Modules().NotifyChanged(QStringLiteral("balances"));
+    MessageDlg(result.text(), TMsgKind::Information);
+    return true;
+}

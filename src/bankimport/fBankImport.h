@@ -1,0 +1,52 @@
+#pragma once
+
+#include "bankimport/uBankImport.h"
+#include "ui/SForm.h"
+
+#include <memory>
+
+namespace Ui { class TfrmBankImport; }
+
+// "Import bankovního výpisu": a statement file read, its movements shown
+// with the proposed pairing for the treasurer to confirm, pair by hand or
+// book without pairing, then stored by "Importovat" in one transaction.
+class TfrmBankImport : public TSForm
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmBankImport(QWidget* parent = nullptr);
+    ~TfrmBankImport() override;
+
+    // Fills the bank books and shows the window modally. Without a bank book
+    // says "Nejsou nastavené bankovní účty !" and gives mrCancel.
+    int ShowImport();
+
+    // The steps of the window, for the buttons and for tests.
+    bool Prepare();
+    // Reads the file for the chosen book; a refusal is shown and nothing is kept.
+    bool OpenFile(const QString& path);
+    // Stores the movements; the result is shown and returned.
+    bool Importovat();
+    TBankImport* Import() const { return m_import.get(); }
+
+private:
+    void chooseFile();
+    void bookChanged();
+    void fillPredkontace();
+    void fillRows();
+    void fillRow(int row);
+    void rowSelected();
+    void search();
+    void pairSelected();
+    void unpairSelected();
+    void refuseSelected();
+    void skipChanged(bool skip);
+    void predkontaceChanged();
+    int currentRow() const;
+
+    std::unique_ptr<Ui::TfrmBankImport> ui;
+    QList<TBankBook> m_books;
+    std::unique_ptr<TBankImport> m_import;
+    QString m_path;
+};

@@ -1,0 +1,276 @@
+#include "bankimport/uBankImport.h"
+
+#include "core/uException.h"
+#include "db/Win1250.h"
+#include "db/uDB_FB.h"
+#include "ui/uModules.h"
+
+#include <QHash>
+
+namespace {
+
+const QString kBankIn = QStringLiteral("BANKAP");
+const QString kBankOut = QStringLiteral("BANKAV");
+
+// Text from the bank's file as the database can hold it: a character its
+// code page lacks becomes "?", and the text is cut to the column's length.
+QString dbText(const QString& text, qsizetype length)
+{
+    return Win1250::decode(Win1250::encode(text.left(length)));
+}
+
+qint64 fetchId(TSQLDBPtr q, const QString& column)
+{
+    return q->Fetch() ? q->GetInteger(column) : 0;
+}
+
+} // namespace
+
+QString TBankBook::text() const
+{
+    return bankCode.isEmpty() ? account : account + QLatin1Char('/') + bankCode;
+}
+
+QList<TBankBook> BankBooks()
+{
+    QList<TBankBook> out;
+    auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {QStringLiteral("B"), Null, Null, Null}, {}, true);
+    while (q->Fetch()) {
+        TBankBook b;
+        b.id = q->GetInteger(QStringLiteral("ID"));
+        b.name = q->GetText(QStringLiteral("DisplayName"));
+        b.account = BankReaders::AccountText(q->GetText(QStringLiteral("predcisli")), q->GetText(QStringLiteral("cislo_uctu")));
+        b.bankCode = q->GetText(QStringLiteral("kod_banka")).trimmed();
+        b.ucet = q->GetText(QStringLiteral("ucet"));
+        out << b;
+    }
+    return out;
+}
+
+QString TImportResult::text() const
+{
+    QString t = QStringLiteral("Importováno %1 pohybů, z toho %2 spárováno.").arg(added).arg(paired);
+    if (already > 0)
+        t += QStringLiteral(" %1 pohybů již bylo importováno.").arg(already);
+    return t;
+}
+
+int OpenKindCode(TOpenKind kind)
+{
+    return int(kind);
+}
+
+QString OpenKindText(TOpenKind kind)
+{
+    switch (kind) {
+    case TOpenKind::Fee: return QStringLiteral("předpis příspěvku");
+    case TOpenKind::IssuedInvoice: return QStringLiteral("faktura vydaná");
+    case TOpenKind::ReceivedInvoice: return QStringLiteral("faktura přijatá");
+    }
+    return {};
+}
+
+TBankImport::TBankImport(QList<TBankStatement> statements, const TBankBook& book)
+    : m_statements(std::move(statements)), m_book(book)
+{
+    for (const TBankStatement& s : std::as_const(m_statements)) {
+        const bool sameBank = s.bankCode.isEmpty() || book.bankCode.isEmpty() || s.bankCode == book.bankCode;
+        if (s.account != book.account || !sameBank)
+            throw TTalbreckException(QStringLiteral("Výpis je z účtu %1, bankovní kniha „%2“ vede účet %3. Zvolte knihu tohoto účtu.")
+                                         .arg(s.accountText(), book.name, book.text().isEmpty() ? QStringLiteral("bez čísla") : book.text()));
+        for (const TBankMovement& m : s.movements)
+            if (m.currency != QLatin1String("CZK"))
+                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb v měně %2; bankovní kniha vede koruny.").arg(m.line).arg(m.currency));
+    }
+
+    QList<TOpenItem> items;
+    {
+        auto q = xProcCall(QStringLiteral("PR_PREDPIS_OTEVRENE"), {}, {}, true);
+        while (q->Fetch())
+            items << TOpenItem{TOpenKind::Fee, q->GetInteger(QStringLiteral("ID")), q->GetText(QStringLiteral("VS")),
+                               q->GetCurrency(QStringLiteral("Zbyva")), q->GetText(QStringLiteral("Platce")),
+                               QStringLiteral("VS ") + q->GetText(QStringLiteral("VS"))};
+    }
+    {
+        auto q = xProcCall(QStringLiteral("BI_FA_OTEVRENE"), {}, {}, true);
+        while (q->Fetch())
+            items << TOpenItem{q->GetText(QStringLiteral("ID_Agenda")) == QLatin1String("FAV") ? TOpenKind::IssuedInvoice : TOpenKind::ReceivedInvoice,
+                               q->GetInteger(QStringLiteral("ID")), q->GetText(QStringLiteral("VS")), q->GetCurrency(QStringLiteral("Zbyva")),
+                               q->GetText(QStringLiteral("Partner")), q->GetText(QStringLiteral("CD")), q->GetText(QStringLiteral("Ucet"))};
+    }
+    QSet<QString> refused;
+    {
+        auto q = xProcCall(QStringLiteral("BI_ODMITNUTO_ALL"), {}, {}, true);
+        while (q->Fetch())
+            refused << TBankPairing::RefusedKey(q->GetText(QStringLiteral("Klic")), TOpenKind(q->GetInteger(QStringLiteral("Druh"))),
+                                                q->GetInteger(QStringLiteral("ID_Polozka")));
+    }
+    QSet<QString> imported;
+    {
+        auto q = xProcCall(QStringLiteral("BI_POHYB_ALL"), {book.account}, {}, true);
+        while (q->Fetch())
+            imported << q->GetText(QStringLiteral("Klic"));
+    }
+    m_pairing = std::make_unique<TBankPairing>(std::move(items), std::move(refused));
+    QSet<QString> seen;
+    for (int si = 0; si < m_statements.size(); ++si) {
+        for (const TBankMovement& m : m_statements.at(si).movements) {
+            TImportRow row;
+            row.statement = si;
+            row.m = m;
+            row.key = MovementKey(book.account, m);
+            // The same movement twice in one file counts once, too.
+            row.imported = imported.contains(row.key) || seen.contains(row.key);
+            seen << row.key;
+            if (!row.imported) {
+                row.proposal = m_pairing->Propose(book.account, m);
+                if (row.proposal.state == TPairState::Auto) {
+                    row.item = row.proposal.item;
+                    row.paid = m.isCredit() ? m.amount : -m.amount;
+                }
+            }
+            m_rows << row;
+        }
+    }
+}
+
+void TBankImport::Pair(int row, int item)
+{
+    TImportRow& r = m_rows[row];
+    r.item = item;
+    r.paid = item < 0 ? Money() : (r.m.isCredit() ? r.m.amount : -r.m.amount);
+}
+
+void TBankImport::Refuse(int row)
+{
+    TImportRow& r = m_rows[row];
+    const int item = r.item >= 0 ? r.item : r.proposal.item;
+    if (item < 0)
+        return;
+    const TOpenItem& it = m_pairing->Items().at(item);
+    xProcCall(QStringLiteral("BI_ODMITNUTO_NEW"), {r.key, OpenKindCode(it.kind), it.id});
+    r.item = -1;
+    r.paid = Money();
+    r.proposal = {};
+}
+
+void TBankImport::SetDefaultPredkontace(bool credit, const QString& predkontace)
+{
+    for (TImportRow& r : m_rows)
+        if (r.m.isCredit() == credit && r.predkontace.isEmpty())
+            r.predkontace = predkontace;
+}
+
+QString TBankImport::predkontaceFor(const TImportRow& row, const TOpenItem* item, const QString& setting) const
+{
+    if (!item || item->kind == TOpenKind::Fee)
+        return row.predkontace;
+    // A paid invoice: the setting for payments, else the bank book against
+    // the invoice's own receivable or payable account.
+    if (setting.size() == 12)
+        return setting;
+    if (item->account.isEmpty() || m_book.ucet.isEmpty())
+        return row.predkontace;
+    return row.m.isCredit() ? m_book.ucet + item->account : item->account + m_book.ucet;
+}
+
+TImportResult TBankImport::Import()
+{
+    TImportResult result;
+    QHash<QString, qint64> series;
+    const auto seriesOf = [&series](const QString& agenda) {
+        if (!series.contains(agenda)) {
+            const qint64 id = fetchId(xProcCall(QStringLiteral("PU_DOKLAD_FRONTACD"), {agenda}, {}, true), QStringLiteral("ID"));
+            if (id == 0)
+                throw TTalbreckException(QStringLiteral("Nemáte nastavené číselné řady pro bankovní doklady!"));
+            series.insert(agenda, id);
+        }
+        return series.value(agenda);
+    };
+    QHash<QString, qint64> anal;
+    const auto analId = [&anal](const QString& ucet) {
+        if (!anal.contains(ucet)) {
+            const qint64 id = fetchId(xProcCall(QStringLiteral("PU_ANAL_UCET2ID"), {ucet, Null}, {}, true), QStringLiteral("ID"));
+            if (id == 0)
+                throw TTalbreckException(QStringLiteral("Účet %1 předkontace není v účtové osnově aktuálního roku.").arg(ucet));
+            anal.insert(ucet, id);
+        }
+        return anal.value(ucet);
+    };
+
+    const auto setting = [](const QString& agenda) {
+        return Modules().Setting(QStringLiteral("PU_") + agenda + QStringLiteral("_PredkontaceUhrada")).toString();
+    };
+    const QString paymentIn = setting(kBankIn);
+    const QString paymentOut = setting(kBankOut);
+
+    TTransactionScope tx;
+    for (int si = 0; si < m_statements.size(); ++si) {
+        const TBankStatement& s = m_statements.at(si);
+        qint64 statementId = 0;
+        for (const TImportRow& row : std::as_const(m_rows)) {
+            if (row.statement != si)
+                continue;
+            if (row.imported) {
+                ++result.already;
+                continue;
+            }
+            if (row.skip)
+                continue;
+            if (statementId == 0) {
+                const QString name = QStringLiteral("Výpis %1 ze dne %2").arg(s.number, s.date.toString(QStringLiteral("d.M.yyyy"))).simplified();
+                statementId = fetchId(xProcCall(QStringLiteral("PU_BANKA_VYPIS_NEW"), {m_book.id, name, s.date}, {}, true), QStringLiteral("ID"));
+                result.statements << statementId;
+            }
+            const TBankMovement& m = row.m;
+            const bool credit = m.isCredit();
+            const TOpenItem* item = row.item >= 0 ? &m_pairing->Items().at(row.item) : nullptr;
+            const QString predkontace = predkontaceFor(row, item, credit ? paymentIn : paymentOut);
+            if (predkontace.size() != 12)
+                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb %2 %3 nemá zvolenou předkontaci.")
+                                             .arg(m.line)
+                                             .arg(m.booked.toString(QStringLiteral("d.M.yyyy")), m.amount.toText()));
+            QString text;
+            if (item && item->kind != TOpenKind::Fee)
+                text = QStringLiteral("Úhrada dokladu ") + item->document;
+            else if (item)
+                text = QStringLiteral("Členský příspěvek – ") + item->name;
+            else
+                text = QStringList{m.name, m.message}.join(QLatin1Char(' ')).simplified();
+            if (text.isEmpty())
+                text = credit ? QStringLiteral("Příjem z účtu") : QStringLiteral("Výdaj z účtu");
+            QVariant kind = Null;
+            QVariant itemId = Null;
+            QVariant paid = Null;
+            if (item) {
+                ++result.paired;
+                kind = OpenKindCode(item->kind);
+                itemId = item->id;
+                paid = QVariant::fromValue(row.paid);
+            }
+            const QVariantList args {row.key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount),
+                                     m.counterAccountText(), m.vs, m.ks, m.ss, dbText(m.name, 255), dbText(m.message, 1000), m_book.id,
+                                     seriesOf(credit ? kBankIn : kBankOut), statementId, dbText(text, 255), analId(predkontace.left(6)),
+                                     analId(predkontace.mid(6)), kind, itemId, paid};
+            bool fresh = true;
+            try {
+                auto q = xProcCall(QStringLiteral("BI_POHYB_IMPORT"), args, {}, true);
+                fresh = !q->Fetch() || q->GetInteger(QStringLiteral("Novy")) != 0;
+            } catch (const TTalbreckException& e) {
+                // The books refuse it (a date outside the year, a locked period): which movement.
+                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb ze dne %2 na %3 Kč nelze zaúčtovat; nic z výpisu se neuložilo.")
+                                             .arg(m.line)
+                                             .arg(m.booked.toString(QStringLiteral("d.M.yyyy")), m.amount.toText()),
+                                         e.Text());
+            }
+            if (!fresh)
+                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb byl mezitím importován jinde.").arg(m.line));
+            ++result.added;
+        }
+    }
+    tx.Commit();
+    for (TImportRow& row : m_rows)
+        if (!row.skip)
+            row.imported = true;
+    return result;
+}

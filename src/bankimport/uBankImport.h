@@ -1,0 +1,92 @@
+#pragma once
+
+#include "bankimport/uBankPairing.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+// Bringing a statement read from the bank's file into the bookkeeping: the
+// bank books to choose from, the movements with their proposed pairing, and
+// the import itself in one transaction.
+
+struct TBankBook
+{
+    qint64 id = 0;
+    QString name;
+    QString account;  // "prefix-number" without leading zeros, as the readers give it
+    QString bankCode;
+    QString ucet;     // the book's account of the chart, "221001"
+    QString text() const;
+};
+
+// The active bank books of the bookkeeping.
+QList<TBankBook> BankBooks();
+
+struct TImportRow
+{
+    int statement = 0; // index into the statements
+    TBankMovement m;
+    QString key;
+    bool imported = false; // an earlier import holds it already
+    TPairProposal proposal;
+    // The user's decision, filled from the proposal: the item paid (-1
+    // none) and how much; the pre-assignment ("311000221001") for a
+    // movement booked without pairing; a movement left out.
+    int item = -1;
+    Money paid;
+    QString predkontace;
+    bool skip = false;
+};
+
+struct TImportResult
+{
+    int added = 0;
+    int already = 0;
+    int paired = 0;
+    QList<qint64> statements; // the bank statements made
+    QString text() const;     // "Importováno 18 pohybů, 12 spárováno. 2 pohybů již bylo importováno."
+};
+
+class TBankImport
+{
+public:
+    // Reads the open items (fee receivables, issued and received invoices), the refused pairs and the movements imported
+    // before, and proposes a pairing for every movement. Raises
+    // TTalbreckException for a statement of another account than the book's.
+    TBankImport(QList<TBankStatement> statements, const TBankBook& book);
+
+    const QList<TBankStatement>& Statements() const { return m_statements; }
+    QList<TImportRow>& Rows() { return m_rows; }
+    const TBankPairing& Pairing() const { return *m_pairing; }
+    const TBankBook& Book() const { return m_book; }
+
+    // Pairs a row by hand with an item (or none, -1); the amount is the
+    // movement's unless given.
+    void Pair(int row, int item);
+    // The user turns the proposed item down: stored at once, never proposed again.
+    void Refuse(int row);
+    // Sets the pre-assignment of every unpaired row of the direction that has none.
+    void SetDefaultPredkontace(bool credit, const QString& predkontace);
+
+    // Stores every movement not imported before and not left out: for each
+    // statement a bank statement of the book, a bank document per movement
+    // with its line, the payment links of paired invoices and the payments
+    // of paired fees, and the record of the movement. One transaction: a
+    // refusal stores nothing of it.
+    TImportResult Import();
+
+private:
+    // `setting`: the pre-assignment for payments of the movement's direction.
+    QString predkontaceFor(const TImportRow& row, const TOpenItem* item, const QString& setting) const;
+
+    QList<TBankStatement> m_statements;
+    TBankBook m_book;
+    QList<TImportRow> m_rows;
+    std::unique_ptr<TBankPairing> m_pairing;
+};
+
+// The kind's number in the refused pairs' table.
+int OpenKindCode(TOpenKind kind);
+QString OpenKindText(TOpenKind kind);

@@ -1,0 +1,79 @@
+#include "bankimport/uBankPairing.h"
+
+QString MovementKey(const QString& ownAccount, const TBankMovement& m)
+{
+    if (!m.movementId.isEmpty())
+        return ownAccount + QStringLiteral("|id|") + m.movementId;
+    return ownAccount + QStringLiteral("|") + m.booked.toString(Qt::ISODate) + QLatin1Char('|') + m.amount.toSqlLiteral()
+           + QLatin1Char('|') + m.counterAccountText() + QLatin1Char('|') + m.vs + QLatin1Char('|') + m.ks + QLatin1Char('|') + m.ss;
+}
+
+TBankPairing::TBankPairing(QList<TOpenItem> items, QSet<QString> refused)
+    : m_items(std::move(items)), m_refused(std::move(refused))
+{
+    for (int i = 0; i < m_items.size(); ++i) {
+        const QString vs = BankReaders::TrimSymbol(m_items.at(i).vs.trimmed());
+        if (!vs.isEmpty())
+            m_byVs[vs] << i;
+    }
+}
+
+QString TBankPairing::RefusedKey(const QString& movementKey, TOpenKind kind, qint64 id)
+{
+    return movementKey + QStringLiteral("|") + QString::number(int(kind)) + QLatin1Char(':') + QString::number(id);
+}
+
+bool TBankPairing::RightDirection(TOpenKind kind, bool credit)
+{
+    return credit ? kind != TOpenKind::ReceivedInvoice : kind == TOpenKind::ReceivedInvoice;
+}
+
+TPairProposal TBankPairing::Propose(const QString& ownAccount, const TBankMovement& m)
+{
+    TPairProposal p;
+    // A reversal returns an earlier movement: it pays nothing.
+    if (m.reversal || m.vs.isEmpty() || m.amount.isZero())
+        return p;
+    const bool credit = m.isCredit();
+    const Money amount = credit ? m.amount : -m.amount;
+    const QString key = MovementKey(ownAccount, m);
+    for (const int i : m_byVs.value(m.vs)) {
+        const TOpenItem& item = m_items.at(i);
+        if (!RightDirection(item.kind, credit) || item.remaining <= Money())
+            continue;
+        if (m_refused.contains(RefusedKey(key, item.kind, item.id)))
+            continue;
+        p.candidates << i;
+    }
+    if (p.candidates.size() > 1) {
+        p.state = TPairState::Review;
+    } else if (p.candidates.size() == 1) {
+        p.item = p.candidates.first();
+        TOpenItem& item = m_items[p.item];
+        if (item.remaining == amount) {
+            p.state = TPairState::Auto;
+            item.remaining -= amount;
+        } else {
+            p.state = TPairState::Proposed;
+        }
+    }
+    return p;
+}
+
+QList<int> TBankPairing::Search(const QString& text, bool credit) const
+{
+    const QString t = text.trimmed();
+    const auto asAmount = Money::parse(t);
+    const QString asSymbol = BankReaders::TrimSymbol(t);
+    QList<int> out;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const TOpenItem& item = m_items.at(i);
+        if (!RightDirection(item.kind, credit))
+            continue;
+        if (t.isEmpty() || item.name.contains(t, Qt::CaseInsensitive) || item.document.contains(t, Qt::CaseInsensitive)
+            || (!asSymbol.isEmpty() && BankReaders::TrimSymbol(item.vs).contains(asSymbol))
+            || (asAmount && item.remaining == *asAmount))
+            out << i;
+    }
+    return out;
+}

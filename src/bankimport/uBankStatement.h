@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/Money.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A bank statement as the bank's file gives it, before anything is stored.
+// The readers of the three formats fill it; a damaged file is refused as a
+// whole with TTalbreckException "Řádek N: …", never half read.
+
+struct TBankMovement
+{
+    QString movementId;     // the bank's own id of the movement; empty when the file has none
+    QDate booked;           // booking date
+    QDate valueDate;        // the booking date when the file has none
+    Money amount;           // signed: credits (money in) positive, debits negative
+    QString currency;       // ISO code: "CZK"
+    QString counterAccount; // "prefix-number" without leading zeros, empty when unknown
+    QString counterBank;    // four-digit bank code, empty when unknown
+    QString name;           // the counter-party's name
+    QString message;        // the message for the recipient and other texts
+    QString vs, ks, ss;     // digit strings without leading zeros, empty when none
+    bool reversal = false;  // a reversal of an earlier movement
+    int line = 0;           // where the movement starts in the file
+
+    bool isCredit() const { return amount > Money(); }
+    // "prefix-number/bank" or "" for display.
+    QString counterAccountText() const;
+};
+
+struct TBankStatement
+{
+    QString account;   // own account, "prefix-number" without leading zeros
+    QString bankCode;  // own bank code when the file says it, else empty
+    QString number;    // the statement's number as the bank gives it
+    QDate dateFrom;    // date of the opening balance
+    QDate date;        // date of the statement (of the closing balance)
+    QString currency;  // ISO code
+    Money opening, closing;
+    Money debitTurnover, creditTurnover; // both as positive amounts
+    bool hasBalances = false;            // a file without balances (CSV without a header) cannot be checked
+    QList<TBankMovement> movements;
+    QStringList warnings; // findings that do not refuse the file (a balance that does not add up)
+
+    // Own account with its bank code for display.
+    QString accountText() const;
+};
+
+namespace BankReaders {
+
+enum class Format { Unknown, Gpc, Camt, FioCsv };
+
+// Guesses the format from the content (not the file name).
+Format Detect(const QByteArray& data);
+
+// The readers. Each raises TTalbreckException with a Czech message naming
+// the line for a damaged file, and returns at least one statement.
+// GPC/ABO: the posting codes of reversals differ between banks, so the own
+// account's bank code (of the chosen bank book) picks the table; empty: the
+// common table.
+QList<TBankStatement> ReadGpc(const QByteArray& data, const QString& bankCode = {});
+QList<TBankStatement> ReadCamt(const QByteArray& data);
+QList<TBankStatement> ReadFioCsv(const QByteArray& data);
+// Detects the format and reads; an unknown format is refused.
+QList<TBankStatement> Read(const QByteArray& data, const QString& bankCode = {});
+// Reads a file; a file that cannot be opened is refused with its name.
+QList<TBankStatement> ReadFile(const QString& path, const QString& bankCode = {});
+
+// Digits with the leading zeros dropped ("000123" → "123", "0000" → "").
+QString TrimSymbol(const QString& digits);
+// "000019" + "0002000145" → "19-2000145"; no prefix → "2000145".
+QString AccountText(const QString& prefix, const QString& number);
+// Finds VS/KS/SS written in a free text: "VS123", "/VS/123", "VS:123",
+// "VS 123". Only symbols not yet set in the movement are filled.
+void SymbolsFromText(const QString& text, TBankMovement& m);
+// The balance check: opening + credits − debits = closing, and the sum of the
+// movements equals closing − opening. Each mismatch becomes a warning.
+void CheckBalances(TBankStatement& s);
+
+} // namespace BankReaders

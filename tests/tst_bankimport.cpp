@@ -1,0 +1,395 @@
+// A bank statement brought in through the program: the import window opened
+// from the menu, a GPC file of twenty movements read, the invoices and
+// members' fees it pays paired and shown paid, the bank book's balance the statement's closing
+// balance, and the same file a second time adding nothing.
+#include "E2E.h"
+
+#include "bankimport/fBankImport.h"
+#include "core/Money.h"
+#include "core/uDialogs.h"
+#include "db/uDB_FB.h"
+#include "shell/fMain.h"
+#include "ui/ExBar.h"
+#include "shell/uStartup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStringEncoder>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+QString field(qint64 value, int width)
+{
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+QByteArray record(const QList<std::pair<int, QString>>& fields)
+{
+    QString s(128, QLatin1Char(' '));
+    for (const auto& [column, value] : fields)
+        s.replace(column - 1, value.size(), value);
+    QStringEncoder enc("windows-1250");
+    return QByteArray(enc.encode(s)) + "\r\n";
+}
+
+struct Movement
+{
+    qint64 hallers; // signed
+    QString vs;
+    QString name;
+    QDate date;
+};
+
+// A GPC statement of the account with its balances and movements.
+QByteArray gpc(const QString& account16, qint64 openingH, const QList<Movement>& moves)
+{
+    qint64 debit = 0, credit = 0;
+    for (const Movement& m : moves)
+        (m.hallers < 0 ? debit : credit) += qAbs(m.hallers);
+    const qint64 closing = openingH + credit - debit;
+    const auto sign = [](qint64 v) { return v < 0 ? QStringLiteral("-") : QStringLiteral("+"); };
+    QByteArray out = record({{1, QStringLiteral("074")}, {4, account16}, {20, QStringLiteral("BEZNY UCET")}, {40, QStringLiteral("301126")},
+                             {46, field(qAbs(openingH), 14)}, {60, sign(openingH)}, {61, field(qAbs(closing), 14)}, {75, sign(closing)},
+                             {76, field(debit, 14)}, {90, QStringLiteral("+")}, {91, field(credit, 14)}, {105, QStringLiteral("+")},
+                             {106, QStringLiteral("012")}, {109, QStringLiteral("101226")}});
+    int id = 0;
+    for (const Movement& m : moves) {
+        const QString date = m.date.toString(QStringLiteral("ddMMyy"));
+        out += record({{1, QStringLiteral("075")}, {4, account16}, {20, QStringLiteral("0000000353497163")},
+                       {36, field(++id + 9000, 13)}, {49, field(qAbs(m.hallers), 12)}, {61, m.hallers < 0 ? QStringLiteral("1") : QStringLiteral("2")},
+                       {62, field(m.vs.toLongLong(), 10)}, {72, QStringLiteral("0008000000")}, {82, field(0, 10)}, {92, date},
+                       {98, m.name.left(20)}, {118, QStringLiteral("0")}, {119, QStringLiteral("0203")}, {123, date}});
+    }
+    return out;
+}
+
+struct Invoice
+{
+    qint64 id;
+    bool issued;
+    QString vs;
+    Money rest;
+};
+
+Money bookBalance(qint64 book)
+{
+    auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {QStringLiteral("B"), book, Null, Null}, {}, true);
+    return q->Fetch() ? q->GetCurrency(QStringLiteral("Saldo")) : Money();
+}
+
+QString state(qint64 invoice)
+{
+    auto q = xProcCall(QStringLiteral("pu_fa_detail"), {invoice}, {}, true);
+    return q->Fetch() ? q->GetText(QStringLiteral("Stav")) : QString();
+}
+
+int rowsWithState(QTableWidget* list, const QString& text)
+{
+    int n = 0;
+    for (int r = 0; r < list->rowCount(); ++r)
+        n += list->item(r, list->columnCount() - 1)->text() == text;
+    return n;
+}
+
+} // namespace
+
+class TestBankImport : public E2ECase
+{
+    Q_OBJECT
+
+private:
+    qint64 m_book = 0;
+    QString m_account16;
+
+    bool startDemo()
+    {
+        layOut(demoDatabase());
+        setSwitches({true, true, false});
+        if (!start())
+            return false;
+        auto q = xProcCall(QStringLiteral("PU_UCET_ALL"), {QStringLiteral("B"), Null, Null, Null}, {}, true);
+        if (!q->Fetch())
+            return false;
+        m_book = q->GetInteger(QStringLiteral("ID"));
+        m_account16 = q->GetText(QStringLiteral("predcisli")).rightJustified(6, QLatin1Char('0'))
+                      + q->GetText(QStringLiteral("cislo_uctu")).rightJustified(10, QLatin1Char('0'));
+        return true;
+    }
+
+    // Invoices of this December, each with its own symbol, none paid yet.
+    QList<Invoice> newInvoices(bool issued, int count)
+    {
+        const auto id = [](const QString& procedure, const QVariantList& args, const QString& column) {
+            auto q = xProcCall(procedure, args, {}, true);
+            return q->Fetch() ? q->GetInteger(column) : 0;
+        };
+        const qint64 series = id(QStringLiteral("PU_DOKLAD_FRONTACD"), {issued ? QStringLiteral("FAV") : QStringLiteral("FAP")}, QStringLiteral("ID"));
+        const qint64 partner = QueryInt(QStringLiteral("select first 1 ID from PU_KONTAKT order by ID"));
+        const qint64 md = id(QStringLiteral("PU_ANAL_UCET2ID"), {issued ? QStringLiteral("311000") : QStringLiteral("518003"), Null}, QStringLiteral("ID"));
+        const qint64 d = id(QStringLiteral("PU_ANAL_UCET2ID"), {issued ? QStringLiteral("602002") : QStringLiteral("321000"), Null}, QStringLiteral("ID"));
+        QList<Invoice> out;
+        for (int i = 0; i < count; ++i) {
+            const QString vs = QStringLiteral("%1%2").arg(issued ? 77 : 88).arg(i, 6, 10, QLatin1Char('0'));
+            const QDate date(2026, 11, 20 + i);
+            const qint64 invoice = id(QStringLiteral("pu_fa_new"), {series, QStringLiteral("Faktura %1").arg(vs), m_book, vs, date, date.addDays(14), date, partner, Null},
+                                      QStringLiteral("ID_Doklad"));
+            const Money amount = Money::fromUnits((1000 + 250 * i) * Money::Scale + 5000);
+            xProcCall(QStringLiteral("PU_DENIK_NEW"), {invoice, md, d, Null, QVariant::fromValue(amount), Null, QStringLiteral("Služby"), 1, Null});
+            out << Invoice{invoice, issued, vs, amount};
+        }
+        return out;
+    }
+
+    // Members' fee receivables of the year, one per member, not paid yet.
+    QList<Invoice> newReceivables(int count)
+    {
+        qint64 period = 0;
+        {
+            auto q = xProcCall(QStringLiteral("PR_OBDOBI_EDIT"), {Null, QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31),
+                                                               QDate(2026, 12, 31), Null, 100, 0, Null},
+                               {}, true);
+            if (q->Fetch())
+                period = q->GetInteger(QStringLiteral("ID_Obdobi"));
+        }
+        QList<Invoice> out;
+        auto members = xSQLOpen(QStringLiteral("select first %1 ID, Prijmeni from CL_CLEN order by ID").arg(count), true);
+        while (members->Fetch()) {
+            const qint64 member = members->GetInteger(QStringLiteral("ID"));
+            auto q = xProcCall(QStringLiteral("PR_PREDPIS_NEW"), {period, members->GetText(QStringLiteral("Prijmeni")), QString(), member, Null, Null,
+                                                               QDate(2026, 11, 1), QDate(2026, 11, 30)},
+                               {}, true);
+            if (!q->Fetch())
+                break;
+            const qint64 id = q->GetInteger(QStringLiteral("ID"));
+            const QString vs = q->GetText(QStringLiteral("VS"));
+            q.reset();
+            xProcCall(QStringLiteral("PR_POLOZKA_NEW"), {id, member, QVariant::fromValue(Money::fromCrowns(1200)), QStringLiteral("sazba")});
+            out << Invoice{id, true, vs, Money::fromCrowns(1200)};
+        }
+        return out;
+    }
+
+    // Opens the import from the menu and hands the window to `work`.
+    void inWindow(const std::function<void(TfrmBankImport*)>& work)
+    {
+        bool seen = false;
+        onModal = [&](QWidget* w) {
+            if (w->objectName() != QLatin1String("frmBankImport"))
+                return;
+            seen = true;
+            work(static_cast<TfrmBankImport*>(w));
+        };
+        QAction* menu = MainWindow()->findChild<QAction*>(QStringLiteral("mnuImportVypisu"));
+        QVERIFY(menu && menu->isEnabled() && menu->isVisible());
+        menu->trigger();
+        QApplication::processEvents();
+        onModal = nullptr;
+        QVERIFY(seen);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { demoDatabase(); }
+
+    void aStatementPaysItsInvoices()
+    {
+        QVERIFY(startDemo());
+        const QList<Invoice> issued = newInvoices(true, 6);
+        const QList<Invoice> received = newInvoices(false, 3);
+        const QList<Invoice> fees = newReceivables(2);
+        QCOMPARE(fees.size(), 2);
+        const Money opening = bookBalance(m_book);
+        const qint64 openingH = opening.units() / 100;
+
+        // Invoices paid exactly, one issued invoice paid in part (proposed,
+        // confirmed by hand), and the rest of twenty movements without a symbol.
+        QList<Movement> moves;
+        QDate day(2026, 12, 1);
+        for (const Invoice& inv : issued.mid(1))
+            moves << Movement{inv.rest.units() / 100, inv.vs, QStringLiteral("ODBERATEL"), day};
+        for (const Invoice& inv : received)
+            moves << Movement{-inv.rest.units() / 100, inv.vs, QStringLiteral("DODAVATEL"), day.addDays(1)};
+        for (const Invoice& fee : fees)
+            moves << Movement{fee.rest.units() / 100, fee.vs, QStringLiteral("RODIC"), day.addDays(1)};
+        const Invoice partial = issued.first();
+        const Money part = Money::fromCrowns(1);
+        moves << Movement{part.units() / 100, partial.vs, QStringLiteral("CASTECNE"), day.addDays(2)};
+        const int paired = int(moves.size());
+        for (int i = 0; moves.size() < 20; ++i)
+            moves << Movement{i % 3 == 0 ? -2500 : 10000 + i * 100, QString(), QStringLiteral("CLEN %1").arg(i), day.addDays(3 + i % 5)};
+        Money sum;
+        for (const Movement& m : moves)
+            sum += Money::fromUnits(m.hallers * 100);
+        const QString file = env->programDir() + QStringLiteral("vypis.gpc");
+        WriteBytes(file, gpc(m_account16, openingH, moves));
+        const qint64 documentsBefore = QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where ID_Agenda in ('BANKAP', 'BANKAV')"));
+        QString expensesChosen;
+
+        inWindow([&](TfrmBankImport* w) {
+            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            QVERIFY(w->findChild<QComboBox*>(QStringLiteral("cmbUcet"))->count() >= 1);
+            QVERIFY(w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceP"))->currentData().toString().size() == 12);
+            QVERIFY(w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceV"))->currentData().toString().size() == 12);
+            Dialogs::setNextFileName(file);
+            w->findChild<QAbstractButton*>(QStringLiteral("cmdSoubor"))->click();
+            QCOMPARE(list->rowCount(), 20);
+            QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), paired - 1);
+            QCOMPARE(rowsWithState(list, QStringLiteral("jiná částka – potvrďte")), 1);
+            // With ZUNO_SCREENSHOTS set to a folder the window's picture is kept there to look at.
+            if (const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !folder.isEmpty())
+                QVERIFY(w->grab().save(folder + QStringLiteral("/bankimport.png")));
+            // The partial payment confirmed: its proposal is the first offer.
+            const int row = paired - 1;
+            list->selectRow(row);
+            auto* offers = w->findChild<QListWidget*>(QStringLiteral("lstPolozky"));
+            QCOMPARE(offers->count(), 1);
+            w->findChild<QAbstractButton*>(QStringLiteral("cmdSparovat"))->click();
+            QCOMPARE(list->item(row, list->columnCount() - 1)->text(), QStringLiteral("spárováno ručně"));
+            // Another pre-assignment of expenses than the first: remembered for the next import.
+            auto* expenses = w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceV"));
+            QVERIFY(expenses->count() > 2);
+            expenses->setCurrentIndex(expenses->count() - 1);
+            expensesChosen = expenses->currentData().toString();
+            Dialogs::takeShown();
+            w->findChild<QAbstractButton*>(QStringLiteral("cmdImportovat"))->click();
+            const auto boxes = Dialogs::takeShown();
+            QVERIFY(!boxes.isEmpty());
+            QCOMPARE(boxes.last().text, QStringLiteral("Importováno 20 pohybů, z toho %1 spárováno.").arg(paired));
+            QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 20);
+            // The navigation bar shows the book's new balance at once, the window still open.
+            QStringList balances;
+            for (int i = 0; i < MainWindow()->Bar()->textCount(MainWindow()->GroupZustatek()); ++i)
+                balances << MainWindow()->Bar()->text(MainWindow()->GroupZustatek(), i);
+            const QString shown = (opening + sum).toText().replace(QLatin1Char(' '), QChar(0x00A0)) + QStringLiteral("\u00A0Kč");
+            QVERIFY2(std::any_of(balances.cbegin(), balances.cend(), [&](const QString& t) { return t.endsWith(shown); }),
+                     qPrintable(balances.join(QStringLiteral(" | ")) + QStringLiteral(" / ") + shown));
+        });
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+
+        for (const Invoice& inv : issued.mid(1) + received)
+            QCOMPARE(state(inv.id), QStringLiteral("uhrazeno"));
+        QCOMPARE(state(partial.id), QStringLiteral("částečně uhrazeno"));
+        // The fees are paid, each by its own bank document.
+        for (const Invoice& fee : fees) {
+            QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS_OTEVRENE where ID = %1").arg(fee.id)), 0);
+            QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PLATBA p join PU_DOKLAD d on d.ID = p.ID_PU_Doklad "
+                                             "where p.ID_Predpis = %1 and p.Castka = 1200 and p.Zpusob = 'B' and d.ID_Agenda = 'BANKAP'")
+                         .arg(fee.id)),
+                     1);
+        }
+        QCOMPARE(bookBalance(m_book), opening + sum);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where ID_Agenda in ('BANKAP', 'BANKAV')")), documentsBefore + 20);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_BANKA_VYPIS where DisplayName = 'Výpis 12 ze dne 10.12.2026'")), 1);
+
+        // The same file again: nothing new.
+        inWindow([&](TfrmBankImport* w) {
+            QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceV"))->currentData().toString(), expensesChosen);
+            Dialogs::setNextFileName(file);
+            w->findChild<QAbstractButton*>(QStringLiteral("cmdSoubor"))->click();
+            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 20);
+            QVERIFY(w->findChild<QLabel*>(QStringLiteral("lblVypis"))->text().contains(QStringLiteral("20 pohybů již bylo importováno")));
+            QVERIFY(!w->findChild<QAbstractButton*>(QStringLiteral("cmdImportovat"))->isEnabled());
+        });
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where ID_Agenda in ('BANKAP', 'BANKAV')")), documentsBefore + 20);
+        QCOMPARE(bookBalance(m_book), opening + sum);
+
+        // A fee's bank document deleted by hand: the payment goes with it, and
+        // the movement comes in again, proposed for the same receivable.
+        const qint64 feeDocument = QueryInt(QStringLiteral("select ID_PU_Doklad from PR_PLATBA where ID_Predpis = %1").arg(fees.first().id));
+        xProcCall(QStringLiteral("pu_banka_del"), {feeDocument});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PLATBA where ID_Predpis = %1").arg(fees.first().id)), 0);
+        inWindow([&](TfrmBankImport* w) {
+            QVERIFY(w->OpenFile(file));
+            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 19);
+            QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), 1);
+        });
+    }
+
+    void aRefusalStoresNothing()
+    {
+        QVERIFY(startDemo());
+        const qint64 documentsBefore = QueryInt(QStringLiteral("select count(*) from PU_DOKLAD"));
+        const QString file = env->programDir() + QStringLiteral("vypis.gpc");
+        // The second movement has no pre-assignment to be booked by: the
+        // first, already written in the transaction, goes too.
+        WriteBytes(file, gpc(m_account16, 0, {{50000, QString(), QStringLiteral("A"), QDate(2026, 12, 2)},
+                                              {-10000, QString(), QStringLiteral("B"), QDate(2026, 12, 3)}}));
+        inWindow([&](TfrmBankImport* w) {
+            QVERIFY(w->OpenFile(file));
+            auto* expenses = w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceV"));
+            expenses->setCurrentIndex(0);
+            Dialogs::takeShown();
+            QVERIFY(!w->Importovat());
+            const auto boxes = Dialogs::takeShown();
+            QVERIFY(!boxes.isEmpty());
+            QVERIFY2(boxes.last().text.contains(QStringLiteral("nemá zvolenou předkontaci")), qPrintable(boxes.last().text));
+        });
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD")), documentsBefore);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 0);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_BANKA_VYPIS where DisplayName = 'Výpis 12 ze dne 10.12.2026'")), 0);
+
+        // A movement the books refuse (a date of a year the bookkeeping does
+        // not have): the message names its line, nothing is stored.
+        WriteBytes(file, gpc(m_account16, 0, {{50000, QString(), QStringLiteral("A"), QDate(2026, 12, 2)},
+                                              {-10000, QString(), QStringLiteral("B"), QDate(2024, 12, 3)}}));
+        inWindow([&](TfrmBankImport* w) {
+            QVERIFY(w->OpenFile(file));
+            Dialogs::takeShown();
+            QVERIFY(!w->Importovat());
+            const auto boxes = Dialogs::takeShown();
+            QVERIFY(!boxes.isEmpty());
+            QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Řádek 3: pohyb ze dne 3.12.2024 na -100,00 Kč nelze zaúčtovat")),
+                     qPrintable(boxes.last().text));
+        });
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD")), documentsBefore);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 0);
+    }
+
+    void aStatementOfAnotherAccountIsRefused()
+    {
+        QVERIFY(startDemo());
+        const QString file = env->programDir() + QStringLiteral("cizi.gpc");
+        WriteBytes(file, gpc(QStringLiteral("0000192000145399"), 0, {{50000, QString(), QStringLiteral("A"), QDate(2026, 12, 2)}}));
+        inWindow([&](TfrmBankImport* w) {
+            Dialogs::takeShown();
+            QVERIFY(!w->OpenFile(file));
+            const auto boxes = Dialogs::takeShown();
+            QVERIFY(!boxes.isEmpty());
+            QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Výpis je z účtu 19-2000145399")), qPrintable(boxes.last().text));
+            QVERIFY(!w->findChild<QAbstractButton*>(QStringLiteral("cmdImportovat"))->isEnabled());
+        });
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 0);
+    }
+
+    void aRefusedPairIsNotProposedAgain()
+    {
+        QVERIFY(startDemo());
+        const QList<Invoice> issued = newInvoices(true, 1);
+        const QString file = env->programDir() + QStringLiteral("vypis.gpc");
+        WriteBytes(file, gpc(m_account16, 0, {{issued.first().rest.units() / 100, issued.first().vs, QStringLiteral("X"), QDate(2026, 12, 2)}}));
+        inWindow([&](TfrmBankImport* w) {
+            QVERIFY(w->OpenFile(file));
+            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), 1);
+            list->selectRow(0);
+            w->findChild<QAbstractButton*>(QStringLiteral("cmdOdmitnout"))->click();
+            QCOMPARE(rowsWithState(list, QStringLiteral("bez párování")), 1);
+            // Read again: the refusal was remembered.
+            QVERIFY(w->OpenFile(file));
+            QCOMPARE(rowsWithState(list, QStringLiteral("bez párování")), 1);
+        });
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_ODMITNUTO")), 1);
+    }
+};
+
+QTEST_MAIN(TestBankImport)
+#include "tst_bankimport.moc"

@@ -1,0 +1,539 @@
+// The statement readers on files made here from the formats' layouts, and
+// the pairing of movements with open items.
+#include "bankimport/uBankPairing.h"
+#include "bankimport/uBankStatement.h"
+#include "core/uBankAccount.h"
+#include "core/uException.h"
+
+#include <QStringEncoder>
+#include <QTest>
+
+namespace {
+
+// A GPC record: 128 blanks with the fields put at their 1-based columns.
+class Record
+{
+public:
+    explicit Record(const char* type) : m_text(128, QLatin1Char(' ')) { put(1, QString::fromLatin1(type)); }
+    Record& put(int column, const QString& value)
+    {
+        m_text.replace(column - 1, value.size(), value);
+        return *this;
+    }
+    Record& num(int column, int width, qint64 value) { return put(column, QString::number(value).rightJustified(width, QLatin1Char('0'))); }
+    QByteArray bytes() const
+    {
+        QStringEncoder enc("windows-1250");
+        return QByteArray(enc.encode(m_text)) + "\r\n";
+    }
+    QString& text() { return m_text; }
+
+private:
+    QString m_text;
+};
+
+QString sign(qint64 v) { return v < 0 ? QStringLiteral("-") : QStringLiteral("+"); }
+
+QByteArray header(const QString& account16, qint64 oldH, qint64 newH, qint64 debitH, qint64 creditH, int number = 1,
+                  const QString& date = QStringLiteral("310126"))
+{
+    Record r("074");
+    r.put(4, account16).put(20, QStringLiteral("KLUB")).put(40, QStringLiteral("010126"));
+    r.num(46, 14, qAbs(oldH)).put(60, sign(oldH)).num(61, 14, qAbs(newH)).put(75, sign(newH));
+    r.num(76, 14, debitH).put(90, QStringLiteral("+")).num(91, 14, creditH).put(105, QStringLiteral("+"));
+    r.num(106, 3, number).put(109, date);
+    return r.bytes();
+}
+
+struct Move
+{
+    QString own = QStringLiteral("0000192000145399");
+    QString counter = QStringLiteral("0000002000123456");
+    QString id = QStringLiteral("1");
+    qint64 hallers = 150000;
+    char code = '2';
+    QString vs = QStringLiteral("0020260001");
+    QString bank = QStringLiteral("2010");
+    QString ks = QStringLiteral("0308");
+    QString ss = QStringLiteral("0000000042");
+    QString name = QStringLiteral("NOVAK JAN");
+    QString currency = QStringLiteral("0203");
+    QString date = QStringLiteral("150126");
+};
+
+QByteArray movement(const Move& m)
+{
+    Record r("075");
+    r.put(4, m.own).put(20, m.counter).put(36, m.id.rightJustified(13, QLatin1Char('0'))).num(49, 12, m.hallers);
+    r.put(61, QString(QLatin1Char(m.code))).put(62, m.vs).put(72, QStringLiteral("00") + m.bank + m.ks).put(82, m.ss);
+    r.put(92, m.date).put(98, m.name.leftJustified(20, QLatin1Char(' '), true)).put(118, QStringLiteral("0"));
+    r.put(119, m.currency).put(123, m.date);
+    return r.bytes();
+}
+
+QByteArray textLine(const char* type, const QString& text)
+{
+    Record r(type);
+    r.put(4, text);
+    return r.bytes();
+}
+
+const QString kOwn = QStringLiteral("0000192000145399");
+
+QString refusal(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const TTalbreckException& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(nothing refused)");
+}
+
+QByteArray camt(const QByteArray& entries, const QByteArray& balances = {})
+{
+    const QByteArray bal = balances.isEmpty() ? QByteArray(R"(
+      <Bal><Tp><CdOrPrtry><Cd>PRCD</Cd></CdOrPrtry></Tp><Amt Ccy="CZK">1000.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><Dt><Dt>2026-01-31</Dt></Dt></Bal>
+      <Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp><Amt Ccy="CZK">1500.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><Dt><Dt>2026-02-28</Dt></Dt></Bal>)")
+                                              : balances;
+    return QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
+<Document xmlns="urn:iso:std:iso:20022:tech:xsd:camt.053.001.02">
+  <BkToCstmrStmt>
+    <GrpHdr><MsgId>1</MsgId><CreDtTm>2026-02-28T10:00:00</CreDtTm></GrpHdr>
+    <Stmt>
+      <Id>S1</Id><LglSeqNb>2</LglSeqNb>
+      <Acct><Id><IBAN>CZ6508000000192000145399</IBAN></Id><Ccy>CZK</Ccy></Acct>)")
+           + bal + entries + R"(
+    </Stmt>
+  </BkToCstmrStmt>
+</Document>
+)";
+}
+
+QByteArray camtEntry(const QByteArray& amount, const char* ind, const QByteArray& details, const char* extra = "")
+{
+    return QByteArray("\n      <Ntry><Amt Ccy=\"CZK\">") + amount + "</Amt><CdtDbtInd>" + ind + "</CdtDbtInd>" + extra
+           + "<Sts>BOOK</Sts><BookgDt><Dt>2026-02-10</Dt></BookgDt><ValDt><Dt>2026-02-11</Dt></ValDt>"
+             "<AcctSvcrRef>R-"
+           + amount + "</AcctSvcrRef><NtryDtls><TxDtls>" + details + "</TxDtls></NtryDtls></Ntry>";
+}
+
+const QByteArray kFioHeader = QStringLiteral(
+    "\"accountId\";\"2000123456\"\n\"bankId\";\"2010\"\n\"currency\";\"CZK\"\n\"openingBalance\";\"1000,00\"\n"
+    "\"closingBalance\";\"1800,50\"\n\"dateStart\";\"01.03.2026\"\n\"dateEnd\";\"31.03.2026\"\n\n").toUtf8();
+
+} // namespace
+
+class TestBankReaders : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void gpcStatement()
+    {
+        Move credit;
+        Move debit;
+        debit.id = QStringLiteral("2");
+        debit.code = '1';
+        debit.hallers = 30050;
+        debit.vs = QStringLiteral("0000000777");
+        debit.ks = QStringLiteral("0000");
+        debit.ss = QStringLiteral("0000000000");
+        debit.name = QStringLiteral("Žluťoučký kůň s.r.o.");
+        const QByteArray file = header(kOwn, 100000, 219950, 30050, 150000) + movement(credit) + movement(debit)
+                                + textLine("078", QStringLiteral("PRISPEVEK 2026")) + textLine("079", QStringLiteral("JAN NOVAK"));
+        const auto list = BankReaders::Read(file);
+        QCOMPARE(list.size(), 1);
+        const TBankStatement& s = list.first();
+        QCOMPARE(s.account, QStringLiteral("19-2000145399"));
+        QCOMPARE(s.number, QStringLiteral("1"));
+        QCOMPARE(s.date, QDate(2026, 1, 31));
+        QCOMPARE(s.opening, Money::fromCrowns(1000));
+        QCOMPARE(s.closing, Money::fromUnits(21995000));
+        QVERIFY2(s.warnings.isEmpty(), qPrintable(s.warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(s.movements.size(), 2);
+        const TBankMovement& a = s.movements.at(0);
+        QCOMPARE(a.amount, Money::fromCrowns(1500));
+        QCOMPARE(a.vs, QStringLiteral("20260001"));
+        QCOMPARE(a.ks, QStringLiteral("308"));
+        QCOMPARE(a.ss, QStringLiteral("42"));
+        QCOMPARE(a.counterAccountText(), QStringLiteral("2000123456/2010"));
+        QCOMPARE(a.movementId, QStringLiteral("1"));
+        QCOMPARE(a.currency, QStringLiteral("CZK"));
+        QCOMPARE(a.booked, QDate(2026, 1, 15));
+        QCOMPARE(a.line, 2);
+        const TBankMovement& b = s.movements.at(1);
+        QCOMPARE(b.amount, -Money::fromUnits(3005000));
+        QCOMPARE(b.name, QStringLiteral("Žluťoučký kůň s.r.o.")); // all twenty characters
+        QCOMPARE(b.message, QStringLiteral("PRISPEVEK 2026 JAN NOVAK"));
+        QCOMPARE(b.ks, QString());
+        QCOMPARE(b.ss, QString());
+    }
+
+    void gpcPostingCodes_data()
+    {
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<char>("code");
+        QTest::addColumn<int>("sign");
+        QTest::addColumn<bool>("reversal");
+        QTest::newRow("debit") << QString() << '1' << -1 << false;
+        QTest::newRow("credit") << QString() << '2' << 1 << false;
+        QTest::newRow("reversed debit") << QString() << '4' << 1 << true;
+        QTest::newRow("reversed credit") << QString() << '5' << -1 << true;
+        QTest::newRow("0800 reversed debit") << QStringLiteral("0800") << '3' << 1 << true;
+        QTest::newRow("0800 reversed credit") << QStringLiteral("0800") << '4' << -1 << true;
+        QTest::newRow("0300 reversed credit") << QStringLiteral("0300") << '4' << -1 << true;
+    }
+    void gpcPostingCodes()
+    {
+        QFETCH(QString, bank);
+        QFETCH(char, code);
+        QFETCH(int, sign);
+        QFETCH(bool, reversal);
+        Move m;
+        m.code = code;
+        const qint64 h = m.hallers * sign;
+        const QByteArray file = header(kOwn, 0, h, sign < 0 ? m.hallers : 0, sign > 0 ? m.hallers : 0) + movement(m);
+        const auto s = BankReaders::ReadGpc(file, bank).first();
+        QCOMPARE(s.movements.first().amount, Money::fromUnits(h * 100));
+        QCOMPARE(s.movements.first().reversal, reversal);
+        QVERIFY(s.warnings.isEmpty());
+    }
+
+    void gpcTextPermutedAndSeveral()
+    {
+        // The account in the internal order some banks write: only one
+        // reading passes the modulo-11 check.
+        const std::array<int, 16> order {10, 11, 12, 13, 14, 8, 15, 9, 0, 1, 2, 3, 4, 5, 6, 7};
+        QString permuted(16, QLatin1Char('0'));
+        for (int i = 0; i < 16; ++i)
+            permuted[i] = kOwn.at(order[size_t(i)]);
+        QVERIFY(!CheckBankAccount(permuted.left(6), permuted.mid(6)).ok);
+        Move m;
+        m.own = permuted;
+        m.vs = QStringLiteral("0000000000");
+        Move second;
+        second.hallers = 5000;
+        second.id = QStringLiteral("9");
+        const QByteArray file = header(permuted, 0, 150000, 0, 150000, 1) + movement(m)
+                                + textLine("076", QStringLiteral("DAR NA MLADEZ VS/20261234"))
+                                + header(kOwn, 150000, 155000, 0, 5000, 2, QStringLiteral("280226")) + movement(second);
+        const auto list = BankReaders::ReadGpc(file);
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list.at(0).account, QStringLiteral("19-2000145399"));
+        QCOMPARE(list.at(0).movements.first().message, QStringLiteral("DAR NA MLADEZ VS/20261234"));
+        QCOMPARE(list.at(0).movements.first().vs, QStringLiteral("20261234")); // from the text, the field was empty
+        QCOMPARE(list.at(1).number, QStringLiteral("2"));
+        QCOMPARE(list.at(1).movements.size(), 1);
+        QCOMPARE(list.at(1).movements.first().amount, Money::fromCrowns(50));
+    }
+
+    void gpcBalanceMismatchIsShown()
+    {
+        const auto s = BankReaders::ReadGpc(header(kOwn, 0, 100000, 0, 150000) + movement(Move())).first();
+        QCOMPARE(s.warnings.size(), 2);
+        QVERIFY(s.warnings.first().contains(QStringLiteral("konečný zůstatek 1 000,00")));
+    }
+
+    void gpcMalformed_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        const QByteArray h = header(kOwn, 0, 150000, 0, 150000);
+        QByteArray shortLine = movement(Move());
+        shortLine = shortLine.left(100) + "\r\n";
+        Move letters;
+        letters.currency = QStringLiteral("0999");
+        Move noDate;
+        noDate.date = QStringLiteral("000000");
+        Move badDate;
+        badDate.date = QStringLiteral("310226");
+        Move badCode;
+        badCode.code = '7';
+        Move otherOwn;
+        otherOwn.own = QStringLiteral("0000000353497163");
+        QByteArray badAmount = movement(Move());
+        badAmount.replace(50, 2, "x1");
+        QTest::newRow("truncated") << (h + shortLine) << QStringLiteral("Řádek 2: věta 075 má 100 znaků místo 128");
+        QTest::newRow("letters in amount") << (h + badAmount) << QStringLiteral("Řádek 2: Částka (znaky 49–60) není číslo");
+        QTest::newRow("unknown currency") << (h + movement(letters)) << QStringLiteral("Řádek 2: neznámá měna „0999“");
+        QTest::newRow("no date") << (h + movement(noDate)) << QStringLiteral("Řádek 2: pohyb nemá datum");
+        QTest::newRow("invalid date") << (h + movement(badDate)) << QStringLiteral("Řádek 2: Datum valuty „310226“ není platné datum");
+        QTest::newRow("posting code") << (h + movement(badCode)) << QStringLiteral("Řádek 2: neznámý kód účtování „7“");
+        QTest::newRow("other account") << (h + movement(otherOwn)) << QStringLiteral("Řádek 2: pohyb účtu 353497163 ve výpisu účtu 19-2000145399");
+        QTest::newRow("movement first") << (movement(Move()) + h) << QStringLiteral("Řádek 1: pohyb před hlavičkou");
+        QTest::newRow("text first") << (h + textLine("078", QStringLiteral("X"))) << QStringLiteral("Řádek 2: doplňující věta 078 bez pohybu");
+        QTest::newRow("unknown record") << (h + "\r\n" + textLine("099", QStringLiteral("X"))) << QStringLiteral("Řádek 3: neznámý druh věty „099“");
+        QTest::newRow("empty") << QByteArray("\r\n\r\n") << QStringLiteral("Soubor neobsahuje žádný výpis");
+    }
+    void gpcMalformed()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        const QString got = refusal([&] { BankReaders::ReadGpc(file); });
+        QVERIFY2(got.startsWith(message), qPrintable(got));
+    }
+
+    void camtSymbols_data()
+    {
+        QTest::addColumn<QByteArray>("details");
+        QTest::addColumn<QString>("vs");
+        QTest::addColumn<QString>("ks");
+        QTest::addColumn<QString>("ss");
+        QTest::newRow("EndToEndId") << QByteArray("<Refs><EndToEndId>/VS/0020260001/SS/42/KS/0308</EndToEndId></Refs>")
+                                    << QStringLiteral("20260001") << QStringLiteral("308") << QStringLiteral("42");
+        QTest::newRow("InstrId") << QByteArray("<Refs><InstrId>VS:777</InstrId></Refs>") << QStringLiteral("777") << QString() << QString();
+        QTest::newRow("CdtrRefInf") << QByteArray("<RmtInf><Strd><CdtrRefInf><Ref>0000123</Ref></CdtrRefInf></Strd></RmtInf>")
+                                    << QStringLiteral("123") << QString() << QString();
+        QTest::newRow("Ustrd") << QByteArray("<RmtInf><Ustrd>Příspěvek VS555 KS:0558</Ustrd></RmtInf>") << QStringLiteral("555")
+                               << QStringLiteral("558") << QString();
+        QTest::newRow("first place wins") << QByteArray("<Refs><EndToEndId>VS1</EndToEndId></Refs><RmtInf><Ustrd>/VS/2</Ustrd></RmtInf>")
+                                          << QStringLiteral("1") << QString() << QString();
+        QTest::newRow("word is no symbol") << QByteArray("<RmtInf><Ustrd>CVS 12 VSTUPNE</Ustrd></RmtInf>") << QString() << QString() << QString();
+    }
+    void camtSymbols()
+    {
+        QFETCH(QByteArray, details);
+        QFETCH(QString, vs);
+        QFETCH(QString, ks);
+        QFETCH(QString, ss);
+        const auto s = BankReaders::Read(camt(camtEntry("500.00", "CRDT", details))).first();
+        const TBankMovement& m = s.movements.first();
+        QCOMPARE(m.vs, vs);
+        QCOMPARE(m.ks, ks);
+        QCOMPARE(m.ss, ss);
+    }
+
+    void camtStatement()
+    {
+        const QByteArray credit = camtEntry("700.00", "CRDT",
+                                            "<RltdPties><Dbtr><Nm>Jan Novák</Nm></Dbtr><DbtrAcct><Id><IBAN>CZ7820100000002000123456</IBAN>"
+                                            "</Id></DbtrAcct><Cdtr><Nm>Klub</Nm></Cdtr></RltdPties><RmtInf><Ustrd>Příspěvek</Ustrd></RmtInf>");
+        const QByteArray debit = camtEntry("200.00", "DBIT",
+                                           "<RltdPties><Cdtr><Nm>Dodavatel</Nm></Cdtr><CdtrAcct><Id><Othr><Id>19-2000145399/0800</Id>"
+                                           "</Othr></Id></CdtrAcct></RltdPties>",
+                                           "<RvslInd>true</RvslInd>");
+        const auto list = BankReaders::Read(camt(credit + debit));
+        QCOMPARE(list.size(), 1);
+        const TBankStatement& s = list.first();
+        QCOMPARE(s.accountText(), QStringLiteral("19-2000145399/0800"));
+        QCOMPARE(s.number, QStringLiteral("2"));
+        QCOMPARE(s.opening, Money::fromCrowns(1000));
+        QCOMPARE(s.closing, Money::fromCrowns(1500));
+        QCOMPARE(s.date, QDate(2026, 2, 28));
+        QVERIFY(s.warnings.isEmpty());
+        QCOMPARE(s.movements.size(), 2);
+        const TBankMovement& a = s.movements.at(0);
+        QCOMPARE(a.amount, Money::fromCrowns(700));
+        QCOMPARE(a.name, QStringLiteral("Jan Novák"));
+        QCOMPARE(a.counterAccountText(), QStringLiteral("2000123456/2010"));
+        QCOMPARE(a.message, QStringLiteral("Příspěvek"));
+        QCOMPARE(a.movementId, QStringLiteral("R-700.00"));
+        QCOMPARE(a.booked, QDate(2026, 2, 10));
+        QCOMPARE(a.valueDate, QDate(2026, 2, 11));
+        const TBankMovement& b = s.movements.at(1);
+        QCOMPARE(b.amount, -Money::fromCrowns(200));
+        QVERIFY(b.reversal);
+        QCOMPARE(b.name, QStringLiteral("Dodavatel"));
+        QCOMPARE(b.counterAccountText(), QStringLiteral("19-2000145399/0800"));
+    }
+
+    void camtMalformed_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        const QByteArray good = camt(camtEntry("500.00", "CRDT", ""));
+        QTest::newRow("truncated") << good.left(good.size() - 40) << QStringLiteral("Řádek 11: soubor XML je poškozený");
+        QTest::newRow("no direction") << camt(camtEntry("500.00", "XX", "")) << QStringLiteral("Řádek 10: Pohyb nemá určen směr");
+        QTest::newRow("bad amount") << camt(camtEntry("5,00", "CRDT", "")) << QStringLiteral("Řádek 10: částka „5,00“ není platná");
+        QByteArray noDate = camtEntry("500.00", "CRDT", "");
+        noDate.replace("<BookgDt><Dt>2026-02-10</Dt></BookgDt><ValDt><Dt>2026-02-11</Dt></ValDt>", "");
+        QTest::newRow("no date") << camt(noDate) << QStringLiteral("Řádek 10: pohyb nemá datum");
+        QTest::newRow("no currency") << camt(QByteArray(camtEntry("500.00", "CRDT", "")).replace("Ccy=\"CZK\"", "Ccy=\"K\""))
+                                     << QStringLiteral("Řádek 10: pohyb nemá platnou měnu");
+        QTest::newRow("other document") << QByteArray("<?xml version=\"1.0\"?>\n<Document><Other/></Document>\n")
+                                        << QStringLiteral("Řádek 1: soubor není výpis CAMT.053");
+        QTest::newRow("entity") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE d [<!ENTITY x \"y\">]>\n<Document/>")
+                                << QStringLiteral("Řádek 2: soubor obsahuje definici typu dokumentu");
+    }
+    void camtMalformed()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        const QString got = refusal([&] { BankReaders::ReadCamt(file); });
+        QVERIFY2(got.startsWith(message), qPrintable(got));
+    }
+
+    void fioCsv()
+    {
+        // Columns in another order than the bank's and one unknown column:
+        // they are found by name.
+        const QByteArray file = kFioHeader
+                                + QStringLiteral("\"Datum\";\"ID pohybu\";\"Objem\";\"Měna\";\"Protiúčet\";\"Kód banky\";\"Název protiúčtu\";"
+                                                 "\"KS\";\"VS\";\"SS\";\"Jiný\";\"Zpráva pro příjemce\"\n"
+                                                 "\"05.03.2026\";\"2611\";\"1 000,50\";\"CZK\";\"19-2000145399\";\"0800\";\"Šťastná Eva\";"
+                                                 "\"0308\";\"0020260001\";\"\";\"x\";\"příspěvek; \"\"duben\"\"\"\n"
+                                                 "\"06.03.2026\";\"2612\";\"-200,00\";\"CZK\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"poplatek\"\n")
+                                      .toUtf8();
+        const auto list = BankReaders::Read(file);
+        QCOMPARE(list.size(), 1);
+        const TBankStatement& s = list.first();
+        QCOMPARE(s.accountText(), QStringLiteral("2000123456/2010"));
+        QCOMPARE(s.opening, Money::fromCrowns(1000));
+        QVERIFY2(s.warnings.isEmpty(), qPrintable(s.warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(s.movements.size(), 2);
+        const TBankMovement& a = s.movements.at(0);
+        QCOMPARE(a.movementId, QStringLiteral("2611"));
+        QCOMPARE(a.amount, Money::fromUnits(10005000));
+        QCOMPARE(a.counterAccountText(), QStringLiteral("19-2000145399/0800"));
+        QCOMPARE(a.name, QStringLiteral("Šťastná Eva"));
+        QCOMPARE(a.vs, QStringLiteral("20260001"));
+        QCOMPARE(a.ks, QStringLiteral("308"));
+        QCOMPARE(a.message, QStringLiteral("příspěvek; \"duben\""));
+        QCOMPARE(s.movements.at(1).amount, -Money::fromCrowns(200));
+        QCOMPARE(s.movements.at(1).counterAccount, QString());
+    }
+
+    void fioMalformed_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        const QByteArray head = kFioHeader + "ID pohybu;Datum;Objem;Měna;VS\n";
+        // Without the columns' line the file is no statement at all.
+        QTest::newRow("no columns") << kFioHeader << QStringLiteral("Soubor není bankovní výpis");
+        QTest::newRow("no date column") << QByteArray("ID pohybu;Objem\n1;5\n") << QStringLiteral("Řádek 1: chybí sloupec „Datum“");
+        QTest::newRow("bad date") << (head + "1;32.03.2026;5;CZK;1\n") << QStringLiteral("Řádek 10: „32.03.2026“ není platné datum");
+        QTest::newRow("no date") << (head + "1;;5;CZK;1\n") << QStringLiteral("Řádek 10: pohyb nemá datum");
+        QTest::newRow("bad amount") << (head + "1;01.03.2026;5x;CZK;1\n") << QStringLiteral("Řádek 10: „5x“ není platná částka");
+        QTest::newRow("bad symbol") << (head + "1;01.03.2026;5;CZK;12a\n") << QStringLiteral("Řádek 10: symbol VS „12a“ není číslo");
+        QTest::newRow("bad currency") << (head + "1;01.03.2026;5;Kč;1\n") << QStringLiteral("Řádek 10: neznámá měna „Kč“");
+        QTest::newRow("quotes") << (head + "1;\"01.03.2026;5;CZK;1\n") << QStringLiteral("Řádek 10: neukončené uvozovky");
+    }
+    void fioMalformed()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        const QString got = refusal([&] { BankReaders::Read(file); });
+        QVERIFY2(got.startsWith(message), qPrintable(got));
+    }
+
+    void pairing_data()
+    {
+        QTest::addColumn<QString>("vs");
+        QTest::addColumn<int>("crowns"); // signed: money in positive
+        QTest::addColumn<bool>("refuseFee");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("item");
+        // 0: fee 20260001 1500; 1: issued invoice 0000555 800; 2: received
+        // invoice 555 300; 3 and 4: a fee and an issued invoice with 777.
+        QTest::newRow("symbol and amount") << QStringLiteral("20260001") << 1500 << false << int(TPairState::Auto) << 0;
+        QTest::newRow("leading zeros") << QStringLiteral("555") << 800 << false << int(TPairState::Auto) << 1;
+        QTest::newRow("partial payment") << QStringLiteral("20260001") << 1000 << false << int(TPairState::Proposed) << 0;
+        QTest::newRow("larger payment") << QStringLiteral("20260001") << 2000 << false << int(TPairState::Proposed) << 0;
+        QTest::newRow("debit pays received") << QStringLiteral("555") << -300 << false << int(TPairState::Auto) << 2;
+        QTest::newRow("debit of a fee symbol") << QStringLiteral("20260001") << -1500 << false << int(TPairState::None) << -1;
+        QTest::newRow("two with one symbol") << QStringLiteral("777") << 100 << false << int(TPairState::Review) << -1;
+        QTest::newRow("refused not again") << QStringLiteral("20260001") << 1500 << true << int(TPairState::None) << -1;
+        QTest::newRow("refused leaves the other") << QStringLiteral("777") << 100 << true << int(TPairState::Auto) << 4;
+        QTest::newRow("unknown symbol") << QStringLiteral("1") << 100 << false << int(TPairState::None) << -1;
+        QTest::newRow("no symbol") << QString() << 1500 << false << int(TPairState::None) << -1;
+    }
+    void pairing()
+    {
+        QFETCH(QString, vs);
+        QFETCH(int, crowns);
+        QFETCH(bool, refuseFee);
+        QFETCH(int, state);
+        QFETCH(int, item);
+        const QList<TOpenItem> items {
+            {TOpenKind::Fee, 1, QStringLiteral("20260001"), Money::fromCrowns(1500), QStringLiteral("Novák Jan"), {}},
+            {TOpenKind::IssuedInvoice, 2, QStringLiteral("0000555"), Money::fromCrowns(800), QStringLiteral("Obec"), {}},
+            {TOpenKind::ReceivedInvoice, 3, QStringLiteral("555"), Money::fromCrowns(300), QStringLiteral("Dodavatel"), {}},
+            {TOpenKind::Fee, 4, QStringLiteral("777"), Money::fromCrowns(100), QStringLiteral("Dvořák"), {}},
+            {TOpenKind::IssuedInvoice, 5, QStringLiteral("777"), Money::fromCrowns(100), QStringLiteral("Firma"), {}},
+        };
+        TBankMovement m;
+        m.movementId = QStringLiteral("42");
+        m.vs = vs;
+        m.amount = Money::fromCrowns(crowns);
+        const QString key = MovementKey(QStringLiteral("19-2000145399"), m);
+        QSet<QString> refused;
+        if (refuseFee) {
+            refused << TBankPairing::RefusedKey(key, TOpenKind::Fee, 1) << TBankPairing::RefusedKey(key, TOpenKind::Fee, 4);
+            // A refusal of another movement changes nothing for this one.
+            refused << TBankPairing::RefusedKey(key + QLatin1Char('x'), TOpenKind::IssuedInvoice, 5);
+        }
+        TBankPairing pairing(items, refused);
+        const TPairProposal p = pairing.Propose(QStringLiteral("19-2000145399"), m);
+        QCOMPARE(int(p.state), state);
+        QCOMPARE(p.item, item);
+    }
+
+    void pairingTakesTheAmountOnce()
+    {
+        // The same payment twice in one statement: the second finds the
+        // receivable paid and is left for review.
+        TBankPairing pairing({{TOpenKind::Fee, 1, QStringLiteral("20260001"), Money::fromCrowns(1500), QStringLiteral("Novák"), {}}});
+        TBankMovement m;
+        m.vs = QStringLiteral("20260001");
+        m.amount = Money::fromCrowns(1500);
+        QCOMPARE(pairing.Propose(QStringLiteral("1"), m).state, TPairState::Auto);
+        m.movementId = QStringLiteral("2");
+        QCOMPARE(pairing.Propose(QStringLiteral("1"), m).state, TPairState::None);
+        // A reversal pays nothing.
+        TBankPairing other({{TOpenKind::Fee, 1, QStringLiteral("1"), Money::fromCrowns(5), {}, {}}});
+        m.vs = QStringLiteral("1");
+        m.amount = Money::fromCrowns(5);
+        m.reversal = true;
+        QCOMPARE(other.Propose(QStringLiteral("1"), m).state, TPairState::None);
+    }
+
+    void searchByHand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("credit");
+        QTest::addColumn<QList<qint64>>("found");
+        QTest::newRow("name, any case") << QStringLiteral("novák") << true << QList<qint64>{1};
+        QTest::newRow("symbol without its zeros") << QStringLiteral("555") << true << QList<qint64>{2};
+        QTest::newRow("symbol with zeros") << QStringLiteral("000555") << false << QList<qint64>{3};
+        QTest::newRow("amount") << QStringLiteral("800,00") << true << QList<qint64>{2};
+        QTest::newRow("money in: no received invoice") << QStringLiteral("Dodavatel") << true << QList<qint64>{};
+        QTest::newRow("document number") << QStringLiteral("FV26") << true << QList<qint64>{2};
+        QTest::newRow("empty: the direction's all") << QString() << true << QList<qint64>{1, 2};
+    }
+    void searchByHand()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, credit);
+        QFETCH(QList<qint64>, found);
+        const TBankPairing pairing({
+            {TOpenKind::Fee, 1, QStringLiteral("20260001"), Money::fromCrowns(1500), QStringLiteral("Novák Jan"), QStringLiteral("VS 20260001")},
+            {TOpenKind::IssuedInvoice, 2, QStringLiteral("0000555"), Money::fromCrowns(800), QStringLiteral("Obec"), QStringLiteral("FV260001")},
+            {TOpenKind::ReceivedInvoice, 3, QStringLiteral("555"), Money::fromCrowns(300), QStringLiteral("Dodavatel"), QStringLiteral("FP260001")},
+        });
+        QList<qint64> ids;
+        for (const int i : pairing.Search(text, credit))
+            ids << pairing.Items().at(i).id;
+        QCOMPARE(ids, found);
+    }
+
+    void movementKey()
+    {
+        TBankMovement a;
+        a.booked = QDate(2026, 1, 2);
+        a.amount = Money::fromCrowns(5);
+        a.vs = QStringLiteral("1");
+        TBankMovement b = a;
+        QCOMPARE(MovementKey(QStringLiteral("1"), a), MovementKey(QStringLiteral("1"), b));
+        b.ss = QStringLiteral("2");
+        QVERIFY(MovementKey(QStringLiteral("1"), a) != MovementKey(QStringLiteral("1"), b));
+        QVERIFY(MovementKey(QStringLiteral("1"), a) != MovementKey(QStringLiteral("2"), a));
+        b.movementId = QStringLiteral("77");
+        a.movementId = QStringLiteral("77");
+        a.amount = Money::fromCrowns(6);
+        QCOMPARE(MovementKey(QStringLiteral("1"), a), MovementKey(QStringLiteral("1"), b));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBankReaders)
+#include "tst_bankreaders.moc"
