@@ -25,7 +25,23 @@
      A fee receivable's payment from the account (PR_PLATBA_INS), booked by
      the bank document ID_Doklad. Deleting that document deletes the
      payment with it (trigger BI_PU_DOKLAD_AD): the movement is then no
-     longer imported, and importing it again pays the receivable once. */
+     longer imported, and importing it again pays the receivable once.
+
+   With the tax records instead of the bookkeeping:
+   BI_POHYB_PD (Klic, Ucet, ID_Pohyb, Datum, Castka, Protiucet, VS, KS, SS, Nazev, Zprava,
+                ID_Doklad, Popis, Typ) RETURNS (ID_Doklad, ID_Radek, Novy)
+     Writes a movement (Castka signed) as a row of the tax records: into the
+     document ID_Doklad, or with none into a new document of the bank series
+     of the movement's year; money in or out of the account ('ucet'), the
+     kind Typ; records the movement. A key already recorded writes nothing
+     and gives Novy = 0. A year the tax records do not have, or one without
+     an active bank series, is refused.
+   BI_PLATBA_PD_NEW (ID_Predpis, Datum, Castka, ID_Radek, Poznamka) RETURNS (ID)
+     A fee receivable's payment from the account, linked to the row ID_Radek
+     of the tax records. Deleting the row deletes the payment with it
+     (trigger BI_PD_RADEK_AD) and the record of the movement (cascade).
+   BI_PD_TYP_ALL RETURNS (ID, DisplayName)
+     The active kinds of rows of the tax records by name. */
 
 CREATE TABLE BI_POHYB (
   ID D_ID NOT NULL PRIMARY KEY,
@@ -43,6 +59,8 @@ CREATE TABLE BI_POHYB (
   /* a movement whose bank document is deleted is no longer in the books:
      a later import brings it in again */
   ID_Doklad INTEGER REFERENCES PU_DOKLAD (ID) ON DELETE CASCADE,
+  /* the same for a movement written into the tax records */
+  ID_PD_Radek INTEGER REFERENCES PD_RADEK (ID) ON DELETE CASCADE,
   Importovano TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
   CONSTRAINT BI_POHYB_KLIC UNIQUE (Klic)
 );
@@ -156,6 +174,69 @@ BEGIN
       SUSPEND;
     END
   END
+END^
+
+CREATE OR ALTER PROCEDURE BI_PLATBA_PD_NEW (ID_Predpis INTEGER, Datum DATE, Castka NUMERIC(18,4), ID_Radek INTEGER,
+  Poznamka VARCHAR(255))
+RETURNS (ID INTEGER)
+AS
+BEGIN
+  SELECT ID FROM PR_PLATBA_INS(:ID_Predpis, :Datum, :Castka, 'B', :Poznamka) INTO :ID;
+  UPDATE PR_PLATBA SET ID_PD_Radek = :ID_Radek WHERE ID = :ID;
+  SUSPEND;
+END^
+
+CREATE TRIGGER BI_PD_RADEK_AD FOR PD_RADEK ACTIVE AFTER DELETE POSITION 10 AS
+BEGIN
+  DELETE FROM PR_PLATBA WHERE ID_PD_Radek = OLD.ID;
+END^
+
+CREATE OR ALTER PROCEDURE BI_POHYB_PD (Klic VARCHAR(250), Ucet VARCHAR(30), ID_Pohyb VARCHAR(60), Datum DATE,
+  Castka NUMERIC(18,4), Protiucet VARCHAR(40), VS VARCHAR(10), KS VARCHAR(10), SS VARCHAR(10), Nazev VARCHAR(1000),
+  Zprava VARCHAR(4000), ID_Doklad INTEGER, Popis VARCHAR(255), Typ INTEGER)
+RETURNS (ID_Doklad_Novy INTEGER, ID_Radek INTEGER, Novy SMALLINT)
+AS
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE rada INTEGER;
+BEGIN
+  IF (TRIM(COALESCE(Klic, '')) = '' OR TRIM(COALESCE(Ucet, '')) = '') THEN
+    EXCEPTION TALBRECK_ERROR 'Pohyb nemá účet ani označení.';
+  IF (Datum IS NULL) THEN
+    EXCEPTION TALBRECK_ERROR 'Pohyb nemá datum.';
+  ID_Doklad_Novy = ID_Doklad;
+  ID_Radek = NULL;
+  IF (EXISTS (SELECT 1 FROM BI_POHYB WHERE Klic = :Klic)) THEN
+  BEGIN
+    Novy = 0;
+    SUSPEND;
+    EXIT;
+  END
+  rok = EXTRACT(YEAR FROM Datum);
+  IF (ID_Doklad IS NULL) THEN
+  BEGIN
+    IF (NOT EXISTS (SELECT 1 FROM PD_ROK WHERE ID = :rok)) THEN
+      EXCEPTION TALBRECK_WARNING 'Rok ' || :rok || ' v daňové evidenci není založen.';
+    SELECT FIRST 1 s.ID FROM PD_RADA s JOIN PD_ROK r ON r.ID_Skupina = s.ID_Skupina
+      WHERE r.ID = :rok AND s.Aktivni = 1 AND s.Misto = 'ucet' ORDER BY s.ID INTO :rada;
+    IF (rada IS NULL) THEN
+      EXCEPTION TALBRECK_WARNING 'Rok ' || :rok || ' daňové evidence nemá řadu bankovních výpisů.';
+  END
+  SELECT ID_Doklad, ID_Radek FROM pd_radek_new(:ID_Doklad, :rada, :rok) INTO :ID_Doklad_Novy, :ID_Radek;
+  EXECUTE PROCEDURE pd_radek_edit(:ID_Radek, :Datum, LEFT(:Popis, 255), IIF(:Castka > 0, 'ucet', NULL),
+    IIF(:Castka > 0, NULL, 'ucet'), ABS(:Castka), 0, :Typ, NULL);
+  INSERT INTO BI_POHYB (ID, Klic, Ucet, ID_Pohyb, Datum, Castka, Protiucet, VS, KS, SS, Nazev, Zprava, ID_PD_Radek)
+    VALUES (GEN_ID(GEN_BI_POHYB_ID, 1), :Klic, :Ucet, NULLIF(:ID_Pohyb, ''), :Datum, :Castka, NULLIF(:Protiucet, ''),
+            NULLIF(:VS, ''), NULLIF(:KS, ''), NULLIF(:SS, ''), LEFT(:Nazev, 255), LEFT(:Zprava, 1000), :ID_Radek);
+  Novy = 1;
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE BI_PD_TYP_ALL
+RETURNS (ID INTEGER, DisplayName VARCHAR(100))
+AS
+BEGIN
+  FOR SELECT ID, DisplayName FROM PD_RADEK_TYP WHERE Aktivni = 1 ORDER BY DisplayName INTO :ID, :DisplayName DO
+    SUSPEND;
 END^
 
 SET TERM ; ^

@@ -11,6 +11,7 @@
 #include "shell/fMain.h"
 #include "ui/ExBar.h"
 #include "shell/uStartup.h"
+#include "ui/uModules.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -177,8 +178,40 @@ private:
         return out;
     }
 
+    // The tax records alone, the club's account 19-2000145399/0800 in its profile.
+    bool startTaxRecords()
+    {
+        layOut(demoDatabase());
+        setSwitches({true, false, false});
+        if (!start())
+            return false;
+        xSQLOpen(QStringLiteral("update OD_Oficiality set Cislo_Uctu = '19-2000145399', Kod_Banka = '0800'"), false);
+        m_account16 = QStringLiteral("0000192000145399");
+        return true;
+    }
+
+    // Picks the open item with the symbol among the offers of the chosen
+    // movement and adds it as a part of the amount.
+    static bool addPart(TfrmBankImport* w, const QString& vs, const QString& amount)
+    {
+        w->findChild<QLineEdit*>(QStringLiteral("txtHledat"))->setText(vs);
+        w->findChild<QAbstractButton*>(QStringLiteral("cmdHledat"))->click();
+        auto* offers = w->findChild<QListWidget*>(QStringLiteral("lstPolozky"));
+        if (offers->count() != 1)
+            return false;
+        offers->setCurrentRow(0);
+        w->findChild<QLineEdit*>(QStringLiteral("txtCastka"))->setText(amount);
+        return w->AddPart();
+    }
+
+    static QString lastShown()
+    {
+        const auto boxes = Dialogs::takeShown();
+        return boxes.isEmpty() ? QString() : boxes.last().text;
+    }
+
     // Opens the import from the menu and hands the window to `work`.
-    void inWindow(const std::function<void(TfrmBankImport*)>& work)
+    void inWindow(const std::function<void(TfrmBankImport*)>& work, const QString& action = QStringLiteral("mnuImportVypisu"))
     {
         bool seen = false;
         onModal = [&](QWidget* w) {
@@ -187,7 +220,7 @@ private:
             seen = true;
             work(static_cast<TfrmBankImport*>(w));
         };
-        QAction* menu = MainWindow()->findChild<QAction*>(QStringLiteral("mnuImportVypisu"));
+        QAction* menu = MainWindow()->findChild<QAction*>(action);
         QVERIFY(menu && menu->isEnabled() && menu->isVisible());
         menu->trigger();
         QApplication::processEvents();
@@ -388,6 +421,205 @@ private Q_SLOTS:
             QCOMPARE(rowsWithState(list, QStringLiteral("bez párování")), 1);
         });
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_ODMITNUTO")), 1);
+    }
+
+    // With the tax records alone the import is in their menu and writes rows
+    // of the bank series: fees paired, one of them paid by a parent for two
+    // receivables in one transfer, the rest by the kinds chosen.
+    void aStatementIntoTheTaxRecords()
+    {
+        QVERIFY(startTaxRecords());
+        QVERIFY(Modules().Page(QStringLiteral("importvypisuju")));
+        QVERIFY(!Modules().Page(QStringLiteral("importvypisu")));
+        const QList<Invoice> fees = newReceivables(3);
+        QCOMPARE(fees.size(), 3);
+        const QString file = env->programDir() + QStringLiteral("vypis.gpc");
+        const QDate day(2026, 12, 1);
+        WriteBytes(file, gpc(m_account16, 500000,
+                             {{120000, fees.at(0).vs, QStringLiteral("NOVAK"), day},
+                              {240000, QString(), QStringLiteral("RODIC DVOU DETI"), day.addDays(1)},
+                              {-35000, QString(), QStringLiteral("PAPIRNICTVI"), day.addDays(2)},
+                              {80000, QString(), QStringLiteral("SPONZOR"), day.addDays(3)}}));
+        const qint64 rowsBefore = QueryInt(QStringLiteral("select count(*) from PD_RADEK"));
+        const qint64 feeKind = QueryInt(QStringLiteral("select ID from PD_RADEK_TYP where DisplayName = 'členské příspěvky'"));
+        const qint64 otherKind = QueryInt(QStringLiteral("select ID from PD_RADEK_TYP where DisplayName = 'ostatní'"));
+        const qint64 materialKind = QueryInt(QStringLiteral("select ID from PD_RADEK_TYP where DisplayName = 'materiál'"));
+
+        inWindow(
+            [&](TfrmBankImport* w) {
+                auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+                auto* income = w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceP"));
+                auto* expenses = w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceV"));
+                QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbUcet"))->currentText(), QStringLiteral("Účet organizace (19-2000145399/0800)"));
+                QCOMPARE(income->currentText(), QStringLiteral("ostatní"));
+                QCOMPARE(expenses->currentText(), QStringLiteral("ostatní"));
+                expenses->setCurrentIndex(expenses->findData(QString::number(materialKind)));
+                Dialogs::setNextFileName(file);
+                w->findChild<QAbstractButton*>(QStringLiteral("cmdSoubor"))->click();
+                QCOMPARE(list->rowCount(), 4);
+                QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), 1);
+                // The parent's transfer split between the two children's receivables.
+                list->selectRow(1);
+                QVERIFY(addPart(w, fees.at(1).vs, QStringLiteral("1 200,00")));
+                QCOMPARE(list->item(1, list->columnCount() - 1)->text(), QStringLiteral("rozděleno – chybí 1 200,00 Kč"));
+                QVERIFY(addPart(w, fees.at(2).vs, QStringLiteral("1200")));
+                QCOMPARE(list->item(1, list->columnCount() - 1)->text(), QStringLiteral("rozděleno"));
+                Dialogs::takeShown();
+                QVERIFY(w->Importovat());
+                QCOMPARE(lastShown(), QStringLiteral("Importováno 4 pohybů, z toho 2 spárováno."));
+            },
+            QStringLiteral("mnuImportVypisuJU"));
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+
+        // One document of the bank series with the four rows in or out of the account.
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_RADEK")), rowsBefore + 4);
+        QCOMPARE(QueryInt(QStringLiteral("select count(distinct r.ID_Doklad) from PD_RADEK r join BI_POHYB b on b.ID_PD_Radek = r.ID "
+                                         "join PD_DOKLAD d on d.ID = r.ID_Doklad join PD_RADA s on s.ID = d.ID_Rada where s.Misto = 'ucet'")),
+                 1);
+        const auto rows = [](const QString& where) {
+            return QueryInt(QStringLiteral("select count(*) from PD_RADEK r join BI_POHYB b on b.ID_PD_Radek = r.ID where ") + where);
+        };
+        QCOMPARE(rows(QStringLiteral("r.ID_Ucet_Prijem = 'ucet' and r.ID_Ucet_Vydej is null and r.ID_Radek_Typ = %1").arg(feeKind)), 2);
+        QCOMPARE(rows(QStringLiteral("r.ID_Ucet_Prijem = 'ucet' and r.Castka = 800 and r.ID_Radek_Typ = %1").arg(otherKind)), 1);
+        QCOMPARE(rows(QStringLiteral("r.ID_Ucet_Vydej = 'ucet' and r.ID_Ucet_Prijem is null and r.Castka = 350 and r.ID_Radek_Typ = %1")
+                          .arg(materialKind)),
+                 1);
+        // Each fee paid and linked to its row; the two of the split to the same row.
+        for (const Invoice& fee : fees) {
+            QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS_OTEVRENE where ID = %1").arg(fee.id)), 0);
+            QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PLATBA p join PD_RADEK r on r.ID = p.ID_PD_Radek "
+                                             "where p.ID_Predpis = %1 and p.Castka = 1200 and p.Zpusob = 'B'")
+                         .arg(fee.id)),
+                     1);
+        }
+        const qint64 splitRow = QueryInt(QStringLiteral("select ID_PD_Radek from PR_PLATBA where ID_Predpis = %1").arg(fees.at(1).id));
+        QCOMPARE(QueryInt(QStringLiteral("select ID_PD_Radek from PR_PLATBA where ID_Predpis = %1").arg(fees.at(2).id)), splitRow);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_RADEK where ID = %1 and Castka = 2400").arg(splitRow)), 1);
+
+        // The same file again adds nothing.
+        inWindow(
+            [&](TfrmBankImport* w) {
+                QVERIFY(w->OpenFile(file));
+                auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+                QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 4);
+                QVERIFY(!w->findChild<QAbstractButton*>(QStringLiteral("cmdImportovat"))->isEnabled());
+            },
+            QStringLiteral("mnuImportVypisuJU"));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_RADEK")), rowsBefore + 4);
+
+        // The split row deleted in the tax records: both payments go with it,
+        // the movement is no longer recorded.
+        xProcCall(QStringLiteral("pd_radek_del"), {splitRow});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PLATBA where ID_Predpis in (%1, %2)").arg(fees.at(1).id).arg(fees.at(2).id)), 0);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 3);
+    }
+
+    // Refusals of the tax records: a statement of another account than the
+    // profile's, a movement of a year the records do not have; nothing stored.
+    void theTaxRecordsRefuse()
+    {
+        QVERIFY(startTaxRecords());
+        const qint64 rowsBefore = QueryInt(QStringLiteral("select count(*) from PD_RADEK"));
+        const QString file = env->programDir() + QStringLiteral("vypis.gpc");
+        WriteBytes(file, gpc(QStringLiteral("0000000000123457"), 0, {{50000, QString(), QStringLiteral("A"), QDate(2026, 12, 2)}}));
+        inWindow(
+            [&](TfrmBankImport* w) {
+                Dialogs::takeShown();
+                QVERIFY(!w->OpenFile(file));
+                const QString shown = lastShown();
+                QVERIFY2(shown.startsWith(QStringLiteral("Výpis je z účtu 123457")) && shown.contains(QStringLiteral("19-2000145399/0800")),
+                         qPrintable(shown));
+            },
+            QStringLiteral("mnuImportVypisuJU"));
+
+        WriteBytes(file, gpc(m_account16, 0, {{50000, QString(), QStringLiteral("A"), QDate(2026, 12, 2)},
+                                              {-10000, QString(), QStringLiteral("B"), QDate(2019, 12, 3)}}));
+        inWindow(
+            [&](TfrmBankImport* w) {
+                QVERIFY(w->OpenFile(file));
+                Dialogs::takeShown();
+                QVERIFY(!w->Importovat());
+                const QString shown = lastShown();
+                QVERIFY2(shown.startsWith(QStringLiteral("Řádek 3: pohyb ze dne 3.12.2019 na -100,00 Kč nelze zapsat do daňové evidence"))
+                             && shown.contains(QStringLiteral("Rok 2019 v daňové evidenci není založen.")),
+                         qPrintable(shown));
+            },
+            QStringLiteral("mnuImportVypisuJU"));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_RADEK")), rowsBefore);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 0);
+
+        // Without an account in the profile the window says what to fill in.
+        xSQLOpen(QStringLiteral("update OD_Oficiality set Cislo_Uctu = null, Ucet = null"), false);
+        bool seen = false;
+        onModal = [&](QWidget* w) { seen = seen || w->objectName() == QLatin1String("frmBankImport"); };
+        Dialogs::takeShown();
+        MainWindow()->findChild<QAction*>(QStringLiteral("mnuImportVypisuJU"))->trigger();
+        QApplication::processEvents();
+        onModal = nullptr;
+        QVERIFY(!seen);
+        QVERIFY(lastShown().startsWith(QStringLiteral("V údajích o organizaci není vyplněno číslo účtu.")));
+    }
+
+    // One movement split among an issued invoice and a fee receivable in the
+    // bookkeeping: the parts must add up to the movement, each pays its item
+    // by the one bank document.
+    void aMovementSplitAmongItems()
+    {
+        QVERIFY(startDemo());
+        const Invoice invoice = newInvoices(true, 1).first();
+        const Invoice fee = newReceivables(1).first();
+        const Money whole = invoice.rest + fee.rest;
+        const QString file = env->programDir() + QStringLiteral("vypis.gpc");
+        WriteBytes(file, gpc(m_account16, 0, {{whole.units() / 100, QString(), QStringLiteral("PLATCE"), QDate(2026, 12, 2)}}));
+        const QString invoicePart = invoice.rest.toText();
+        const QString feePart = fee.rest.toText();
+        struct Case
+        {
+            const char* name;
+            QList<std::pair<bool, QString>> parts; // the invoice (true) or the fee, and the amount typed
+            QString refusal;                        // the start of the message shown, empty: stored
+        };
+        const QList<Case> cases {
+            {"a part over the movement", {{true, invoicePart}, {false, (fee.rest + Money::fromCrowns(1)).toText()}},
+             QStringLiteral("Části pohybu by dohromady daly")},
+            {"no amount", {{true, QStringLiteral("0")}}, QStringLiteral("Částka části pohybu musí být kladná.")},
+            {"not a number", {{true, QStringLiteral("tisíc")}}, QStringLiteral("Zadejte částku části pohybu")},
+            {"parts short of the movement", {{true, invoicePart}, {false, QStringLiteral("100")}},
+             QStringLiteral("Řádek 2: pohyb na %1 Kč je rozdělen na části v součtu").arg(whole.toText())},
+            {"an item's part typed again replaces it", {{true, QStringLiteral("5")}, {false, feePart}, {true, invoicePart}}, QString()},
+        };
+        inWindow([&](TfrmBankImport* w) {
+            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            for (const Case& c : cases) {
+                QVERIFY(w->OpenFile(file));
+                list->selectRow(0);
+                Dialogs::takeShown();
+                bool added = true;
+                for (const auto& [isInvoice, amount] : c.parts)
+                    added = addPart(w, isInvoice ? invoice.vs : fee.vs, amount) && added;
+                const bool stored = added && w->Importovat();
+                const QString shown = lastShown();
+                if (c.refusal.isEmpty()) {
+                    QVERIFY2(stored, c.name);
+                    QCOMPARE(shown, QStringLiteral("Importováno 1 pohybů, z toho 1 spárováno."));
+                } else {
+                    QVERIFY2(!stored && shown.startsWith(c.refusal), qPrintable(QLatin1String(c.name) + QStringLiteral(": ") + shown));
+                    QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 0);
+                }
+            }
+        });
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(state(invoice.id), QStringLiteral("uhrazeno"));
+        const qint64 document = QueryInt(QStringLiteral("select ID_Doklad from BI_POHYB"));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_UHRADA where ID_Doklad_Hrazeny = %1 and ID_Doklad_Hradici = %2")
+                     .arg(invoice.id)
+                     .arg(document)),
+                 1);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PLATBA where ID_Predpis = %1 and ID_PU_Doklad = %2 and Castka = %3")
+                     .arg(fee.id)
+                     .arg(document)
+                     .arg(fee.rest.toSqlLiteral())),
+                 1);
     }
 };
 

@@ -201,7 +201,9 @@ private Q_SLOTS:
         QCOMPARE(w->GroupUcetnictvi() >= 0, pu == 1);
         QCOMPARE(w->GroupZustatek() >= 0, pu == 1);
         QCOMPARE(w->GroupCestaky() >= 0, ce == 1);
-        QCOMPARE(w->Bar()->itemCount(w->GroupModuly()), ju == 1 ? 8 : 7); // the membership fees always
+        // The membership fees always; the tax records with the import of statements into them.
+        QCOMPARE(w->Bar()->itemCount(w->GroupModuly()), ju == 1 ? 9 : 7);
+        QCOMPARE(action("mnuImportVypisuJU")->isEnabled(), ju == 1);
         if (pu == 1) {
             // The bookkeeping's pages and the import of bank statements.
             QCOMPARE(w->Bar()->itemCount(w->GroupUcetnictvi()), 8);

@@ -37,11 +37,6 @@ QString registryKey()
     return Project() ? Project()->RegKey + QStringLiteral("\\BankImport") : QString();
 }
 
-QString rememberedName(qint64 book, bool credit)
-{
-    return QStringLiteral("predkontace_%1_%2").arg(book).arg(credit ? QLatin1Char('P') : QLatin1Char('V'));
-}
-
 QString itemText(const TOpenItem& item, bool withRest)
 {
     QString t = OpenKindText(item.kind) + QStringLiteral(" ") + item.document;
@@ -55,11 +50,19 @@ QString itemText(const TOpenItem& item, bool withRest)
 
 } // namespace
 
-TfrmBankImport::TfrmBankImport(QWidget* parent)
+TfrmBankImport::TfrmBankImport(QWidget* parent, TImportTarget target)
     : TSForm(parent)
     , ui(std::make_unique<Ui::TfrmBankImport>())
+    , m_target(target)
 {
     ui->setupUi(this);
+    if (m_target == TImportTarget::TaxRecords) {
+        setWindowTitle(QStringLiteral("Import bankovního výpisu do daňové evidence"));
+        ui->lblUcet->setText(QStringLiteral("Ú&čet:"));
+        ui->lblPredkontaceP->setText(QStringLiteral("Typ řádku &příjmů:"));
+        ui->lblPredkontaceV->setText(QStringLiteral("Typ řádku &výdajů:"));
+        ui->lblVypis->setText(QStringLiteral("Otevřete soubor s výpisem účtu organizace (GPC/ABO, CAMT.053 nebo CSV z Fio banky)."));
+    }
     setObjectName(QStringLiteral("frmBankImport"));
     SetHelpFile(QStringLiteral("pu_importvypisu"));
     const QStringList headers {QStringLiteral("Datum"), QStringLiteral("Částka"), QStringLiteral("Protiúčet"), QStringLiteral("Název"),
@@ -87,6 +90,8 @@ TfrmBankImport::TfrmBankImport(QWidget* parent)
     connect(ui->txtHledat, &QLineEdit::returnPressed, this, &TfrmBankImport::search);
     connect(ui->cmdSparovat, &QPushButton::clicked, this, &TfrmBankImport::pairSelected);
     connect(ui->lstPolozky, &QListWidget::itemDoubleClicked, this, &TfrmBankImport::pairSelected);
+    connect(ui->lstPolozky, &QListWidget::currentRowChanged, this, &TfrmBankImport::itemSelected);
+    connect(ui->cmdCast, &QPushButton::clicked, this, &TfrmBankImport::AddPart);
     connect(ui->cmdNeparovat, &QPushButton::clicked, this, &TfrmBankImport::unpairSelected);
     connect(ui->cmdOdmitnout, &QPushButton::clicked, this, &TfrmBankImport::refuseSelected);
     connect(ui->chkVynechat, &QCheckBox::toggled, this, &TfrmBankImport::skipChanged);
@@ -103,9 +108,24 @@ int TfrmBankImport::ShowImport()
     return ShowModal();
 }
 
+QString TfrmBankImport::rememberedName(bool credit) const
+{
+    const QChar direction = credit ? QLatin1Char('P') : QLatin1Char('V');
+    if (m_target == TImportTarget::TaxRecords)
+        return QStringLiteral("typ_%1").arg(direction);
+    const int index = ui->cmbUcet->currentIndex();
+    return QStringLiteral("predkontace_%1_%2").arg(index >= 0 ? m_books.at(index).id : 0).arg(direction);
+}
+
 bool TfrmBankImport::Prepare()
 {
-    m_books = BankBooks();
+    if (m_target == TImportTarget::TaxRecords) {
+        m_books.clear();
+        if (!guarded([this] { m_books << ProfileAccount(); }))
+            return false;
+    } else {
+        m_books = BankBooks();
+    }
     if (m_books.isEmpty()) {
         MessageDlg(QStringLiteral("Nejsou nastavené bankovní účty !"), TMsgKind::Error);
         return false;
@@ -123,19 +143,27 @@ void TfrmBankImport::fillPredkontace()
 {
     const int index = ui->cmbUcet->currentIndex();
     const QVariant book = index >= 0 ? QVariant(m_books.at(index).id) : Null;
+    const bool tax = m_target == TImportTarget::TaxRecords;
     for (auto [combo, agenda] : {std::pair{ui->cmbPredkontaceP, QStringLiteral("BANKAP")}, std::pair{ui->cmbPredkontaceV, QStringLiteral("BANKAV")}}) {
         const QSignalBlocker block(combo);
         combo->clear();
-        combo->addItem(QStringLiteral("<nezvolena>"), QString());
-        auto q = xProcCall(QStringLiteral("PU_PREDKONTACE_COMBO"), {agenda, Null, book}, {}, true);
-        while (q->Fetch())
-            combo->addItem(q->GetText(QStringLiteral("DisplayName")), q->GetText(QStringLiteral("ID")));
+        combo->addItem(tax ? QStringLiteral("<nezvolen>") : QStringLiteral("<nezvolena>"), QString());
+        // The tax records: the kinds of rows, "ostatní" unless another was used last.
+        int fallback = 1;
+        auto q = tax ? xProcCall(QStringLiteral("BI_PD_TYP_ALL"), {}, {}, true)
+                     : xProcCall(QStringLiteral("PU_PREDKONTACE_COMBO"), {agenda, Null, book}, {}, true);
+        while (q->Fetch()) {
+            const QString name = q->GetText(QStringLiteral("DisplayName"));
+            if (tax && name.trimmed().compare(QStringLiteral("ostatní"), Qt::CaseInsensitive) == 0)
+                fallback = combo->count();
+            combo->addItem(name, q->GetText(QStringLiteral("ID")));
+        }
         // The one used last with this book, else the first.
         const QString last = registryKey().isEmpty() || index < 0
                                  ? QString()
-                                 : RegReadString(registryKey(), rememberedName(m_books.at(index).id, combo == ui->cmbPredkontaceP), QString());
+                                 : RegReadString(registryKey(), rememberedName(combo == ui->cmbPredkontaceP), QString());
         const int remembered = last.isEmpty() ? -1 : combo->findData(last);
-        combo->setCurrentIndex(remembered > 0 ? remembered : combo->count() > 1 ? 1 : 0);
+        combo->setCurrentIndex(remembered > 0 ? remembered : combo->count() > fallback ? fallback : 0);
     }
 }
 
@@ -166,7 +194,7 @@ bool TfrmBankImport::OpenFile(const QString& path)
         if (index < 0)
             throw TTalbreckException(QStringLiteral("Zvolte bankovní knihu."));
         const TBankBook& book = m_books.at(index);
-        m_import = std::make_unique<TBankImport>(BankReaders::ReadFile(path, book.bankCode), book);
+        m_import = std::make_unique<TBankImport>(BankReaders::ReadFile(path, book.bankCode), book, m_target);
         m_path = path;
     });
     if (!ok)
@@ -231,6 +259,13 @@ void TfrmBankImport::fillRow(int row)
         state = QStringLiteral("již importováno");
     } else if (r.skip) {
         state = QStringLiteral("vynechá se");
+    } else if (!r.parts.isEmpty()) {
+        QStringList texts;
+        for (const TImportPart& p : r.parts)
+            texts << itemText(m_import->Pairing().Items().at(p.item), false) + QStringLiteral(": ") + p.paid.toText() + QStringLiteral(" Kč");
+        pairing = texts.join(QStringLiteral("; "));
+        const Money rest = m_import->Unassigned(row);
+        state = rest.isZero() ? QStringLiteral("rozděleno") : QStringLiteral("rozděleno – chybí %1 Kč").arg(rest.toText());
     } else if (r.item >= 0) {
         pairing = itemText(m_import->Pairing().Items().at(r.item), false);
         state = r.proposal.state == TPairState::Auto && r.proposal.item == r.item ? QStringLiteral("spárováno automaticky")
@@ -277,6 +312,7 @@ void TfrmBankImport::rowSelected()
         ui->chkVynechat->setChecked(r.skip);
     }
     ui->cmdOdmitnout->setEnabled(r.item >= 0 || r.proposal.item >= 0);
+    ui->txtCastka->clear();
     // The candidates of the movement first: those with its symbol.
     QList<int> offer = r.proposal.candidates;
     if (offer.isEmpty() && !r.m.vs.isEmpty())
@@ -315,6 +351,38 @@ void TfrmBankImport::pairSelected()
     m_import->Rows()[row].skip = false;
     fillRow(row);
     rowSelected();
+}
+
+void TfrmBankImport::itemSelected()
+{
+    // The part's amount offered: what the item still wants, at most what of
+    // the movement is not yet given to other parts.
+    const int row = currentRow();
+    QListWidgetItem* item = ui->lstPolozky->currentItem();
+    if (!m_import || row < 0 || !item)
+        return;
+    const Money wanted = m_import->Pairing().Items().at(item->data(Qt::UserRole).toInt()).remaining;
+    const Money rest = m_import->Unassigned(row);
+    ui->txtCastka->setText((rest > Money() && rest < wanted ? rest : wanted).toText());
+}
+
+bool TfrmBankImport::AddPart()
+{
+    const int row = currentRow();
+    QListWidgetItem* item = ui->lstPolozky->currentItem();
+    if (!m_import || row < 0)
+        return false;
+    const bool ok = guarded([&] {
+        if (!item)
+            throw TTalbreckException(QStringLiteral("Vyberte v seznamu předpis nebo fakturu, kterou část pohybu platí."));
+        const auto amount = Money::parse(ui->txtCastka->text());
+        if (!amount)
+            throw TTalbreckException(QStringLiteral("Zadejte částku části pohybu, např. 1 200,00."));
+        m_import->AddPart(row, item->data(Qt::UserRole).toInt(), *amount);
+    });
+    fillRow(row);
+    rowSelected();
+    return ok;
 }
 
 void TfrmBankImport::unpairSelected()
@@ -358,7 +426,7 @@ bool TfrmBankImport::Importovat()
         for (const bool credit : {true, false}) {
             const QString used = (credit ? ui->cmbPredkontaceP : ui->cmbPredkontaceV)->currentData().toString();
             if (!used.isEmpty())
-                RegWrite(registryKey(), rememberedName(m_import->Book().id, credit), used);
+                RegWrite(registryKey(), rememberedName(credit), used);
         }
     fillRows();
     // The balances the main window shows and the open lists follow the new documents.

@@ -15,17 +15,21 @@ class TfrmBankImport : public TSForm
     Q_OBJECT
 
 public:
-    explicit TfrmBankImport(QWidget* parent = nullptr);
+    explicit TfrmBankImport(QWidget* parent = nullptr, TImportTarget target = TImportTarget::Bookkeeping);
     ~TfrmBankImport() override;
 
     // Fills the bank books and shows the window modally. Without a bank book
-    // says "Nejsou nastavené bankovní účty !" and gives mrCancel.
+    // says "Nejsou nastavené bankovní účty !" and gives mrCancel; for the tax
+    // records the club's account of the profile, refused when it has none.
     int ShowImport();
 
     // The steps of the window, for the buttons and for tests.
     bool Prepare();
     // Reads the file for the chosen book; a refusal is shown and nothing is kept.
     bool OpenFile(const QString& path);
+    // Adds a part of the chosen movement for the chosen item with the amount
+    // typed (the split of one movement); a refusal is shown.
+    bool AddPart();
     // Stores the movements; the result is shown and returned.
     bool Importovat();
     TBankImport* Import() const { return m_import.get(); }
@@ -39,6 +43,8 @@ private:
     void rowSelected();
     void search();
     void pairSelected();
+    void itemSelected();
+    QString rememberedName(bool credit) const;
     void unpairSelected();
     void refuseSelected();
     void skipChanged(bool skip);
@@ -46,6 +52,7 @@ private:
     int currentRow() const;
 
     std::unique_ptr<Ui::TfrmBankImport> ui;
+    TImportTarget m_target;
     QList<TBankBook> m_books;
     std::unique_ptr<TBankImport> m_import;
     QString m_path;

@@ -7,9 +7,16 @@
 #include <QString>
 #include <QVariant>
 
-// Bringing a statement read from the bank's file into the bookkeeping: the
-// bank books to choose from, the movements with their proposed pairing, and
-// the import itself in one transaction.
+// Bringing a statement read from the bank's file into the bookkeeping or the
+// tax records: the bank books to choose from (the club's own account for the
+// tax records), the movements with their proposed pairing, and the import
+// itself in one transaction.
+
+// Where the movements go.
+enum class TImportTarget {
+    Bookkeeping, // bank documents of a bank book
+    TaxRecords   // rows of the bank series of the tax records
+};
 
 struct TBankBook
 {
@@ -23,6 +30,19 @@ struct TBankBook
 
 // The active bank books of the bookkeeping.
 QList<TBankBook> BankBooks();
+// The club's account from the organisation's profile, the one account of the
+// tax records (id 0). Refused with a Czech message when the profile has none.
+TBankBook ProfileAccount();
+// Reads "19-2000145399/0800", "2000145399" or "000019-2000145399" into a book's
+// account and bank code; false when it holds no account number.
+bool ParseAccount(const QString& text, TBankBook& book);
+
+// A part of a movement split among several items: the item paid and how much.
+struct TImportPart
+{
+    int item = -1;
+    Money paid;
+};
 
 struct TImportRow
 {
@@ -33,11 +53,17 @@ struct TImportRow
     TPairProposal proposal;
     // The user's decision, filled from the proposal: the item paid (-1
     // none) and how much; the pre-assignment ("311000221001") for a
-    // movement booked without pairing; a movement left out.
+    // movement booked without pairing (for the tax records: the ID of the
+    // kind of row); a movement left out.
     int item = -1;
     Money paid;
     QString predkontace;
     bool skip = false;
+    // A movement split among several items; when not empty it stands for
+    // `item` and `paid`, and the parts must add up to the movement's amount.
+    QList<TImportPart> parts;
+    // The first item paid (of the parts or the single pairing), -1 none.
+    int firstItem() const { return parts.isEmpty() ? item : parts.first().item; }
 };
 
 struct TImportResult
@@ -55,16 +81,24 @@ public:
     // Reads the open items (fee receivables, issued and received invoices), the refused pairs and the movements imported
     // before, and proposes a pairing for every movement. Raises
     // TTalbreckException for a statement of another account than the book's.
-    TBankImport(QList<TBankStatement> statements, const TBankBook& book);
+    TBankImport(QList<TBankStatement> statements, const TBankBook& book, TImportTarget target = TImportTarget::Bookkeeping);
 
     const QList<TBankStatement>& Statements() const { return m_statements; }
     QList<TImportRow>& Rows() { return m_rows; }
     const TBankPairing& Pairing() const { return *m_pairing; }
     const TBankBook& Book() const { return m_book; }
+    TImportTarget Target() const { return m_target; }
 
     // Pairs a row by hand with an item (or none, -1); the amount is the
     // movement's unless given.
     void Pair(int row, int item);
+    // Adds a part of the movement paying `item` with `amount` (positive):
+    // the first part replaces a single pairing, a part for an item already
+    // among the parts replaces it. Refused (Czech) for an amount that is not
+    // positive or that would take the parts over the movement's amount.
+    void AddPart(int row, int item, const Money& amount);
+    // What of the movement the parts do not pay yet (positive).
+    Money Unassigned(int row) const;
     // The user turns the proposed item down: stored at once, never proposed again.
     void Refuse(int row);
     // Sets the pre-assignment of every unpaired row of the direction that has none.
@@ -80,11 +114,17 @@ public:
 private:
     // `setting`: the pre-assignment for payments of the movement's direction.
     QString predkontaceFor(const TImportRow& row, const TOpenItem* item, const QString& setting) const;
+    // The parts a row pays: its parts, or its single pairing as one part.
+    QList<TImportPart> partsOf(const TImportRow& row) const;
+    // Refuses a split whose parts do not add up to the movement's amount.
+    void checkParts(const TImportRow& row) const;
+    TImportResult importTaxRecords();
 
     QList<TBankStatement> m_statements;
     TBankBook m_book;
     QList<TImportRow> m_rows;
     std::unique_ptr<TBankPairing> m_pairing;
+    TImportTarget m_target = TImportTarget::Bookkeeping;
 };
 
 // The kind's number in the refused pairs' table.

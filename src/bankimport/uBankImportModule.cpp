@@ -1,5 +1,7 @@
-// The import of bank statements: a page of the bookkeeping's group and an
-// entry of the "Moduly" menu.
+// The import of bank statements: into the bookkeeping a page of its group and
+// an entry of the "Moduly" menu; into the tax records (with the bookkeeping
+// off as well) a page of the modules' group and an entry of the menu
+// "Daňová evidence".
 
 #include "bankimport/fBankImport.h"
 #include "ui/uModules.h"
@@ -7,10 +9,17 @@
 namespace {
 
 const QString kModule = QStringLiteral("bankimport");
+const QString kModuleJU = QStringLiteral("bankimport_ju");
 
 void openImport()
 {
     TfrmBankImport window(Modules().MainWindow());
+    window.ShowImport();
+}
+
+void openImportJU()
+{
+    TfrmBankImport window(Modules().MainWindow(), TImportTarget::TaxRecords);
     window.ShowImport();
 }
 
@@ -23,4 +32,10 @@ void RegisterModule_bankimport(TModules& modules)
     module.pages << TNavPage{QStringLiteral("importvypisu"), QStringLiteral("ucetnictvi"), QStringLiteral("Import bankovního výpisu"), 16,
                              {QStringLiteral("mnuImportVypisu")}, openImport};
     modules.Register(std::move(module));
+
+    TModule tax{kModuleJU, QStringLiteral("Import bankovního výpisu do daňové evidence")};
+    tax.when = TModuleSwitch::JU;
+    tax.pages << TNavPage{QStringLiteral("importvypisuju"), QStringLiteral("moduly"), QStringLiteral("Import výpisu do daňové evidence"), 16,
+                          {QStringLiteral("mnuImportVypisuJU")}, openImportJU};
+    modules.Register(std::move(tax));
 }
