@@ -10,7 +10,9 @@
 #include "db/uDB_FB.h"
 #include "shell/fMain.h"
 #include "ui/ExBar.h"
+#include "shell/uProjectZUNO.h"
 #include "shell/uStartup.h"
+#include "mail/uSecretStore.h"
 #include "ui/uModules.h"
 
 #include <QAbstractButton>
@@ -23,6 +25,8 @@
 #include <QListWidget>
 #include <QStringEncoder>
 #include <QTableWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -71,6 +75,38 @@ QByteArray gpc(const QString& account16, qint64 openingH, const QList<Movement>&
     }
     return out;
 }
+
+// The bank's interface on 127.0.0.1: answers the requests in turn with the
+// statuses given (the last one again when they run out), 200 with `body`,
+// and remembers the paths asked for.
+class FioServer : public QObject
+{
+public:
+    FioServer(QList<int> statuses, QByteArray body)
+        : m_statuses(std::move(statuses)), m_body(std::move(body))
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                const QByteArray request = socket->readAll();
+                paths << QString::fromLatin1(request.left(request.indexOf("\r\n")).split(' ').value(1));
+                const int status = m_statuses.value(paths.size() - 1, m_statuses.last());
+                const QByteArray body = status == 200 ? m_body : QByteArray("{}");
+                socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\nContent-Length: "
+                              + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        });
+        m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/v1/rest").arg(m_server.serverPort()); }
+    QStringList paths;
+
+private:
+    QList<int> m_statuses;
+    QByteArray m_body;
+    QTcpServer m_server;
+};
 
 struct Invoice
 {
@@ -620,6 +656,79 @@ private Q_SLOTS:
                      .arg(document)
                      .arg(fee.rest.toSqlLiteral())),
                  1);
+    }
+    // Movements fetched from the bank's interface (a local server here) with
+    // the book's token, kept in the keyring after the first time; a 409 waits
+    // and asks again, a cancelled wait or a bank that keeps refusing loads nothing.
+    void aStatementFromTheBanksInterface()
+    {
+        QVERIFY(startDemo());
+        const Invoice invoice = newInvoices(true, 1).first();
+        auto store = std::make_shared<TMemorySecretStore>();
+        SetSecretStore(store);
+        const QString account = m_account16.left(6).toLongLong() > 0
+                                    ? QStringLiteral("%1-%2").arg(m_account16.left(6).toLongLong()).arg(m_account16.mid(6).toLongLong())
+                                    : QString::number(m_account16.mid(6).toLongLong());
+        const QByteArray body = QStringLiteral(R"({"accountStatement":{"info":{"accountId":"%1","currency":"CZK","dateStart":"2026-12-01+0100",)"
+                                               R"("dateEnd":"2026-12-31+0100","idTo":7},"transactionList":{"transaction":[)"
+                                               R"({"column22":{"value":5001},"column0":{"value":"2026-12-02+0100"},"column1":{"value":%2},)"
+                                               R"("column5":{"value":"%3"},"column10":{"value":"Odběratel"}},)"
+                                               R"({"column22":{"value":5002},"column0":{"value":"2026-12-03+0100"},"column1":{"value":-35.5}}]}}})")
+                                    .arg(account, invoice.rest.toSqlLiteral(), invoice.vs)
+                                    .toUtf8();
+        const QString token = QStringLiteral("abcDEF0123456789");
+        struct Case
+        {
+            const char* name;
+            QList<int> statuses;
+            bool waitGoesOn;
+            int requests;
+            int waits;
+            QString refusal; // the start of the message, empty: loaded
+        };
+        const QList<Case> cases {
+            {"cancelled while waiting", {409, 200}, false, 1, 1, QStringLiteral("Stahování výpisu z Fio banky bylo zrušeno.")},
+            {"the bank keeps refusing", {409}, true, 4, 3, QStringLiteral("Fio banka stále odmítá další dotaz")},
+            {"a bad token", {500}, true, 1, 0, QStringLiteral("Fio banka dotaz odmítla (HTTP 500)")},
+            {"asked again after a wait", {409, 200}, true, 2, 1, QString()},
+        };
+        inWindow([&](TfrmBankImport* w) {
+            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            for (const Case& c : cases) {
+                FioServer server(c.statuses, body);
+                xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("BI_FioApi"), server.base()});
+                RunningApp()->LoadSettings(false);
+                QList<int> waits;
+                w->SetFioWait([&](int seconds) {
+                    waits << seconds;
+                    return c.waitGoesOn;
+                });
+                // The token asked for the first time only.
+                if (store->secrets.isEmpty())
+                    Dialogs::setNextInput(token);
+                Dialogs::takeShown();
+                const bool loaded = w->DownloadFio(QDate(2026, 12, 1), QDate(2026, 12, 31));
+                QCOMPARE(loaded, c.refusal.isEmpty());
+                QCOMPARE(server.paths.size(), c.requests);
+                QCOMPARE(server.paths.first(), QStringLiteral("/v1/rest/periods/%1/2026-12-01/2026-12-31/transactions.json").arg(token));
+                QCOMPARE(waits, QList<int>(c.waits, 30));
+                if (!loaded) {
+                    const QString shown = lastShown();
+                    QVERIFY2(shown.startsWith(c.refusal) && !shown.contains(token), qPrintable(QLatin1String(c.name) + QStringLiteral(": ") + shown));
+                    QCOMPARE(list->rowCount(), 0);
+                }
+            }
+            QCOMPARE(store->secrets.size(), 1);
+            QCOMPARE(store->secrets.cbegin().value(), token);
+            QCOMPARE(list->rowCount(), 2);
+            QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), 1);
+            Dialogs::takeShown();
+            QVERIFY(w->Importovat());
+            QCOMPARE(lastShown(), QStringLiteral("Importováno 2 pohybů, z toho 1 spárováno."));
+        });
+        SetSecretStore(nullptr);
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(state(invoice.id), QStringLiteral("uhrazeno"));
     }
 };
 

@@ -417,6 +417,72 @@ private Q_SLOTS:
         QVERIFY2(got.startsWith(message), qPrintable(got));
     }
 
+    void fioJson()
+    {
+        // As the bank's interface answers: numbered columns, nulls where a
+        // movement has nothing, amounts as numbers.
+        const QByteArray answer = R"({"accountStatement":{"info":{"accountId":"2000123456","bankId":"2010","currency":"CZK",
+            "openingBalance":1000.00,"closingBalance":1800.55,"dateStart":"2026-12-01+0100","dateEnd":"2026-12-31+0100","idTo":26},
+          "transactionList":{"transaction":[
+            {"column22":{"value":26962199069,"name":"ID pohybu","id":22},"column0":{"value":"2026-12-03+0100","name":"Datum","id":0},
+             "column1":{"value":1000.55,"name":"Objem","id":1},"column14":{"value":"CZK","name":"Měna","id":14},
+             "column2":{"value":"19-2000145399","name":"Protiúčet","id":2},"column3":{"value":"0800","name":"Kód banky","id":3},
+             "column10":{"value":"Šťastná Eva","name":"Název protiúčtu","id":10},"column4":{"value":"0308","name":"KS","id":4},
+             "column5":{"value":"0020260001","name":"VS","id":5},"column6":null,"column16":{"value":"příspěvek","name":"Zpráva pro příjemce","id":16}},
+            {"column22":{"value":26962199070,"name":"ID pohybu","id":22},"column0":{"value":"2026-12-04+0100","name":"Datum","id":0},
+             "column1":{"value":-200,"name":"Objem","id":1},"column14":{"value":"CZK","name":"Měna","id":14},"column2":null,"column5":null,
+             "column16":{"value":"poplatek VS 77","name":"Zpráva pro příjemce","id":16}}]}}})";
+        QCOMPARE(BankReaders::Detect(answer), BankReaders::Format::FioJson);
+        const auto list = BankReaders::Read(answer);
+        QCOMPARE(list.size(), 1);
+        const TBankStatement& s = list.first();
+        QCOMPARE(s.accountText(), QStringLiteral("2000123456/2010"));
+        QCOMPARE(s.number, QStringLiteral("26"));
+        QCOMPARE(s.date, QDate(2026, 12, 31));
+        QCOMPARE(s.closing, Money::fromUnits(18005500));
+        QVERIFY2(s.warnings.isEmpty(), qPrintable(s.warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(s.movements.size(), 2);
+        const TBankMovement& a = s.movements.at(0);
+        QCOMPARE(a.movementId, QStringLiteral("26962199069"));
+        QCOMPARE(a.booked, QDate(2026, 12, 3));
+        QCOMPARE(a.amount, Money::fromUnits(10005500));
+        QCOMPARE(a.counterAccountText(), QStringLiteral("19-2000145399/0800"));
+        QCOMPARE(a.name, QStringLiteral("Šťastná Eva"));
+        QCOMPARE(a.vs, QStringLiteral("20260001"));
+        QCOMPARE(a.ks, QStringLiteral("308"));
+        QCOMPARE(a.ss, QString());
+        QCOMPARE(s.movements.at(1).amount, -Money::fromCrowns(200));
+        QCOMPARE(s.movements.at(1).counterAccount, QString());
+        QCOMPARE(s.movements.at(1).vs, QStringLiteral("77"));
+    }
+
+    void fioJsonMalformed_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("message");
+        const auto one = [](const QByteArray& movement) {
+            return QByteArray(R"({"accountStatement":{"info":{"accountId":"2000123456","bankId":"2010"},"transactionList":{"transaction":[)")
+                   + movement + "]}}}";
+        };
+        QTest::newRow("not JSON") << QByteArray("{\"accountStatement\": [") << QStringLiteral("Odpověď banky nelze přečíst: poškozený JSON");
+        QTest::newRow("no statement") << QByteArray("{\"error\":1}") << QStringLiteral("Odpověď banky nelze přečíst: chybí výpis účtu");
+        QTest::newRow("no account") << QByteArray(R"({"accountStatement":{"info":{}}})") << QStringLiteral("Odpověď banky nelze přečíst: výpis neuvádí číslo účtu");
+        QTest::newRow("no date") << one(R"({"column1":{"value":5}})") << QStringLiteral("Pohyb 1 v odpovědi banky: pohyb nemá platné datum");
+        QTest::newRow("amount as text") << one(R"({"column0":{"value":"2026-12-01+0100"},"column1":{"value":"5"}})")
+                                        << QStringLiteral("Pohyb 1 v odpovědi banky: pohyb nemá platnou částku");
+        QTest::newRow("bad symbol") << one(R"({"column0":{"value":"2026-12-01+0100"},"column1":{"value":5},"column5":{"value":"12a"}})")
+                                    << QStringLiteral("Pohyb 1 v odpovědi banky: symbol VS „12a“ není číslo");
+        QTest::newRow("bad currency") << one(R"({"column0":{"value":"2026-12-01+0100"},"column1":{"value":5},"column14":{"value":"Kč"}})")
+                                      << QStringLiteral("Pohyb 1 v odpovědi banky: neznámá měna „Kč“");
+    }
+    void fioJsonMalformed()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, message);
+        const QString got = refusal([&] { BankReaders::ReadFioJson(answer); });
+        QVERIFY2(got.startsWith(message), qPrintable(got));
+    }
+
     void pairing_data()
     {
         QTest::addColumn<QString>("vs");

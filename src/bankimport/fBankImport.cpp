@@ -1,14 +1,20 @@
 #include "bankimport/fBankImport.h"
 #include "ui_fBankImport.h"
 
+#include "bankimport/uFioApi.h"
+#include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "core/uException.h"
 #include "core/uProject.h"
 #include "core/uRegistry.h"
 #include "db/uDB_FB.h"
+#include "mail/uSecretStore.h"
 #include "ui/uModules.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QHeaderView>
 #include <QSignalBlocker>
 
@@ -82,6 +88,7 @@ TfrmBankImport::TfrmBankImport(QWidget* parent, TImportTarget target)
     ui->cmdImportovat->setEnabled(false);
 
     connect(ui->cmdSoubor, &QPushButton::clicked, this, &TfrmBankImport::chooseFile);
+    connect(ui->cmdFio, &QPushButton::clicked, this, &TfrmBankImport::chooseFio);
     connect(ui->cmbUcet, &QComboBox::currentIndexChanged, this, &TfrmBankImport::bookChanged);
     connect(ui->cmbPredkontaceP, &QComboBox::currentIndexChanged, this, &TfrmBankImport::predkontaceChanged);
     connect(ui->cmbPredkontaceV, &QComboBox::currentIndexChanged, this, &TfrmBankImport::predkontaceChanged);
@@ -96,7 +103,12 @@ TfrmBankImport::TfrmBankImport(QWidget* parent, TImportTarget target)
     connect(ui->cmdOdmitnout, &QPushButton::clicked, this, &TfrmBankImport::refuseSelected);
     connect(ui->chkVynechat, &QCheckBox::toggled, this, &TfrmBankImport::skipChanged);
     connect(ui->cmdImportovat, &QPushButton::clicked, this, &TfrmBankImport::Importovat);
-    connect(ui->cmdZavrit, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(ui->cmdZavrit, &QPushButton::clicked, this, [this] {
+        if (m_waiting)
+            m_cancelWait = true;
+        else
+            done(mrCancel);
+    });
 }
 
 TfrmBankImport::~TfrmBankImport() = default;
@@ -179,23 +191,95 @@ void TfrmBankImport::bookChanged()
 void TfrmBankImport::chooseFile()
 {
     const QString path = OpenFileDialog(this, QStringLiteral("Otevřít bankovní výpis"), QString(),
-                                        QStringLiteral("Bankovní výpisy (*.gpc *.abo *.xml *.csv);;Všechny soubory (*)"));
+                                        QStringLiteral("Bankovní výpisy (*.gpc *.abo *.xml *.csv *.json);;Všechny soubory (*)"));
     if (!path.isEmpty())
         OpenFile(path);
 }
 
 bool TfrmBankImport::OpenFile(const QString& path)
 {
+    const bool ok = load(QFileInfo(path).fileName(), [&path](const TBankBook& book) { return BankReaders::ReadFile(path, book.bankCode); });
+    if (ok)
+        m_path = path;
+    return ok;
+}
+
+void TfrmBankImport::chooseFio()
+{
+    const QDate today = Clock::today();
+    const QDate first = today.addMonths(-1);
+    const auto period = TextInputDialog(this, QStringLiteral("Stáhnout z Fio banky"), QStringLiteral("Období (od – do):"),
+                                        QStringLiteral("%1 – %2").arg(QDate(first.year(), first.month(), 1).toString(QStringLiteral("d.M.yyyy")),
+                                                                     today.toString(QStringLiteral("d.M.yyyy"))));
+    if (!period)
+        return;
+    const QStringList parts = period->split(QRegularExpression(QStringLiteral("\\s*[–-]\\s*")), Qt::SkipEmptyParts);
+    const QDate from = parts.size() == 2 ? QDate::fromString(parts.at(0).trimmed(), QStringLiteral("d.M.yyyy")) : QDate();
+    const QDate to = parts.size() == 2 ? QDate::fromString(parts.at(1).trimmed(), QStringLiteral("d.M.yyyy")) : QDate();
+    if (!from.isValid() || !to.isValid()) {
+        ShowError(QStringLiteral("Zadejte období jako dvě data, např. 1.11.2026 – 30.11.2026."));
+        return;
+    }
+    DownloadFio(from, to);
+}
+
+bool TfrmBankImport::waitForBank(int seconds)
+{
+    // The bank allows one request in a while: the wait shown, "Zavřít" ends it.
+    m_waiting = true;
+    m_cancelWait = false;
+    const QString before = ui->lblVypis->text();
+    for (int left = seconds; left > 0 && !m_cancelWait; --left) {
+        ui->lblVypis->setText(QStringLiteral("Fio banka dovoluje jeden dotaz za %1 sekund; další pokus za %2 s. Tlačítko Zavřít čekání zruší.")
+                                  .arg(seconds)
+                                  .arg(left));
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    ui->lblVypis->setText(before);
+    m_waiting = false;
+    return !m_cancelWait;
+}
+
+bool TfrmBankImport::DownloadFio(const QDate& from, const QDate& to)
+{
+    const int index = ui->cmbUcet->currentIndex();
+    if (index < 0)
+        return false;
+    const QString key = FioApi::TokenKey(m_target == TImportTarget::TaxRecords ? QStringLiteral("ucet") : QString::number(m_books.at(index).id));
+    QString error;
+    QString token = SecretStore().Read(key, &error).value_or(QString());
+    if (token.isEmpty()) {
+        const auto typed = TextInputDialog(this, QStringLiteral("Token Fio banky"),
+                                           QStringLiteral("Token pro čtení pohybů (vytvoříte jej v internetovém bankovnictví Fio v Nastavení – API):"),
+                                           QString());
+        if (!typed || typed->trimmed().isEmpty())
+            return false;
+        token = typed->trimmed();
+        if (!FioApi::TokenValid(token)) {
+            ShowError(QStringLiteral("Token Fio banky smí obsahovat jen písmena a číslice. Zkopírujte jej znovu z internetového bankovnictví."));
+            return false;
+        }
+        if (!SecretStore().Write(key, token, &error))
+            ShowWarning(QStringLiteral("Token se nepodařilo uložit do úložiště hesel, příště jej zadáte znovu.\n") + error);
+    }
+    const auto wait = m_fioWait ? m_fioWait : [this](int seconds) { return waitForBank(seconds); };
+    return load(QStringLiteral("Fio banka %1 – %2").arg(from.toString(QStringLiteral("d.M.yyyy")), to.toString(QStringLiteral("d.M.yyyy"))),
+                [&](const TBankBook&) { return FioApi::Fetch(FioApi::BaseUrl(), token, from, to, wait); });
+}
+
+bool TfrmBankImport::load(const QString& label, const std::function<QList<TBankStatement>(const TBankBook&)>& read)
+{
     m_import.reset();
     m_path.clear();
-    ui->txtSoubor->setText(QFileInfo(path).fileName());
+    ui->txtSoubor->setText(label);
     const bool ok = guarded([&] {
         const int index = ui->cmbUcet->currentIndex();
         if (index < 0)
             throw TTalbreckException(QStringLiteral("Zvolte bankovní knihu."));
         const TBankBook& book = m_books.at(index);
-        m_import = std::make_unique<TBankImport>(BankReaders::ReadFile(path, book.bankCode), book, m_target);
-        m_path = path;
+        m_import = std::make_unique<TBankImport>(read(book), book, m_target);
     });
     if (!ok)
         m_import.reset();

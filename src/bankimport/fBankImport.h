@@ -3,6 +3,7 @@
 #include "bankimport/uBankImport.h"
 #include "ui/SForm.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ui { class TfrmBankImport; }
@@ -27,6 +28,13 @@ public:
     bool Prepare();
     // Reads the file for the chosen book; a refusal is shown and nothing is kept.
     bool OpenFile(const QString& path);
+    // Downloads the movements of the period from Fio banka with the book's
+    // token from the keyring (asked for and kept there when missing) and
+    // reads them like a file; a refusal is shown and nothing is kept.
+    bool DownloadFio(const QDate& from, const QDate& to);
+    // How a download waits when the bank wants a pause: by default a timer
+    // with the wait shown and "Zavřít" cancelling it; tests put their own.
+    void SetFioWait(std::function<bool(int seconds)> wait) { m_fioWait = std::move(wait); }
     // Adds a part of the chosen movement for the chosen item with the amount
     // typed (the split of one movement); a refusal is shown.
     bool AddPart();
@@ -36,6 +44,9 @@ public:
 
 private:
     void chooseFile();
+    void chooseFio();
+    bool waitForBank(int seconds);
+    bool load(const QString& label, const std::function<QList<TBankStatement>(const TBankBook&)>& read);
     void bookChanged();
     void fillPredkontace();
     void fillRows();
@@ -56,4 +67,7 @@ private:
     QList<TBankBook> m_books;
     std::unique_ptr<TBankImport> m_import;
     QString m_path;
+    std::function<bool(int seconds)> m_fioWait;
+    bool m_waiting = false;
+    bool m_cancelWait = false;
 };

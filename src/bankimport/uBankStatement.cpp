@@ -82,6 +82,8 @@ Format Detect(const QByteArray& data)
         return Format::Gpc;
     if (head.contains("ID pohybu;") || head.contains("\"ID pohybu\";"))
         return Format::FioCsv;
+    if (trimmed.startsWith("{") && head.contains("\"accountStatement\""))
+        return Format::FioJson;
     return Format::Unknown;
 }
 
@@ -91,9 +93,10 @@ QList<TBankStatement> Read(const QByteArray& data, const QString& bankCode)
     case Format::Gpc: return ReadGpc(data, bankCode);
     case Format::Camt: return ReadCamt(data);
     case Format::FioCsv: return ReadFioCsv(data);
+    case Format::FioJson: return ReadFioJson(data);
     case Format::Unknown: break;
     }
-    throw TTalbreckException(QStringLiteral("Soubor není bankovní výpis ve známém formátu (GPC/ABO, CAMT.053 nebo CSV z Fio banky)."));
+    throw TTalbreckException(QStringLiteral("Soubor není bankovní výpis ve známém formátu (GPC/ABO, CAMT.053, CSV nebo JSON z Fio banky)."));
 }
 
 QList<TBankStatement> ReadFile(const QString& path, const QString& bankCode)

@@ -52,7 +52,7 @@ struct TBankStatement
 
 namespace BankReaders {
 
-enum class Format { Unknown, Gpc, Camt, FioCsv };
+enum class Format { Unknown, Gpc, Camt, FioCsv, FioJson };
 
 // Guesses the format from the content (not the file name).
 Format Detect(const QByteArray& data);
@@ -65,6 +65,9 @@ Format Detect(const QByteArray& data);
 QList<TBankStatement> ReadGpc(const QByteArray& data, const QString& bankCode = {});
 QList<TBankStatement> ReadCamt(const QByteArray& data);
 QList<TBankStatement> ReadFioCsv(const QByteArray& data);
+// The JSON of Fio banka's interface (also saved as a file); a damaged answer
+// is refused naming the movement.
+QList<TBankStatement> ReadFioJson(const QByteArray& data);
 // Detects the format and reads; an unknown format is refused.
 QList<TBankStatement> Read(const QByteArray& data, const QString& bankCode = {});
 // Reads a file; a file that cannot be opened is refused with its name.

@@ -1,0 +1,80 @@
+#include "bankimport/uFioApi.h"
+
+#include "core/uException.h"
+#include "core/uProject.h"
+#include "ui/uModules.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace FioApi {
+
+QString BaseUrl()
+{
+    const QString set = Modules().Setting(QStringLiteral("BI_FioApi")).toString().trimmed();
+    return set.isEmpty() ? QStringLiteral("https://fioapi.fio.cz/v1/rest") : set;
+}
+
+QString TokenKey(const QString& book)
+{
+    const QString base = Project() ? Project()->RegKey : QString();
+    return QStringLiteral("fio-token/") + base + QLatin1Char('/') + book;
+}
+
+bool TokenValid(const QString& token)
+{
+    return !token.isEmpty() && token.size() <= 128
+           && std::all_of(token.cbegin(), token.cend(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
+}
+
+QList<TBankStatement> Fetch(const QString& baseUrl, const QString& token, const QDate& from, const QDate& to, const TWait& wait, int attempts)
+{
+    if (!TokenValid(token))
+        throw TTalbreckException(QStringLiteral("Token Fio banky smí obsahovat jen písmena a číslice. Zkopírujte jej znovu z internetového bankovnictví."));
+    if (!from.isValid() || !to.isValid() || from > to)
+        throw TTalbreckException(QStringLiteral("Zadejte období, ve kterém je datum od nejpozději datum do."));
+    QString base = baseUrl;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const QUrl url(base + QStringLiteral("/periods/%1/%2/%3/transactions.json")
+                              .arg(token, from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+        throw TTalbreckException(QStringLiteral("Adresa rozhraní Fio banky „%1“ není platná.").arg(baseUrl));
+
+    QNetworkAccessManager manager;
+    for (int attempt = 1;; ++attempt) {
+        QNetworkRequest request(url);
+        request.setTransferTimeout(60000);
+        QNetworkReply* reply = manager.get(request);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray body = reply->readAll();
+        const QNetworkReply::NetworkError error = reply->error();
+        // The token is the account's key: never shown, not even in an error.
+        const QString errorText = reply->errorString().replace(token, QStringLiteral("…"));
+        reply->deleteLater();
+        if (status == 409) {
+            if (attempt >= attempts)
+                throw TTalbreckException(QStringLiteral("Fio banka stále odmítá další dotaz (dovoluje jeden za %1 sekund). Zkuste to později.")
+                                             .arg(RetryWait));
+            if (!wait || !wait(RetryWait))
+                throw TTalbreckException(QStringLiteral("Stahování výpisu z Fio banky bylo zrušeno."));
+            continue;
+        }
+        if (status == 200 && error == QNetworkReply::NoError)
+            return BankReaders::ReadFioJson(body);
+        if (status == 500 || status == 401 || status == 403 || status == 404)
+            throw TTalbreckException(QStringLiteral("Fio banka dotaz odmítla (HTTP %1). Zkontrolujte token: je platný a smí číst pohyby účtu?").arg(status));
+        if (status != 0)
+            throw TTalbreckException(QStringLiteral("Fio banka odpověděla chybou HTTP %1.").arg(status));
+        throw TTalbreckException(QStringLiteral("Fio banku se nepodařilo spojit."), errorText);
+    }
+}
+
+} // namespace FioApi
