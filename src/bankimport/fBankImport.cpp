@@ -132,9 +132,14 @@ QString TfrmBankImport::rememberedName(bool credit) const
 bool TfrmBankImport::Prepare()
 {
     if (m_target == TImportTarget::TaxRecords) {
+        // A profile without the club's account is a setting to fill in, not a fault.
         m_books.clear();
-        if (!guarded([this] { m_books << ProfileAccount(); }))
+        try {
+            m_books << ProfileAccount();
+        } catch (const TTalbreckException& e) {
+            MessageDlg(e.Text(), TMsgKind::Warning);
             return false;
+        }
     } else {
         m_books = BankBooks();
     }
