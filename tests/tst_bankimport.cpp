@@ -584,6 +584,20 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_RADEK")), rowsBefore);
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 0);
 
+        // With the year founded the statement goes in: each movement into a
+        // document of the bank series of its own year.
+        xProcCall(QStringLiteral("pd_rok_new"), {2019, 1});
+        inWindow(
+            [&](TfrmBankImport* w) {
+                QVERIFY(w->OpenFile(file));
+                QVERIFY(w->Importovat());
+            },
+            QStringLiteral("mnuImportVypisuJU"));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_RADEK")), rowsBefore + 2);
+        QCOMPARE(QueryInt(QStringLiteral("select count(distinct d.ID_Rok || '/' || d.ID_Rada) from BI_POHYB b join PD_RADEK r on r.ID = b.ID_PD_Radek "
+                                         "join PD_DOKLAD d on d.ID = r.ID_Doklad where d.ID_Rok in (2019, 2026) and d.ID_Rada = 2")),
+                 2);
+
         // Without an account in the profile the window says what to fill in.
         xSQLOpen(QStringLiteral("update OD_Oficiality set Cislo_Uctu = null, Ucet = null"), false);
         bool seen = false;
