@@ -85,7 +85,7 @@ void TfrmNastaveniPrispevky::Load()
     const auto kinds = rowsOf(xActiveList(QStringLiteral("PD_RADEK_TYP")), QStringLiteral("ID"), QStringLiteral("DisplayName"));
     QString feeKind;
     for (const auto& [id, text] : kinds)
-        if (text == QLatin1String("členské příspěvky"))
+        if (text == QStringLiteral("členské příspěvky"))
             feeKind = id;
     fill(ui->cmbPR_JU_Typ, kinds, stored(QStringLiteral("PR_JU_Typ")), feeKind);
 
