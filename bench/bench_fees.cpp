@@ -72,6 +72,14 @@ void clearRun()
     scan(QStringLiteral("PR_PREDPIS"));
 }
 
+// The last of `count` new numbers of the receivables' generator.
+qint64 QueryLast(size_t count)
+{
+    auto q = xSQLOpen(QStringLiteral("select gen_id(GEN_PR_PREDPIS_ID, %1) as ID from rdb$database").arg(count), true);
+    q->Fetch();
+    return q->GetInteger(QStringLiteral("ID"));
+}
+
 // The run as the window does it: the plan of the period, then storing it.
 void BM_FeeRun(benchmark::State& state)
 {
@@ -93,6 +101,18 @@ void BM_FeeRun(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kMembers);
 }
 
+// The plan alone (the members read and the rules applied), to show how the run's time divides.
+void BM_FeePlan(benchmark::State& state)
+{
+    db();
+    clearRun();
+    size_t receivables = 0;
+    for (auto _ : state)
+        receivables = PlanFeeRun(g_period).receivables.size();
+    if (receivables != size_t(kFamilies))
+        state.SkipWithError("the plan did not charge every family");
+}
+
 // The same receivables and items inserted into their tables, numbered here, in one transaction.
 void BM_DirectInsert(benchmark::State& state)
 {
@@ -103,19 +123,20 @@ void BM_DirectInsert(benchmark::State& state)
     for (auto _ : state) {
         items = 0;
         TTransactionScope tx;
+        // The receivables' numbers taken at once, as a bulk insert does.
+        qint64 id = QueryLast(plan.receivables.size()) - qint64(plan.receivables.size());
         int number = 0;
         for (const TFeeReceivable& r : plan.receivables) {
+            ++id;
             const QString vs = QStringLiteral("%1%2").arg(kYear).arg(++number, 4, 10, QLatin1Char('0'));
-            auto q = xSQLOpen(QStringLiteral("insert into PR_PREDPIS (ID_Obdobi, Platce, Email, ID_Clen, ID_Rodic, ID_Rodina, VS, Datum, Splatnost)"
-                                             " values (%1, %2, %3, %4, %5, %6, %7, %8, %9) returning ID")
-                                  .arg(SqlLiteral(g_period), SqlLiteral(r.payer), SqlLiteral(r.mail),
-                                       SqlLiteral(r.payerMemberId ? QVariant(r.payerMemberId) : Null),
-                                       SqlLiteral(r.parentId ? QVariant(r.parentId) : Null), SqlLiteral(r.familyId ? QVariant(r.familyId) : Null),
-                                       SqlLiteral(vs), SqlLiteral(QDate(kYear, 1, 15)), SqlLiteral(QDate(kYear, 3, 31))),
-                              true);
-            q->Fetch();
-            const qint64 id = q->GetInteger(QStringLiteral("ID"));
-            q.reset();
+            xSQLOpen(QStringLiteral("insert into PR_PREDPIS (ID, ID_Obdobi, Platce, Email, ID_Clen, ID_Rodic, ID_Rodina, VS, Datum, Splatnost)"
+                                    " values (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10)")
+                         .arg(SqlLiteral(id), SqlLiteral(g_period), SqlLiteral(r.payer), SqlLiteral(r.mail),
+                              SqlLiteral(r.payerMemberId ? QVariant(r.payerMemberId) : Null),
+                              SqlLiteral(r.parentId ? QVariant(r.parentId) : Null), SqlLiteral(r.familyId ? QVariant(r.familyId) : Null),
+                              SqlLiteral(vs), SqlLiteral(QDate(kYear, 1, 15)))
+                         .arg(SqlLiteral(QDate(kYear, 3, 31))),
+                     false);
             for (const TFeeItem& item : r.items) {
                 xSQLOpen(QStringLiteral("insert into PR_POLOZKA (ID_Predpis, ID_Obdobi, ID_Clen, Jmeno, Castka, Pravidlo)"
                                         " values (%1, %2, %3, %4, %5, %6)")
@@ -139,6 +160,7 @@ void BM_DirectInsert(benchmark::State& state)
 
 BENCHMARK(BM_DirectInsert)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FeeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FeePlan)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
