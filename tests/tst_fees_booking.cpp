@@ -5,12 +5,18 @@
 
 #include "TestEnv.h"
 
+#include "core/uDialogs.h"
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
+#include "fees/fPrPlatba.h"
 #include "fees/uPrZauctovani.h"
 #include "fees/uPrispevkyDB.h"
 
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -103,6 +109,7 @@ private Q_SLOTS:
     void deletingTheDocumentUnlinksThePayment();
     void joinsTheCallersTransaction();
     void defaultsAndChosenSettings();
+    void paymentWindowBooksOrSaysWhy();
 };
 
 void TestFeesBooking::bookedAsTheSwitchesSay_data()
@@ -283,6 +290,33 @@ void TestFeesBooking::defaultsAndChosenSettings()
     setting(QStringLiteral("PR_JU_Rada_H"), QStringLiteral("999"));
     QVERIFY_REFUSED(QStringLiteral("nepatří k daňové evidenci roku 2026"),
                     RecordFeePayment(receivable, QDate(Year, 5, 2), kc(1), u'H', QString()));
+}
+
+// "Platba příspěvku" through its buttons: a refused booking is said and the
+// window stays open with nothing stored; a corrected date stores and books.
+void TestFeesBooking::paymentWindowBooksOrSaysWhy()
+{
+    setting(QStringLiteral("PU"), QStringLiteral("1"));
+    TfrmPrPlatba w;
+    QList<Dialogs::Shown> shown;
+    QString afterRefusal;
+    QTimer::singleShot(0, &w, [&] {
+        w.findChild<QRadioButton*>(QStringLiteral("radHotove"))->setChecked(true);
+        auto* date = w.findChild<QDateEdit*>(QStringLiteral("dtmDatum"));
+        date->setDate(QDate(2027, 1, 5));
+        w.findChild<QPushButton*>(QStringLiteral("cmdUlozit"))->click();
+        shown = Dialogs::takeShown();
+        afterRefusal = QStringLiteral("%1 %2").arg(w.isVisible()).arg(counts());
+        date->setDate(QDate(Year, 2, 10));
+        w.findChild<QPushButton*>(QStringLiteral("cmdUlozit"))->click();
+    });
+    QCOMPARE(w.Open(receivable, kc(1200), QStringLiteral("VS 20260001")), int(mrOK));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].text.contains(QStringLiteral("Účetní rok 2027 není založen")), qPrintable(shown[0].text));
+    QCOMPARE(afterRefusal, QStringLiteral("1 0 0 0"));
+    QCOMPARE(counts(), QStringLiteral("1 0 1"));
+    QCOMPARE(row(QStringLiteral("select a.Zpusob, cast(a.Castka as integer), d.CD from PR_PLATBA a join PU_DOKLAD d on d.ID = a.ID_PU_Doklad")),
+             QStringLiteral("H 1200 PP26-001"));
 }
 
 QTEST_MAIN(TestFeesBooking)
