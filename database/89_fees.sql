@@ -41,16 +41,21 @@
      PR_PREDPIS_NEW (ID_Obdobi, Platce, Email, ID_Clen, ID_Rodic, ID_Rodina,
                       Datum, Splatnost) -> ID, VS.
      PR_POLOZKA_NEW (ID_Predpis, ID_Clen, Castka, Pravidlo).
-     PR_PREDPIS_ALL (ID_Obdobi, Stav, Hledat, Dnes) -> the receivables with
-                      paid and remaining amounts; Stav 1 unpaid, 2 overdue,
-                      3 paid, 4 cancelled, null all but cancelled.
+     PR_PREDPIS_ALL (ID_Obdobi, Stav, Hledat, Dnes[, ID_Kategorie, ID_Rodina])
+                      -> the receivables with paid and remaining amounts;
+                      Stav 1 unpaid, 2 overdue, 3 paid, 4 cancelled, 0 all,
+                      null all but cancelled; a category of any member
+                      charged; a family (0: payers without one).
      PR_PREDPIS_OTEVRENE -> ID, VS, Zbyva, Platce: receivables not cancelled
                       with something left to pay.
      PR_PREDPIS_STORNO (ID, Duvod), PR_PREDPIS_DEL (ID).
      PR_PLATBA_INS (ID_Predpis, Datum, Castka, Zpusob, Poznamka) -> ID.
      PR_PLATBA_DEL (ID).
      PR_UCET_CLENA (ID_Clen) -> the member's receivables and payments by date
-                      with the running balance. */
+                      with the running balance.
+     PR_RODINA_NAVRH (ID_Clen) -> the children sharing the member's parent (a
+                      proposed family); PR_RODINA_NEW (Nazev, Email) -> ID;
+                      PR_CLEN_DETAIL (ID_Clen) -> the member's fee settings. */
 
 CREATE TABLE PR_OBDOBI (
   ID D_ID NOT NULL PRIMARY KEY,
@@ -423,7 +428,8 @@ BEGIN
     SELECT :ID_Predpis, :obdobi, ID, TRIM(Prijmeni || ' ' || COALESCE(Jmeno, '')), :Castka, :Pravidlo FROM CL_CLEN WHERE ID = :ID_Clen;
 END^
 
-CREATE OR ALTER PROCEDURE PR_PREDPIS_ALL (ID_Obdobi INTEGER, Stav SMALLINT, Hledat VARCHAR(100), Dnes DATE)
+CREATE OR ALTER PROCEDURE PR_PREDPIS_ALL (ID_Obdobi INTEGER, Stav SMALLINT, Hledat VARCHAR(100), Dnes DATE,
+  ID_Kategorie VARCHAR(20) = NULL, ID_Rodina INTEGER = NULL)
 RETURNS (ID INTEGER, VS VARCHAR(10), Platce VARCHAR(100), Email VARCHAR(100), Clenove VARCHAR(2000), Castka NUMERIC(18,4),
          Zaplaceno NUMERIC(18,4), Zbyva NUMERIC(18,4), Datum DATE, Splatnost DATE, Stav_Text VARCHAR(30), Po_Splatnosti SMALLINT,
          Storno SMALLINT, Storno_Duvod VARCHAR(255), Odeslano TIMESTAMP, Upominka1 TIMESTAMP, Upominka2 TIMESTAMP, Obdobi VARCHAR(100))
@@ -435,6 +441,9 @@ BEGIN
              p.Datum, p.Splatnost, p.Storno, p.Storno_Duvod, p.Odeslano, p.Upominka1, p.Upominka2, o.Nazev
       FROM PR_PREDPIS p JOIN PR_OBDOBI o ON o.ID = p.ID_Obdobi
       WHERE (:ID_Obdobi IS NULL OR p.ID_Obdobi = :ID_Obdobi)
+        AND (:ID_Kategorie IS NULL OR EXISTS (SELECT 1 FROM PR_POLOZKA i JOIN CL_CLEN c ON c.ID = i.ID_Clen
+                                               WHERE i.ID_Predpis = p.ID AND c.ID_Kategorie = :ID_Kategorie))
+        AND (:ID_Rodina IS NULL OR (:ID_Rodina = 0 AND p.ID_Rodina IS NULL) OR p.ID_Rodina = :ID_Rodina)
       ORDER BY p.VS
       INTO :ID, :VS, :Platce, :Email, :Castka, :Zaplaceno, :Datum, :Splatnost, :Storno, :Storno_Duvod, :Odeslano,
            :Upominka1, :Upominka2, :Obdobi DO
@@ -555,6 +564,52 @@ BEGIN
     Zustatek = Zustatek + Predepsano - Zaplaceno;
     SUSPEND;
   END
+END^
+
+/* The children who pay with the member by the register's parents: those
+   whose primary parent has the member's parent's name and the same e-mail
+   or phone (the member included); nothing when the member has no parent
+   with a name and a contact. */
+CREATE OR ALTER PROCEDURE PR_RODINA_NAVRH (ID_Clen INTEGER)
+RETURNS (ID INTEGER, Jmeno VARCHAR(202), Rodic VARCHAR(100), Mail VARCHAR(100), ID_Rodina INTEGER)
+AS
+DECLARE VARIABLE jm VARCHAR(100);
+DECLARE VARIABLE m VARCHAR(100);
+DECLARE VARIABLE t VARCHAR(100);
+BEGIN
+  jm = NULL;
+  SELECT FIRST 1 UPPER(TRIM(DisplayName)), LOWER(NULLIF(TRIM(Mail), '')), REPLACE(NULLIF(TRIM(Telefon), ''), ' ', '')
+    FROM CL_RODIC WHERE ID_Clen = :ID_Clen ORDER BY Primarni DESC, ID INTO :jm, :m, :t;
+  IF (jm IS NULL OR jm = '' OR (m IS NULL AND t IS NULL)) THEN EXIT;
+  FOR SELECT c.ID, TRIM(c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')), MIN(TRIM(r.DisplayName)), MIN(NULLIF(TRIM(r.Mail), '')), MIN(f.ID_Rodina)
+      FROM CL_CLEN c JOIN CL_RODIC r ON r.ID_Clen = c.ID LEFT JOIN PR_CLEN f ON f.ID_Clen = c.ID
+      WHERE UPPER(TRIM(r.DisplayName)) = :jm
+        AND ((:m IS NOT NULL AND LOWER(TRIM(r.Mail)) = :m) OR (:t IS NOT NULL AND REPLACE(TRIM(r.Telefon), ' ', '') = :t))
+      GROUP BY c.ID, c.Prijmeni, c.Jmeno, c.Narozen
+      ORDER BY c.Narozen, c.ID
+      INTO :ID, :Jmeno, :Rodic, :Mail, :ID_Rodina DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_RODINA_NEW (Nazev VARCHAR(100), Email VARCHAR(100))
+RETURNS (ID INTEGER)
+AS
+BEGIN
+  IF (TRIM(COALESCE(Nazev, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte název rodiny (např. "Rodina Veselých").';
+  ID = GEN_ID(GEN_PR_RODINA_ID, 1);
+  INSERT INTO PR_RODINA (ID, Nazev, Email) VALUES (:ID, TRIM(:Nazev), NULLIF(TRIM(:Email), ''));
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_CLEN_DETAIL (ID_Clen INTEGER)
+RETURNS (Jmeno VARCHAR(202), Osvobozen SMALLINT, Duvod VARCHAR(255), Castka NUMERIC(18,4), ID_Rodina INTEGER)
+AS
+BEGIN
+  FOR SELECT TRIM(c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')), COALESCE(f.Osvobozen, 0), f.Duvod, f.Castka, f.ID_Rodina
+      FROM CL_CLEN c LEFT JOIN PR_CLEN f ON f.ID_Clen = c.ID WHERE c.ID = :ID_Clen
+      INTO :Jmeno, :Osvobozen, :Duvod, :Castka, :ID_Rodina DO
+    SUSPEND;
 END^
 
 SET TERM ; ^

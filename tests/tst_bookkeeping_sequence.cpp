@@ -1,8 +1,9 @@
 // The books under any sequence of a treasurer's steps: a seeded generator
 // of what the bookkeeping windows do (documents of every agenda with lines
-// and grant shares, corrections, deletions, payments across years, opening
-// balances, books, the chart, series and renumbering, founding, closing and
-// reopening years in any order, grants),
+// and grant shares, bank statements, invoice headers, corrections,
+// deletions, payments across years, opening balances, books, the chart,
+// series and renumbering, founding, closing and reopening years in any
+// order, grants),
 // each step issued as its window's calls in the window's transaction scope.
 // After every step the books must hold together:
 //   - every line posts to accounts of its document's year, within the year;
@@ -77,6 +78,9 @@ enum Kind {
     EditAccount,
     DeleteAccount,
     DeleteYear,
+    NewStatement,
+    DeleteStatement,
+    EditInvoice,
     KindCount
 };
 
@@ -84,10 +88,11 @@ const char* const kindNames[KindCount] = {"nový doklad",   "oprava řádku v de
                                           "úhrada",        "zrušení úhrady",        "počáteční stav", "úprava knihy",    "nová kniha",
                                           "nová řada",     "změna formátu řady",    "přečíslování",   "založení roku",   "závěrka",
                                           "zrušení závěrky", "aktuální rok",        "nová dotace",    "úprava dotace",   "smazání dotace",
-                                          "nový účet",     "úprava účtu",           "smazání účtu",   "smazání roku"};
+                                          "nový účet",     "úprava účtu",           "smazání účtu",   "smazání roku",
+                                          "nový výpis",    "smazání výpisu",        "úprava hlavičky faktury"};
 
 // How often a treasurer does each.
-const int kindWeights[KindCount] = {24, 8, 5, 4, 3, 6, 2, 4, 3, 1, 2, 2, 2, 3, 6, 4, 5, 2, 2, 1, 2, 2, 1, 1};
+const int kindWeights[KindCount] = {24, 8, 5, 4, 3, 6, 2, 4, 3, 1, 2, 2, 2, 3, 6, 4, 5, 2, 2, 1, 2, 2, 1, 1, 2, 1, 3};
 
 struct Step
 {
@@ -282,6 +287,7 @@ private:
     StepResult unpay(const Step& s);
     StepResult openingBalance(const Step& s);
     StepResult editBook(const Step& s);
+    StepResult editInvoice(const Step& s);
     StepResult other(const Step& s);
 
     qint64 m_partner = 0;
@@ -324,6 +330,7 @@ StepResult TestBookkeepingSequence::run(const Step& s)
     case Unpay: return unpay(s);
     case OpeningBalance: return openingBalance(s);
     case EditBook: return editBook(s);
+    case EditInvoice: return editInvoice(s);
     default: return other(s);
     }
 }
@@ -354,8 +361,15 @@ StepResult TestBookkeepingSequence::newDocument(const Step& s)
     };
     if (cash)
         header(QStringLiteral("pu_pokladna_new"), {series, QStringLiteral("Pokladna"), book, day, day, Null});
-    else if (agenda.startsWith(QLatin1String("BANKA")))
-        header(QStringLiteral("pu_banka_new"), {series, QStringLiteral("Banka"), book, QStringLiteral("7%1").arg(s.r[4] % 50), day, day, Null, Null});
+    else if (agenda.startsWith(QLatin1String("BANKA"))) {
+        // Mostly into a statement of its book, when the book has one.
+        const qint64 statement =
+            s.r[5] % 4 == 0 ? 0 : pickId(QStringLiteral("select ID from PU_BANKA_VYPIS where ID_Ucet = %1 order by ID").arg(book), s.r[5] >> 2);
+        header(QStringLiteral("pu_banka_new"), {series, QStringLiteral("Banka"), book, QStringLiteral("7%1").arg(s.r[4] % 50), day, day, Null,
+                                                statement ? QVariant(statement) : Null});
+        if (statement)
+            text += QStringLiteral(", výpis %1").arg(statement);
+    }
     else if (agenda.startsWith(QLatin1String("FA")))
         header(QStringLiteral("pu_fa_new"), {series, QStringLiteral("Faktura"), book, QStringLiteral("7%1").arg(s.r[4] % 50), day, day.addDays(14),
                                              day, m_partner, Null});
@@ -583,10 +597,75 @@ StepResult TestBookkeepingSequence::editBook(const Step& s)
                                .arg(doDeniku)};
 }
 
+// The invoice window's header saved with another book, symbol, due date
+// or partner; its lines stay.
+StepResult TestBookkeepingSequence::editInvoice(const Step& s)
+{
+    const qint64 invoice = pickId(QStringLiteral("select ID from PU_DOKLAD where ID_Agenda in ('FAV', 'FAP') order by ID"), s.r[0]);
+    if (invoice == 0)
+        return {Outcome::Skipped, QStringLiteral("žádná faktura")};
+    auto q = xProcCall(QStringLiteral("pu_fa_detail"), {invoice}, {}, true);
+    if (!q->Fetch())
+        return {Outcome::Skipped, QStringLiteral("bez faktury")};
+    if (q->GetInteger(QStringLiteral("ZAMEK")) != 0)
+        return {Outcome::Skipped, QStringLiteral("faktura %1 je zamčena").arg(invoice)};
+    const QDate issued = q->GetDate(QStringLiteral("Datum_Vystaveni"));
+    QVariant book = q->GetValue(QStringLiteral("ID_Ucet"));
+    QString vs = q->GetText(QStringLiteral("VS"));
+    QDate due = q->GetDate(QStringLiteral("Datum_Splatnosti"));
+    const QVariant partner = q->GetValue(QStringLiteral("ID_Kontakt"));
+    const QVariantList rest = {q->GetValue(QStringLiteral("Datum_Plneni")), partner, q->GetValue(QStringLiteral("ID_FA_ZPusobUhrady"))};
+    const QString name = q->GetText(QStringLiteral("DisplayName"));
+    q.reset();
+    QString text = QStringLiteral("faktura %1").arg(invoice);
+    switch (s.r[1] % 3) {
+    case 0:
+        if (const qint64 other = pickId(QStringLiteral("select ID from PU_UCET where Typ = 'B' order by ID"), s.r[2])) {
+            book = other;
+            text += QStringLiteral(", kniha %1").arg(other);
+        }
+        break;
+    case 1:
+        vs = QStringLiteral("9%1").arg(s.r[2] % 1000);
+        text += QStringLiteral(", VS ") + vs;
+        break;
+    default:
+        due = issued.addDays(int(s.r[2] % 60));
+        text += QStringLiteral(", splatnost ") + due.toString(QStringLiteral("d.M.yyyy"));
+        break;
+    }
+    xProcCall(QStringLiteral("pu_fa_edit"), {invoice, name, book, vs, issued, due, rest[0], rest[1], rest[2]});
+    return {Outcome::Done, text};
+}
+
 StepResult TestBookkeepingSequence::other(const Step& s)
 {
     const qint64 year = currentYear();
     switch (s.kind) {
+    case NewStatement: {
+        const qint64 book = pickId(QStringLiteral("select ID from PU_UCET where Typ = 'B' order by ID"), s.r[0]);
+        if (book == 0)
+            return {Outcome::Skipped, QStringLiteral("žádná banka")};
+        const QDate day = year ? dayIn(year, s.r[1]) : QDate(2026, 1, 31);
+        auto q = xProcCall(QStringLiteral("PU_BANKA_VYPIS_NEW"), {book, QStringLiteral("Výpis %1").arg(s.r[2] % 100), day}, {}, true);
+        const qint64 statement = q->Fetch() ? q->GetInteger(QStringLiteral("ID")) : 0;
+        q.reset();
+        if (statement && s.r[3] % 2 == 0)
+            xProcCall(QStringLiteral("pu_banka_vypis_aktualni"), {statement});
+        return {Outcome::Done, QStringLiteral("kniha %1, výpis %2 ze dne %3").arg(book).arg(statement).arg(day.toString(QStringLiteral("d.M.yyyy")))};
+    }
+    case DeleteStatement: {
+        const qint64 statement = pickId(QStringLiteral("select ID from PU_BANKA_VYPIS order by ID"), s.r[0]);
+        if (statement == 0)
+            return {Outcome::Skipped, QStringLiteral("žádný výpis")};
+        // The list offers the deletion only when the database says it may go.
+        auto q = xProcCall(QStringLiteral("PU_BANKA_VYPIS_CANDEL"), {statement}, {}, true);
+        if (!q->Fetch() || q->GetInteger(QStringLiteral("SMAZAT")) != 1)
+            return {Outcome::Skipped, QStringLiteral("výpis %1 smazat nelze").arg(statement)};
+        q.reset();
+        xProcCall(QStringLiteral("PU_BANKA_VYPIS_DEL"), {statement});
+        return {Outcome::Done, QStringLiteral("výpis %1").arg(statement)};
+    }
     case NewBook: {
         if (QueryInt(QStringLiteral("select count(*) from PU_UCET")) >= 5)
             return {Outcome::Skipped, QStringLiteral("dost knih")};

@@ -8,6 +8,8 @@
 #include "db/uProjectDB.h"
 #include "fees/uPrispevky.h"
 #include "fees/uPrispevkyDB.h"
+#include "fees/uPrVyzvy.h"
+#include "mail/uMailSettings.h"
 
 #include <QTest>
 
@@ -86,6 +88,8 @@ private Q_SLOTS:
     void secondRunAddsOnlyWhatIsNew();
     void cancellingDeletingAndPaying();
     void refusals();
+    void listFilters();
+    void requestsNeedTheAccountAndAServer();
 };
 
 void TestFees::ratesAndAges_data()
@@ -370,6 +374,76 @@ void TestFees::refusals()
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS")), qint64(0));
     ExpectRefusal([&] { xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, period, Null, 20, 10, QVariant::fromValue(kc(5)), Null}); },
                   QStringLiteral("menší než"));
+}
+
+// The list's filters: a category of any member charged, a family (or none).
+void TestFees::listFilters()
+{
+    const qint64 adult = newMember(QStringLiteral("Adamec"), QStringLiteral("Aleš"), QDate(1990, 1, 1));
+    const qint64 kid = newMember(QStringLiteral("Bureš"), QStringLiteral("Bob"), QDate(2015, 1, 1));
+    xSQLOpen(QStringLiteral("update CL_CLEN set ID_Kategorie = 'zactvo' where ID = %1").arg(kid), false);
+    xSQLOpen(QStringLiteral("update CL_CLEN set ID_Kategorie = 'vedouci' where ID = %1").arg(adult), false);
+    auto q = xProcCall(QStringLiteral("PR_RODINA_NEW"), {QStringLiteral("Rodina Burešových"), QStringLiteral("bures@example.cz")}, {}, true);
+    q->Fetch();
+    const qint64 family = q->GetInteger(QStringLiteral("ID"));
+    q.reset();
+    xProcCall(QStringLiteral("PR_CLEN_EDIT"), {kid, 0, Null, Null, family});
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    const struct
+    {
+        QVariant category, family;
+        QStringList payers;
+    } cases[] = {
+        {Null, Null, {QStringLiteral("Adamec Aleš"), QStringLiteral("Rodina Burešových")}},
+        {QStringLiteral("zactvo"), Null, {QStringLiteral("Rodina Burešových")}},
+        {QStringLiteral("vedouci"), Null, {QStringLiteral("Adamec Aleš")}},
+        {QStringLiteral("dorost"), Null, {}},
+        {Null, family, {QStringLiteral("Rodina Burešových")}},
+        {Null, 0, {QStringLiteral("Adamec Aleš")}},
+    };
+    for (const auto& c : cases) {
+        QStringList payers;
+        auto r = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {Null, Null, Null, QDate(2026, 2, 1), c.category, c.family}, {}, true);
+        while (r->Fetch())
+            payers << r->GetText(QStringLiteral("Platce"));
+        QCOMPARE(payers, c.payers);
+    }
+    // The family's payer gets its address.
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Email = 'bures@example.cz'")), qint64(1));
+}
+
+// No request without the club's account; a server that is down fails every
+// message, and nothing is marked sent.
+void TestFees::requestsNeedTheAccountAndAServer()
+{
+    newMember(QStringLiteral("Adamec"), QStringLiteral("Aleš"), QDate(1990, 1, 1));
+    xSQLOpen(QStringLiteral("update CL_CLEN set Mail = 'ales@example.cz'"), false);
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    ExpectRefusal([] { LoadFeePayee(); }, QStringLiteral("nemá platný bankovní účet"));
+
+    xSQLOpen(QStringLiteral("update OD_Oficiality set Nazev = 'Oddíl', Cislo_Uctu = '2000123456', Kod_Banka = '2010'"), false);
+    const TFeePayee payee = LoadFeePayee();
+    QCOMPARE(payee.iban, QStringLiteral("CZ7820100000002000123456"));
+    const QList<TFeeRequest> requests = LoadFeeRequests(FeeNoticeCandidates(TFeeNotice::Request, period, QDate(2026, 2, 1)), payee);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].spd, QStringLiteral("SPD*1.0*ACC:CZ7820100000002000123456*AM:1200.00*CC:CZK*DT:20260331*X-VS:20260001"
+                                             "*MSG:CLENSKY PRISPEVEK 2026 ADAMEC ALES*RN:Odd%C3%ADl"));
+    // Without the server's settings nothing is tried.
+    ExpectRefusal([&] { SendFeeNotices(TFeeNotice::Request, requests, payee, LoadFeeMailTemplate(TFeeNotice::Request)); },
+                  QStringLiteral("E-mail nelze odeslat"));
+    TMailSettings mail;
+    mail.server = QStringLiteral("127.0.0.1");
+    mail.port = 9; // nobody listens
+    mail.security = TMailSecurity::None;
+    mail.senderAddress = QStringLiteral("pokladnik@example.cz");
+    mail.Save();
+    const TFeeSendSummary summary = SendFeeNotices(TFeeNotice::Request, requests, payee, LoadFeeMailTemplate(TFeeNotice::Request));
+    QCOMPARE(summary.sent, 0);
+    QCOMPARE(summary.refused, 1);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano is not null")), qint64(0));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_ODESLANI where Odeslano = 0 and Vysledek containing 'nelze kontaktovat'")), qint64(1));
 }
 
 QTEST_GUILESS_MAIN(TestFees)

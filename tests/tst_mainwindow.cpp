@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(w->GroupUcetnictvi() >= 0, pu == 1);
         QCOMPARE(w->GroupZustatek() >= 0, pu == 1);
         QCOMPARE(w->GroupCestaky() >= 0, ce == 1);
-        QCOMPARE(w->Bar()->itemCount(w->GroupModuly()), ju == 1 ? 7 : 6);
+        QCOMPARE(w->Bar()->itemCount(w->GroupModuly()), ju == 1 ? 8 : 7); // the membership fees always
         if (pu == 1) {
             QCOMPARE(w->Bar()->itemCount(w->GroupUcetnictvi()), 7);
             QCOMPARE(w->Bar()->textCount(w->GroupZustatek()), 3);

@@ -59,7 +59,7 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     QList<QIcon> icons(22);
     for (int i : {0, 1, 2, 4, 20, 21})
         icons[i] = ListIcon(i);
-    for (TSListViewDB* list : {ui->lstAkce, ui->lstOslavenci, ui->lstUdalosti, ui->lstZustatek}) {
+    for (TSListViewDB* list : {ui->lstAkce, ui->lstOslavenci, ui->lstUdalosti, ui->lstZustatek, ui->lstPrispevky}) {
         list->SetImages(icons);
         list->Sort = false;
         list->SelectFirst = true;
@@ -67,6 +67,9 @@ TfrmInfo::TfrmInfo(QWidget* parent)
         // A summary of a few columns: the last one takes the rest, nothing to scroll.
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    ui->lstPrispevky->SetColumns({{QStringLiteral("Splatnost"), 85, QStringLiteral("Splatnost"), TSColumnKind::Date},
+                                  {QStringLiteral("Zbývá"), 90, QStringLiteral("Zbyva"), TSColumnKind::Money},
+                                  {QStringLiteral("Plátce"), 200, QStringLiteral("Platce")}});
     ui->lstAkce->SetColumns({{QStringLiteral("Datum"), 100}, {QStringLiteral("Jméno akce"), 240}, {QStringLiteral("Místo"), 140}});
     ui->lstOslavenci->SetColumns({{QStringLiteral("Datum"), 100}, {QStringLiteral("Jméno"), 220}, {QStringLiteral("Oslava"), 130}});
     ui->lstUdalosti->SetColumns({{QStringLiteral("Od"), 100}, {QStringLiteral("Do"), 100}, {QStringLiteral("Událost"), 300}});
@@ -97,6 +100,8 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     ui->layLevy->insertWidget(0, m_start);
     m_start->hide();
 
+    // An overdue fee opens the receivables' list.
+    connect(ui->lstPrispevky, &TSListView::DblSelectItem, this, [] { Modules().OpenPage(QStringLiteral("prispevky")); });
     connect(ui->lstAkce, &TSListView::DblSelectItem, this, [this](int row) { openEvent(ui->lstAkce->Model()->ID(row)); });
     connect(ui->lstOslavenci, &TSListView::DblSelectItem, this, [this](int row) { openMember(ui->lstOslavenci->Model()->ID(row)); });
     connect(ui->lstUdalosti, &TSListView::DblSelectItem, this, [this](int row) { openEntry(ui->lstUdalosti->Model()->ID(row)); });
@@ -126,7 +131,18 @@ void TfrmInfo::Refresh()
     fillEvents(today, until);
     fillCelebrants(today, until);
     fillOtherEntries(today, until);
+    fillOverdueFees();
     fillLogo();
+}
+
+void TfrmInfo::fillOverdueFees()
+{
+    // The fees' receivables past their due date, the oldest first; none: no group.
+    const bool fees = Modules().ModuleOn(QStringLiteral("fees"));
+    if (fees)
+        ui->lstPrispevky->OpenResult(xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {Null, 2, Null, Clock::today()},
+                                               QStringLiteral(" order by Splatnost, VS"), true));
+    ui->grpPrispevky->setVisible(fees && ui->lstPrispevky->Count() > 0);
 }
 
 void TfrmInfo::fillProfile()

@@ -34,6 +34,7 @@ private:
     void fillCelebrants(const QDate& from, const QDate& to);
     void fillOtherEntries(const QDate& from, const QDate& to);
     void fillLogo();
+    void fillOverdueFees();
     // Opens what a row of a list stands for; refreshes after OK.
     void openEvent(qint64 id);
     void openMember(qint64 id);

@@ -91,7 +91,9 @@ void TfrmPrOdeslat::Nacist()
         ++row;
     }
     ui->lblInfo->setText(requests.isEmpty() ? QStringLiteral("Není komu poslat: žádný předpis teď nečeká na tento druh zprávy.")
-                                            : QStringLiteral("%1 předpisů, z toho %2 s e-mailem.").arg(requests.size()).arg(withMail));
+                                            : QStringLiteral("%1, z toho %2 s e-mailem.")
+                                                  .arg(CountOf(int(requests.size()), "předpis", "předpisy", "předpisů"))
+                                                  .arg(withMail));
     const TFeeMailTemplate t = LoadFeeMailTemplate(kind);
     ui->txtPredmet->setText(t.subject);
     ui->txtText->setPlainText(t.body);
@@ -172,8 +174,12 @@ bool TfrmPrOdeslat::Odeslat()
     const TFeeSendSummary summary = RecordFeeNotices(kind, requests, batch);
     m_summary = summary;
     m_done = m_done || summary.sent > 0;
+    // The rows stay with their results; the ones sent are no longer ticked.
+    for (int i = 0; i < batch.results.size() && i < requests.size(); ++i)
+        if (batch.results[i].Accepted() && rowOf.contains(requests[i].id))
+            ui->grdPredpisy->item(rowOf[requests[i].id], colVS)->setCheckState(Qt::Unchecked);
     MessageDlg(summary.Text(), summary.refused ? TMsgKind::Warning : TMsgKind::Information);
-    FeeStep([this] { Nacist(); });
+    ui->cmdOdeslat->setEnabled(ticked(false).size() > ticked(true).size()); // someone ticked has an address
     return summary.refused == 0;
 }
 
@@ -187,13 +193,17 @@ void TfrmPrOdeslat::Tisk()
         RefuseFee(QStringLiteral("Není zaškrtnut žádný předpis."));
     const TFeeNotice kind = Druh();
     const QList<TFeeRequest> requests = LoadFeeRequests(ids, m_payee);
-    if (PrintFromWindow(this, FeeRequestPrintData(requests, m_payee, kind), QStringLiteral("frmPrVyzva")) == mrOK
-        && Confirm(QStringLiteral("Označit %1 vytištěných dopisů (%2) jako předané?").arg(requests.size()).arg(NoticeCaption(kind)))) {
+    PrintFromWindow(this, FeeRequestPrintData(requests, m_payee, kind), QStringLiteral("frmPrVyzva"));
+    if (Confirm(QStringLiteral("Označit %1 vytištěných dopisů (%2) jako předané?").arg(requests.size()).arg(NoticeCaption(kind)))) {
         QList<qint64> printed;
         for (const TFeeRequest& r : requests)
             printed << r.id;
         MarkFeeNoticePrinted(kind, printed);
         m_done = true;
-        Nacist();
+        for (int row = 0; row < ui->grdPredpisy->rowCount(); ++row)
+            if (printed.contains(ui->grdPredpisy->item(row, colVS)->data(Qt::UserRole).toLongLong())) {
+                ui->grdPredpisy->item(row, colVS)->setCheckState(Qt::Unchecked);
+                ui->grdPredpisy->item(row, colVysledek)->setText(QStringLiteral("vytištěno"));
+            }
     }
 }

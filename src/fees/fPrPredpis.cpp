@@ -5,6 +5,7 @@
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "fees/fPrPlatba.h"
+#include "fees/uPrVyzvy.h"
 #include "fees/uPrispevkyDB.h"
 #include "resources/Images.h"
 
@@ -48,6 +49,10 @@ TfrmPrPredpis::TfrmPrPredpis(QWidget* parent)
     ui->grdPlatby->setColumnWidth(0, 100);
     ui->grdPlatby->setColumnWidth(1, 100);
     ui->grdPlatby->setColumnWidth(2, 90);
+    setUp(ui->grdZpravy, {QStringLiteral("Kdy"), QStringLiteral("Co"), QStringLiteral("Komu"), QStringLiteral("Výsledek")});
+    ui->grdZpravy->setColumnWidth(0, 120);
+    ui->grdZpravy->setColumnWidth(1, 110);
+    ui->grdZpravy->setColumnWidth(2, 180);
     connect(ui->cmdPlatba, &QPushButton::clicked, this, &TfrmPrPredpis::NovaPlatba);
     connect(ui->cmdSmazatPlatbu, &QPushButton::clicked, this, &TfrmPrPredpis::SmazatPlatbu);
     connect(ui->cmdStorno, &QPushButton::clicked, this, &TfrmPrPredpis::Stornovat);
@@ -112,6 +117,18 @@ void TfrmPrPredpis::fill()
         ui->grdPlatby->setItem(row, 3, cell(pays->GetText(QStringLiteral("Poznamka"))));
     }
     ui->cmdSmazatPlatbu->setEnabled(ui->grdPlatby->rowCount() > 0);
+    pays.reset();
+
+    ui->grdZpravy->setRowCount(0);
+    auto sent = xSQLOpen(QStringLiteral("select Cas, Druh, Adresa, Vysledek from PR_ODESLANI where ID_Predpis = %1 order by Cas, ID").arg(m_id), true);
+    while (sent->Fetch()) {
+        const int row = ui->grdZpravy->rowCount();
+        ui->grdZpravy->insertRow(row);
+        ui->grdZpravy->setItem(row, 0, cell(sent->GetDateTime(QStringLiteral("Cas")).toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+        ui->grdZpravy->setItem(row, 1, cell(NoticeCaption(TFeeNotice(sent->GetInteger(QStringLiteral("Druh"))))));
+        ui->grdZpravy->setItem(row, 2, cell(sent->GetText(QStringLiteral("Adresa"))));
+        ui->grdZpravy->setItem(row, 3, cell(sent->GetText(QStringLiteral("Vysledek"))));
+    }
 }
 
 void TfrmPrPredpis::NovaPlatba()

@@ -52,9 +52,7 @@ TfrmPrPredpisBeh::TfrmPrPredpisBeh(QWidget* parent)
     connect(ui->cmdNahled, &QPushButton::clicked, this, [this] { FeeStep([this] { Nahled(); }); });
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] { FeeStep([this] { Nahled(); }); });
     connect(ui->cmbObdobi, &QComboBox::activated, this, [this] {
-        auto q = xSQLOpen(QStringLiteral("select Splatnost from PR_OBDOBI where ID = ") + SqlLiteral(ui->cmbObdobi->SelectedID()), true);
-        if (q->Fetch() && !q->IsNull(0))
-            ui->dtmSplatnost->setDate(q->GetValue(0).toDate());
+        proposeDue();
         FeeStep([this] { Nahled(); });
     });
     connect(ui->cmdPredepsat, &QPushButton::clicked, this, [this] { FeeStep([this] { Predepsat(); }); });
@@ -62,6 +60,18 @@ TfrmPrPredpisBeh::TfrmPrPredpisBeh(QWidget* parent)
 }
 
 TfrmPrPredpisBeh::~TfrmPrPredpisBeh() = default;
+
+// The period's due date; one already past gives a month from the run's date.
+void TfrmPrPredpisBeh::proposeDue()
+{
+    QDate due;
+    auto q = xSQLOpen(QStringLiteral("select coalesce(Splatnost, Datum_Do) from PR_OBDOBI where ID = ") + SqlLiteral(ui->cmbObdobi->SelectedID()), true);
+    if (q->Fetch())
+        due = q->GetValue(0).toDate();
+    if (!due.isValid() || due < ui->dtmDatum->date())
+        due = ui->dtmDatum->date().addDays(30);
+    ui->dtmSplatnost->setDate(due);
+}
 
 int TfrmPrPredpisBeh::Open(qint64 periodId)
 {
@@ -74,10 +84,7 @@ int TfrmPrPredpisBeh::Open(qint64 periodId)
     else
         ui->cmbObdobi->setCurrentIndex(0);
     ui->dtmDatum->setDate(Clock::today());
-    auto q = xSQLOpen(QStringLiteral("select Splatnost, Datum_Do from PR_OBDOBI where ID = ") + SqlLiteral(ui->cmbObdobi->SelectedID()), true);
-    if (q->Fetch())
-        ui->dtmSplatnost->setDate(q->IsNull(0) ? q->GetValue(1).toDate() : q->GetValue(0).toDate());
-    q.reset();
+    proposeDue();
     Nahled();
     ui->cmdPredepsat->setFocus();
     return ShowModal();
@@ -105,11 +112,10 @@ void TfrmPrPredpisBeh::Nahled()
         put(ui->grdBez, row, 1, s.reason);
         ++row;
     }
-    ui->lblSouhrn->setText(QStringLiteral("Přibude %1 předpisů pro %2 členů, celkem %3; již předepsáno: %4 členů.")
-                               .arg(m_plan.receivables.size())
-                               .arg(m_plan.NewItems())
-                               .arg(MoneyToText(m_plan.Total(), true))
-                               .arg(m_plan.alreadyCharged));
+    ui->lblSouhrn->setText(QStringLiteral("Přibude %1 pro %2, celkem %3; již předepsáno: %4.")
+                               .arg(CountOf(int(m_plan.receivables.size()), "předpis", "předpisy", "předpisů"),
+                                    CountOf(m_plan.NewItems(), "člena", "členy", "členů"), MoneyToText(m_plan.Total(), true),
+                                    CountOf(m_plan.alreadyCharged, "člen", "členové", "členů")));
     ui->cmdPredepsat->setEnabled(!m_plan.receivables.empty());
 }
 
@@ -123,10 +129,9 @@ bool TfrmPrPredpisBeh::Predepsat()
         const TFeeRunResult result = StoreFeeRun(ui->cmbObdobi->SelectedID().toLongLong(), ui->dtmDatum->date(), ui->dtmSplatnost->date(), m_plan);
         m_charged = true;
         Nahled();
-        MessageDlg(QStringLiteral("Předepsáno: %1 (%2 předpisů, variabilní symboly %3 až %4).")
-                       .arg(result.Summary())
-                       .arg(result.receivables)
-                       .arg(result.symbols.value(0), result.symbols.value(result.symbols.size() - 1)),
+        MessageDlg(QStringLiteral("Předepsáno: %1 (%2, variabilní symboly %3 až %4).")
+                       .arg(result.Summary(), CountOf(result.receivables, "předpis", "předpisy", "předpisů"), result.symbols.value(0),
+                            result.symbols.value(result.symbols.size() - 1)),
                    TMsgKind::Information);
     });
 }

@@ -27,6 +27,8 @@ public:
     const TFeePlan& Plan() const { return m_plan; }
 
 private:
+    void proposeDue();
+
     std::unique_ptr<Ui::TfrmPrPredpisBeh> ui;
     TFeePlan m_plan;
     bool m_charged = false;

@@ -87,7 +87,7 @@ TfrmPrispevky::TfrmPrispevky(QWidget* parent)
     ui->cmbStav->AddWithID(QStringLiteral("stornované"), int(stCancelled));
     ui->cmbStav->AddWithID(QStringLiteral("platné (bez storna)"), Null);
     ui->cmbStav->AddWithID(QStringLiteral("vše"), int(stAll));
-    for (TSComboBox* combo : {ui->cmbObdobi, ui->cmbStav})
+    for (TSComboBox* combo : {ui->cmbObdobi, ui->cmbStav, ui->cmbKategorie, ui->cmbRodina})
         combo->Act_Find = actVyhledat;
     connect(ui->txtHledat, &QLineEdit::returnPressed, actVyhledat, &QAction::trigger);
 
@@ -137,6 +137,16 @@ TfrmPrispevky::~TfrmPrispevky() = default;
 
 void TfrmPrispevky::FillPeriods()
 {
+    const QVariant category = ui->cmbKategorie->count() ? ui->cmbKategorie->SelectedID() : Null;
+    xTable2Combo(ui->cmbKategorie, QStringLiteral("CL_KATEGORIE"), true, true, QStringLiteral("všechny"));
+    if (!VarIsNull(category))
+        ui->cmbKategorie->SelectID(category);
+    const QVariant family = ui->cmbRodina->count() ? ui->cmbRodina->SelectedID() : Null;
+    xResult2Combo(ui->cmbRodina, xSQLOpen(QStringLiteral("select ID, Nazev from PR_RODINA order by Nazev"), true), true, QStringLiteral("Nazev"),
+                  QStringLiteral("ID"), true, QStringLiteral("všichni plátci"));
+    ui->cmbRodina->AddWithID(QStringLiteral("bez rodiny"), 0);
+    if (!VarIsNull(family))
+        ui->cmbRodina->SelectID(family);
     const QVariant chosen = ui->cmbObdobi->count() ? ui->cmbObdobi->SelectedID() : Null;
     xResult2Combo(ui->cmbObdobi, xProcCall(QStringLiteral("PR_OBDOBI_ALL"), {}, {}, true), true, QStringLiteral("Nazev"), QStringLiteral("ID"),
                   true, QStringLiteral("všechna období"));
@@ -165,13 +175,18 @@ void TfrmPrispevky::DefaultFilter()
     // The newest period (the first after "všechna období"), all valid receivables.
     ui->cmbObdobi->setCurrentIndex(ui->cmbObdobi->count() > 1 ? 1 : 0);
     ui->cmbStav->SelectID(Null);
+    ui->cmbKategorie->setCurrentIndex(0);
+    ui->cmbRodina->setCurrentIndex(0);
     ui->txtHledat->clear();
 }
 
 QString TfrmPrispevky::SearchSQL()
 {
     const QVariant period = ui->cmbObdobi->SelectedID();
-    return xProcText(QStringLiteral("PR_PREDPIS_ALL"), {period, ui->cmbStav->SelectedID(), ui->txtHledat->text(), Clock::today()}, {}, true);
+    return xProcText(QStringLiteral("PR_PREDPIS_ALL"),
+                     {period, ui->cmbStav->SelectedID(), ui->txtHledat->text(), Clock::today(), ui->cmbKategorie->SelectedID(),
+                      ui->cmbRodina->SelectedID()},
+                     {}, true);
 }
 
 void TfrmPrispevky::showTotals()

@@ -1,6 +1,7 @@
 // Membership fees: the periods and their schedules, the run that charges
 // the members, the receivables with their payments, requests and reminders.
 
+#include "fees/fPrClen.h"
 #include "fees/fPrispevky.h"
 #include "ui/uModules.h"
 
@@ -32,4 +33,5 @@ void RegisterModule_fees(TModules& modules)
     fees.reportGroups << TReportGroup{QStringLiteral("frmPrispevky"), QStringLiteral("Členské příspěvky")}
                       << TReportGroup{QStringLiteral("frmPrVyzva"), QStringLiteral("Výzvy k platbě příspěvků")};
     modules.Register(std::move(fees));
+    modules.Provide<int(QWidget*, qint64)>(QStringLiteral("OpenMemberFees"), kModule, OpenMemberFees);
 }

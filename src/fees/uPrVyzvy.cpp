@@ -104,9 +104,16 @@ QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& pa
         r.left = q->GetCurrency(QStringLiteral("Zbyva"));
         r.due = q->GetDate(QStringLiteral("Splatnost"));
         q.reset();
-        auto items = xSQLOpen(QStringLiteral("select Jmeno, Castka, Pravidlo from PR_POLOZKA where ID_Predpis = %1 order by ID").arg(id), true);
-        while (items->Fetch())
+        auto items = xSQLOpen(QStringLiteral("select i.Jmeno, i.Castka, i.Pravidlo, c.Ulice, c.CP, c.PSC, c.Mesto from PR_POLOZKA i"
+                                             " left join CL_CLEN c on c.ID = i.ID_Clen where i.ID_Predpis = %1 order by i.ID")
+                                  .arg(id),
+                              true);
+        while (items->Fetch()) {
             r.items << TFeeRequestItem{items->GetText(0), items->GetCurrency(QStringLiteral("Castka")), items->GetText(2)};
+            if (r.address.isEmpty() && !items->GetText(6).trimmed().isEmpty())
+                r.address = (items->GetText(3) + QLatin1Char(' ') + items->GetText(4)).simplified() + QLatin1Char('\n')
+                            + (items->GetText(5) + QLatin1Char(' ') + items->GetText(6)).simplified();
+        }
         TSpdPayment payment;
         payment.iban = payee.iban;
         payment.amount = r.left;
@@ -148,12 +155,12 @@ TReportDataList FeeRequestPrintData(const QList<TFeeRequest>& requests, const TF
     auto heads = std::make_unique<TReportMemTable>(
         QStringLiteral("dsVyzvy"),
         QStringList{QStringLiteral("ID"), QStringLiteral("NAZEV_TISKU"), QStringLiteral("ODDIL"), QStringLiteral("PLATCE"),
-                    QStringLiteral("EMAIL"), QStringLiteral("VS"), QStringLiteral("OBDOBI"), QStringLiteral("CASTKA"), QStringLiteral("ZBYVA"),
+                    QStringLiteral("EMAIL"), QStringLiteral("ADRESA"), QStringLiteral("VS"), QStringLiteral("OBDOBI"), QStringLiteral("CASTKA"), QStringLiteral("ZBYVA"),
                     QStringLiteral("SPLATNOST"), QStringLiteral("UCET"), QStringLiteral("IBAN"), QStringLiteral("QR"), QStringLiteral("ZPRAVA")});
     auto items = std::make_unique<TReportMemTable>(
         QStringLiteral("dsPolozky"), QStringList{QStringLiteral("ID_PREDPIS"), QStringLiteral("JMENO"), QStringLiteral("CASTKA"), QStringLiteral("PRAVIDLO")});
     for (const TFeeRequest& r : requests) {
-        heads->AppendRow({r.id, NoticeCaption(kind), payee.club, r.payer, r.mail, r.vs, r.period, QVariant::fromValue(r.charged),
+        heads->AppendRow({r.id, NoticeCaption(kind), payee.club, r.payer, r.mail, r.address, r.vs, r.period, QVariant::fromValue(r.charged),
                           QVariant::fromValue(r.left), r.due, payee.account, payee.iban,
                           r.qr.isNull() ? QString() : QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png(r.qr).toBase64()),
                           FeeMessage(r.period, r.payer)});

@@ -44,6 +44,7 @@ struct TFeeRequest
     qint64 id = 0;
     QString payer;
     QString mail;
+    QString address; // the first member's postal address, for the letter
     QString vs;
     QString period;
     Money charged;

@@ -89,6 +89,11 @@ TfrmClen::TfrmClen(QWidget* parent)
             SetPhoto(file);
     });
     connect(ui->cmdTisk, &QPushButton::clicked, this, &TfrmClen::Tisk);
+    // The member's fees, where the fees' module serves them: a stored person only.
+    connect(ui->cmdPrispevky, &QPushButton::clicked, this, [this] {
+        if (ID > 0)
+            Modules().Call<int(QWidget*, qint64)>(QStringLiteral("OpenMemberFees"), this, ID);
+    });
     ui->dtmClenstvi->setCalendarPopup(false);
     ui->tabMain->setUsesScrollButtons(false);
 }
@@ -146,6 +151,8 @@ void TfrmClen::FillPickers()
 
 void TfrmClen::ClearData()
 {
+    ui->cmdPrispevky->setVisible(Modules().Available(QStringLiteral("OpenMemberFees")));
+    ui->cmdPrispevky->setEnabled(false); // a new person has no fees before being saved
     ui->lblNazev->SetCaption(QStringLiteral("Nový člen"));
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (e->parent() != ui->cmbKategorie && e->parent() != ui->cmbRodTyp && e != ui->dtmClenstvi->findChild<QLineEdit*>())
@@ -174,6 +181,8 @@ void TfrmClen::ClearData()
 
 void TfrmClen::LoadData()
 {
+    ui->cmdPrispevky->setVisible(Modules().Available(QStringLiteral("OpenMemberFees")));
+    ui->cmdPrispevky->setEnabled(true);
     auto q = xProcCall(QStringLiteral("CL_Clen_DETAIL"), {ID}, {}, true);
     if (!q->Fetch())
         throw TTalbreckException(QStringLiteral("Člen již v evidenci není."));

@@ -18,6 +18,7 @@ QString moduleOfService(const QString& service)
         {QStringLiteral("CreateFirstTaxYear"), QStringLiteral("Daňová evidence")},
         {QStringLiteral("OpenTaxDocument"), QStringLiteral("Daňová evidence")},
         {QStringLiteral("CreateFirstBookkeepingYear"), QStringLiteral("Účetnictví")},
+        {QStringLiteral("OpenMemberFees"), QStringLiteral("Příspěvky")},
         {QStringLiteral("Print"), QStringLiteral("Tiskové sestavy")},
         {QStringLiteral("PrintByYear"), QStringLiteral("Tiskové sestavy")},
     };

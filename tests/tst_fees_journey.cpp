@@ -1,0 +1,402 @@
+// A period of membership fees as a treasurer goes through it in the program
+// started as a user starts it: the club's account in the profile, the
+// schedule, the run with its preview, a payment, requests by e-mail through
+// a real SMTP server on 127.0.0.1 and on paper for the payer without an
+// address, the board's overview, and a reminder after the due date. Every
+// figure is checked where the program shows, sends or prints it; the QR
+// codes are decoded from the letter's PDF and the e-mail's picture.
+#include "E2E.h"
+#include "SmtpServer.h"
+
+#include "core/Money.h"
+#include "core/uClock.h"
+#include "core/uDialogs.h"
+#include "dashboard/fInfo.h"
+#include "db/uDB_FB.h"
+#include "mail/uMailSettings.h"
+#include "reports/fFormDB.h"
+#include "reports/uReportEngine.h"
+#include "reports/uReportsLoader.h"
+#include "shell/fMain.h"
+#include "shell/uStartup.h"
+#include "ui/SComboBox.h"
+#include "ui/SCurrencyEdit.h"
+#include "ui/SListView.h"
+#include "ui/uModules.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+template <class T = QWidget> T* find(QWidget* w, const char* name)
+{
+    auto* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("%s has no %s", qPrintable(w->objectName()), name);
+    return c;
+}
+
+void press(QWidget* w, const char* name)
+{
+    auto* b = find<QAbstractButton>(w, name);
+    if (!b->isEnabled())
+        qWarning("%s: %s is disabled", qPrintable(w->objectName()), name);
+    b->click();
+}
+
+void setCell(QTableWidget* grid, int row, int column, const QString& text)
+{
+    grid->item(row, column)->setText(text);
+}
+
+// With ZUNO_SCREENSHOTS set to a folder, the windows are kept there to look at.
+void shot(QWidget* w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QWidget* top = w->window();
+    top->grab().save(folder + QStringLiteral("/fees-") + name + QStringLiteral(".png"));
+}
+
+QString squeeze(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+QStringList qrCodesOfPng(const QByteArray& png, const QString& folder)
+{
+    const QString file = folder + QStringLiteral("/qr.png");
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(png);
+    f.close();
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
+    zbar.waitForFinished(30000);
+    return QString::fromUtf8(zbar.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestFeesJourney : public E2ECase
+{
+    Q_OBJECT
+
+    QMap<QString, std::function<void(QWidget*)>> m_work;
+    int m_pdfs = 0;
+
+    // Does `work` inside the window `name` when it opens; the work closes it.
+    void inWindow(const QString& name, std::function<void(QWidget*)> work)
+    {
+        m_work[name] = std::move(work);
+        onModal = [this](QWidget* w) {
+            const auto it = m_work.constFind(w->objectName());
+            if (it == m_work.cend())
+                return;
+            keepModalOpen = true;
+            const auto todo = *it;
+            const QPointer<QWidget> window(w);
+            QTimer::singleShot(0, w, [window, todo] {
+                todo(window);
+                if (window && window->isVisible()) {
+                    QTest::qFail("a window stayed open", __FILE__, __LINE__);
+                    if (auto* d = qobject_cast<QDialog*>(window.data()))
+                        d->done(QDialog::Rejected);
+                }
+            });
+        };
+    }
+
+    TfrmFormDB* reportWindow() { return ReportsLoaded() ? qobject_cast<TfrmFormDB*>(ReportsApi().reportWindow()) : nullptr; }
+
+    // The print the report window holds, as a PDF (kept with ZUNO_SCREENSHOTS).
+    QString printed(QString* pdfFile = nullptr)
+    {
+        TfrmFormDB* rw = reportWindow();
+        if (!rw || rw->DataSets().empty() || rw->Engine()->PageCount() < 1)
+            return {};
+        const QString pdf = env->programDir() + QStringLiteral("fees%1.pdf").arg(++m_pdfs);
+        rw->Engine()->ExportPdf(pdf);
+        rw->Finish();
+        if (const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !folder.isEmpty())
+            QFile::copy(pdf, folder + QStringLiteral("/fees%1.pdf").arg(m_pdfs));
+        if (pdfFile)
+            *pdfFile = pdf;
+        return pdfText(pdf);
+    }
+
+    // The newest box shown (the watch's record brought up to date first).
+    QString lastShown()
+    {
+        errorsShown();
+        return shown.value(shown.size() - 1);
+    }
+
+    QWidget* page(const QString& name)
+    {
+        if (!Modules().OpenPage(name))
+            qFatal("no page %s", qPrintable(name));
+        return MainWindow()->WorkArea()->activeSubWindow()->widget();
+    }
+
+    static void member(const QString& surname, const QString& name, const QDate& born, bool isMember, const QString& mail,
+                       const QString& parent = {}, const QString& parentMail = {})
+    {
+        const qint64 id = QueryInt(QStringLiteral("select gen_id(GEN_CL_CLEN_ID, 1) from rdb$database"));
+        xSQLOpen(QStringLiteral("insert into CL_CLEN (ID, Prijmeni, Jmeno, Narozen, Clen, Clenstvi, Mail, ID_Kategorie)"
+                                " values (%1, %2, %3, %4, %5, '2020-01-01', %6, %7)")
+                     .arg(id)
+                     .arg(SqlQuoted(surname), SqlQuoted(name), SqlLiteral(born))
+                     .arg(isMember ? 1 : 0)
+                     .arg(SqlQuoted(mail), SqlQuoted(born.year() >= 2009 ? QStringLiteral("zactvo") : QStringLiteral("ostatni"))),
+                 false);
+        if (!parent.isEmpty())
+            xSQLOpen(QStringLiteral("insert into CL_RODIC (ID, ID_Clen, ID_Rodic_Typ, DisplayName, Mail, Primarni)"
+                                    " values (gen_id(GEN_CL_RODIC_ID, 1), %1, (select min(ID) from CL_RODIC_TYP), %2, %3, 1)")
+                         .arg(id)
+                         .arg(SqlQuoted(parent), SqlQuoted(parentMail)),
+                     false);
+    }
+
+private Q_SLOTS:
+    void aPeriodOfFees()
+    {
+        layOut();
+        QVERIFY(start());
+
+        // The club's account in its profile: the requests carry it.
+        inWindow(QStringLiteral("frmOficiality"), [](QWidget* w) {
+            find<QLineEdit>(w, "txtNazev")->setText(QStringLiteral("Turistický oddíl Šípek"));
+            find<QLineEdit>(w, "txtCisloUctu")->setText(QStringLiteral("2000123456"));
+            find<QLineEdit>(w, "txtKodBanka")->setText(QStringLiteral("2010"));
+            press(w, "cmdUlozit");
+        });
+        find<QAction>(MainWindow(), "mnuOficiality")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+
+        // The register: an adult, two children of one mother, a child whose
+        // father has no e-mail, and a former member.
+        member(QStringLiteral("Novák"), QStringLiteral("Jan"), QDate(1980, 4, 2), true, QStringLiteral("jan.novak@example.cz"));
+        member(QStringLiteral("Veselý"), QStringLiteral("Petr"), QDate(2014, 5, 6), true, {}, QStringLiteral("Jana Veselá"),
+               QStringLiteral("jana.vesela@example.cz"));
+        member(QStringLiteral("Veselá"), QStringLiteral("Anna"), QDate(2016, 7, 8), true, {}, QStringLiteral("Jana Veselá"),
+               QStringLiteral("jana.vesela@example.cz"));
+        member(QStringLiteral("Malý"), QStringLiteral("Ota"), QDate(2015, 9, 10), true, {}, QStringLiteral("Karel Malý"), {});
+        member(QStringLiteral("Dvořák"), QStringLiteral("Karel"), QDate(1950, 1, 1), false, {});
+
+        // 1. The schedule of 2026: adults 1 200, children 800, the second child half.
+        QWidget* fees = page(QStringLiteral("prispevky"));
+        QCOMPARE(fees->objectName(), QStringLiteral("frmPrispevky"));
+        inWindow(QStringLiteral("frmPrObdobi"), [](QWidget* w) {
+            QCOMPARE(find<QLineEdit>(w, "txtNazev")->text(), QStringLiteral("Příspěvky 2026"));
+            auto* grid = find<QTableWidget>(w, "grdSazby");
+            QCOMPARE(grid->rowCount(), 2);
+            setCell(grid, 0, 3, QStringLiteral("1 200"));
+            setCell(grid, 1, 3, QStringLiteral("800"));
+            find<QSpinBox>(w, "spnSleva")->setValue(50);
+            shot(w, QStringLiteral("sazebnik"));
+            press(w, "cmdUlozit");
+        });
+        find<QAction>(fees, "actSazebnik")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_SAZBA")), qint64(2));
+
+        // 2. The run: the preview first, then the receivables.
+        inWindow(QStringLiteral("frmPrPredpisBeh"), [this](QWidget* w) {
+            auto* preview = find<QTableWidget>(w, "grdNahled");
+            QCOMPARE(preview->rowCount(), 3);
+            QCOMPARE(preview->item(1, 0)->text(), QStringLiteral("Jana Veselá"));
+            QCOMPARE(squeeze(preview->item(1, 2)->text()), squeeze(QStringLiteral("1 200,00 Kč")));
+            QVERIFY(preview->item(1, 3)->text().contains(QStringLiteral("2. dítě: sleva 50 %")));
+            auto* none = find<QTableWidget>(w, "grdBez");
+            QCOMPARE(none->rowCount(), 1);
+            QCOMPARE(none->item(0, 1)->text(), QStringLiteral("není členem"));
+            QCOMPARE(find<QDateEdit>(w, "dtmSplatnost")->date(), QDate(2027, 1, 10)); // the period's is past: a month on
+            shot(w, QStringLiteral("predpis"));
+            press(w, "cmdPredepsat");
+            QVERIFY2(lastShown().contains(QStringLiteral("4 nových, 0 již předepsaných")), qPrintable(lastShown()));
+            QVERIFY(!find<QAbstractButton>(w, "cmdPredepsat")->isEnabled()); // nothing more to charge
+            press(w, "cmdZavrit");
+        });
+        find<QAction>(fees, "actPredpis")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        auto* list = find<TSListView>(fees, "lstPrispevky");
+        QCOMPARE(list->Count(), 3);
+        QVERIFY2(squeeze(find<QLabel>(fees, "lblSouhrn")->text()).contains(squeeze(QStringLiteral("Předepsáno: 3 200,00 Kč"))),
+                 qPrintable(find<QLabel>(fees, "lblSouhrn")->text()));
+
+        // 3. Jan Novák pays in cash: the amount offered is what is left.
+        QVERIFY(list->SelectID(QueryInt(QStringLiteral("select ID from PR_PREDPIS where Platce = 'Novák Jan'"))));
+        inWindow(QStringLiteral("frmPrPlatba"), [](QWidget* w) {
+            QCOMPARE(find<TSCurrencyEdit>(w, "txtCastka")->Value(), Money::fromCrowns(1200));
+            find<QAbstractButton>(w, "radHotove")->click();
+            press(w, "cmdUlozit");
+        });
+        find<QAction>(fees, "actPlatba")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS_OTEVRENE")), qint64(2));
+        shot(fees, QStringLiteral("seznam"));
+
+        // 4. The requests: by e-mail to the mother, on paper to the father.
+        const QString mailbox = env->programDir() + QStringLiteral("mailbox");
+        QDir().mkpath(mailbox);
+        TSmtpServer smtp;
+        QString error;
+        QVERIFY2(smtp.Start(mailbox, {}, &error), qPrintable(error));
+        TMailSettings mail;
+        mail.server = QStringLiteral("127.0.0.1");
+        mail.port = smtp.port;
+        mail.security = TMailSecurity::None;
+        mail.senderAddress = QStringLiteral("pokladnik@sipek.example.cz");
+        mail.senderName = QStringLiteral("Pokladník oddílu Šípek");
+        mail.Save();
+        QString letter;
+        inWindow(QStringLiteral("frmPrOdeslat"), [this, &letter](QWidget* w) {
+            auto* grid = find<QTableWidget>(w, "grdPredpisy");
+            QCOMPARE(grid->rowCount(), 2); // the paid one has nothing to be asked for
+            press(w, "cmdOdeslat");
+            QVERIFY2(lastShown().contains(QStringLiteral("Odesláno: 1, neodesláno: 0, bez e-mailu: 1")), qPrintable(lastShown()));
+            QVERIFY(lastShown().contains(QStringLiteral("Karel Malý")));
+            // Each row keeps its result; the one sent is no longer ticked.
+            QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("odesláno"));
+            QCOMPARE(grid->item(0, 0)->checkState(), Qt::Unchecked);
+            QCOMPARE(grid->item(1, 5)->text(), QStringLiteral("bez e-mailu – vytiskněte"));
+            QVERIFY(!find<QAbstractButton>(w, "cmdOdeslat")->isEnabled());
+            shot(w, QStringLiteral("vyzvy"));
+            Dialogs::setNextAnswer(TMsgResult::Yes); // handed over on paper
+            press(w, "cmdTisk");
+            letter = printed();
+            press(w, "cmdZavrit");
+        });
+        find<QAction>(fees, "actOdeslat")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+
+        const QList<QJsonObject> received = ReceivedMail(mailbox);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received[0][QStringLiteral("rcpt_tos")].toArray().first().toString(), QStringLiteral("jana.vesela@example.cz"));
+        const QString vsMother = QStringLiteral("20260002");
+        QVERIFY(received[0][QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString().contains(vsMother));
+        QByteArray picture;
+        QString body;
+        for (const QJsonValue& part : received[0][QStringLiteral("parts")].toArray()) {
+            const QJsonObject p = part.toObject();
+            if (p[QStringLiteral("type")].toString() == QLatin1String("text/plain"))
+                body = p[QStringLiteral("text")].toString();
+            if (p[QStringLiteral("filename")].toString().startsWith(QLatin1String("qr-platba-")))
+                picture = QByteArray::fromBase64(p[QStringLiteral("data")].toString().toLatin1());
+        }
+        QVERIFY2(body.contains(QStringLiteral("Veselý Petr: 800,00 Kč")) && body.contains(QStringLiteral("Variabilní symbol: ") + vsMother),
+                 qPrintable(body));
+        const QStringList mailQr = qrCodesOfPng(picture, env->programDir());
+        QCOMPARE(mailQr.size(), 1);
+        QVERIFY2(mailQr[0].startsWith(QStringLiteral("SPD*1.0*ACC:CZ7820100000002000123456*AM:1200.00*CC:CZK*DT:20270110*X-VS:20260002*")),
+                 qPrintable(mailQr[0]));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano is not null")), qint64(2)); // sent and printed
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_ODESLANI where Vysledek = 'odesláno'")), qint64(1));
+
+        // The letter: the father's items, the account, the symbol and the QR code.
+        QVERIFY2(letter.contains(QStringLiteral("Výzva k platbě")) && letter.contains(QStringLiteral("Karel Malý"))
+                     && letter.contains(QStringLiteral("2000123456/2010")) && letter.contains(QStringLiteral("20260003")),
+                 qPrintable(letter.left(2000)));
+        const QStringList letterQr = pdfQrCodes(env->programDir() + QStringLiteral("fees%1.pdf").arg(m_pdfs));
+        QCOMPARE(letterQr.size(), 1);
+        QVERIFY2(letterQr[0].contains(QStringLiteral("AM:800.00")) && letterQr[0].contains(QStringLiteral("X-VS:20260003"))
+                     && letterQr[0].contains(QStringLiteral("DT:20270110")) && letterQr[0].contains(QStringLiteral("RN:Turistick")),
+                 qPrintable(letterQr[0]));
+
+        // 5. The board's overview of the period.
+        find<QAction>(fees, "actTisk")->trigger();
+        const QString overview = printed();
+        QVERIFY2(squeeze(overview).contains(squeeze(QStringLiteral("předepsáno 3 200,00 Kč"))), qPrintable(overview.left(2000)));
+        QVERIFY2(squeeze(overview).contains(squeeze(QStringLiteral("zbývá 2 000,00 Kč"))), qPrintable(overview.left(2000)));
+
+        // 6. After the due date: the first reminder, once.
+        Clock::setFixed(QDateTime(QDate(2027, 1, 20), QTime(9, 0)));
+        inWindow(QStringLiteral("frmPrOdeslat"), [](QWidget* w) {
+            auto* kind = find<TSComboBox>(w, "cmbDruh");
+            kind->setCurrentIndex(1);
+            Q_EMIT kind->activated(1);
+            auto* grid = find<QTableWidget>(w, "grdPredpisy");
+            QCOMPARE(grid->rowCount(), 2);
+            press(w, "cmdOdeslat");
+            QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("odesláno"));
+            QCOMPARE(grid->item(1, 5)->text(), QStringLiteral("bez e-mailu – vytiskněte")); // waits for paper
+            press(w, "cmdZavrit");
+        });
+        find<QAction>(fees, "actOdeslat")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        const QList<QJsonObject> all = ReceivedMail(mailbox);
+        QCOMPARE(all.size(), 2);
+        QVERIFY(all[1][QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString().contains(QStringLiteral("1. upomínka")));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Upominka1 is not null")), qint64(1));
+        // Sent at most once: opened again, the first reminder waits only for the letter.
+        inWindow(QStringLiteral("frmPrOdeslat"), [](QWidget* w) {
+            auto* kind = find<TSComboBox>(w, "cmbDruh");
+            kind->setCurrentIndex(1);
+            Q_EMIT kind->activated(1);
+            auto* grid = find<QTableWidget>(w, "grdPredpisy");
+            QCOMPARE(grid->rowCount(), 1);
+            QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("Karel Malý"));
+            press(w, "cmdZavrit");
+        });
+        find<QAction>(fees, "actOdeslat")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+
+        // The home page lists the two receivables past their due date.
+        QWidget* home = page(QStringLiteral("info"));
+        QVERIFY(qobject_cast<TfrmInfo*>(home));
+        qobject_cast<TfrmInfo*>(home)->Refresh();
+        QVERIFY(find<QWidget>(home, "grpPrispevky")->isVisibleTo(home));
+        QCOMPARE(find<TSListView>(home, "lstPrispevky")->Count(), 2);
+        shot(home, QStringLiteral("domu"));
+
+        // 7. On the member card: Petr's fee account, and his family confirmed
+        // from the mother the register gives both children.
+        QWidget* members = page(QStringLiteral("clenove"));
+        const qint64 petr = QueryInt(QStringLiteral("select ID from CL_CLEN where Jmeno = 'Petr'"));
+        QVERIFY(find<TSListView>(members, "lstClenove")->SelectID(petr));
+        inWindow(QStringLiteral("frmClen"), [this](QWidget* card) {
+            inWindow(QStringLiteral("frmPrClen"), [](QWidget* w) {
+                auto* account = find<QTableWidget>(w, "grdUcet");
+                QCOMPARE(account->rowCount(), 1);
+                QCOMPARE(account->item(0, 1)->text(), QStringLiteral("VS 20260002"));
+                QCOMPARE(account->item(0, 3)->text(), QStringLiteral("800,00"));
+                QCOMPARE(find<QLabel>(w, "lblZustatek")->text(), QStringLiteral("Dluží: 800,00 Kč"));
+                QVERIFY(find<QLabel>(w, "lblNavrh")->text().contains(QStringLiteral("Veselá Anna")));
+                shot(w, QStringLiteral("clen"));
+                Dialogs::setNextInput(QStringLiteral("Rodina Veselých"));
+                Dialogs::setNextAnswer(TMsgResult::Yes); // the sister joins too
+                press(w, "cmdNovaRodina");
+                QCOMPARE(find<TSComboBox>(w, "cmbRodina")->currentText(), QStringLiteral("Rodina Veselých"));
+                press(w, "cmdUlozit");
+            });
+            press(card, "cmdPrispevky");
+            press(card, "cmdZavrit");
+        });
+        find<QAction>(members, "actDetail")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_CLEN f join PR_RODINA r on r.ID = f.ID_Rodina"
+                                         " where r.Nazev = 'Rodina Veselých' and r.Email = 'jana.vesela@example.cz'")),
+                 qint64(2));
+    }
+};
+
+QTEST_MAIN(TestFeesJourney)
+#include "tst_fees_journey.moc"
