@@ -556,6 +556,50 @@ private Q_SLOTS:
         QVERIFY(secrets->secrets.isEmpty());
         QVERIFY(Dialogs::takeShown().isEmpty());
     }
+    // The page "Příspěvky": every choice may stay automatic, and the
+    // automatic choice says what it means now (the only cash book, the fees'
+    // pre-assignment of that book, none for the bank); a choice made is
+    // stored as the club's setting and shown again.
+    void feesPage()
+    {
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2026});
+        xProcCall(QStringLiteral("pd_rok_new"), {2026, 1});
+        auto value = [](const char* key) {
+            auto q = xSQLOpen(QStringLiteral("select Hodnota from OD_Nastaveni where ID = '%1'").arg(QLatin1String(key)), true);
+            return q->Fetch() ? q->GetText(QStringLiteral("Hodnota")) : QStringLiteral("<none>");
+        };
+        {
+            TfrmNastaveni w;
+            w.Load();
+            auto* tabs = child<QTabWidget>(w, "pgcNastaveni");
+            QCOMPARE(tabs->tabText(tabs->indexOf(child<QWidget>(w, "tabPrispevky"))), QStringLiteral("Příspěvky"));
+            auto* cash = child<QComboBox>(w, "cmbPR_PU_UcetH");
+            QCOMPARE(cash->itemText(0), QStringLiteral("automaticky (Pokladna)"));
+            QCOMPARE(child<QComboBox>(w, "cmbPR_PU_PredkontaceH")->itemText(0),
+                     QStringLiteral("automaticky (211001/684001 – Členské příspěvky)"));
+            QCOMPARE(child<QComboBox>(w, "cmbPR_PU_PredkontaceB")->itemText(0), QStringLiteral("automaticky (nenalezeno)"));
+            QCOMPARE(child<QComboBox>(w, "cmbPR_JU_RadaB")->itemText(0), QStringLiteral("automaticky (Bankovní výpisy)"));
+            QCOMPARE(child<QComboBox>(w, "cmbPR_JU_Typ")->itemText(0), QStringLiteral("automaticky (členské příspěvky)"));
+            auto* series = child<QComboBox>(w, "cmbPR_JU_RadaH");
+            series->setCurrentIndex(series->findText(QStringLiteral("Interní doklady")));
+            QVERIFY(w.Save());
+        }
+        QCOMPARE(value("PR_JU_Rada_H"), QStringLiteral("3"));
+        QCOMPARE(value("PR_PU_Ucet_H"), QString());
+        QCOMPARE(value("PR_PU_Predkontace_B"), QString());
+        {
+            TfrmNastaveni w;
+            w.Load();
+            QCOMPARE(child<QComboBox>(w, "cmbPR_JU_RadaH")->currentText(), QStringLiteral("Interní doklady"));
+            QCOMPARE(child<QComboBox>(w, "cmbPR_PU_UcetH")->currentIndex(), 0);
+            if (qEnvironmentVariableIsSet("ZUNO_FEES_PAGE_SHOT")) {
+                w.resize(900, 600);
+                child<QTabWidget>(w, "pgcNastaveni")->setCurrentWidget(child<QWidget>(w, "tabPrispevky"));
+                w.show();
+                w.grab().save(qEnvironmentVariable("ZUNO_FEES_PAGE_SHOT"));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TestSettingsWindow)
