@@ -24,8 +24,9 @@
    BI_PLATBA_NEW (ID_Predpis, Datum, Castka, ID_Doklad, Poznamka) RETURNS (ID)
      A fee receivable's payment from the account (PR_PLATBA_INS), booked by
      the bank document ID_Doklad. Deleting that document deletes the
-     payment with it (trigger BI_PU_DOKLAD_AD): the movement is then no
-     longer imported, and importing it again pays the receivable once. */
+     payment with it (trigger BI_PU_DOKLAD_BD): the movement is then no
+     longer imported, and importing it again pays the receivable once. A
+     payment entered by hand and booked by a document is only unlinked. */
 
 CREATE TABLE BI_POHYB (
   ID D_ID NOT NULL PRIMARY KEY,
@@ -77,9 +78,13 @@ BEGIN
   SUSPEND;
 END^
 
-CREATE TRIGGER BI_PU_DOKLAD_AD FOR PU_DOKLAD ACTIVE AFTER DELETE POSITION 10 AS
+/* Only a payment the import made goes with its movement's document; one
+   entered by hand stays, unbooked (its link is set null). Before the delete,
+   while the movement's record still names the document. */
+CREATE TRIGGER BI_PU_DOKLAD_BD FOR PU_DOKLAD ACTIVE BEFORE DELETE POSITION 10 AS
 BEGIN
-  DELETE FROM PR_PLATBA WHERE ID_PU_Doklad = OLD.ID;
+  IF (EXISTS (SELECT 1 FROM BI_POHYB WHERE ID_Doklad = OLD.ID)) THEN
+    DELETE FROM PR_PLATBA WHERE ID_PU_Doklad = OLD.ID;
 END^
 
 /* One movement into the books: its bank document with the line, the
