@@ -373,7 +373,8 @@ END^
 
 /* A new receivable with the next variable symbol of the settings' format
    ("PR_VS_Format": {RRRR} the period's year, {RR} its last two digits,
-   {C}…{CCCCCC} the counter on so many places; default {RRRR}{CCCC}). */
+   {C}…{CCCCCC} the counter on at least so many places; default
+   {RRRR}{CCCC}); a symbol longer than ten digits is refused. */
 CREATE OR ALTER PROCEDURE PR_PREDPIS_NEW (ID_Obdobi INTEGER, Platce VARCHAR(100), Email VARCHAR(100), ID_Clen INTEGER,
   ID_Rodic INTEGER, ID_Rodina INTEGER, Datum DATE, Splatnost DATE)
 RETURNS (ID INTEGER, VS VARCHAR(10))
@@ -402,12 +403,13 @@ BEGIN
   UPDATE OR INSERT INTO PR_CITAC (Prefix, Posledni)
     VALUES (:prefix, COALESCE((SELECT Posledni FROM PR_CITAC WHERE Prefix = :prefix), 0) + 1) MATCHING (Prefix);
   SELECT Posledni FROM PR_CITAC WHERE Prefix = :prefix INTO :cislo;
-  VS = prefix || LPAD(cislo, mist, '0');
+  /* The counter on at least so many places; a longer one whole (LPAD would cut it). */
+  VS = prefix || IIF(CHAR_LENGTH(cislo) >= mist, cislo, LPAD(cislo, mist, '0'));
   WHILE (EXISTS (SELECT 1 FROM PR_PREDPIS WHERE VS = :VS)) DO
   BEGIN
     cislo = cislo + 1;
     UPDATE PR_CITAC SET Posledni = :cislo WHERE Prefix = :prefix;
-    VS = prefix || LPAD(cislo, mist, '0');
+    VS = prefix || IIF(CHAR_LENGTH(cislo) >= mist, cislo, LPAD(cislo, mist, '0'));
   END
   IF (CHAR_LENGTH(VS) > 10) THEN
     EXCEPTION TALBRECK_WARNING 'Počítadlo variabilních symbolů přeteklo; v nastavení prodlužte jeho počet míst.';

@@ -8,6 +8,7 @@
 #include "db/uDB_FB.h"
 #include "mail/uSecretStore.h"
 #include "settings/fNastaveni.h"
+#include "settings/fNastaveniPrispevky.h"
 #include "shell/uProjectZUNO.h"
 #include "ui/SComboBox.h"
 #include "ui/SCurrencyEdit.h"
@@ -598,6 +599,30 @@ private Q_SLOTS:
                 w.show();
                 w.grab().save(qEnvironmentVariable("ZUNO_FEES_PAGE_SHOT"));
             }
+            // The variable symbols' format: a wrong one is refused by name and nothing of the page is stored.
+            auto* format = child<QLineEdit>(w, "txtPR_VS_Format");
+            format->setText(QStringLiteral("VS{CCCC}"));
+            child<QComboBox>(w, "cmbPR_JU_RadaH")->setCurrentIndex(0);
+            QVERIFY(!w.Save());
+            QVERIFY(Dialogs::takeShown().value(0).text.contains(QStringLiteral("jen číslice")));
+            format->setText(QStringLiteral("9{RR}{CCCCC}"));
+            QVERIFY(w.Save());
+        }
+        QCOMPARE(value("PR_VS_Format"), QStringLiteral("9{RR}{CCCCC}"));
+        QCOMPARE(value("PR_JU_Rada_H"), QString());
+        const struct
+        {
+            const char* format;
+            const char* problem; // a piece of the message; empty: accepted
+        } formats[] = {
+            {"", ""},           {"{RRRR}{CCCC}", ""},      {"{RR}{CCCCCC}", ""},    {"123{C}", ""},
+            {"{RRRR}", "nemá pořadí"}, {"{CCCC}9", "jen číslice"}, {"X{CCC}", "jen číslice"}, {"{RRRR}{CCCCCC}1", "jen číslice"},
+            {"{RRRR}{CCCCCC}", ""},  {"1{RRRR}{CCCCCC}", "víc než 10"},
+        };
+        for (const auto& f : formats) {
+            const QString problem = VariableSymbolFormatProblem(QString::fromLatin1(f.format));
+            QVERIFY2(QLatin1String(f.problem).isEmpty() ? problem.isEmpty() : problem.contains(QString::fromUtf8(f.problem)),
+                     qPrintable(QString::fromLatin1(f.format) + QStringLiteral(": ") + problem));
         }
     }
 };

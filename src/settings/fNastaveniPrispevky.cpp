@@ -4,6 +4,7 @@
 #include "db/uDB_FB.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -64,6 +65,28 @@ QString preassignmentText(const QString& id, const QString& name)
 
 } // namespace
 
+QString VariableSymbolFormatProblem(const QString& format)
+{
+    if (format.isEmpty())
+        return {};
+    QString text = format;
+    text.replace(QStringLiteral("{RRRR}"), QStringLiteral("2026")).replace(QStringLiteral("{RR}"), QStringLiteral("26"));
+    static const QRegularExpression counter(QStringLiteral("\\{(C{1,6})\\}"));
+    const QRegularExpressionMatch m = counter.match(text);
+    if (!m.hasMatch())
+        return QStringLiteral("Formát variabilního symbolu \"%1\" nemá pořadí ({C} až {CCCCCC}).").arg(format);
+    const QString prefix = text.left(m.capturedStart());
+    const QString rest = text.mid(m.capturedEnd());
+    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+    if (!digits.match(prefix).hasMatch() || !rest.isEmpty())
+        return QStringLiteral("Formát variabilního symbolu \"%1\": před pořadím smějí být jen číslice a {RRRR} nebo {RR}, za ním nic; "
+                              "variabilní symbol je jen z číslic.")
+            .arg(format);
+    if (prefix.size() + m.capturedLength(1) > 10)
+        return QStringLiteral("Formát variabilního symbolu \"%1\" dává víc než 10 číslic.").arg(format);
+    return {};
+}
+
 TfrmNastaveniPrispevky::TfrmNastaveniPrispevky(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TfrmNastaveniPrispevky>())
@@ -99,6 +122,7 @@ void TfrmNastaveniPrispevky::Load()
          stored(QStringLiteral("PR_PU_Ucet_B")), automatic(u'B', year, QStringLiteral("PU_Ucet")));
     fillPreassignments(ui->cmbPR_PU_PredkontaceH, QStringLiteral("POKLADNAP"), QStringLiteral("PR_PU_Predkontace_H"));
     fillPreassignments(ui->cmbPR_PU_PredkontaceB, QStringLiteral("BANKAP"), QStringLiteral("PR_PU_Predkontace_B"));
+    ui->txtPR_VS_Format->setText(stored(QStringLiteral("PR_VS_Format")));
 }
 
 void TfrmNastaveniPrispevky::fillPreassignments(QComboBox* combo, const QString& agenda, const QString& key)
@@ -129,4 +153,8 @@ void TfrmNastaveniPrispevky::Store()
     };
     for (const auto& [combo, key] : keys)
         xProcCall(QStringLiteral("od_nastaveni_upd"), {key, combo->currentData().toString()});
+    const QString format = ui->txtPR_VS_Format->text().trimmed();
+    if (const QString problem = VariableSymbolFormatProblem(format); !problem.isEmpty())
+        throw TTalbreckDBException(3, QStringLiteral("exception 3\r\n") + problem, QString());
+    xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("PR_VS_Format"), format});
 }

@@ -30,3 +30,8 @@ private:
 
     std::unique_ptr<Ui::TfrmNastaveniPrispevky> ui;
 };
+
+// What is wrong with a variable-symbol format of the fees ({RRRR} {RR} and
+// digits, then the counter {C}…{CCCCCC}, ten digits at most); empty when
+// nothing is (an empty format is the default one).
+QString VariableSymbolFormatProblem(const QString& format);
