@@ -24,12 +24,13 @@
    BI_PLATBA_NEW (ID_Predpis, Datum, Castka, ID_Doklad, Poznamka) RETURNS (ID)
      A fee receivable's payment from the account (PR_PLATBA_INS), booked by
      the bank document ID_Doklad. Deleting that document deletes the
-     payment with it (trigger BI_PU_DOKLAD_AD): the movement is then no
-     longer imported, and importing it again pays the receivable once.
+     payment with it (trigger BI_PU_DOKLAD_BD): the movement is then no
+     longer imported, and importing it again pays the receivable once. A
+     payment entered by hand and booked by a document is only unlinked.
 
    With the tax records instead of the bookkeeping:
    BI_POHYB_PD (Klic, Ucet, ID_Pohyb, Datum, Castka, Protiucet, VS, KS, SS, Nazev, Zprava,
-                ID_Doklad, Popis, Typ) RETURNS (ID_Doklad, ID_Radek, Novy)
+                ID_Doklad, Popis, Typ) RETURNS (ID_Doklad_Novy, ID_Radek, Novy)
      Writes a movement (Castka signed) as a row of the tax records: into the
      document ID_Doklad, or with none into a new document of the bank series
      of the movement's year; money in or out of the account ('ucet'), the
@@ -38,8 +39,9 @@
      an active bank series, is refused.
    BI_PLATBA_PD_NEW (ID_Predpis, Datum, Castka, ID_Radek, Poznamka) RETURNS (ID)
      A fee receivable's payment from the account, linked to the row ID_Radek
-     of the tax records. Deleting the row deletes the payment with it
-     (trigger BI_PD_RADEK_AD) and the record of the movement (cascade).
+     of the tax records. Deleting the row of an imported movement deletes
+     the payment with it (trigger BI_PD_RADEK_BD) and the record of the
+     movement (cascade); a payment entered by hand is only unlinked.
    BI_PD_TYP_ALL RETURNS (ID, DisplayName)
      The active kinds of rows of the tax records by name. */
 
@@ -95,9 +97,13 @@ BEGIN
   SUSPEND;
 END^
 
-CREATE TRIGGER BI_PU_DOKLAD_AD FOR PU_DOKLAD ACTIVE AFTER DELETE POSITION 10 AS
+/* Only a payment the import made goes with its movement's document; one
+   entered by hand stays, unbooked (its link is set null). Before the delete,
+   while the movement's record still names the document. */
+CREATE TRIGGER BI_PU_DOKLAD_BD FOR PU_DOKLAD ACTIVE BEFORE DELETE POSITION 10 AS
 BEGIN
-  DELETE FROM PR_PLATBA WHERE ID_PU_Doklad = OLD.ID;
+  IF (EXISTS (SELECT 1 FROM BI_POHYB WHERE ID_Doklad = OLD.ID)) THEN
+    DELETE FROM PR_PLATBA WHERE ID_PU_Doklad = OLD.ID;
 END^
 
 /* One movement into the books: its bank document with the line, the
@@ -186,9 +192,12 @@ BEGIN
   SUSPEND;
 END^
 
-CREATE TRIGGER BI_PD_RADEK_AD FOR PD_RADEK ACTIVE AFTER DELETE POSITION 10 AS
+/* As for a document of the bookkeeping: only the payments of an imported
+   movement go with its row, before the delete while the record names it. */
+CREATE TRIGGER BI_PD_RADEK_BD FOR PD_RADEK ACTIVE BEFORE DELETE POSITION 10 AS
 BEGIN
-  DELETE FROM PR_PLATBA WHERE ID_PD_Radek = OLD.ID;
+  IF (EXISTS (SELECT 1 FROM BI_POHYB WHERE ID_PD_Radek = OLD.ID)) THEN
+    DELETE FROM PR_PLATBA WHERE ID_PD_Radek = OLD.ID;
 END^
 
 CREATE OR ALTER PROCEDURE BI_POHYB_PD (Klic VARCHAR(250), Ucet VARCHAR(30), ID_Pohyb VARCHAR(60), Datum DATE,

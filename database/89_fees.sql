@@ -373,7 +373,8 @@ END^
 
 /* A new receivable with the next variable symbol of the settings' format
    ("PR_VS_Format": {RRRR} the period's year, {RR} its last two digits,
-   {C}…{CCCCCC} the counter on so many places; default {RRRR}{CCCC}). */
+   {C}…{CCCCCC} the counter on at least so many places; default
+   {RRRR}{CCCC}); a symbol longer than ten digits is refused. */
 CREATE OR ALTER PROCEDURE PR_PREDPIS_NEW (ID_Obdobi INTEGER, Platce VARCHAR(100), Email VARCHAR(100), ID_Clen INTEGER,
   ID_Rodic INTEGER, ID_Rodina INTEGER, Datum DATE, Splatnost DATE)
 RETURNS (ID INTEGER, VS VARCHAR(10))
@@ -402,12 +403,13 @@ BEGIN
   UPDATE OR INSERT INTO PR_CITAC (Prefix, Posledni)
     VALUES (:prefix, COALESCE((SELECT Posledni FROM PR_CITAC WHERE Prefix = :prefix), 0) + 1) MATCHING (Prefix);
   SELECT Posledni FROM PR_CITAC WHERE Prefix = :prefix INTO :cislo;
-  VS = prefix || LPAD(cislo, mist, '0');
+  /* The counter on at least so many places; a longer one whole (LPAD would cut it). */
+  VS = prefix || IIF(CHAR_LENGTH(cislo) >= mist, cislo, LPAD(cislo, mist, '0'));
   WHILE (EXISTS (SELECT 1 FROM PR_PREDPIS WHERE VS = :VS)) DO
   BEGIN
     cislo = cislo + 1;
     UPDATE PR_CITAC SET Posledni = :cislo WHERE Prefix = :prefix;
-    VS = prefix || LPAD(cislo, mist, '0');
+    VS = prefix || IIF(CHAR_LENGTH(cislo) >= mist, cislo, LPAD(cislo, mist, '0'));
   END
   IF (CHAR_LENGTH(VS) > 10) THEN
     EXCEPTION TALBRECK_WARNING 'Počítadlo variabilních symbolů přeteklo; v nastavení prodlužte jeho počet míst.';
@@ -620,3 +622,203 @@ INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System
 INSERT INTO OD_Formular (ID, DisplayName) VALUES ('frmPrVyzva', 'Výzvy k platbě příspěvků');
 INSERT INTO OD_Sestava (Formular, DisplayName, Autor, Poznamka, FileName, System)
   VALUES ('frmPrVyzva', 'Výzva k platbě / upomínka', 'ZUNO', 'Dopis plátci: členové a částky, účet, variabilní symbol, splatnost a QR platba; každý předpis na své stránce.', 'pr_vyzva.zrs', 1);
+
+/* Booking a payment of a fee.
+
+   With the tax records on (setting JU = 1) a payment becomes a receipt row
+   of the kind "členské příspěvky" (the setting PR_JU_Typ names another
+   kind) in a new document of the cash series (way H) or the bank series
+   (way B) of the payment's year; with the bookkeeping on (PU = 1) a cash
+   or bank receipt document in the chosen book with one journal line by
+   the chosen pre-assignment. The payment keeps what booked it
+   (ID_PD_Radek, ID_PU_Doklad); a booked payment is not deleted
+   (PR_PLATBA_DEL). When the row or the document is deleted in its own
+   window the payment stays, recorded but no longer booked (the links are
+   foreign keys that become null).
+
+   Settings (OD_Nastaveni; empty: the default)
+     PR_JU_Rada_H, PR_JU_Rada_B   the tax records' series (PD_RADA.ID);
+                      default the first active series of the year's scheme
+                      that keeps its money in the cash box (H) or on the
+                      account (B).
+     PR_PU_Ucet_H, PR_PU_Ucet_B   the book (PU_UCET.ID); default the only
+                      active cash book (H) or bank book (B).
+     PR_PU_Predkontace_H, PR_PU_Predkontace_B   the pre-assignment as its
+                      debit and credit accounts (twelve digits, as
+                      PU_PREDKONTACE_COMBO gives it); default the first
+                      active pre-assignment of cash (bank) receipts that
+                      credits an account of group 684 and posts to the book.
+
+   Procedures
+     PR_ZAUCTOVANI (Zpusob, Rok) -> JU_Rada, PU_Ucet, PU_Predkontace,
+                      PU_Rada: what a payment of the way in the year is
+                      booked with, the settings or their defaults (null:
+                      none found).
+     PR_PLATBA_PD (ID) -> ID_Radek: books the payment in the tax records.
+     PR_PLATBA_PU (ID) -> ID_Doklad: books the payment in the bookkeeping.
+     PR_PLATBA_ZAUCTUJ (ID) -> ID_PD_Radek, ID_PU_Doklad: books the payment
+                      where the settings JU and PU say; nothing when both
+                      are off. A refusal raises and the caller's transaction
+                      keeps nothing. */
+
+ALTER TABLE PR_PLATBA ADD CONSTRAINT PR_PLATBA_PD_RADEK FOREIGN KEY (ID_PD_Radek) REFERENCES PD_RADEK (ID) ON DELETE SET NULL;
+ALTER TABLE PR_PLATBA ADD CONSTRAINT PR_PLATBA_PU_DOKLAD FOREIGN KEY (ID_PU_Doklad) REFERENCES PU_DOKLAD (ID) ON DELETE SET NULL;
+
+SET TERM ^ ;
+
+CREATE OR ALTER PROCEDURE PR_ZAUCTOVANI (Zpusob CHAR(1), Rok INTEGER)
+RETURNS (JU_Rada INTEGER, PU_Ucet INTEGER, PU_Predkontace VARCHAR(12), PU_Rada INTEGER)
+AS
+DECLARE VARIABLE hodnota VARCHAR(255);
+DECLARE VARIABLE kniha VARCHAR(6);
+DECLARE VARIABLE agenda VARCHAR(10);
+BEGIN
+  Zpusob = IIF(Zpusob = 'H', 'H', 'B');
+  agenda = IIF(Zpusob = 'H', 'POKLADNAP', 'BANKAP');
+
+  hodnota = (SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PR_JU_Rada_' || :Zpusob);
+  JU_Rada = IIF(hodnota SIMILAR TO '[0-9]+', CAST(hodnota AS INTEGER), NULL);
+  IF (JU_Rada IS NULL) THEN
+    SELECT FIRST 1 s.ID FROM PD_RADA s JOIN PD_ROK r ON r.ID_Skupina = s.ID_Skupina
+      WHERE r.ID = :Rok AND s.Aktivni = 1
+        AND COALESCE(s.Misto, 'pokladna') = IIF(:Zpusob = 'H', 'pokladna', 'ucet')
+      ORDER BY s.ID INTO :JU_Rada;
+
+  hodnota = (SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PR_PU_Ucet_' || :Zpusob);
+  PU_Ucet = IIF(hodnota SIMILAR TO '[0-9]+', CAST(hodnota AS INTEGER), NULL);
+  IF (PU_Ucet IS NULL AND (SELECT COUNT(*) FROM PU_UCET WHERE Aktivni = 1 AND Typ = IIF(:Zpusob = 'H', 'P', 'B')) = 1) THEN
+    SELECT ID FROM PU_UCET WHERE Aktivni = 1 AND Typ = IIF(:Zpusob = 'H', 'P', 'B') INTO :PU_Ucet;
+
+  PU_Predkontace = (SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PR_PU_Predkontace_' || :Zpusob);
+  IF (PU_Predkontace IS NULL AND PU_Ucet IS NOT NULL) THEN
+  BEGIN
+    kniha = (SELECT Ucet FROM PU_UCET WHERE ID = :PU_Ucet);
+    SELECT FIRST 1 p.Ucet_MD || p.Ucet_D FROM PU_PREDKONTACE p
+      WHERE p.Aktivni = 1 AND p.ID_Agenda = :agenda AND p.Ucet_D STARTING WITH '684'
+        AND (p.ID_Ucet = :PU_Ucet OR (p.ID_Ucet IS NULL AND p.Ucet_MD = :kniha))
+      ORDER BY p.ID INTO :PU_Predkontace;
+  END
+
+  SELECT FIRST 1 ID FROM PU_RADA WHERE ID_Rok = :Rok AND ID_Agenda = :agenda AND Aktivni = 1 ORDER BY ID INTO :PU_Rada;
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_PLATBA_PD (ID INTEGER)
+RETURNS (ID_Radek INTEGER)
+AS
+DECLARE VARIABLE datum DATE;
+DECLARE VARIABLE castka NUMERIC(18,4);
+DECLARE VARIABLE zpusob CHAR(1);
+DECLARE VARIABLE zapsano INTEGER;
+DECLARE VARIABLE popis VARCHAR(255);
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE rada INTEGER;
+DECLARE VARIABLE typ INTEGER;
+DECLARE VARIABLE doklad INTEGER;
+DECLARE VARIABLE nazev VARCHAR(255);
+BEGIN
+  datum = NULL;
+  SELECT a.Datum, a.Castka, a.Zpusob, a.ID_PD_Radek, LEFT('Členský příspěvek VS ' || p.VS || ', ' || p.Platce, 255)
+    FROM PR_PLATBA a JOIN PR_PREDPIS p ON p.ID = a.ID_Predpis WHERE a.ID = :ID
+    INTO :datum, :castka, :zpusob, :zapsano, :popis;
+  IF (datum IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Platba příspěvku neexistuje.';
+  IF (zapsano IS NOT NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Platba už je v daňové evidenci zapsána.';
+  rok = EXTRACT(YEAR FROM datum);
+  IF (NOT EXISTS (SELECT 1 FROM PD_ROK WHERE ID = :rok)) THEN
+    EXCEPTION TALBRECK_WARNING 'Rok ' || rok || ' v daňové evidenci není založen, platbu do něj nelze zapsat. '
+      || 'Založte rok v daňové evidenci, nebo opravte datum platby.';
+  SELECT JU_Rada FROM PR_ZAUCTOVANI(:zpusob, :rok) INTO :rada;
+  IF (rada IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Daňová evidence roku ' || rok || ' nemá řadu dokladů pro platby '
+      || IIF(zpusob = 'H', 'v hotovosti', 'na účet') || '; zvolte ji v nastavení členských příspěvků.';
+  nazev = NULL;
+  SELECT s.DisplayName FROM PD_RADA s JOIN PD_ROK r ON r.ID_Skupina = s.ID_Skupina
+    WHERE s.ID = :rada AND r.ID = :rok AND s.Aktivni = 1 INTO :nazev;
+  IF (nazev IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Řada dokladů zvolená v nastavení členských příspěvků nepatří k daňové evidenci roku '
+      || rok || ' (nebo je zrušena); zvolte jinou.';
+  nazev = (SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PR_JU_Typ');
+  typ = IIF(nazev SIMILAR TO '[0-9]+', CAST(nazev AS INTEGER), NULL);
+  IF (typ IS NULL OR NOT EXISTS (SELECT 1 FROM PD_RADEK_TYP WHERE ID = :typ)) THEN
+    typ = (SELECT FIRST 1 ID FROM PD_RADEK_TYP WHERE DisplayName = 'členské příspěvky' ORDER BY Aktivni DESC, ID);
+  SELECT ID_Doklad, ID_Radek FROM pd_radek_new(NULL, :rada, :rok) INTO :doklad, :ID_Radek;
+  EXECUTE PROCEDURE pd_radek_edit(:ID_Radek, :datum, :popis, IIF(:zpusob = 'H', 'pokladna', 'ucet'), NULL, :castka, 0, :typ, NULL);
+  UPDATE PR_PLATBA SET ID_PD_Radek = :ID_Radek WHERE ID = :ID;
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_PLATBA_PU (ID INTEGER)
+RETURNS (ID_Doklad INTEGER)
+AS
+DECLARE VARIABLE datum DATE;
+DECLARE VARIABLE castka NUMERIC(18,4);
+DECLARE VARIABLE zpusob CHAR(1);
+DECLARE VARIABLE zapsano INTEGER;
+DECLARE VARIABLE vs VARCHAR(10);
+DECLARE VARIABLE popis VARCHAR(255);
+DECLARE VARIABLE rok INTEGER;
+DECLARE VARIABLE zamek SMALLINT;
+DECLARE VARIABLE kniha INTEGER;
+DECLARE VARIABLE predkontace VARCHAR(12);
+DECLARE VARIABLE rada INTEGER;
+DECLARE VARIABLE md INTEGER;
+DECLARE VARIABLE d INTEGER;
+DECLARE VARIABLE radek INTEGER;
+DECLARE VARIABLE kde VARCHAR(40);
+BEGIN
+  datum = NULL;
+  SELECT a.Datum, a.Castka, a.Zpusob, a.ID_PU_Doklad, p.VS, LEFT('Členský příspěvek VS ' || p.VS || ', ' || p.Platce, 255)
+    FROM PR_PLATBA a JOIN PR_PREDPIS p ON p.ID = a.ID_Predpis WHERE a.ID = :ID
+    INTO :datum, :castka, :zpusob, :zapsano, :vs, :popis;
+  IF (datum IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Platba příspěvku neexistuje.';
+  IF (zapsano IS NOT NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Platba už je zaúčtována.';
+  kde = IIF(zpusob = 'H', 'v hotovosti', 'na účet');
+  rok = EXTRACT(YEAR FROM datum);
+  zamek = NULL;
+  SELECT Zamek FROM PU_ROK WHERE ID = :rok INTO :zamek;
+  IF (zamek IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Účetní rok ' || rok || ' není založen, platbu do něj nelze zaúčtovat. '
+      || 'Založte rok v účetnictví, nebo opravte datum platby.';
+  IF (zamek = 1) THEN
+    EXCEPTION TALBRECK_WARNING 'Účetní rok ' || rok || ' je uzavřen, platbu do něj nelze zaúčtovat. Opravte datum platby.';
+  SELECT PU_Ucet, PU_Predkontace, PU_Rada FROM PR_ZAUCTOVANI(:zpusob, :rok) INTO :kniha, :predkontace, :rada;
+  IF (kniha IS NULL OR NOT EXISTS (SELECT 1 FROM PU_UCET WHERE ID = :kniha AND Typ = IIF(:zpusob = 'H', 'P', 'B'))) THEN
+    EXCEPTION TALBRECK_WARNING IIF(zpusob = 'H', 'Zvolte v nastavení členských příspěvků pokladnu, do které se účtují platby v hotovosti.',
+                                   'Zvolte v nastavení členských příspěvků bankovní účet, na který se účtují platby na účet.');
+  IF (predkontace IS NULL OR CHAR_LENGTH(predkontace) <> 12) THEN
+    EXCEPTION TALBRECK_WARNING 'Zvolte v nastavení členských příspěvků předkontaci plateb ' || kde || '.';
+  md = (SELECT ID FROM PU_ANAL_UCET2ID(LEFT(:predkontace, 6), :rok));
+  d = (SELECT ID FROM PU_ANAL_UCET2ID(RIGHT(:predkontace, 6), :rok));
+  IF (md IS NULL OR d IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Účet ' || IIF(md IS NULL, LEFT(predkontace, 6), RIGHT(predkontace, 6))
+      || ' předkontace plateb ' || kde || ' není v účtové osnově roku ' || rok || '.';
+  IF (rada IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Účetní rok ' || rok || ' nemá číselnou řadu '
+      || IIF(zpusob = 'H', 'příjmových pokladních dokladů.', 'bankovních příjmů.');
+  IF (zpusob = 'H') THEN
+    SELECT ID_Doklad FROM pu_pokladna_new(:rada, :popis, :kniha, :datum, :datum, NULL) INTO :ID_Doklad;
+  ELSE
+    SELECT ID_Doklad FROM pu_banka_new(:rada, :popis, :kniha, :vs, :datum, :datum, NULL, NULL) INTO :ID_Doklad;
+  SELECT ID_Denik FROM PU_DENIK_NEW(:ID_Doklad, :md, :d, :datum, :castka, NULL, :popis, 1, NULL) INTO :radek;
+  UPDATE PR_PLATBA SET ID_PU_Doklad = :ID_Doklad WHERE ID = :ID;
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_PLATBA_ZAUCTUJ (ID INTEGER)
+RETURNS (ID_PD_Radek INTEGER, ID_PU_Doklad INTEGER)
+AS
+BEGIN
+  ID_PD_Radek = NULL;
+  ID_PU_Doklad = NULL;
+  IF (EXISTS (SELECT 1 FROM OD_Nastaveni WHERE ID = 'JU' AND TRIM(Hodnota) = '1')) THEN
+    SELECT ID_Radek FROM PR_PLATBA_PD(:ID) INTO :ID_PD_Radek;
+  IF (EXISTS (SELECT 1 FROM OD_Nastaveni WHERE ID = 'PU' AND TRIM(Hodnota) = '1')) THEN
+    SELECT ID_Doklad FROM PR_PLATBA_PU(:ID) INTO :ID_PU_Doklad;
+  SUSPEND;
+END^
+
+SET TERM ; ^

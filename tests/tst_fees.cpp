@@ -287,6 +287,16 @@ void TestFees::runStoresReceivablesWithUniqueSymbols()
     xSQLOpen(QStringLiteral("update PR_PREDPIS set VS = '92700001' where VS = '20260002'"), false);
     QCOMPARE(StoreFeeRun(next, QDate(2027, 1, 10), QDate(2027, 2, 28), PlanFeeRun(next)).symbols,
              (QStringList{QStringLiteral("92700002"), QStringLiteral("92700003")}));
+    // A counter outgrowing its places goes on whole, never cut back to a used symbol.
+    xSQLOpen(QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values ('PR_VS_Format', '7{C}') matching (ID)"), false);
+    xSQLOpen(QStringLiteral("update or insert into PR_CITAC (Prefix, Posledni) values ('7', 8) matching (Prefix)"), false);
+    QStringList symbols;
+    for (int i = 0; i < 3; ++i) {
+        auto q = xProcCall(QStringLiteral("PR_PREDPIS_NEW"), {next, QStringLiteral("Plátce"), Null, Null, Null, Null, QDate(2027, 1, 10), Null}, {}, true);
+        QVERIFY(q->Fetch());
+        symbols << q->GetText(QStringLiteral("VS"));
+    }
+    QCOMPARE(symbols, (QStringList{QStringLiteral("79"), QStringLiteral("710"), QStringLiteral("711")}));
     // The database keeps a symbol unique, whatever writes it.
     QString error;
     try {

@@ -8,6 +8,7 @@
 #include "db/uDB_FB.h"
 #include "mail/uSecretStore.h"
 #include "settings/fNastaveni.h"
+#include "settings/fNastaveniPrispevky.h"
 #include "shell/uProjectZUNO.h"
 #include "ui/SComboBox.h"
 #include "ui/SCurrencyEdit.h"
@@ -555,6 +556,74 @@ private Q_SLOTS:
         }
         QVERIFY(secrets->secrets.isEmpty());
         QVERIFY(Dialogs::takeShown().isEmpty());
+    }
+    // The page "Příspěvky": every choice may stay automatic, and the
+    // automatic choice says what it means now (the only cash book, the fees'
+    // pre-assignment of that book, none for the bank); a choice made is
+    // stored as the club's setting and shown again.
+    void feesPage()
+    {
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2026});
+        xProcCall(QStringLiteral("pd_rok_new"), {2026, 1});
+        auto value = [](const char* key) {
+            auto q = xSQLOpen(QStringLiteral("select Hodnota from OD_Nastaveni where ID = '%1'").arg(QLatin1String(key)), true);
+            return q->Fetch() ? q->GetText(QStringLiteral("Hodnota")) : QStringLiteral("<none>");
+        };
+        {
+            TfrmNastaveni w;
+            w.Load();
+            auto* tabs = child<QTabWidget>(w, "pgcNastaveni");
+            QCOMPARE(tabs->tabText(tabs->indexOf(child<QWidget>(w, "tabPrispevky"))), QStringLiteral("Příspěvky"));
+            auto* cash = child<QComboBox>(w, "cmbPR_PU_UcetH");
+            QCOMPARE(cash->itemText(0), QStringLiteral("automaticky (Pokladna)"));
+            QCOMPARE(child<QComboBox>(w, "cmbPR_PU_PredkontaceH")->itemText(0),
+                     QStringLiteral("automaticky (211001/684001 – Členské příspěvky)"));
+            QCOMPARE(child<QComboBox>(w, "cmbPR_PU_PredkontaceB")->itemText(0), QStringLiteral("automaticky (nenalezeno)"));
+            QCOMPARE(child<QComboBox>(w, "cmbPR_JU_RadaB")->itemText(0), QStringLiteral("automaticky (Bankovní výpisy)"));
+            QCOMPARE(child<QComboBox>(w, "cmbPR_JU_Typ")->itemText(0), QStringLiteral("automaticky (členské příspěvky)"));
+            auto* series = child<QComboBox>(w, "cmbPR_JU_RadaH");
+            series->setCurrentIndex(series->findText(QStringLiteral("Interní doklady")));
+            QVERIFY(w.Save());
+        }
+        QCOMPARE(value("PR_JU_Rada_H"), QStringLiteral("3"));
+        QCOMPARE(value("PR_PU_Ucet_H"), QString());
+        QCOMPARE(value("PR_PU_Predkontace_B"), QString());
+        {
+            TfrmNastaveni w;
+            w.Load();
+            QCOMPARE(child<QComboBox>(w, "cmbPR_JU_RadaH")->currentText(), QStringLiteral("Interní doklady"));
+            QCOMPARE(child<QComboBox>(w, "cmbPR_PU_UcetH")->currentIndex(), 0);
+            if (qEnvironmentVariableIsSet("ZUNO_FEES_PAGE_SHOT")) {
+                w.resize(900, 600);
+                child<QTabWidget>(w, "pgcNastaveni")->setCurrentWidget(child<QWidget>(w, "tabPrispevky"));
+                w.show();
+                w.grab().save(qEnvironmentVariable("ZUNO_FEES_PAGE_SHOT"));
+            }
+            // The variable symbols' format: a wrong one is refused by name and nothing of the page is stored.
+            auto* format = child<QLineEdit>(w, "txtPR_VS_Format");
+            format->setText(QStringLiteral("VS{CCCC}"));
+            child<QComboBox>(w, "cmbPR_JU_RadaH")->setCurrentIndex(0);
+            QVERIFY(!w.Save());
+            QVERIFY(Dialogs::takeShown().value(0).text.contains(QStringLiteral("jen číslice")));
+            format->setText(QStringLiteral("9{RR}{CCCCC}"));
+            QVERIFY(w.Save());
+        }
+        QCOMPARE(value("PR_VS_Format"), QStringLiteral("9{RR}{CCCCC}"));
+        QCOMPARE(value("PR_JU_Rada_H"), QString());
+        const struct
+        {
+            const char* format;
+            const char* problem; // a piece of the message; empty: accepted
+        } formats[] = {
+            {"", ""},           {"{RRRR}{CCCC}", ""},      {"{RR}{CCCCCC}", ""},    {"123{C}", ""},
+            {"{RRRR}", "nemá pořadí"}, {"{CCCC}9", "jen číslice"}, {"X{CCC}", "jen číslice"}, {"{RRRR}{CCCCCC}1", "jen číslice"},
+            {"{RRRR}{CCCCCC}", ""},  {"1{RRRR}{CCCCCC}", "víc než 10"},
+        };
+        for (const auto& f : formats) {
+            const QString problem = VariableSymbolFormatProblem(QString::fromLatin1(f.format));
+            QVERIFY2(QLatin1String(f.problem).isEmpty() ? problem.isEmpty() : problem.contains(QString::fromUtf8(f.problem)),
+                     qPrintable(QString::fromLatin1(f.format) + QStringLiteral(": ") + problem));
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/uClock.h"
 #include "db/uDB_FB.h"
+#include "fees/uPrZauctovani.h"
 #include "fees/uPrispevkyDB.h"
 #include "resources/Images.h"
 
@@ -39,10 +40,7 @@ int TfrmPrPlatba::Open(qint64 receivableId, Money remaining, const QString& capt
 bool TfrmPrPlatba::Ulozit()
 {
     return FeeStep([this] {
-        xProcCall(QStringLiteral("PR_PLATBA_INS"),
-                  {m_receivable, ui->dtmDatum->date(), QVariant::fromValue(ui->txtCastka->Value()),
-                   ui->radHotove->isChecked() ? QStringLiteral("H") : QStringLiteral("B"), ui->txtPoznamka->text()},
-                  {}, true)
-            ->Fetch();
+        RecordFeePayment(m_receivable, ui->dtmDatum->date(), ui->txtCastka->Value(), ui->radHotove->isChecked() ? u'H' : u'B',
+                         ui->txtPoznamka->text());
     });
 }

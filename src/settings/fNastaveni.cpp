@@ -2,6 +2,7 @@
 #include "ui_fNastaveni.h"
 
 #include "settings/fNastaveniEmail.h"
+#include "settings/fNastaveniPrispevky.h"
 
 #include "core/uClock.h"
 #include "core/uDialogs.h"
@@ -131,6 +132,8 @@ TfrmNastaveni::TfrmNastaveni(QWidget* parent)
     connect(ui->cmdSC_Ulozit, &QPushButton::clicked, this, [this] { SaveColumnCaption(); });
     m_email = new TfrmNastaveniEmail(ui->pgcNastaveni);
     ui->pgcNastaveni->insertTab(ui->pgcNastaveni->indexOf(ui->tabVzhled), m_email, QStringLiteral("E-mail"));
+    m_fees = new TfrmNastaveniPrispevky(ui->pgcNastaveni);
+    ui->pgcNastaveni->insertTab(ui->pgcNastaveni->indexOf(ui->tabVzhled), m_fees, QStringLiteral("Příspěvky"));
     connect(ui->pgcNastaveni, &QTabWidget::currentChanged, this, [this](int index) {
         if (ui->pgcNastaveni->widget(index) == ui->tabSeznamClenu)
             LoadColumns();
@@ -267,6 +270,8 @@ void TfrmNastaveni::Load()
 
     // 9. The outgoing mail, kept per user.
     m_email->Load();
+    // Where a received membership fee is booked.
+    m_fees->Load();
 
     // 10. The switches.
     ui->chkMaximalizovany->setChecked(s.Is(QStringLiteral("APP_WindowState"), 1));
@@ -345,6 +350,7 @@ bool TfrmNastaveni::Save()
         storeSetting(QStringLiteral("PU"), boolText(ui->chkPU->isChecked()));
         storeSetting(QStringLiteral("CE"), boolText(ui->chkCE->isChecked()));
         storeSetting(QStringLiteral("OD_LOGO"), ui->txtSC_Logo->text());
+        m_fees->Store();
         if (ui->chkAutomatickaZaloha->isChecked()) {
             // Switching the automatic backup on makes a backup due at once.
             if (m_storedInterval == QLatin1String("0"))

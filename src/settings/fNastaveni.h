@@ -11,6 +11,7 @@ namespace Ui { class TfrmNastaveni; }
 class QTableWidget;
 class TColl;
 class TfrmNastaveniEmail;
+class TfrmNastaveniPrispevky;
 
 // "Nastavení": the program's settings kept in the database (range of the
 // dashboard, automatic backup, module switches, the member photo, travel
@@ -77,6 +78,7 @@ private:
 
     std::unique_ptr<Ui::TfrmNastaveni> ui;
     TfrmNastaveniEmail* m_email = nullptr; // the page "E-mail", owned by the tabs
+    TfrmNastaveniPrispevky* m_fees = nullptr; // the page "Příspěvky", owned by the tabs
     std::unique_ptr<TColl> m_settings;
     QString m_storedInterval;
     QString m_contractKey; // the setting whose text is shown

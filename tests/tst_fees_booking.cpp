@@ -1,0 +1,323 @@
+// A fee received and booked: the payment with its receipt row in the tax
+// records and its cash or bank document in the bookkeeping, as the
+// switches and the fees' settings say, all or nothing; the links the
+// payment keeps and what deleting the booking's document does.
+
+#include "TestEnv.h"
+
+#include "core/uDialogs.h"
+#include "db/uDB_FB.h"
+#include "db/uProjectDB.h"
+#include "fees/fPrPlatba.h"
+#include "fees/uPrZauctovani.h"
+#include "fees/uPrispevkyDB.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr int Year = 2026;
+
+Money kc(qint64 crowns)
+{
+    return Money::fromCrowns(crowns);
+}
+
+void setting(const QString& key, const QString& value)
+{
+    xProcCall(QStringLiteral("od_nastaveni_upd"), {key, value});
+}
+
+// The columns of the first row of a query, joined by spaces; empty without a row.
+QString row(const QString& sql)
+{
+    auto q = xSQLOpen(sql, true);
+    if (!q->Fetch())
+        return {};
+    QStringList cols;
+    for (int i = 0; i < q->ColumnCount(); ++i)
+        cols << (q->IsNull(i) ? QStringLiteral("-") : q->GetText(i).trimmed());
+    return cols.join(QLatin1Char(' '));
+}
+
+// The receipt row of the tax records: number, place, amount, kind, tax flag, date.
+QString taxRow(qint64 rowId)
+{
+    return row(QStringLiteral("select r.CD, r.ID_Ucet_Prijem, cast(r.Castka as integer), t.DisplayName, r.Dan, r.Datum_Porizeni"
+                              " from PD_RADEK r left join PD_RADEK_TYP t on t.ID = r.ID_Radek_Typ where r.ID = %1")
+                   .arg(rowId));
+}
+
+// The document of the bookkeeping: number, agenda, book, debit/credit, amount, VS, date.
+QString document(qint64 docId)
+{
+    return row(QStringLiteral("select d.CD, d.ID_Agenda, u.DisplayName, md.Ucet || '/' || dd.Ucet, cast(l.Castka as integer), d.VS,"
+                              " d.Datum_Plneni from PU_DOKLAD d join PU_UCET u on u.ID = d.ID_Ucet"
+                              " join PU_DENIK l on l.ID_Doklad = d.ID join PU_OSNOVA md on md.ID = l.ID_Anal_MD"
+                              " join PU_OSNOVA dd on dd.ID = l.ID_Anal_D where d.ID = %1")
+                   .arg(docId));
+}
+
+// Payments, tax rows and documents of the database, to see that a refusal left none.
+QString counts()
+{
+    return row(QStringLiteral("select (select count(*) from PR_PLATBA), (select count(*) from PD_RADEK),"
+                              " (select count(*) from PU_DOKLAD where ID_Agenda in ('POKLADNAP', 'BANKAP')) from rdb$database"));
+}
+
+} // namespace
+
+class TestFeesBooking : public DbTestCase
+{
+    Q_OBJECT
+
+protected:
+    // A member charged 1 200 Kč for 2026 (VS 20260001); the bookkeeping's
+    // year 2026 with a cash and a bank book and the pre-assignment of cash
+    // fees 211001/684001; the tax records' year 2026. Both switches off.
+    void setUp() override
+    {
+        const qint64 id = QueryInt(QStringLiteral("select gen_id(GEN_CL_CLEN_ID, 1) from rdb$database"));
+        xSQLOpen(QStringLiteral("insert into CL_CLEN (ID, Prijmeni, Jmeno, Narozen, Clen, Clenstvi)"
+                                " values (%1, 'Novák', 'Jan', '1980-01-01', 1, '2020-01-01')")
+                     .arg(id),
+                 false);
+        auto q = xProcCall(QStringLiteral("PR_OBDOBI_EDIT"),
+                           {Null, QStringLiteral("Příspěvky 2026"), QDate(Year, 1, 1), QDate(Year, 12, 31), QDate(Year, 3, 31), Null, 100, 0, Null},
+                           {}, true);
+        q->Fetch();
+        const qint64 period = q->GetInteger(QStringLiteral("ID_Obdobi"));
+        q.reset();
+        xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, period, Null, Null, Null, QVariant::fromValue(kc(1200)), QStringLiteral("Všichni")});
+        StoreFeeRun(period, QDate(Year, 1, 15), QDate(), PlanFeeRun(period));
+        receivable = QueryInt(QStringLiteral("select ID from PR_PREDPIS where VS = '20260001'"));
+        xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {Year});
+        xProcCall(QStringLiteral("pd_rok_new"), {Year, 1});
+        setting(QStringLiteral("JU"), QStringLiteral("0"));
+        setting(QStringLiteral("PU"), QStringLiteral("0"));
+    }
+
+    qint64 receivable = 0;
+
+private Q_SLOTS:
+    void bookedAsTheSwitchesSay_data();
+    void bookedAsTheSwitchesSay();
+    void deletingTheDocumentUnlinksThePayment();
+    void joinsTheCallersTransaction();
+    void defaultsAndChosenSettings();
+    void paymentWindowBooksOrSaysWhy();
+};
+
+void TestFeesBooking::bookedAsTheSwitchesSay_data()
+{
+    QTest::addColumn<bool>("ju");
+    QTest::addColumn<bool>("pu");
+    QTest::addColumn<QChar>("way");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("prepare"); // SQL run before the payment, or empty
+    QTest::addColumn<QString>("refusal"); // a piece of the refusal, or empty
+    QTest::addColumn<QString>("expectedRow");
+    QTest::addColumn<QString>("expectedDocument");
+
+    const QDate d(Year, 2, 10);
+    const QString bankPreassignment = QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values ('PR_PU_Predkontace_B', '221001684001') matching (ID)");
+    const QString closeYear = QStringLiteral("update PU_ROK set Zamek = 1 where ID = 2026");
+    QTest::newRow("both off: only the payment") << false << false << QChar(u'H') << d << QString() << QString() << QString() << QString();
+    QTest::newRow("tax records, cash") << true << false << QChar(u'H') << d << QString() << QString()
+                                       << QStringLiteral("P26-001 pokladna 1200 členské příspěvky 0 10.02.2026") << QString();
+    QTest::newRow("tax records, bank") << true << false << QChar(u'B') << d << QString() << QString()
+                                       << QStringLiteral("B26-001 ucet 1200 členské příspěvky 0 10.02.2026") << QString();
+    QTest::newRow("bookkeeping, cash") << false << true << QChar(u'H') << d << QString() << QString() << QString()
+                                       << QStringLiteral("PP26-001 POKLADNAP Pokladna 211001/684001 1200 - 10.02.2026");
+    QTest::newRow("bookkeeping, bank with its pre-assignment chosen")
+        << false << true << QChar(u'B') << d << bankPreassignment << QString() << QString()
+        << QStringLiteral("BP26-001 BANKAP Běžný účet 221001/684001 1200 20260001 10.02.2026");
+    QTest::newRow("both, cash") << true << true << QChar(u'H') << d << QString() << QString()
+                                << QStringLiteral("P26-001 pokladna 1200 členské příspěvky 0 10.02.2026")
+                                << QStringLiteral("PP26-001 POKLADNAP Pokladna 211001/684001 1200 - 10.02.2026");
+    QTest::newRow("bookkeeping, bank without a pre-assignment") << false << true << QChar(u'B') << d << QString()
+                                                                << QStringLiteral("předkontaci plateb na účet") << QString() << QString();
+    QTest::newRow("bookkeeping, closed year") << false << true << QChar(u'H') << d << closeYear
+                                              << QStringLiteral("Účetní rok 2026 je uzavřen") << QString() << QString();
+    QTest::newRow("bookkeeping, missing year") << false << true << QChar(u'H') << QDate(2027, 1, 5) << QString()
+                                               << QStringLiteral("Účetní rok 2027 není založen") << QString() << QString();
+    QTest::newRow("tax records, missing year") << true << false << QChar(u'B') << QDate(2027, 1, 5) << QString()
+                                               << QStringLiteral("Rok 2027 v daňové evidenci není založen") << QString() << QString();
+    // The tax row is written first; the bookkeeping's refusal takes it back too.
+    QTest::newRow("both, the bookkeeping's year closed") << true << true << QChar(u'H') << d << closeYear
+                                                         << QStringLiteral("je uzavřen") << QString() << QString();
+    QTest::newRow("the payment itself refused") << true << true << QChar(u'X') << d << QString()
+                                                << QStringLiteral("Zvolte, zda bylo placeno") << QString() << QString();
+}
+
+void TestFeesBooking::bookedAsTheSwitchesSay()
+{
+    QFETCH(bool, ju);
+    QFETCH(bool, pu);
+    QFETCH(QChar, way);
+    QFETCH(QDate, date);
+    QFETCH(QString, prepare);
+    QFETCH(QString, refusal);
+    QFETCH(QString, expectedRow);
+    QFETCH(QString, expectedDocument);
+
+    setting(QStringLiteral("JU"), ju ? QStringLiteral("1") : QStringLiteral("0"));
+    setting(QStringLiteral("PU"), pu ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!prepare.isEmpty())
+        xSQLOpen(prepare, false);
+    const QString before = counts();
+
+    if (!refusal.isEmpty()) {
+        QVERIFY_REFUSED(refusal, RecordFeePayment(receivable, date, kc(1200), way, QString()));
+        QCOMPARE(counts(), before);
+        return;
+    }
+    const TFeePaymentBooking b = RecordFeePayment(receivable, date, kc(1200), way, QStringLiteral("hotově u tréninku"));
+    QCOMPARE(row(QStringLiteral("select Zpusob, cast(Castka as integer), Poznamka, coalesce(ID_PD_Radek, 0), coalesce(ID_PU_Doklad, 0)"
+                                " from PR_PLATBA where ID = %1")
+                     .arg(b.paymentId)),
+             QStringLiteral("%1 1200 hotově u tréninku %2 %3").arg(way).arg(b.taxRowId).arg(b.documentId));
+    QCOMPARE(b.taxRowId != 0, !expectedRow.isEmpty());
+    QCOMPARE(b.documentId != 0, !expectedDocument.isEmpty());
+    if (b.taxRowId)
+        QCOMPARE(taxRow(b.taxRowId), expectedRow);
+    if (b.documentId)
+        QCOMPARE(document(b.documentId), expectedDocument);
+    // The receivable is paid whatever was booked.
+    QCOMPARE(row(QStringLiteral("select Stav_Text from PR_PREDPIS_ALL(null, null, null, '2026-02-15') where VS = '20260001'")),
+             QStringLiteral("zaplaceno"));
+    // A booked payment goes only after its document.
+    if (b.taxRowId || b.documentId)
+        QVERIFY_REFUSED(QStringLiteral("smažte nejprve její doklad"), xProcCall(QStringLiteral("PR_PLATBA_DEL"), {b.paymentId}));
+    // Booked once: a second booking of the same payment is refused.
+    if (b.taxRowId)
+        QVERIFY_REFUSED(QStringLiteral("už je v daňové evidenci"), xProcCall(QStringLiteral("PR_PLATBA_PD"), {b.paymentId}, {}, true)->Fetch());
+    if (b.documentId)
+        QVERIFY_REFUSED(QStringLiteral("už je zaúčtována"), xProcCall(QStringLiteral("PR_PLATBA_PU"), {b.paymentId}, {}, true)->Fetch());
+}
+
+void TestFeesBooking::deletingTheDocumentUnlinksThePayment()
+{
+    setting(QStringLiteral("JU"), QStringLiteral("1"));
+    setting(QStringLiteral("PU"), QStringLiteral("1"));
+    const TFeePaymentBooking b = RecordFeePayment(receivable, QDate(Year, 3, 1), kc(700), u'H', QString());
+    QVERIFY(b.taxRowId && b.documentId);
+
+    // The tax row deleted in its window: the payment stays, no longer in the tax records.
+    xProcCall(QStringLiteral("pd_radek_del"), {b.taxRowId});
+    QCOMPARE(row(QStringLiteral("select coalesce(ID_PD_Radek, 0), ID_PU_Doklad from PR_PLATBA where ID = %1").arg(b.paymentId)),
+             QStringLiteral("0 %1").arg(b.documentId));
+    QVERIFY_REFUSED(QStringLiteral("smažte nejprve její doklad"), xProcCall(QStringLiteral("PR_PLATBA_DEL"), {b.paymentId}));
+    // The cash document deleted: the payment is unbooked and may go now.
+    xProcCall(QStringLiteral("pu_pokladna_del"), {b.documentId});
+    QCOMPARE(row(QStringLiteral("select coalesce(ID_PD_Radek, 0), coalesce(ID_PU_Doklad, 0), cast(Castka as integer) from PR_PLATBA where ID = %1")
+                     .arg(b.paymentId)),
+             QStringLiteral("0 0 700"));
+    xProcCall(QStringLiteral("PR_PLATBA_DEL"), {b.paymentId});
+    QCOMPARE(counts(), QStringLiteral("0 0 0"));
+
+    // A document of a closed year is kept, and so is the link.
+    const TFeePaymentBooking c = RecordFeePayment(receivable, QDate(Year, 3, 2), kc(100), u'H', QString());
+    xSQLOpen(QStringLiteral("update PU_ROK set Zamek = 1 where ID = 2026"), false);
+    QVERIFY_REFUSED(QStringLiteral("je uzavřen"), xProcCall(QStringLiteral("pu_pokladna_del"), {c.documentId}));
+    QCOMPARE(QueryInt(QStringLiteral("select ID_PU_Doklad from PR_PLATBA where ID = %1").arg(c.paymentId)), c.documentId);
+}
+
+void TestFeesBooking::joinsTheCallersTransaction()
+{
+    setting(QStringLiteral("PU"), QStringLiteral("1"));
+    // A statement's pairing: the payment joins the caller's scope and goes with its rollback.
+    {
+        TTransactionScope tx;
+        const TFeePaymentBooking b = RecordFeePayment(receivable, QDate(Year, 4, 1), kc(1200), u'H', QString());
+        QVERIFY(b.documentId != 0);
+        QCOMPARE(counts(), QStringLiteral("1 0 1"));
+        tx.Rollback();
+    }
+    QCOMPARE(counts(), QStringLiteral("0 0 0"));
+    {
+        TTransactionScope tx;
+        RecordFeePayment(receivable, QDate(Year, 4, 1), kc(1200), u'H', QString());
+        tx.Commit();
+    }
+    QCOMPARE(counts(), QStringLiteral("1 0 1"));
+}
+
+void TestFeesBooking::defaultsAndChosenSettings()
+{
+    auto chosen = [](QChar way, int year) {
+        return row(QStringLiteral("select coalesce(JU_Rada, 0), coalesce(PU_Ucet, 0), coalesce(PU_Predkontace, '-'), coalesce(PU_Rada, 0)"
+                                  " from PR_ZAUCTOVANI('%1', %2)")
+                       .arg(way)
+                       .arg(year));
+    };
+    const qint64 cash = QueryInt(QStringLiteral("select ID from PU_UCET where Typ = 'P'"));
+    const qint64 bank = QueryInt(QStringLiteral("select ID from PU_UCET where Typ = 'B'"));
+    const qint64 cashSeries = QueryInt(QStringLiteral("select ID from PU_RADA where ID_Rok = 2026 and ID_Agenda = 'POKLADNAP'"));
+    const qint64 bankSeries = QueryInt(QStringLiteral("select ID from PU_RADA where ID_Rok = 2026 and ID_Agenda = 'BANKAP'"));
+    // Defaults: the tax series by where they keep money, the only book of each kind,
+    // the fees' pre-assignment of the book; none for the bank (no such pre-assignment).
+    QCOMPARE(chosen(u'H', Year), QStringLiteral("1 %1 211001684001 %2").arg(cash).arg(cashSeries));
+    QCOMPARE(chosen(u'B', Year), QStringLiteral("2 %1 - %2").arg(bank).arg(bankSeries));
+    QCOMPARE(chosen(u'H', 2027), QStringLiteral("0 %1 211001684001 0").arg(cash));
+
+    // A second cash book: no default book, the booking asks for one.
+    const qint64 second = QueryInt(QStringLiteral("select ID_Ucet from pu_ucet_new('P', 'Pokladna oddílu mládeže', null, null)"));
+    QCOMPARE(chosen(u'H', Year), QStringLiteral("1 0 - %1").arg(cashSeries));
+    setting(QStringLiteral("PU"), QStringLiteral("1"));
+    QVERIFY_REFUSED(QStringLiteral("pokladnu, do které se účtují platby v hotovosti"),
+                    RecordFeePayment(receivable, QDate(Year, 5, 1), kc(1200), u'H', QString()));
+
+    // Chosen in the settings: the second book with the fees' pre-assignment, the tax
+    // records' internal series, a kind of row of the club's own.
+    setting(QStringLiteral("PR_PU_Ucet_H"), QString::number(second));
+    setting(QStringLiteral("PR_PU_Predkontace_H"), QStringLiteral("211001684001"));
+    setting(QStringLiteral("PR_JU_Rada_H"), QStringLiteral("3"));
+    setting(QStringLiteral("PR_JU_Typ"), QString::number(QueryInt(QStringLiteral("select ID from PD_RADEK_TYP where DisplayName = 'dary'"))));
+    setting(QStringLiteral("JU"), QStringLiteral("1"));
+    const TFeePaymentBooking b = RecordFeePayment(receivable, QDate(Year, 5, 1), kc(1200), u'H', QString());
+    QCOMPARE(taxRow(b.taxRowId), QStringLiteral("I26-001 pokladna 1200 dary 0 01.05.2026"));
+    QCOMPARE(document(b.documentId), QStringLiteral("PP26-001 POKLADNAP Pokladna oddílu mládeže 211001/684001 1200 - 01.05.2026"));
+
+    // A chosen account missing from the year's chart, a series of another scheme: refused by name.
+    setting(QStringLiteral("PR_PU_Predkontace_H"), QStringLiteral("211001684999"));
+    QVERIFY_REFUSED(QStringLiteral("Účet 684999 předkontace plateb v hotovosti není v účtové osnově roku 2026"),
+                    RecordFeePayment(receivable, QDate(Year, 5, 2), kc(1), u'H', QString()));
+    setting(QStringLiteral("PR_JU_Rada_H"), QStringLiteral("999"));
+    QVERIFY_REFUSED(QStringLiteral("nepatří k daňové evidenci roku 2026"),
+                    RecordFeePayment(receivable, QDate(Year, 5, 2), kc(1), u'H', QString()));
+}
+
+// "Platba příspěvku" through its buttons: a refused booking is said and the
+// window stays open with nothing stored; a corrected date stores and books.
+void TestFeesBooking::paymentWindowBooksOrSaysWhy()
+{
+    setting(QStringLiteral("PU"), QStringLiteral("1"));
+    TfrmPrPlatba w;
+    QList<Dialogs::Shown> shown;
+    QString afterRefusal;
+    QTimer::singleShot(0, &w, [&] {
+        w.findChild<QRadioButton*>(QStringLiteral("radHotove"))->setChecked(true);
+        auto* date = w.findChild<QDateEdit*>(QStringLiteral("dtmDatum"));
+        date->setDate(QDate(2027, 1, 5));
+        w.findChild<QPushButton*>(QStringLiteral("cmdUlozit"))->click();
+        shown = Dialogs::takeShown();
+        afterRefusal = QStringLiteral("%1 %2").arg(w.isVisible()).arg(counts());
+        date->setDate(QDate(Year, 2, 10));
+        w.findChild<QPushButton*>(QStringLiteral("cmdUlozit"))->click();
+    });
+    QCOMPARE(w.Open(receivable, kc(1200), QStringLiteral("VS 20260001")), int(mrOK));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].text.contains(QStringLiteral("Účetní rok 2027 není založen")), qPrintable(shown[0].text));
+    QCOMPARE(afterRefusal, QStringLiteral("1 0 0 0"));
+    QCOMPARE(counts(), QStringLiteral("1 0 1"));
+    QCOMPARE(row(QStringLiteral("select a.Zpusob, cast(a.Castka as integer), d.CD from PR_PLATBA a join PU_DOKLAD d on d.ID = a.ID_PU_Doklad")),
+             QStringLiteral("H 1200 PP26-001"));
+}
+
+QTEST_MAIN(TestFeesBooking)
+#include "tst_fees_booking.moc"
