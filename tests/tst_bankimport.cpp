@@ -610,6 +610,35 @@ private Q_SLOTS:
         QVERIFY(lastShown().startsWith(QStringLiteral("V údajích o organizaci není vyplněno číslo účtu.")));
     }
 
+    // With both records on, each keeps its own record of the movements it
+    // took: a statement booked in the bookkeeping still goes into the tax
+    // records once.
+    void eachRecordsTakesTheStatementOnce()
+    {
+        QVERIFY(startDemo());
+        const qint64 prefix = m_account16.left(6).toLongLong();
+        const QString account = (prefix > 0 ? QString::number(prefix) + QLatin1Char('-') : QString()) + QString::number(m_account16.mid(6).toLongLong());
+        xSQLOpen(QStringLiteral("update OD_Oficiality set Cislo_Uctu = '%1', Kod_Banka = null").arg(account), false);
+        const QString file = env->programDir() + QStringLiteral("vypis.gpc");
+        WriteBytes(file, gpc(m_account16, 0, {{50000, QString(), QStringLiteral("SPONZOR"), QDate(2026, 12, 2)}}));
+        const qint64 documents = QueryInt(QStringLiteral("select count(*) from PU_DOKLAD"));
+        const qint64 rows = QueryInt(QStringLiteral("select count(*) from PD_RADEK"));
+        for (const QString& menu : {QStringLiteral("mnuImportVypisu"), QStringLiteral("mnuImportVypisuJU"), QStringLiteral("mnuImportVypisuJU")})
+            inWindow(
+                [&](TfrmBankImport* w) {
+                    QVERIFY(w->OpenFile(file));
+                    const bool already = menu.endsWith(QLatin1String("JU")) && QueryInt(QStringLiteral("select count(*) from PD_RADEK")) > rows;
+                    QCOMPARE(rowsWithState(w->findChild<QTableWidget*>(QStringLiteral("lstPohyby")), QStringLiteral("již importováno")), already ? 1 : 0);
+                    if (!already)
+                        QVERIFY(w->Importovat());
+                },
+                menu);
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD")), documents + 1);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_RADEK")), rows + 1);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 2);
+    }
+
     // One movement split among an issued invoice and a fee receivable in the
     // bookkeeping: the parts must add up to the movement, each pays its item
     // by the one bank document.

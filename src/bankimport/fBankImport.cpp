@@ -11,6 +11,7 @@
 #include "mail/uSecretStore.h"
 #include "ui/uModules.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -228,6 +229,24 @@ void TfrmBankImport::chooseFio()
     DownloadFio(from, to);
 }
 
+void TfrmBankImport::reject()
+{
+    if (m_waiting)
+        m_cancelWait = true;
+    else
+        TSForm::reject();
+}
+
+void TfrmBankImport::closeEvent(QCloseEvent* event)
+{
+    if (m_waiting) {
+        m_cancelWait = true;
+        event->ignore();
+        return;
+    }
+    TSForm::closeEvent(event);
+}
+
 bool TfrmBankImport::waitForBank(int seconds)
 {
     // The bank allows one request in a while: the wait shown, "Zavřít" ends it.
@@ -235,7 +254,7 @@ bool TfrmBankImport::waitForBank(int seconds)
     m_cancelWait = false;
     const QString before = ui->lblVypis->text();
     for (int left = seconds; left > 0 && !m_cancelWait; --left) {
-        ui->lblVypis->setText(QStringLiteral("Fio banka dovoluje jeden dotaz za %1 sekund; další pokus za %2 s. Tlačítko Zavřít čekání zruší.")
+        ui->lblVypis->setText(QStringLiteral("Fio banka dovoluje jeden dotaz za %1 sekund; další pokus za %2 s. Zavřít nebo Esc čekání zruší.")
                                   .arg(seconds)
                                   .arg(left));
         QEventLoop loop;

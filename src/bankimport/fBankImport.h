@@ -42,6 +42,11 @@ public:
     bool Importovat();
     TBankImport* Import() const { return m_import.get(); }
 
+protected:
+    // Esc and the window's close button cancel a wait for the bank first.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void chooseFile();
     void chooseFio();

@@ -158,18 +158,21 @@ TBankImport::TBankImport(QList<TBankStatement> statements, const TBankBook& book
             imported << q->GetText(QStringLiteral("Klic"));
     }
     m_pairing = std::make_unique<TBankPairing>(std::move(items), std::move(refused));
+    // The tax records keep their own record of what came in (and of the
+    // pairs refused): a movement booked in the bookkeeping is still new to them.
+    const QString keyAccount = (target == TImportTarget::TaxRecords ? QStringLiteral("DE|") : QString()) + book.account;
     QSet<QString> seen;
     for (int si = 0; si < m_statements.size(); ++si) {
         for (const TBankMovement& m : m_statements.at(si).movements) {
             TImportRow row;
             row.statement = si;
             row.m = m;
-            row.key = MovementKey(book.account, m);
+            row.key = MovementKey(keyAccount, m);
             // The same movement twice in one file counts once, too.
             row.imported = imported.contains(row.key) || seen.contains(row.key);
             seen << row.key;
             if (!row.imported) {
-                row.proposal = m_pairing->Propose(book.account, m);
+                row.proposal = m_pairing->Propose(keyAccount, m);
                 if (row.proposal.state == TPairState::Auto) {
                     row.item = row.proposal.item;
                     row.paid = m.isCredit() ? m.amount : -m.amount;
