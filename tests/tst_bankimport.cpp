@@ -500,6 +500,8 @@ private Q_SLOTS:
                 QCOMPARE(list->item(1, list->columnCount() - 1)->text(), QStringLiteral("rozděleno – chybí 1 200,00 Kč"));
                 QVERIFY(addPart(w, fees.at(2).vs, QStringLiteral("1200")));
                 QCOMPARE(list->item(1, list->columnCount() - 1)->text(), QStringLiteral("rozděleno"));
+                if (const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !folder.isEmpty())
+                    QVERIFY(w->grab().save(folder + QStringLiteral("/bankimport_de.png")));
                 Dialogs::takeShown();
                 QVERIFY(w->Importovat());
                 QCOMPARE(lastShown(), QStringLiteral("Importováno 4 pohybů, z toho 2 spárováno."));
