@@ -472,6 +472,8 @@ private Q_SLOTS:
                                         << QStringLiteral("Pohyb 1 v odpovědi banky: pohyb nemá platnou částku");
         QTest::newRow("bad symbol") << one(R"({"column0":{"value":"2026-12-01+0100"},"column1":{"value":5},"column5":{"value":"12a"}})")
                                     << QStringLiteral("Pohyb 1 v odpovědi banky: symbol VS „12a“ není číslo");
+        QTest::newRow("symbol past 64 bits") << one(R"({"column0":{"value":"2026-12-01+0100"},"column1":{"value":5},"column5":{"value":4e55}})")
+                                             << QStringLiteral("Pohyb 1 v odpovědi banky: symbol VS");
         QTest::newRow("bad currency") << one(R"({"column0":{"value":"2026-12-01+0100"},"column1":{"value":5},"column14":{"value":"Kč"}})")
                                       << QStringLiteral("Pohyb 1 v odpovědi banky: neznámá měna „Kč“");
     }

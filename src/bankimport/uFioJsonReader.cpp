@@ -45,8 +45,13 @@ std::optional<Money> apiMoney(const QJsonValue& v)
 
 QString text(const QJsonValue& v)
 {
-    if (v.isDouble())
-        return QString::number(static_cast<qint64>(v.toDouble()));
+    if (v.isDouble()) {
+        // A whole number as its digits; one past 64 bits (no id or symbol is) as the number reads.
+        const double d = v.toDouble();
+        if (std::isfinite(d) && std::fabs(d) < 9.0e15)
+            return QString::number(static_cast<qint64>(d));
+        return QString::number(d, 'g', 17);
+    }
     return v.toString().trimmed();
 }
 
