@@ -318,7 +318,6 @@ TImportResult TBankImport::Import()
 {
     if (m_target == TImportTarget::TaxRecords)
         return importTaxRecords();
-    TImportResult result;
     QHash<QString, qint64> series;
     const auto seriesOf = [&series](const QString& agenda) {
         if (!series.contains(agenda)) {
@@ -346,10 +345,69 @@ TImportResult TBankImport::Import()
     const QString paymentIn = setting(kBankIn);
     const QString paymentOut = setting(kBankOut);
 
+    qint64 statementId = 0;
+    return bookRows([&statementId](int) { statementId = 0; },
+                    [&](const TImportRow& row, const QList<TImportPart>& parts, const QList<const TOpenItem*>& items, TImportResult& result) {
+        const TBankMovement& m = row.m;
+        if (statementId == 0) {
+            const TBankStatement& s = m_statements.at(row.statement);
+            const QString name = QStringLiteral("Výpis %1 ze dne %2").arg(s.number, s.date.toString(QStringLiteral("d.M.yyyy"))).simplified();
+            statementId = fetchId(xProcCall(QStringLiteral("PU_BANKA_VYPIS_NEW"), {m_book.id, name, s.date}, {}, true), QStringLiteral("ID"));
+            result.statements << statementId;
+        }
+        const bool credit = m.isCredit();
+        const TOpenItem* item = items.isEmpty() ? nullptr : items.first();
+        const QString predkontace = predkontaceFor(row, item, credit ? paymentIn : paymentOut);
+        if (predkontace.size() != 12)
+            throw TTalbreckException(QStringLiteral("Řádek %1: pohyb %2 %3 nemá zvolenou předkontaci.")
+                                         .arg(m.line)
+                                         .arg(m.booked.toString(QStringLiteral("d.M.yyyy")), m.amount.toText()));
+        const QString text = describe(m, items);
+        QVariant kind = Null;
+        QVariant itemId = Null;
+        QVariant paid = Null;
+        if (item) {
+            ++result.paired;
+            kind = OpenKindCode(item->kind);
+            itemId = item->id;
+            paid = QVariant::fromValue(parts.first().paid);
+        }
+        const QVariantList args {row.key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount),
+                                 m.counterAccountText(), m.vs, m.ks, m.ss, dbText(m.name, 255), dbText(m.message, 1000), m_book.id,
+                                 seriesOf(credit ? kBankIn : kBankOut), statementId, dbText(text, 255), analId(predkontace.left(6)),
+                                 analId(predkontace.mid(6)), kind, itemId, paid};
+        bool fresh = true;
+        try {
+            auto q = xProcCall(QStringLiteral("BI_POHYB_IMPORT"), args, {}, true);
+            qint64 document = 0;
+            if (q->Fetch()) {
+                fresh = q->GetInteger(QStringLiteral("Novy")) != 0;
+                document = q->GetInteger(QStringLiteral("ID_Doklad"));
+            }
+            q.reset();
+            // The further parts of a split movement pay their items by the same document.
+            for (qsizetype i = 1; fresh && i < parts.size(); ++i) {
+                const TOpenItem* other = items.at(i);
+                if (other->kind == TOpenKind::Fee)
+                    xProcCall(QStringLiteral("BI_PLATBA_NEW"), {other->id, m.booked, QVariant::fromValue(parts.at(i).paid), document,
+                                                               QStringLiteral("Bankovní výpis")}, {}, true)->Fetch();
+                else
+                    xProcCall(QStringLiteral("pu_uhrada_new"), {other->id, document, QVariant::fromValue(parts.at(i).paid)}, {}, true)->Fetch();
+            }
+        } catch (const TTalbreckException& e) {
+            // The books refuse it (a date outside the year, a locked period): which movement.
+            throw TTalbreckException(movementText(m) + QStringLiteral(" nelze zaúčtovat; nic z výpisu se neuložilo."), e.Text());
+        }
+        return fresh;
+    });
+}
+
+TImportResult TBankImport::bookRows(const std::function<void(int statement)>& newStatement, const TBookMovement& book)
+{
+    TImportResult result;
     TTransactionScope tx;
     for (int si = 0; si < m_statements.size(); ++si) {
-        const TBankStatement& s = m_statements.at(si);
-        qint64 statementId = 0;
+        newStatement(si);
         for (const TImportRow& row : std::as_const(m_rows)) {
             if (row.statement != si)
                 continue;
@@ -360,61 +418,12 @@ TImportResult TBankImport::Import()
             if (row.skip)
                 continue;
             checkParts(row);
-            if (statementId == 0) {
-                const QString name = QStringLiteral("Výpis %1 ze dne %2").arg(s.number, s.date.toString(QStringLiteral("d.M.yyyy"))).simplified();
-                statementId = fetchId(xProcCall(QStringLiteral("PU_BANKA_VYPIS_NEW"), {m_book.id, name, s.date}, {}, true), QStringLiteral("ID"));
-                result.statements << statementId;
-            }
-            const TBankMovement& m = row.m;
-            const bool credit = m.isCredit();
             const QList<TImportPart> parts = partsOf(row);
             QList<const TOpenItem*> items;
             for (const TImportPart& p : parts)
                 items << &m_pairing->Items().at(p.item);
-            const TOpenItem* item = items.isEmpty() ? nullptr : items.first();
-            const QString predkontace = predkontaceFor(row, item, credit ? paymentIn : paymentOut);
-            if (predkontace.size() != 12)
-                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb %2 %3 nemá zvolenou předkontaci.")
-                                             .arg(m.line)
-                                             .arg(m.booked.toString(QStringLiteral("d.M.yyyy")), m.amount.toText()));
-            const QString text = describe(m, items);
-            QVariant kind = Null;
-            QVariant itemId = Null;
-            QVariant paid = Null;
-            if (item) {
-                ++result.paired;
-                kind = OpenKindCode(item->kind);
-                itemId = item->id;
-                paid = QVariant::fromValue(parts.first().paid);
-            }
-            const QVariantList args {row.key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount),
-                                     m.counterAccountText(), m.vs, m.ks, m.ss, dbText(m.name, 255), dbText(m.message, 1000), m_book.id,
-                                     seriesOf(credit ? kBankIn : kBankOut), statementId, dbText(text, 255), analId(predkontace.left(6)),
-                                     analId(predkontace.mid(6)), kind, itemId, paid};
-            bool fresh = true;
-            try {
-                auto q = xProcCall(QStringLiteral("BI_POHYB_IMPORT"), args, {}, true);
-                qint64 document = 0;
-                if (q->Fetch()) {
-                    fresh = q->GetInteger(QStringLiteral("Novy")) != 0;
-                    document = q->GetInteger(QStringLiteral("ID_Doklad"));
-                }
-                q.reset();
-                // The further parts of a split movement pay their items by the same document.
-                for (qsizetype i = 1; fresh && i < parts.size(); ++i) {
-                    const TOpenItem* other = items.at(i);
-                    if (other->kind == TOpenKind::Fee)
-                        xProcCall(QStringLiteral("BI_PLATBA_NEW"), {other->id, m.booked, QVariant::fromValue(parts.at(i).paid), document,
-                                                                   QStringLiteral("Bankovní výpis")}, {}, true)->Fetch();
-                    else
-                        xProcCall(QStringLiteral("pu_uhrada_new"), {other->id, document, QVariant::fromValue(parts.at(i).paid)}, {}, true)->Fetch();
-                }
-            } catch (const TTalbreckException& e) {
-                // The books refuse it (a date outside the year, a locked period): which movement.
-                throw TTalbreckException(movementText(m) + QStringLiteral(" nelze zaúčtovat; nic z výpisu se neuložilo."), e.Text());
-            }
-            if (!fresh)
-                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb byl mezitím importován jinde.").arg(m.line));
+            if (!book(row, parts, items, result))
+                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb byl mezitím importován jinde.").arg(row.m.line));
             ++result.added;
         }
     }
@@ -427,7 +436,6 @@ TImportResult TBankImport::Import()
 
 TImportResult TBankImport::importTaxRecords()
 {
-    TImportResult result;
     // The kind of a row paying fees.
     qint64 feeKind = 0;
     {
@@ -437,63 +445,41 @@ TImportResult TBankImport::importTaxRecords()
                 feeKind = q->GetInteger(QStringLiteral("ID"));
     }
 
-    TTransactionScope tx;
-    for (int si = 0; si < m_statements.size(); ++si) {
-        // One document of the bank series per statement and year.
-        QHash<int, qint64> documents;
-        for (const TImportRow& row : std::as_const(m_rows)) {
-            if (row.statement != si)
-                continue;
-            if (row.imported) {
-                ++result.already;
-                continue;
-            }
-            if (row.skip)
-                continue;
-            checkParts(row);
-            const TBankMovement& m = row.m;
-            const QList<TImportPart> parts = partsOf(row);
-            QList<const TOpenItem*> items;
-            for (const TImportPart& p : parts)
-                items << &m_pairing->Items().at(p.item);
-            const bool fees = !items.isEmpty() && std::all_of(items.cbegin(), items.cend(), [](const TOpenItem* i) { return i->kind == TOpenKind::Fee; });
-            qint64 kind = fees && feeKind != 0 ? feeKind : row.predkontace.toLongLong();
-            if (kind == 0)
-                throw TTalbreckException(movementText(m) + QStringLiteral(" nemá zvolený typ řádku daňové evidence."));
-            const QVariant document = documents.contains(m.booked.year()) ? QVariant(documents.value(m.booked.year())) : Null;
-            bool fresh = true;
-            try {
-                auto q = xProcCall(QStringLiteral("BI_POHYB_PD"),
-                                   {row.key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount), m.counterAccountText(), m.vs,
-                                    m.ks, m.ss, dbText(m.name, 255), dbText(m.message, 1000), document, dbText(describe(m, items), 255), kind},
-                                   {}, true);
-                qint64 line = 0;
-                if (q->Fetch()) {
-                    fresh = q->GetInteger(QStringLiteral("Novy")) != 0;
-                    if (fresh) {
-                        documents.insert(m.booked.year(), q->GetInteger(QStringLiteral("ID_Doklad_Novy")));
-                        line = q->GetInteger(QStringLiteral("ID_Radek"));
-                    }
+    // One document of the bank series per statement and year.
+    QHash<int, qint64> documents;
+    return bookRows([&documents](int) { documents.clear(); },
+                    [&](const TImportRow& row, const QList<TImportPart>& parts, const QList<const TOpenItem*>& items, TImportResult& result) {
+        const TBankMovement& m = row.m;
+        const bool fees = !items.isEmpty() && std::all_of(items.cbegin(), items.cend(), [](const TOpenItem* i) { return i->kind == TOpenKind::Fee; });
+        qint64 kind = fees && feeKind != 0 ? feeKind : row.predkontace.toLongLong();
+        if (kind == 0)
+            throw TTalbreckException(movementText(m) + QStringLiteral(" nemá zvolený typ řádku daňové evidence."));
+        const QVariant document = documents.contains(m.booked.year()) ? QVariant(documents.value(m.booked.year())) : Null;
+        bool fresh = true;
+        try {
+            auto q = xProcCall(QStringLiteral("BI_POHYB_PD"),
+                               {row.key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount), m.counterAccountText(), m.vs,
+                                m.ks, m.ss, dbText(m.name, 255), dbText(m.message, 1000), document, dbText(describe(m, items), 255), kind},
+                               {}, true);
+            qint64 line = 0;
+            if (q->Fetch()) {
+                fresh = q->GetInteger(QStringLiteral("Novy")) != 0;
+                if (fresh) {
+                    documents.insert(m.booked.year(), q->GetInteger(QStringLiteral("ID_Doklad_Novy")));
+                    line = q->GetInteger(QStringLiteral("ID_Radek"));
                 }
-                q.reset();
-                for (qsizetype i = 0; fresh && i < parts.size(); ++i)
-                    xProcCall(QStringLiteral("BI_PLATBA_PD_NEW"), {items.at(i)->id, m.booked, QVariant::fromValue(parts.at(i).paid), line,
-                                                                  QStringLiteral("Bankovní výpis")}, {}, true)->Fetch();
-            } catch (const TTalbreckException& e) {
-                // The tax records refuse it (a year they do not have): which movement.
-                throw TTalbreckException(movementText(m) + QStringLiteral(" nelze zapsat do daňové evidence; nic z výpisu se neuložilo."),
-                                         e.Text());
             }
-            if (!fresh)
-                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb byl mezitím importován jinde.").arg(m.line));
-            if (!items.isEmpty())
-                ++result.paired;
-            ++result.added;
+            q.reset();
+            for (qsizetype i = 0; fresh && i < parts.size(); ++i)
+                xProcCall(QStringLiteral("BI_PLATBA_PD_NEW"), {items.at(i)->id, m.booked, QVariant::fromValue(parts.at(i).paid), line,
+                                                              QStringLiteral("Bankovní výpis")}, {}, true)->Fetch();
+        } catch (const TTalbreckException& e) {
+            // The tax records refuse it (a year they do not have): which movement.
+            throw TTalbreckException(movementText(m) + QStringLiteral(" nelze zapsat do daňové evidence; nic z výpisu se neuložilo."),
+                                     e.Text());
         }
-    }
-    tx.Commit();
-    for (TImportRow& row : m_rows)
-        if (!row.skip)
-            row.imported = true;
-    return result;
+        if (fresh && !items.isEmpty())
+            ++result.paired;
+        return fresh;
+    });
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // Bringing a statement read from the bank's file into the bookkeeping or the
 // tax records: the bank books to choose from (the club's own account for the
 // tax records), the movements with their proposed pairing, and the import
@@ -119,6 +121,14 @@ private:
     // Refuses a split whose parts do not add up to the movement's amount.
     void checkParts(const TImportRow& row) const;
     TImportResult importTaxRecords();
+    // Books one movement to import with its parts and their items; false
+    // when the movement was imported meanwhile (by someone else).
+    using TBookMovement = std::function<bool(const TImportRow& row, const QList<TImportPart>& parts,
+                                             const QList<const TOpenItem*>& items, TImportResult& result)>;
+    // The movements to import, statement by statement (`newStatement` told
+    // of each), booked in one transaction; those imported before counted,
+    // the rows marked imported after the commit.
+    TImportResult bookRows(const std::function<void(int statement)>& newStatement, const TBookMovement& book);
 
     QList<TBankStatement> m_statements;
     TBankBook m_book;
