@@ -70,6 +70,23 @@ void CheckBalances(TBankStatement& s)
                           .arg(s.number, sum.toText(), (s.closing - s.opening).toText());
 }
 
+void AddTurnover(TBankStatement& s, const TBankMovement& m)
+{
+    if (m.amount < Money())
+        s.debitTurnover -= m.amount;
+    else
+        s.creditTurnover += m.amount;
+}
+
+void FinishStatement(TBankStatement& s)
+{
+    if (!s.date.isValid() && !s.movements.isEmpty())
+        s.date = s.movements.last().booked;
+    if (s.number.isEmpty() && s.date.isValid())
+        s.number = s.date.toString(QStringLiteral("yyyyMMdd"));
+    CheckBalances(s);
+}
+
 Format Detect(const QByteArray& data)
 {
     QByteArray head = data.left(4096);

@@ -83,5 +83,10 @@ void SymbolsFromText(const QString& text, TBankMovement& m);
 // The balance check: opening + credits − debits = closing, and the sum of the
 // movements equals closing − opening. Each mismatch becomes a warning.
 void CheckBalances(TBankStatement& s);
+// The movement's amount added to the statement's credit or debit turnover.
+void AddTurnover(TBankStatement& s, const TBankMovement& m);
+// A statement without its own date and number takes the last movement's date
+// and that date as its number; then the balance check.
+void FinishStatement(TBankStatement& s);
 
 } // namespace BankReaders

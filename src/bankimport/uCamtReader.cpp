@@ -275,7 +275,7 @@ TBankStatement statement(const Node& stmt)
     for (const Node* n : stmt.all(u"Ntry")) {
         s.movements << entry(*n, s.currency);
         const TBankMovement& m = s.movements.last();
-        (m.amount < Money() ? s.debitTurnover : s.creditTurnover) += m.amount < Money() ? -m.amount : m.amount;
+        BankReaders::AddTurnover(s, m);
     }
     // The bank's own totals, when it gives them, are what the balance check tests.
     const auto total = [&stmt](QStringView path, Money& into) {

@@ -204,16 +204,12 @@ QList<TBankStatement> ReadFioCsv(const QByteArray& data)
         symbol(QStringLiteral("SS"), m.ss);
         SymbolsFromText(m.message, m);
         s.movements << m;
-        (m.amount < Money() ? s.debitTurnover : s.creditTurnover) += m.amount < Money() ? -m.amount : m.amount;
+        AddTurnover(s, m);
     }
     if (!headerLine)
         fail(int(lines.size()), QStringLiteral("soubor nemá řádek se sloupci „ID pohybu;Datum;Objem;…“."));
     s.hasBalances = opening && closing;
-    if (!s.date.isValid() && !s.movements.isEmpty())
-        s.date = s.movements.last().booked;
-    if (s.number.isEmpty() && s.date.isValid())
-        s.number = s.date.toString(QStringLiteral("yyyyMMdd"));
-    CheckBalances(s);
+    FinishStatement(s);
     return {s};
 }
 

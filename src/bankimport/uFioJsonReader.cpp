@@ -148,14 +148,10 @@ QList<TBankStatement> ReadFioJson(const QByteArray& data)
             *into = TrimSymbol(v);
         }
         SymbolsFromText(m.message, m);
-        (m.amount < Money() ? s.debitTurnover : s.creditTurnover) += m.amount < Money() ? -m.amount : m.amount;
+        AddTurnover(s, m);
         s.movements << m;
     }
-    if (!s.date.isValid() && !s.movements.isEmpty())
-        s.date = s.movements.last().booked;
-    if (s.number.isEmpty() && s.date.isValid())
-        s.number = s.date.toString(QStringLiteral("yyyyMMdd"));
-    CheckBalances(s);
+    FinishStatement(s);
     return {s};
 }
 
