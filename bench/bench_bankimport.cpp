@@ -4,11 +4,11 @@
 // record of every movement), against reading the same file and inserting
 // the same bank documents, lines and payment links directly.
 #include "BenchMain.h"
+#include "GpcRecord.h"
 
 #include "bankimport/uBankImport.h"
 #include "db/uDB_FB.h"
 
-#include <QStringEncoder>
 
 #include <benchmark/benchmark.h>
 
@@ -16,20 +16,6 @@ namespace {
 
 constexpr int kMovements = 5000;
 constexpr int kInvoices = 3000; // each paid by one movement of the statement
-
-QString field(qint64 value, int width)
-{
-    return QString::number(value).rightJustified(width, QLatin1Char('0'));
-}
-
-QByteArray record(const QList<std::pair<int, QString>>& fields)
-{
-    QString s(128, QLatin1Char(' '));
-    for (const auto& [column, value] : fields)
-        s.replace(column - 1, value.size(), value);
-    QStringEncoder enc("windows-1250");
-    return QByteArray(enc.encode(s)) + "\r\n";
-}
 
 // Credits paying the invoices (VS i, 1 000 Kč), then debits without a symbol.
 const QByteArray& statementFile()
@@ -43,15 +29,15 @@ const QByteArray& statementFile()
             const qint64 h = pays ? 100000 : 1000 + i;
             (pays ? credit : debit) += h;
             const QString date = QDate(2026, 1, 1).addDays(i % 360).toString(QStringLiteral("ddMMyy"));
-            moves += record({{1, QStringLiteral("075")}, {4, own}, {20, QStringLiteral("0000000353497163")}, {36, field(i, 13)},
-                             {49, field(h, 12)}, {61, pays ? QStringLiteral("2") : QStringLiteral("1")}, {62, field(pays ? i : 0, 10)},
-                             {72, QStringLiteral("0008000000")}, {82, field(0, 10)}, {92, date}, {98, QStringLiteral("PLATCE %1").arg(i)},
+            moves += GpcRecord({{1, QStringLiteral("075")}, {4, own}, {20, QStringLiteral("0000000353497163")}, {36, GpcField(i, 13)},
+                             {49, GpcField(h, 12)}, {61, pays ? QStringLiteral("2") : QStringLiteral("1")}, {62, GpcField(pays ? i : 0, 10)},
+                             {72, QStringLiteral("0008000000")}, {82, GpcField(0, 10)}, {92, date}, {98, QStringLiteral("PLATCE %1").arg(i)},
                              {118, QStringLiteral("0")}, {119, QStringLiteral("0203")}, {123, date}});
         }
         const qint64 closing = 2000000 + credit - debit;
-        return record({{1, QStringLiteral("074")}, {4, own}, {20, QStringLiteral("UCET")}, {40, QStringLiteral("311225")},
-                       {46, field(2000000, 14)}, {60, QStringLiteral("+")}, {61, field(closing, 14)}, {75, QStringLiteral("+")},
-                       {76, field(debit, 14)}, {90, QStringLiteral("+")}, {91, field(credit, 14)}, {105, QStringLiteral("+")},
+        return GpcRecord({{1, QStringLiteral("074")}, {4, own}, {20, QStringLiteral("UCET")}, {40, QStringLiteral("311225")},
+                       {46, GpcField(2000000, 14)}, {60, QStringLiteral("+")}, {61, GpcField(closing, 14)}, {75, QStringLiteral("+")},
+                       {76, GpcField(debit, 14)}, {90, QStringLiteral("+")}, {91, GpcField(credit, 14)}, {105, QStringLiteral("+")},
                        {106, QStringLiteral("001")}, {109, QStringLiteral("311226")}})
                + moves;
     }();

@@ -3,6 +3,7 @@
 // members' fees it pays paired and shown paid, the bank book's balance the statement's closing
 // balance, and the same file a second time adding nothing.
 #include "E2E.h"
+#include "GpcRecord.h"
 
 #include "bankimport/fBankImport.h"
 #include "core/Money.h"
@@ -23,27 +24,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QStringEncoder>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
 namespace {
-
-QString field(qint64 value, int width)
-{
-    return QString::number(value).rightJustified(width, QLatin1Char('0'));
-}
-
-QByteArray record(const QList<std::pair<int, QString>>& fields)
-{
-    QString s(128, QLatin1Char(' '));
-    for (const auto& [column, value] : fields)
-        s.replace(column - 1, value.size(), value);
-    QStringEncoder enc("windows-1250");
-    return QByteArray(enc.encode(s)) + "\r\n";
-}
 
 struct Movement
 {
@@ -61,16 +47,16 @@ QByteArray gpc(const QString& account16, qint64 openingH, const QList<Movement>&
         (m.hallers < 0 ? debit : credit) += qAbs(m.hallers);
     const qint64 closing = openingH + credit - debit;
     const auto sign = [](qint64 v) { return v < 0 ? QStringLiteral("-") : QStringLiteral("+"); };
-    QByteArray out = record({{1, QStringLiteral("074")}, {4, account16}, {20, QStringLiteral("BEZNY UCET")}, {40, QStringLiteral("301126")},
-                             {46, field(qAbs(openingH), 14)}, {60, sign(openingH)}, {61, field(qAbs(closing), 14)}, {75, sign(closing)},
-                             {76, field(debit, 14)}, {90, QStringLiteral("+")}, {91, field(credit, 14)}, {105, QStringLiteral("+")},
+    QByteArray out = GpcRecord({{1, QStringLiteral("074")}, {4, account16}, {20, QStringLiteral("BEZNY UCET")}, {40, QStringLiteral("301126")},
+                             {46, GpcField(qAbs(openingH), 14)}, {60, sign(openingH)}, {61, GpcField(qAbs(closing), 14)}, {75, sign(closing)},
+                             {76, GpcField(debit, 14)}, {90, QStringLiteral("+")}, {91, GpcField(credit, 14)}, {105, QStringLiteral("+")},
                              {106, QStringLiteral("012")}, {109, QStringLiteral("101226")}});
     int id = 0;
     for (const Movement& m : moves) {
         const QString date = m.date.toString(QStringLiteral("ddMMyy"));
-        out += record({{1, QStringLiteral("075")}, {4, account16}, {20, QStringLiteral("0000000353497163")},
-                       {36, field(++id + 9000, 13)}, {49, field(qAbs(m.hallers), 12)}, {61, m.hallers < 0 ? QStringLiteral("1") : QStringLiteral("2")},
-                       {62, field(m.vs.toLongLong(), 10)}, {72, QStringLiteral("0008000000")}, {82, field(0, 10)}, {92, date},
+        out += GpcRecord({{1, QStringLiteral("075")}, {4, account16}, {20, QStringLiteral("0000000353497163")},
+                       {36, GpcField(++id + 9000, 13)}, {49, GpcField(qAbs(m.hallers), 12)}, {61, m.hallers < 0 ? QStringLiteral("1") : QStringLiteral("2")},
+                       {62, GpcField(m.vs.toLongLong(), 10)}, {72, QStringLiteral("0008000000")}, {82, GpcField(0, 10)}, {92, date},
                        {98, m.name.left(20)}, {118, QStringLiteral("0")}, {119, QStringLiteral("0203")}, {123, date}});
     }
     return out;
