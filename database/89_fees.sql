@@ -41,11 +41,12 @@
      PR_PREDPIS_NEW (ID_Obdobi, Platce, Email, ID_Clen, ID_Rodic, ID_Rodina,
                       Datum, Splatnost) -> ID, VS.
      PR_POLOZKA_NEW (ID_Predpis, ID_Clen, Castka, Pravidlo).
-     PR_PREDPIS_ALL (ID_Obdobi, Stav, Hledat, Dnes[, ID_Kategorie, ID_Rodina])
+     PR_PREDPIS_ALL (ID_Obdobi, Stav, Hledat, Dnes[, ID_Kategorie, ID_Rodina, ID_Predpis])
                       -> the receivables with paid and remaining amounts;
                       Stav 1 unpaid, 2 overdue, 3 paid, 4 cancelled, 0 all,
                       null all but cancelled; a category of any member
-                      charged; a family (0: payers without one).
+                      charged; a family (0: payers without one); one
+                      receivable.
      PR_PREDPIS_OTEVRENE -> ID, VS, Zbyva, Platce: receivables not cancelled
                       with something left to pay.
      PR_PREDPIS_STORNO (ID, Duvod), PR_PREDPIS_DEL (ID).
@@ -431,7 +432,7 @@ BEGIN
 END^
 
 CREATE OR ALTER PROCEDURE PR_PREDPIS_ALL (ID_Obdobi INTEGER, Stav SMALLINT, Hledat VARCHAR(100), Dnes DATE,
-  ID_Kategorie VARCHAR(20) = NULL, ID_Rodina INTEGER = NULL)
+  ID_Kategorie VARCHAR(20) = NULL, ID_Rodina INTEGER = NULL, ID_Predpis INTEGER = NULL)
 RETURNS (ID INTEGER, VS VARCHAR(10), Platce VARCHAR(100), Email VARCHAR(100), Clenove VARCHAR(2000), Castka NUMERIC(18,4),
          Zaplaceno NUMERIC(18,4), Zbyva NUMERIC(18,4), Datum DATE, Splatnost DATE, Stav_Text VARCHAR(30), Po_Splatnosti SMALLINT,
          Storno SMALLINT, Storno_Duvod VARCHAR(255), Odeslano TIMESTAMP, Upominka1 TIMESTAMP, Upominka2 TIMESTAMP, Obdobi VARCHAR(100))
@@ -443,6 +444,7 @@ BEGIN
              p.Datum, p.Splatnost, p.Storno, p.Storno_Duvod, p.Odeslano, p.Upominka1, p.Upominka2, o.Nazev
       FROM PR_PREDPIS p JOIN PR_OBDOBI o ON o.ID = p.ID_Obdobi
       WHERE (:ID_Obdobi IS NULL OR p.ID_Obdobi = :ID_Obdobi)
+        AND (:ID_Predpis IS NULL OR p.ID = :ID_Predpis)
         AND (:ID_Kategorie IS NULL OR EXISTS (SELECT 1 FROM PR_POLOZKA i JOIN CL_CLEN c ON c.ID = i.ID_Clen
                                                WHERE i.ID_Predpis = p.ID AND c.ID_Kategorie = :ID_Kategorie))
         AND (:ID_Rodina IS NULL OR (:ID_Rodina = 0 AND p.ID_Rodina IS NULL) OR p.ID_Rodina = :ID_Rodina)

@@ -51,7 +51,7 @@ int TfrmPrPredpis::Open(qint64 id)
 
 void TfrmPrPredpis::fill()
 {
-    auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {Null, 0, Null, Null}, QStringLiteral(" where ID = ") + SqlLiteral(m_id), true);
+    auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {Null, 0, Null, Null, Null, Null, m_id}, {}, true);
     if (!q->Fetch())
         RefuseFee(QStringLiteral("Předpis mezitím někdo smazal."));
     const QString mail = q->GetText(QStringLiteral("Email"));

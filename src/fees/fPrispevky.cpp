@@ -121,9 +121,10 @@ TfrmPrispevky::TfrmPrispevky(QWidget* parent)
                         QStringLiteral("Stav_Text, VS"),
                         QStringLiteral("Odeslano, VS")};
     list->SelectFirst = true;
-    list->OnRowResult = [](TSListItem& item, const TSQLDB& row) {
-        const int left = row.ColumnIndex(QStringLiteral("Zbyva"));
-        item.SetImageIndex(row.GetValue(left).value<Money>() > Money() ? kOpenImage : kClosedImage);
+    list->OnRowResult = [this](TSListItem& item, const TSQLDB& row) {
+        if (m_leftColumn < 0)
+            m_leftColumn = row.ColumnIndex(QStringLiteral("Zbyva"));
+        item.SetImageIndex(row.GetValue(m_leftColumn).value<Money>() > Money() ? kOpenImage : kClosedImage);
     };
     connect(list->model(), &QAbstractItemModel::modelReset, this, &TfrmPrispevky::showTotals);
 

@@ -51,4 +51,5 @@ private:
     QLabel* lblSouhrn = nullptr;
     Money m_charged, m_paid, m_left;
     bool m_opened = false;
+    int m_leftColumn = -1; // of the result, looked up at the first row
 };

@@ -91,7 +91,7 @@ QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& pa
 {
     QList<TFeeRequest> out;
     for (const qint64 id : ids) {
-        auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {Null, 0, Null, Null}, QStringLiteral(" where ID = ") + SqlLiteral(id), true);
+        auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {Null, 0, Null, Null, Null, Null, id}, {}, true);
         if (!q->Fetch() || q->GetInteger(QStringLiteral("Storno")) == 1 || q->GetCurrency(QStringLiteral("Zbyva")) <= Money())
             continue;
         TFeeRequest r;
