@@ -4,6 +4,8 @@
 
    BI_POHYB_ALL (Ucet VARCHAR(30)) RETURNS (Klic, ID_Doklad)
      The keys of the movements imported into the own account Ucet.
+   BI_POHYB_NOVY (Klic, Ucet, Datum) RETURNS (Novy), BI_POHYB_ZAZNAM (…)
+     The checks of a movement to import and its record, for both books.
    BI_POHYB_IMPORT (Klic, Ucet, ID_Pohyb, Datum, Castka, Protiucet, VS, KS, SS, Nazev, Zprava,
                     ID_Ucet, ID_Rada, ID_Banka_Vypis, Popis, ID_Anal_MD, ID_Anal_D, Druh, ID_Polozka, Uhrazeno)
      RETURNS (ID_Doklad, Novy)
@@ -106,6 +108,32 @@ BEGIN
     DELETE FROM PR_PLATBA WHERE ID_PU_Doklad = OLD.ID;
 END^
 
+/* Whether a movement is new to the books: refuses one without its key,
+   account or date; 0 when its key is recorded already. */
+CREATE OR ALTER PROCEDURE BI_POHYB_NOVY (Klic VARCHAR(250), Ucet VARCHAR(30), Datum DATE)
+RETURNS (Novy SMALLINT)
+AS
+BEGIN
+  IF (TRIM(COALESCE(Klic, '')) = '' OR TRIM(COALESCE(Ucet, '')) = '') THEN
+    EXCEPTION TALBRECK_ERROR 'Pohyb nemá účet ani označení.';
+  IF (Datum IS NULL) THEN
+    EXCEPTION TALBRECK_ERROR 'Pohyb nemá datum.';
+  Novy = IIF(EXISTS (SELECT 1 FROM BI_POHYB WHERE Klic = :Klic), 0, 1);
+  SUSPEND;
+END^
+
+/* The record of an imported movement with what booked it: the bookkeeping's
+   document or the tax records' row. */
+CREATE OR ALTER PROCEDURE BI_POHYB_ZAZNAM (Klic VARCHAR(250), Ucet VARCHAR(30), ID_Pohyb VARCHAR(60), Datum DATE,
+  Castka NUMERIC(18,4), Protiucet VARCHAR(40), VS VARCHAR(10), KS VARCHAR(10), SS VARCHAR(10), Nazev VARCHAR(1000),
+  Zprava VARCHAR(4000), ID_Doklad INTEGER, ID_PD_Radek INTEGER)
+AS
+BEGIN
+  INSERT INTO BI_POHYB (ID, Klic, Ucet, ID_Pohyb, Datum, Castka, Protiucet, VS, KS, SS, Nazev, Zprava, ID_Doklad, ID_PD_Radek)
+    VALUES (GEN_ID(GEN_BI_POHYB_ID, 1), :Klic, :Ucet, NULLIF(:ID_Pohyb, ''), :Datum, :Castka, NULLIF(:Protiucet, ''),
+            NULLIF(:VS, ''), NULLIF(:KS, ''), NULLIF(:SS, ''), LEFT(:Nazev, 255), LEFT(:Zprava, 1000), :ID_Doklad, :ID_PD_Radek);
+END^
+
 /* One movement into the books: its bank document with the line, the
    payment of what it pays, and the record of the movement. */
 CREATE OR ALTER PROCEDURE BI_POHYB_IMPORT (Klic VARCHAR(250), Ucet VARCHAR(30), ID_Pohyb VARCHAR(60), Datum DATE,
@@ -116,14 +144,10 @@ RETURNS (ID_Doklad INTEGER, Novy SMALLINT)
 AS
 DECLARE VARIABLE x INTEGER;
 BEGIN
-  IF (TRIM(COALESCE(Klic, '')) = '' OR TRIM(COALESCE(Ucet, '')) = '') THEN
-    EXCEPTION TALBRECK_ERROR 'Pohyb nemá účet ani označení.';
-  IF (Datum IS NULL) THEN
-    EXCEPTION TALBRECK_ERROR 'Pohyb nemá datum.';
   ID_Doklad = NULL;
-  IF (EXISTS (SELECT 1 FROM BI_POHYB WHERE Klic = :Klic)) THEN
+  SELECT Novy FROM BI_POHYB_NOVY(:Klic, :Ucet, :Datum) INTO :Novy;
+  IF (Novy = 0) THEN
   BEGIN
-    Novy = 0;
     SUSPEND;
     EXIT;
   END
@@ -133,9 +157,8 @@ BEGIN
     SELECT ID FROM BI_PLATBA_NEW(:ID_Polozka, :Datum, :Uhrazeno, :ID_Doklad, 'Bankovní výpis') INTO :x;
   ELSE IF (Druh IN (1, 2)) THEN
     SELECT ID FROM pu_uhrada_new(:ID_Polozka, :ID_Doklad, :Uhrazeno) INTO :x;
-  INSERT INTO BI_POHYB (ID, Klic, Ucet, ID_Pohyb, Datum, Castka, Protiucet, VS, KS, SS, Nazev, Zprava, ID_Doklad)
-    VALUES (GEN_ID(GEN_BI_POHYB_ID, 1), :Klic, :Ucet, NULLIF(:ID_Pohyb, ''), :Datum, :Castka, NULLIF(:Protiucet, ''),
-            NULLIF(:VS, ''), NULLIF(:KS, ''), NULLIF(:SS, ''), LEFT(:Nazev, 255), LEFT(:Zprava, 1000), :ID_Doklad);
+  EXECUTE PROCEDURE BI_POHYB_ZAZNAM(:Klic, :Ucet, :ID_Pohyb, :Datum, :Castka, :Protiucet, :VS, :KS, :SS, :Nazev, :Zprava,
+    :ID_Doklad, NULL);
   Novy = 1;
   SUSPEND;
 END^
@@ -208,15 +231,11 @@ AS
 DECLARE VARIABLE rok INTEGER;
 DECLARE VARIABLE rada INTEGER;
 BEGIN
-  IF (TRIM(COALESCE(Klic, '')) = '' OR TRIM(COALESCE(Ucet, '')) = '') THEN
-    EXCEPTION TALBRECK_ERROR 'Pohyb nemá účet ani označení.';
-  IF (Datum IS NULL) THEN
-    EXCEPTION TALBRECK_ERROR 'Pohyb nemá datum.';
   ID_Doklad_Novy = ID_Doklad;
   ID_Radek = NULL;
-  IF (EXISTS (SELECT 1 FROM BI_POHYB WHERE Klic = :Klic)) THEN
+  SELECT Novy FROM BI_POHYB_NOVY(:Klic, :Ucet, :Datum) INTO :Novy;
+  IF (Novy = 0) THEN
   BEGIN
-    Novy = 0;
     SUSPEND;
     EXIT;
   END
@@ -233,9 +252,8 @@ BEGIN
   SELECT ID_Doklad, ID_Radek FROM pd_radek_new(:ID_Doklad, :rada, :rok) INTO :ID_Doklad_Novy, :ID_Radek;
   EXECUTE PROCEDURE pd_radek_edit(:ID_Radek, :Datum, LEFT(:Popis, 255), IIF(:Castka > 0, 'ucet', NULL),
     IIF(:Castka > 0, NULL, 'ucet'), ABS(:Castka), 0, :Typ, NULL);
-  INSERT INTO BI_POHYB (ID, Klic, Ucet, ID_Pohyb, Datum, Castka, Protiucet, VS, KS, SS, Nazev, Zprava, ID_PD_Radek)
-    VALUES (GEN_ID(GEN_BI_POHYB_ID, 1), :Klic, :Ucet, NULLIF(:ID_Pohyb, ''), :Datum, :Castka, NULLIF(:Protiucet, ''),
-            NULLIF(:VS, ''), NULLIF(:KS, ''), NULLIF(:SS, ''), LEFT(:Nazev, 255), LEFT(:Zprava, 1000), :ID_Radek);
+  EXECUTE PROCEDURE BI_POHYB_ZAZNAM(:Klic, :Ucet, :ID_Pohyb, :Datum, :Castka, :Protiucet, :VS, :KS, :SS, :Nazev, :Zprava,
+    NULL, :ID_Radek);
   Novy = 1;
   SUSPEND;
 END^
