@@ -31,7 +31,7 @@ TfrmPrClen::TfrmPrClen(QWidget* parent)
         grid->setColumnWidth(c, 95);
     connect(ui->chkOsvobozen, &QCheckBox::toggled, ui->txtDuvod, &QWidget::setEnabled);
     connect(ui->chkCastka, &QCheckBox::toggled, ui->txtCastka, &QWidget::setEnabled);
-    connect(ui->cmdNovaRodina, &QPushButton::clicked, this, [this] { FeeStep([this] { NovaRodina(); }); });
+    connect(ui->cmdNovaRodina, &QPushButton::clicked, this, [this] { ShowingRefusal([this] { NovaRodina(); }); });
     connect(ui->cmdUlozit, &QPushButton::clicked, this, [this] {
         if (Ulozit())
             done(mrOK);
@@ -139,7 +139,7 @@ void TfrmPrClen::NovaRodina()
 
 bool TfrmPrClen::Ulozit()
 {
-    return FeeStep([this] {
+    return ShowingRefusal([this] {
         xProcCall(QStringLiteral("PR_CLEN_EDIT"),
                   {m_member, ui->chkOsvobozen->isChecked() ? 1 : 0, ui->txtDuvod->text(),
                    ui->chkCastka->isChecked() ? QVariant::fromValue(ui->txtCastka->Value()) : Null, ui->cmbRodina->SelectedID()});
@@ -150,6 +150,6 @@ int OpenMemberFees(QWidget* parent, qint64 memberId)
 {
     TfrmPrClen w(parent);
     int result = mrCancel;
-    FeeStep([&] { result = w.Open(memberId); });
+    ShowingRefusal([&] { result = w.Open(memberId); });
     return result;
 }

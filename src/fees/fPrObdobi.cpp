@@ -152,7 +152,7 @@ void TfrmPrObdobi::fill(qint64 id)
 
 bool TfrmPrObdobi::Ulozit()
 {
-    return FeeStep([this] {
+    return ShowingRefusal([this] {
         QVariant cap = Null;
         if (!ui->txtStrop->text().trimmed().isEmpty()) {
             const std::optional<Money> m = Money::parse(ui->txtStrop->text());

@@ -9,6 +9,7 @@
 #include "fees/uPrispevkyDB.h"
 #include "reports/uPrint.h"
 #include "resources/Images.h"
+#include "ui/uDB_GUI.h"
 
 #include <QEventLoop>
 #include <QHeaderView>
@@ -38,9 +39,9 @@ TfrmPrOdeslat::TfrmPrOdeslat(QWidget* parent)
     grid->setColumnWidth(colEmail, 190);
     grid->setColumnWidth(colZbyva, 90);
     grid->setColumnWidth(colSplatnost, 85);
-    connect(ui->cmbDruh, &QComboBox::activated, this, [this] { FeeStep([this] { Nacist(); }); });
+    connect(ui->cmbDruh, &QComboBox::activated, this, [this] { ShowingRefusal([this] { Nacist(); }); });
     connect(ui->cmdOdeslat, &QPushButton::clicked, this, [this] { Odeslat(); });
-    connect(ui->cmdTisk, &QPushButton::clicked, this, [this] { FeeStep([this] { Tisk(); }); });
+    connect(ui->cmdTisk, &QPushButton::clicked, this, [this] { ShowingRefusal([this] { Tisk(); }); });
     connect(ui->cmdPrerusit, &QPushButton::clicked, this, [this] { m_cancel = true; });
     connect(ui->cmdZavrit, &QPushButton::clicked, this, [this] { done(m_done ? mrOK : mrCancel); });
 }
@@ -117,7 +118,7 @@ bool TfrmPrOdeslat::Odeslat()
     const TFeeMailTemplate t{ui->txtPredmet->text(), ui->txtText->toPlainText()};
     QList<TFeeRequest> requests;
     TFeeMailJob job;
-    const bool ok = FeeStep([&] {
+    const bool ok = ShowingRefusal([&] {
         SaveFeeMailTemplate(kind, t);
         requests = LoadFeeRequests(ticked(false), m_payee);
         if (requests.isEmpty())

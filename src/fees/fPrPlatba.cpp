@@ -6,6 +6,7 @@
 #include "fees/uPrZauctovani.h"
 #include "fees/uPrispevkyDB.h"
 #include "resources/Images.h"
+#include "ui/uDB_GUI.h"
 
 TfrmPrPlatba::TfrmPrPlatba(QWidget* parent)
     : TSForm(parent)
@@ -39,7 +40,7 @@ int TfrmPrPlatba::Open(qint64 receivableId, Money remaining, const QString& capt
 
 bool TfrmPrPlatba::Ulozit()
 {
-    return FeeStep([this] {
+    return ShowingRefusal([this] {
         RecordFeePayment(m_receivable, ui->dtmDatum->date(), ui->txtCastka->Value(), ui->radHotove->isChecked() ? u'H' : u'B',
                          ui->txtPoznamka->text());
     });

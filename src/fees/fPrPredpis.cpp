@@ -9,6 +9,7 @@
 #include "fees/uPrVyzvy.h"
 #include "fees/uPrispevkyDB.h"
 #include "resources/Images.h"
+#include "ui/uDB_GUI.h"
 
 #include <QHeaderView>
 
@@ -128,7 +129,7 @@ void TfrmPrPredpis::SmazatPlatbu()
     if (!Confirm(QStringLiteral("Opravdu chcete smazat platbu %1 ze dne %2?")
                      .arg(ui->grdPlatby->item(row, 1)->text(), ui->grdPlatby->item(row, 0)->text())))
         return;
-    if (FeeStep([id] { xProcCall(QStringLiteral("PR_PLATBA_DEL"), {id}); })) {
+    if (ShowingRefusal([id] { xProcCall(QStringLiteral("PR_PLATBA_DEL"), {id}); })) {
         m_changed = true;
         fill();
     }
@@ -140,7 +141,7 @@ void TfrmPrPredpis::Stornovat()
         TextInputDialog(this, QStringLiteral("Stornovat předpis"), QStringLiteral("Důvod storna předpisu ") + m_caption + QLatin1Char(':'), QString());
     if (!reason)
         return;
-    if (FeeStep([this, &reason] { xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {m_id, *reason}); })) {
+    if (ShowingRefusal([this, &reason] { xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {m_id, *reason}); })) {
         m_changed = true;
         fill();
     }

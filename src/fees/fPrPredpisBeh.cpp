@@ -29,13 +29,13 @@ TfrmPrPredpisBeh::TfrmPrPredpisBeh(QWidget* parent)
     ui->grdNahled->setColumnWidth(2, 90);
     PrepareFeeGrid(ui->grdBez, {QStringLiteral("Člen"), QStringLiteral("Proč nic neplatí")});
     ui->grdBez->setColumnWidth(0, 220);
-    connect(ui->cmdNahled, &QPushButton::clicked, this, [this] { FeeStep([this] { Nahled(); }); });
-    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] { FeeStep([this] { Nahled(); }); });
+    connect(ui->cmdNahled, &QPushButton::clicked, this, [this] { ShowingRefusal([this] { Nahled(); }); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] { ShowingRefusal([this] { Nahled(); }); });
     connect(ui->cmbObdobi, &QComboBox::activated, this, [this] {
         proposeDue();
-        FeeStep([this] { Nahled(); });
+        ShowingRefusal([this] { Nahled(); });
     });
-    connect(ui->cmdPredepsat, &QPushButton::clicked, this, [this] { FeeStep([this] { Predepsat(); }); });
+    connect(ui->cmdPredepsat, &QPushButton::clicked, this, [this] { ShowingRefusal([this] { Predepsat(); }); });
     connect(ui->cmdZavrit, &QPushButton::clicked, this, [this] { done(m_charged ? mrOK : mrCancel); });
 }
 
@@ -105,7 +105,7 @@ bool TfrmPrPredpisBeh::Predepsat()
         MessageDlg(QStringLiteral("Není co předepsat: všichni členové období už předpis mají, nebo nic neplatí."), TMsgKind::Information);
         return false;
     }
-    return FeeStep([this] {
+    return ShowingRefusal([this] {
         const TFeeRunResult result = StoreFeeRun(ui->cmbObdobi->SelectedID().toLongLong(), ui->dtmDatum->date(), ui->dtmSplatnost->date(), m_plan);
         m_charged = true;
         Nahled();

@@ -71,10 +71,10 @@ TfrmPrispevky::TfrmPrispevky(QWidget* parent)
     ToolBar()->addAction(actOdeslat);
     for (QToolBar* bar : {ToolBar()})
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    connect(actSazebnik, &QAction::triggered, this, [this] { FeeStep([this] { sazebnik(); }); });
-    connect(actPredpis, &QAction::triggered, this, [this] { FeeStep([this] { predpis(); }); });
-    connect(actPlatba, &QAction::triggered, this, [this] { FeeStep([this] { platba(); }); });
-    connect(actOdeslat, &QAction::triggered, this, [this] { FeeStep([this] { odeslat(); }); });
+    connect(actSazebnik, &QAction::triggered, this, [this] { ShowingRefusal([this] { sazebnik(); }); });
+    connect(actPredpis, &QAction::triggered, this, [this] { ShowingRefusal([this] { predpis(); }); });
+    connect(actPlatba, &QAction::triggered, this, [this] { ShowingRefusal([this] { platba(); }); });
+    connect(actOdeslat, &QAction::triggered, this, [this] { ShowingRefusal([this] { odeslat(); }); });
 
     auto* panel = new QWidget(FilterPanel());
     ui->setupUi(panel);

@@ -1,12 +1,6 @@
 #include "fees/uPrispevkyDB.h"
 
 #include "db/uDB_FB.h"
-#include "ui/uDB_GUI.h"
-
-bool FeeStep(const std::function<void()>& step)
-{
-    return ShowingRefusal(step);
-}
 
 void RefuseFee(const QString& text)
 {

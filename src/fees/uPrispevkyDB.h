@@ -4,16 +4,11 @@
 
 #include <QStringList>
 
-#include <functional>
-
 // The fee rules' data read from the database and a run stored in it.
 
-// Refuses as the database does: a warning with the text, nothing stored.
+// Refuses as the database does: a warning with the text, nothing stored
+// (a window's step run through ShowingRefusal shows it).
 [[noreturn]] void RefuseFee(const QString& text);
-
-// Runs a step of a window: a refusal (a warning of the database or of
-// RefuseFee) is shown and gives false; any other error goes on.
-bool FeeStep(const std::function<void()>& step);
 
 TFeeSchedule LoadFeeSchedule(qint64 periodId);
 std::vector<TFeeMember> LoadFeeMembers(qint64 periodId);
