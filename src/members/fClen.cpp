@@ -1,6 +1,7 @@
 #include "members/fClen.h"
 #include "ui_fClen.h"
 
+#include "core/uBankAccount.h"
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "core/uSystem.h"
@@ -13,6 +14,7 @@
 #include "resources/Images.h"
 #include "ui/uModules.h"
 #include "ui/uDB_GUI.h"
+#include "ui/uGUI.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -22,6 +24,7 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -75,6 +78,9 @@ TfrmClen::TfrmClen(QWidget* parent)
     ui->dtmNarozeni->setSpecialValueText(QStringLiteral("nezadáno"));
     connect(ui->txtRC1, &QLineEdit::textChanged, this, &TfrmClen::birthNumberModCheck);
     connect(ui->txtRC2, &QLineEdit::textChanged, this, &TfrmClen::birthNumberModCheck);
+    connect(ui->dtmNarozeni, &QDateEdit::dateChanged, this, &TfrmClen::birthDateChanged);
+    TidyOnLeave(ui->txtBydlPSC, PostCodeText);
+    TidyOnLeave(ui->txtTrvPSC, PostCodeText);
     for (QWidget* w : {static_cast<QWidget*>(ui->txtRC1), static_cast<QWidget*>(ui->txtRC2), static_cast<QWidget*>(ui->txtPrijmeni),
                        static_cast<QWidget*>(ui->txtJmeno), static_cast<QWidget*>(ui->txtPrezdivka)})
         w->installEventFilter(this);
@@ -171,7 +177,10 @@ void TfrmClen::ClearData()
     m_fotka.clear();
     m_storedRC.clear();
     ui->cmbPohlavi->setCurrentIndex(0);
-    ui->dtmNarozeni->setDate(kNoBirthDate);
+    {
+        const QSignalBlocker cleared(ui->dtmNarozeni);
+        ui->dtmNarozeni->setDate(kNoBirthDate);
+    }
     membershipRules();
     permanentAddressRule();
     showPhoto();
@@ -198,7 +207,10 @@ void TfrmClen::LoadData()
     ui->lblVekVRoce->setText(q->IsNull(QStringLiteral("VekVRoce")) ? QStringLiteral("-") : q->GetText(QStringLiteral("VekVRoce")));
     ui->lblDatumNarozeni->setText(q->IsNull(QStringLiteral("DatumNarozeni")) ? QStringLiteral("-")
                                                                              : DateToText(q->GetDate(QStringLiteral("DatumNarozeni"))));
-    ui->dtmNarozeni->setDate(q->IsNull(QStringLiteral("DatumNarozeni")) ? kNoBirthDate : q->GetDate(QStringLiteral("DatumNarozeni")));
+    {
+        const QSignalBlocker stored(ui->dtmNarozeni); // the stored age and category stand
+        ui->dtmNarozeni->setDate(q->IsNull(QStringLiteral("DatumNarozeni")) ? kNoBirthDate : q->GetDate(QStringLiteral("DatumNarozeni")));
+    }
     {
         const QString sex = q->GetText(QStringLiteral("Pohlavi"));
         if (sex == QStringLiteral("mužské"))
@@ -435,16 +447,38 @@ void TfrmClen::birthNumberLeft()
         auto q = xProcCall(QStringLiteral("CL_RC"), {ui->txtRC1->text() + QStringLiteral("/") + ui->txtRC2->text()}, {}, true);
         if (q->Fetch() && !q->IsNull(QStringLiteral("Vek"))) {
             ui->lblPohlavi->setText(q->GetText(QStringLiteral("Pohlavi")));
-            ui->lblVek->setText(q->GetText(QStringLiteral("Vek")));
-            ui->lblVekVRoce->setText(q->GetText(QStringLiteral("VekVRoce")));
             ui->lblDatumNarozeni->setText(DateToText(q->GetDate(QStringLiteral("DatumNarozeni"))));
-            const QString current = ui->cmbKategorie->SelectedID().toString();
-            if (current != kVedouci && current != kOstatni)
-                ui->cmbKategorie->SelectID(CategoryByAge(static_cast<int>(q->GetInteger(QStringLiteral("Vek")))));
+            showAge(*q);
         }
     }
     if (!ui->chkClen->isChecked())
         ui->cmbKategorie->SelectID(kOstatni);
+}
+
+void TfrmClen::birthDateChanged()
+{
+    // Without a birth number the typed or picked date of birth gives the age
+    // and the category, as the birth number does.
+    if (!ui->dtmNarozeni->isVisibleTo(this))
+        return;
+    ui->lblVek->setText(QStringLiteral("-"));
+    ui->lblVekVRoce->setText(QStringLiteral("-"));
+    if (ui->dtmNarozeni->date() == kNoBirthDate)
+        return;
+    auto q = xProcCall(QStringLiteral("CL_VEK"), {ui->dtmNarozeni->date()}, {}, true);
+    if (q->Fetch() && !q->IsNull(QStringLiteral("Vek")))
+        showAge(*q);
+    if (!ui->chkClen->isChecked())
+        ui->cmbKategorie->SelectID(kOstatni);
+}
+
+void TfrmClen::showAge(TSQLDB& q)
+{
+    ui->lblVek->setText(q.GetText(QStringLiteral("Vek")));
+    ui->lblVekVRoce->setText(q.GetText(QStringLiteral("VekVRoce")));
+    const QString current = ui->cmbKategorie->SelectedID().toString();
+    if (current != kVedouci && current != kOstatni)
+        ui->cmbKategorie->SelectID(CategoryByAge(static_cast<int>(q.GetInteger(QStringLiteral("Vek")))));
 }
 
 void TfrmClen::membershipRules()

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class TSQLDB;
+
 namespace Ui { class TfrmClen; }
 class TClenRodice;
 
@@ -37,6 +39,8 @@ private:
     void updateHeader();
     void birthNumberModCheck();
     void birthNumberLeft();
+    void birthDateChanged();
+    void showAge(TSQLDB& q);
     void membershipRules();
     void permanentAddressRule();
     void loadEvents();

@@ -52,8 +52,18 @@ void TSDateEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (m_typing) {
-        // Keys sent to the field while its typed text is open go there.
+        // A key the typed text left (Shift, a shortcut, a capital letter) comes
+        // back up here from it: it is the window's, never sent back down.
+        if (m_forwarding || m_typing->hasFocus()) {
+            event->ignore();
+            return;
+        }
+        // A key sent to the field itself while its typed text is open goes
+        // there, once; the text's own handling passes it on to the window.
+        m_forwarding = true;
         QCoreApplication::sendEvent(m_typing, event);
+        m_forwarding = false;
+        event->accept();
         return;
     }
     if (!text.isEmpty() && (text[0].isDigit() || text[0] == QLatin1Char('.') || text[0] == QLatin1Char(','))
@@ -64,6 +74,16 @@ void TSDateEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDateEdit::keyPressEvent(event);
+}
+
+bool TSDateEdit::focusNextPrevChild(bool next)
+{
+    // Tab leaves a field of whole dates (the arrows walk its sections); a
+    // text being typed is taken first.
+    if (!wholeDates())
+        return QDateEdit::focusNextPrevChild(next);
+    finishTyping(true);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TSDateEdit::startTyping(const QString& first)
@@ -102,9 +122,28 @@ bool TSDateEdit::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_typing) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Escape) {
+            const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+            switch (key->key()) {
+            case Qt::Key_Escape:
+                // The value from before the typing stays.
                 finishTyping(false);
                 return true;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                if (!plain)
+                    break;
+                // The date is taken and the focus goes on along the window's
+                // chain from this field (the typed text is no stop of it).
+                focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                // Taken; the key goes on to the window as from any date field.
+                finishTyping(true);
+                QCoreApplication::sendEvent(this, event);
+                return true;
+            default:
+                break;
             }
             if (key->text() == QLatin1String(",")) {
                 m_typing->insert(QStringLiteral("."));
