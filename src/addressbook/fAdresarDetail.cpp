@@ -9,6 +9,7 @@
 #include "reports/uReportData.h"
 #include "resources/Images.h"
 #include "ui/uDB_GUI.h"
+#include "ui/uGUI.h"
 
 #include <QRegularExpression>
 #include <QEvent>
@@ -49,6 +50,11 @@ TfrmAdresarDetail::TfrmAdresarDetail(QWidget* parent)
             fillDistricts();
     });
     connect(ui->cmbOkres, &QComboBox::activated, this, [this] { m_okres = ui->cmbOkres->SelectedID(); });
+    // Codes typed in groups, as people write them, are taken.
+    TidyOnLeave(ui->txtICO, WithoutBlanks);
+    TidyOnLeave(ui->txtCisloUctu, BankAccountText);
+    TidyOnLeave(ui->txtKodBanka, WithoutBlanks);
+    TidyOnLeave(ui->txtPSC, PostCodeText);
     connect(ui->cmbBanka, &QComboBox::activated, this, [this] {
         const QVariant code = ui->cmbBanka->SelectedID();
         if (!VarIsNull(code))
@@ -212,7 +218,7 @@ bool TfrmAdresarDetail::SaveData()
     const TBankAccount account = SplitBankAccount(ui->txtCisloUctu->text());
     const TBankAccountCheck check = CheckBankAccount(account.prefix, account.number);
     if (!check.ok
-        && MessageDlg(check.message + QStringLiteral("\n") + QStringLiteral("Chcete účet přesto uložit ?"), TMsgKind::Error,
+        && MessageDlg(check.message + QStringLiteral("\n") + QStringLiteral("Chcete účet přesto uložit?"), TMsgKind::Error,
                       TMsgButtons::YesNo)
                != TMsgResult::Yes) {
         ui->tabMain->setCurrentWidget(ui->tabKontakt);
@@ -221,20 +227,20 @@ bool TfrmAdresarDetail::SaveData()
     }
     // The field holds a person's birth number too ("IČ/RČ"): only a number
     // of at most eight digits is an organisation's and checked.
-    static const QRegularExpression icoLike(QStringLiteral("^\\s*\\d{1,8}\\s*$"));
-    const bool icoChanged = ID == 0 || ui->txtICO->text().trimmed() != m_storedIco.trimmed();
-    const TBankAccountCheck ico =
-        icoChanged && icoLike.match(ui->txtICO->text()).hasMatch() ? CheckIco(ui->txtICO->text()) : TBankAccountCheck{};
+    static const QRegularExpression icoLike(QStringLiteral("^\\d{1,8}$"));
+    const QString icoText = WithoutBlanks(ui->txtICO->text());
+    const bool icoChanged = ID == 0 || icoText != WithoutBlanks(m_storedIco);
+    const TBankAccountCheck ico = icoChanged && icoLike.match(icoText).hasMatch() ? CheckIco(icoText) : TBankAccountCheck{};
     if (!ico.ok
-        && MessageDlg(ico.message + QStringLiteral("\nChcete IČO přesto uložit ?"), TMsgKind::Error, TMsgButtons::YesNo)
+        && MessageDlg(ico.message + QStringLiteral("\nChcete IČO přesto uložit?"), TMsgKind::Error, TMsgButtons::YesNo)
                != TMsgResult::Yes) {
         ui->tabMain->setCurrentWidget(ui->tabKontakt);
         ui->txtICO->setFocus();
         return false;
     }
     const QVariantList values = {ui->txtJmeno->text(),  ui->txtUlice->text(),        ui->txtCP->text(),
-                                 ui->txtMesto->text(),  ui->txtPSC->text(),          ui->cmbOkres->SelectedID(),
-                                 ui->txtCisloUctu->text(), ui->txtKodBanka->text().trimmed(), ui->txtICO->text(),
+                                 ui->txtMesto->text(),  PostCodeText(ui->txtPSC->text()), ui->cmbOkres->SelectedID(),
+                                 BankAccountText(ui->txtCisloUctu->text()), WithoutBlanks(ui->txtKodBanka->text()), icoText,
                                  ui->txtDIC->text(),    ui->cmbTyp->SelectedID(),    ui->rtePoznamka->toPlainText(),
                                  kind()};
     try {

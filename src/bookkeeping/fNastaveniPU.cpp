@@ -53,6 +53,8 @@ TfrmNastaveniPU::TfrmNastaveniPU(QWidget* parent)
     , ui(std::make_unique<Ui::TfrmNastaveniPU>())
 {
     ui->setupUi(this);
+    TidyOnLeave(ui->txtUcetCisloUctu, BankAccountText);
+    TidyOnLeave(ui->txtUcetKodBanka, WithoutBlanks);
     setObjectName(QStringLiteral("frmNastaveniPU"));
     SetHelpFile(QStringLiteral("pu_nastavenipu"));
     resize(720, 480);
@@ -240,7 +242,7 @@ void TfrmNastaveniPU::Aktualni()
 void TfrmNastaveniPU::SmazatRok()
 {
     const QVariant rok = SelectedRok();
-    if (VarIsNull(rok) || !Confirm(QStringLiteral("Opravdu chcete smazat rok: ") + rok.toString() + QStringLiteral(" ?")))
+    if (VarIsNull(rok) || !Confirm(QStringLiteral("Opravdu chcete smazat rok: ") + rok.toString() + QStringLiteral("?")))
         return;
     if (!catchWarning([&] { xProcCall(QStringLiteral("PU_ROK_DEL"), {rok}); }))
         return;
@@ -347,7 +349,7 @@ void TfrmNastaveniPU::SmazatRadu()
 {
     const QVariant id = ui->cmbRada->SelectedID();
     if (VarIsNull(id) || !ui->cmdRadaSmazat->isEnabled()
-        || !Confirm(QStringLiteral("Opravdu chcete smazat řadu: ") + ui->cmbRada->currentText() + QStringLiteral(" ?")))
+        || !Confirm(QStringLiteral("Opravdu chcete smazat řadu: ") + ui->cmbRada->currentText() + QStringLiteral("?")))
         return;
     if (catchWarning([&] { xProcCall(QStringLiteral("pu_rada_del"), {id}); }))
         FillSeries();
@@ -460,12 +462,12 @@ void TfrmNastaveniPU::UlozitUcet()
         const TBankAccount account = SplitBankAccount(ui->txtUcetCisloUctu->text());
         const TBankAccountCheck check = CheckBankAccount(account.prefix, account.number);
         if (!check.ok
-            && MessageDlg(check.message + QStringLiteral("\nChcete účet přesto uložit ?"), TMsgKind::Error, TMsgButtons::YesNo) != TMsgResult::Yes) {
+            && MessageDlg(check.message + QStringLiteral("\nChcete účet přesto uložit?"), TMsgKind::Error, TMsgButtons::YesNo) != TMsgResult::Yes) {
             ui->txtUcetCisloUctu->setFocus();
             return;
         }
-        cislo = ui->txtUcetCisloUctu->text();
-        kod = ui->txtUcetKodBanka->text();
+        cislo = BankAccountText(ui->txtUcetCisloUctu->text());
+        kod = WithoutBlanks(ui->txtUcetKodBanka->text());
     }
     QVariant ucet = Null;
     bool doDeniku = false;
@@ -494,7 +496,7 @@ void TfrmNastaveniPU::SmazatUcet()
 {
     const qint64 id = ui->lstUcet->SelectedID();
     if (id == 0 || !ui->cmdUcetSmazat->isEnabled()
-        || !Confirm(QStringLiteral("Opravdu chcete smazat účet: ") + ui->txtUcetNazev->text() + QStringLiteral(" ?")))
+        || !Confirm(QStringLiteral("Opravdu chcete smazat účet: ") + ui->txtUcetNazev->text() + QStringLiteral("?")))
         return;
     if (catchWarning([&] { xProcCall(QStringLiteral("PU_UCET_DEL"), {id}); }))
         FillBooks();
@@ -504,7 +506,7 @@ void TfrmNastaveniPU::SmazatPocatek()
 {
     const qint64 id = ui->lstUcet->SelectedID();
     if (id == 0 || !ui->cmdUcetPocatekSmazat->isEnabled()
-        || !Confirm(QStringLiteral("Opravdu chcete smazat počáteční stav účtu: ") + ui->txtUcetNazev->text() + QStringLiteral(" ?")))
+        || !Confirm(QStringLiteral("Opravdu chcete smazat počáteční stav účtu: ") + ui->txtUcetNazev->text() + QStringLiteral("?")))
         return;
     if (catchWarning([&] { xProcCall(QStringLiteral("PU_UCET_POCATEK_DEL"), {id}); })) {
         FillBooks();

@@ -35,10 +35,33 @@ constexpr std::array<int, 10> numberWeights {6, 3, 7, 9, 10, 5, 8, 4, 2, 1};
 
 } // namespace
 
+QString WithoutBlanks(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (!c.isSpace()) // the no-break and thin spaces too
+            out += c;
+    return out;
+}
+
+QString PostCodeText(const QString& text)
+{
+    const QString digits = WithoutBlanks(text);
+    if (digits.size() == 5 && onlyDigits(digits))
+        return digits.left(3) + QLatin1Char(' ') + digits.mid(3);
+    return text.trimmed();
+}
+
+QString BankAccountText(const QString& text)
+{
+    return WithoutBlanks(text);
+}
+
 TBankAccount SplitBankAccount(const QString& text)
 {
     TBankAccount account;
-    QString rest = text;
+    QString rest = WithoutBlanks(text);
     const qsizetype slash = rest.indexOf(QLatin1Char('/'));
     if (slash >= 0) {
         account.bankCode = rest.mid(slash + 1).trimmed();
@@ -57,8 +80,8 @@ TBankAccount SplitBankAccount(const QString& text)
 TBankAccountCheck CheckBankAccount(const QString& prefixText, const QString& numberText)
 {
     TBankAccountCheck result;
-    const QString prefix = prefixText.trimmed();
-    const QString number = numberText.trimmed();
+    const QString prefix = WithoutBlanks(prefixText);
+    const QString number = WithoutBlanks(numberText);
     if (prefix.isEmpty() && number.isEmpty())
         return result;
 
@@ -83,7 +106,7 @@ TBankAccountCheck CheckBankAccount(const QString& prefixText, const QString& num
 
 TBankAccountCheck CheckIco(const QString& ico)
 {
-    const QString text = ico.trimmed();
+    const QString text = WithoutBlanks(ico);
     if (text.isEmpty())
         return {};
     const auto refused = [&text](const QString& why) {

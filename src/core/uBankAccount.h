@@ -16,7 +16,7 @@ struct TBankAccount
 
 // The text after the first "/" is the bank code; of the rest, the part
 // before the first "-" is the prefix and the part after it the number.
-// Each part is trimmed of blanks.
+// Each part is without blanks: "19 - 2000 145 399 / 0800" is 19, 2000145399, 0800.
 TBankAccount SplitBankAccount(const QString& text);
 
 struct TBankAccountCheck
@@ -39,3 +39,13 @@ TBankAccountCheck CheckBankAccount(const QString& prefix, const QString& number)
 // digit of the first seven weighted 8,7,…,2 (a remainder of 0 gives 1, of 1
 // gives 0, else 11 minus it). An empty text passes: the number is optional.
 TBankAccountCheck CheckIco(const QString& ico);
+
+// A code typed as people write it, in groups ("012 34 561", "2000 145 399",
+// "+420 603 123 456"): the blanks (also the no-break and thin spaces a
+// pasted text brings) left out.
+QString WithoutBlanks(const QString& text);
+// A Czech post code in its written form "NNN NN" when it has five digits
+// ("11000", "110 00"); anything else as typed, trimmed.
+QString PostCodeText(const QString& text);
+// An account number as typed, in the form "prefix-number/bank code" without blanks.
+QString BankAccountText(const QString& text);

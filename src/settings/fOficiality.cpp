@@ -8,6 +8,7 @@
 #include "core/uSystem.h"
 #include "db/uColl.h"
 #include "db/uDB_FB.h"
+#include "ui/uGUI.h"
 #include "ui/STitle.h"
 #include "ui/uDB_GUI.h"
 #include "ui/uModules.h"
@@ -98,6 +99,12 @@ TfrmOficiality::TfrmOficiality(QWidget* parent)
         if (ui->radKont_Vedouci->isChecked())
             fillFromLeader();
     });
+    // Codes typed in groups, as people write them, are taken.
+    TidyOnLeave(ui->txtICO, WithoutBlanks);
+    TidyOnLeave(ui->txtCisloUctu, BankAccountText);
+    TidyOnLeave(ui->txtKodBanka, WithoutBlanks);
+    TidyOnLeave(ui->txtSidlo_PSC, PostCodeText);
+    TidyOnLeave(ui->txtKont_PSC, PostCodeText);
     for (QLineEdit* seat : {ui->txtSidlo_Ulice, ui->txtSidlo_CP, ui->txtSidlo_PSC, ui->txtSidlo_Mesto})
         connect(seat, &QLineEdit::editingFinished, this, [this] {
             if (ui->radKont_Sidlo->isChecked())
@@ -373,7 +380,7 @@ bool TfrmOficiality::SaveData()
     const TBankAccount account = SplitBankAccount(ui->txtCisloUctu->text());
     const TBankAccountCheck check = CheckBankAccount(account.prefix, account.number);
     if (!check.ok
-        && MessageDlg(check.message + QStringLiteral("\r\nChcete účet přesto uložit ?"), TMsgKind::Error, TMsgButtons::YesNo)
+        && MessageDlg(check.message + QStringLiteral("\r\nChcete účet přesto uložit?"), TMsgKind::Error, TMsgButtons::YesNo)
                != TMsgResult::Yes) {
         ui->pgcOficiality->setCurrentWidget(ui->tabOddil);
         ui->txtCisloUctu->setFocus();
@@ -381,9 +388,9 @@ bool TfrmOficiality::SaveData()
     }
     // 2. The organisation's number, likewise.
     const TBankAccountCheck ico =
-        ui->txtICO->text().trimmed() != m_storedIco.trimmed() ? CheckIco(ui->txtICO->text()) : TBankAccountCheck{};
+        WithoutBlanks(ui->txtICO->text()) != WithoutBlanks(m_storedIco) ? CheckIco(ui->txtICO->text()) : TBankAccountCheck{};
     if (!ico.ok
-        && MessageDlg(ico.message + QStringLiteral("\r\nChcete IČO přesto uložit ?"), TMsgKind::Error, TMsgButtons::YesNo) != TMsgResult::Yes) {
+        && MessageDlg(ico.message + QStringLiteral("\r\nChcete IČO přesto uložit?"), TMsgKind::Error, TMsgButtons::YesNo) != TMsgResult::Yes) {
         ui->pgcOficiality->setCurrentWidget(ui->tabOddil);
         ui->txtICO->setFocus();
         return false;
@@ -405,18 +412,18 @@ bool TfrmOficiality::SaveData()
                ui->cmbZamereni->currentText().trimmed(),
                ui->cmbOkres->SelectedID(),
                ui->txtMesto->text().trimmed(),
-               ui->txtICO->text().trimmed(),
+               WithoutBlanks(ui->txtICO->text()),
                ui->txtDIC->text().trimmed(),
                founded <= kNoDate ? Null : QVariant(founded),
                ui->txtKCTOdborNazev->text().trimmed(),
                ui->txtKCTOdborCislo->text().trimmed(),
                ui->cmbKCTOblast->SelectedID(),
-               ui->txtCisloUctu->text().trimmed(),
-               textOrNull(ui->txtKodBanka->text().trimmed()),
+               BankAccountText(ui->txtCisloUctu->text()),
+               textOrNull(WithoutBlanks(ui->txtKodBanka->text())),
                ui->txtWWW->text().trimmed(),
                ui->txtSidlo_Ulice->text().trimmed(),
                ui->txtSidlo_CP->text().trimmed(),
-               ui->txtSidlo_PSC->text().trimmed(),
+               PostCodeText(ui->txtSidlo_PSC->text()),
                ui->txtSidlo_Mesto->text().trimmed(),
                ui->cmbVedouci->SelectedID(),
                ui->txtVedouci_Profese->text().trimmed(),
@@ -428,7 +435,7 @@ bool TfrmOficiality::SaveData()
                ui->txtEmail->text().trimmed(),
                otherText(ui->txtKont_Ulice),
                otherText(ui->txtKont_CP),
-               otherText(ui->txtKont_PSC),
+               other ? QVariant(PostCodeText(ui->txtKont_PSC->text())) : Null,
                otherText(ui->txtKont_Mesto)});
     if (noLeaders)
         ShowInfo(QStringLiteral("Oficiality byly uloženy bez vedoucího a zástupce. Vybírají se ze členů kategorie \"")

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLocale>
+#include <QTimer>
 
 #include <cmath>
 #include <optional>
@@ -59,6 +60,14 @@ void TSNumericEdit::focusInEvent(QFocusEvent* event)
     m_editing = true;
     ShowValue();
     TSEdit::focusInEvent(event);
+    // Entered by any means (Tab, a click, the window's first field), the
+    // whole number is selected: typing replaces it. After the click's own
+    // placing of the cursor, hence queued.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
 }
 
 void TSNumericEdit::focusOutEvent(QFocusEvent* event)

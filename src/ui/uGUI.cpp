@@ -1,5 +1,7 @@
 #include "ui/uGUI.h"
 
+#include <QLineEdit>
+
 #include "core/uRegistry.h"
 #include "resources/Images.h"
 
@@ -100,4 +102,13 @@ QAction* NewAction(QWidget* owner, const QString& name, const QString& text, con
         a->setIcon(ToolIcon(icon));
     owner->addAction(a);
     return a;
+}
+
+void TidyOnLeave(QLineEdit* field, QString (*tidy)(const QString&))
+{
+    QObject::connect(field, &QLineEdit::editingFinished, field, [field, tidy] {
+        const QString tidied = tidy(field->text());
+        if (tidied != field->text())
+            field->setText(tidied);
+    });
 }

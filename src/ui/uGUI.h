@@ -17,6 +17,10 @@ class QWidget;
 // A named command of a window: an action with its caption, object name,
 // shortcut (none when empty) and tool icon (ToolIcon's name; none when
 // empty), added to `owner` so that the shortcut works within `context`.
+// The field's text put into its written form when the field is left, e.g.
+// WithoutBlanks for "012 34 561" (an IČO typed in groups).
+void TidyOnLeave(class QLineEdit* field, QString (*tidy)(const QString&));
+
 QAction* NewAction(QWidget* owner, const QString& name, const QString& text, const QKeySequence& key = {},
                    const QString& icon = {}, Qt::ShortcutContext context = Qt::WindowShortcut);
 
