@@ -316,7 +316,7 @@ private Q_SLOTS:
             w->findChild<QAbstractButton*>(QStringLiteral("cmdImportovat"))->click();
             const auto boxes = Dialogs::takeShown();
             QVERIFY(!boxes.isEmpty());
-            QCOMPARE(boxes.last().text, QStringLiteral("Importováno 20 pohybů, z toho %1 spárováno.").arg(paired));
+            QCOMPARE(boxes.last().text, QStringLiteral("Importováno: 20 pohybů, z toho spárováno: %1.").arg(paired));
             QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 20);
             // The navigation bar shows the book's new balance at once, the window still open.
             QStringList balances;
@@ -350,7 +350,7 @@ private Q_SLOTS:
             w->findChild<QAbstractButton*>(QStringLiteral("cmdSoubor"))->click();
             auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
             QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 20);
-            QVERIFY(w->findChild<QLabel*>(QStringLiteral("lblVypis"))->text().contains(QStringLiteral("20 pohybů již bylo importováno")));
+            QVERIFY(w->findChild<QLabel*>(QStringLiteral("lblVypis"))->text().contains(QStringLiteral("Již importováno dříve: 20 pohybů.")));
             QVERIFY(!w->findChild<QAbstractButton*>(QStringLiteral("cmdImportovat"))->isEnabled());
         });
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where ID_Agenda in ('BANKAP', 'BANKAV')")), documentsBefore + 20);
@@ -490,7 +490,7 @@ private Q_SLOTS:
                     QVERIFY(w->grab().save(folder + QStringLiteral("/bankimport_de.png")));
                 Dialogs::takeShown();
                 QVERIFY(w->Importovat());
-                QCOMPARE(lastShown(), QStringLiteral("Importováno 4 pohybů, z toho 2 spárováno."));
+                QCOMPARE(lastShown(), QStringLiteral("Importováno: 4 pohyby, z toho spárováno: 2."));
             },
             QStringLiteral("mnuImportVypisuJU"));
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
@@ -668,7 +668,7 @@ private Q_SLOTS:
                 const QString shown = lastShown();
                 if (c.refusal.isEmpty()) {
                     QVERIFY2(stored, c.name);
-                    QCOMPARE(shown, QStringLiteral("Importováno 1 pohybů, z toho 1 spárováno."));
+                    QCOMPARE(shown, QStringLiteral("Importováno: 1 pohyb, z toho spárováno: 1."));
                 } else {
                     QVERIFY2(!stored && shown.startsWith(c.refusal), qPrintable(QLatin1String(c.name) + QStringLiteral(": ") + shown));
                     QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 0);

@@ -275,7 +275,7 @@ void TestFees::runStoresReceivablesWithUniqueSymbols()
     QCOMPARE(plan.skipped.size(), size_t(1));
     const TFeeRunResult result = StoreFeeRun(period, QDate(2026, 1, 15), QDate(), plan);
     QCOMPARE(result.symbols, (QStringList{QStringLiteral("20260001"), QStringLiteral("20260002")}));
-    QCOMPARE(result.Summary(), QStringLiteral("3 nových, 0 již předepsaných"));
+    QCOMPARE(result.Summary(), QStringLiteral("3 nové, 0 již předepsaných"));
     const std::map<QString, QString> expected = {{QStringLiteral("20260001"), QStringLiteral("Novák Jan 1200 nezaplaceno")},
                                                  {QStringLiteral("20260002"), QStringLiteral("Jana Nováková 1200 nezaplaceno")}};
     QCOMPARE(receivables(), expected);
@@ -312,16 +312,16 @@ void TestFees::secondRunAddsOnlyWhatIsNew()
     const qint64 first = newMember(QStringLiteral("Malý"), QStringLiteral("Jakub"), QDate(2014, 1, 1));
     newParent(first, QStringLiteral("Eva Malá"), QStringLiteral("eva@example.cz"));
     const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
-    QCOMPARE(StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)).Summary(), QStringLiteral("1 nových, 0 již předepsaných"));
+    QCOMPARE(StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)).Summary(), QStringLiteral("1 nový, 0 již předepsaných"));
 
     // A sibling joins: a receivable of his own to the same parent, with the discount.
     const qint64 second = newMember(QStringLiteral("Malá"), QStringLiteral("Ema"), QDate(2017, 1, 1));
     newParent(second, QStringLiteral("Eva Malá"), QStringLiteral("eva@example.cz"));
     const TFeePlan plan = PlanFeeRun(period);
     QCOMPARE(shown(plan), QStringList{QStringLiteral("Eva Malá: Malá Ema 400")});
-    QCOMPARE(StoreFeeRun(period, QDate(2026, 4, 1), QDate(), plan).Summary(), QStringLiteral("1 nových, 1 již předepsaných"));
+    QCOMPARE(StoreFeeRun(period, QDate(2026, 4, 1), QDate(), plan).Summary(), QStringLiteral("1 nový, 1 již předepsaný"));
     const TFeeRunResult again = StoreFeeRun(period, QDate(2026, 4, 2), QDate(), PlanFeeRun(period));
-    QCOMPARE(again.Summary(), QStringLiteral("0 nových, 2 již předepsaných"));
+    QCOMPARE(again.Summary(), QStringLiteral("0 nových, 2 již předepsané"));
     QCOMPARE(again.receivables, 0);
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_POLOZKA")), qint64(2));
     // Nothing charges a member twice in a period, whatever calls.

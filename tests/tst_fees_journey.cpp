@@ -152,7 +152,7 @@ private Q_SLOTS:
             QCOMPARE(find<QDateEdit>(w, "dtmSplatnost")->date(), QDate(2027, 1, 10)); // the period's is past: a month on
             shot(w, QStringLiteral("predpis"));
             press(w, "cmdPredepsat");
-            QVERIFY2(lastShown().contains(QStringLiteral("4 nových, 0 již předepsaných")), qPrintable(lastShown()));
+            QVERIFY2(lastShown().contains(QStringLiteral("4 nové, 0 již předepsaných")), qPrintable(lastShown()));
             QVERIFY(!find<QAbstractButton>(w, "cmdPredepsat")->isEnabled()); // nothing more to charge
             press(w, "cmdZavrit");
         });

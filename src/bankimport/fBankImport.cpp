@@ -2,6 +2,7 @@
 #include "ui_fBankImport.h"
 
 #include "bankimport/uFioApi.h"
+#include "core/uSystem.h"
 #include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "core/uException.h"
@@ -335,10 +336,9 @@ void TfrmBankImport::fillRows()
     QStringList summary;
     int already = 0;
     for (const TBankStatement& s : m_import->Statements())
-        summary << QStringLiteral("Výpis %1 ze dne %2 účtu %3: počáteční zůstatek %4, konečný %5, %6 pohybů.")
+        summary << QStringLiteral("Výpis %1 ze dne %2 účtu %3: počáteční zůstatek %4, konečný %5, %6.")
                        .arg(s.number, s.date.toString(QStringLiteral("d.M.yyyy")), s.accountText(), s.opening.toText(),
-                            s.closing.toText())
-                       .arg(s.movements.size())
+                            s.closing.toText(), CountOf(s.movements.size(), "pohyb", "pohyby", "pohybů"))
                 << s.warnings;
     ui->lstPohyby->setRowCount(int(m_import->Rows().size()));
     for (int i = 0; i < m_import->Rows().size(); ++i) {
@@ -347,7 +347,7 @@ void TfrmBankImport::fillRows()
             ++already;
     }
     if (already > 0)
-        summary << QStringLiteral("%1 pohybů již bylo importováno.").arg(already);
+        summary << QStringLiteral("Již importováno dříve: %1.").arg(CountOf(already, "pohyb", "pohyby", "pohybů"));
     ui->lblVypis->setText(summary.join(QLatin1Char('\n')));
     layout()->activate();
     ui->lstPohyby->resizeColumnsToContents();
@@ -382,7 +382,7 @@ void TfrmBankImport::fillRow(int row)
         pairing = QStringLiteral("návrh: ") + itemText(m_import->Pairing().Items().at(r.proposal.item), true);
         state = QStringLiteral("jiná částka – potvrďte");
     } else if (r.proposal.state == TPairState::Review) {
-        pairing = QStringLiteral("%1 položek se stejným VS").arg(r.proposal.candidates.size());
+        pairing = CountOf(r.proposal.candidates.size(), "položka", "položky", "položek") + QStringLiteral(" se stejným VS");
         state = QStringLiteral("k posouzení");
     } else {
         state = QStringLiteral("bez párování");

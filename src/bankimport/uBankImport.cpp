@@ -1,5 +1,6 @@
 #include "bankimport/uBankImport.h"
 
+#include "core/uSystem.h"
 #include "core/uException.h"
 #include "db/Win1250.h"
 #include "db/uDB_FB.h"
@@ -90,9 +91,9 @@ TBankBook ProfileAccount()
 
 QString TImportResult::text() const
 {
-    QString t = QStringLiteral("Importováno %1 pohybů, z toho %2 spárováno.").arg(added).arg(paired);
+    QString t = QStringLiteral("Importováno: %1, z toho spárováno: %2.").arg(CountOf(added, "pohyb", "pohyby", "pohybů")).arg(paired);
     if (already > 0)
-        t += QStringLiteral(" %1 pohybů již bylo importováno.").arg(already);
+        t += QStringLiteral(" Již importováno dříve: %1.").arg(CountOf(already, "pohyb", "pohyby", "pohybů"));
     return t;
 }
 

@@ -118,6 +118,13 @@ qint64 MinutesBetween(const QDateTime& a, const QDateTime& b)
     return (ms + 30000) / 60000;
 }
 
+QString CountOf(qint64 n, const char* one, const char* few, const char* many)
+{
+    const qint64 a = n < 0 ? -n : n;
+    const char* word = a == 1 ? one : (a >= 2 && a <= 4) ? few : many;
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(word);
+}
+
 QString ZeroPad(const QString& text, int width)
 {
     return text.rightJustified(width, QLatin1Char('0'));

@@ -46,6 +46,9 @@ QDate TextToDate(const QString& s);
 // Whole minutes between two moments, rounded to the nearest minute.
 qint64 MinutesBetween(const QDateTime& a, const QDateTime& b);
 QString ZeroPad(const QString& text, int width);
+// A count with the Czech form of its word: "1 pohyb", "3 pohyby", "5 pohybů",
+// "0 pohybů"; the forms in UTF-8 ("vytištěný dopis", …).
+QString CountOf(qint64 n, const char* one, const char* few, const char* many);
 
 // Day numbers: whole days since 30 December 1899 (1 January 2009 is 39814).
 int DayNumber(const QDate& d);

@@ -191,7 +191,8 @@ void TfrmPrOdeslat::Tisk()
     const TFeeNotice kind = Druh();
     const QList<TFeeRequest> requests = LoadFeeRequests(ids, m_payee);
     PrintFromWindow(this, FeeRequestPrintData(requests, m_payee, kind), QStringLiteral("frmPrVyzva"));
-    if (Confirm(QStringLiteral("Označit %1 vytištěných dopisů (%2) jako předané?").arg(requests.size()).arg(NoticeCaption(kind)))) {
+    const QString letters = CountOf(requests.size(), "vytištěný dopis", "vytištěné dopisy", "vytištěných dopisů");
+    if (Confirm(QStringLiteral("Označit %1 (%2) jako %3?").arg(letters, NoticeCaption(kind), requests.size() == 1 ? QStringLiteral("předaný") : QStringLiteral("předané")))) {
         QList<qint64> printed;
         for (const TFeeRequest& r : requests)
             printed << r.id;

@@ -78,12 +78,6 @@ Money TFeePlan::Total() const
     return sum;
 }
 
-QString CountOf(int n, const char* one, const char* few, const char* many)
-{
-    const char* word = n == 1 ? one : (n >= 2 && n <= 4) ? few : many;
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(word);
-}
-
 std::optional<int> AgeInYear(const QDate& born, int year)
 {
     if (!born.isValid())

@@ -95,8 +95,6 @@ struct TFeePlan
     Money Total() const;
 };
 
-// "1 předpis", "3 předpisy", "5 předpisů": a count with the Czech form of its word.
-QString CountOf(int n, const char* one, const char* few, const char* many);
 
 // The age a person born on `born` reaches in `year` (as the member list
 // counts it); nullopt without a birth date.

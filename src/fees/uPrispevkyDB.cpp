@@ -1,5 +1,6 @@
 #include "fees/uPrispevkyDB.h"
 
+#include "core/uSystem.h"
 #include "db/uDB_FB.h"
 
 void RefuseFee(const QString& text)
@@ -80,7 +81,7 @@ TFeePlan PlanFeeRun(qint64 periodId)
 
 QString TFeeRunResult::Summary() const
 {
-    return QStringLiteral("%1 nových, %2 již předepsaných").arg(newItems).arg(alreadyCharged);
+    return CountOf(newItems, "nový", "nové", "nových") + QStringLiteral(", ") + CountOf(alreadyCharged, "již předepsaný", "již předepsané", "již předepsaných");
 }
 
 TFeeRunResult StoreFeeRun(qint64 periodId, const QDate& date, const QDate& due, const TFeePlan& plan)
