@@ -253,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), answer >= 0 ? 1 : 0);
         if (answer >= 0) {
             QVERIFY2(shown[0].text.contains(message), qPrintable(shown[0].text));
-            QVERIFY(shown[0].text.endsWith(QStringLiteral("\nChcete účet přesto uložit ?")));
+            QVERIFY(shown[0].text.endsWith(QStringLiteral("\nChcete účet přesto uložit?")));
             QCOMPARE(shown[0].kind, TMsgKind::Error);
         }
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_KONTAKT")), stored ? 1 : 0);
@@ -291,7 +291,7 @@ private Q_SLOTS:
         const auto shown = Dialogs::takeShown();
         QCOMPARE(shown.size(), answer >= 0 ? 1 : 0);
         if (answer >= 0)
-            QCOMPARE(shown[0].text, QStringLiteral("IČO 26548322 není platné: nesouhlasí kontrolní číslice.\nChcete IČO přesto uložit ?"));
+            QCOMPARE(shown[0].text, QStringLiteral("IČO 26548322 není platné: nesouhlasí kontrolní číslice.\nChcete IČO přesto uložit?"));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_KONTAKT")), stored ? 1 : 0);
         if (!stored)
             QCOMPARE(w.focusWidget(), child<QLineEdit>(w, "txtICO"));
@@ -454,7 +454,7 @@ private Q_SLOTS:
         QTest::keyClick(w.List(), Qt::Key_Delete);
         const auto shown = Dialogs::takeShown();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("Opravdu chcete smazat kontakt: Volný ?"));
+        QCOMPARE(shown[0].text, QStringLiteral("Opravdu chcete smazat kontakt: Volný?"));
         QCOMPARE(rows(w.List()), QStringList{QStringLiteral("Používaný")});
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_KONTAKT")), 1);
         w.hide();

@@ -327,7 +327,7 @@ private Q_SLOTS:
         app->AutoBackupPrompt();
         const auto shown = Dialogs::takeShown();
         QCOMPARE(shown.size(), 2);
-        QVERIFY(shown[0].text.startsWith(QStringLiteral("Chcete automaticky zazálohovat data ?")));
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("Chcete automaticky zazálohovat data?")));
         QCOMPARE(shown[0].answer, TMsgResult::Yes);
         QCOMPARE(shown[1].kind, TMsgKind::Error);
         QVERIFY2(shown[1].text.startsWith(QStringLiteral("Při vytváření zálohy nastala chyba.")), qPrintable(shown[1].text));

@@ -421,7 +421,7 @@ private Q_SLOTS:
         Dialogs::setNextAnswer(TMsgResult::No);
         w.actSmazat->trigger();
         QCOMPARE(w.List()->Count(), 10);
-        QCOMPARE(Dialogs::takeShown().at(0).text, QStringLiteral("Opravdu chcete smazat osobu: Hájek ?"));
+        QCOMPARE(Dialogs::takeShown().at(0).text, QStringLiteral("Opravdu chcete smazat osobu: Hájek?"));
         Dialogs::setNextAnswer(TMsgResult::Yes);
         w.actSmazat->trigger();
         QCOMPARE(w.List()->Count(), 9);

@@ -78,7 +78,7 @@ private Q_SLOTS:
         window.MakeBackup();
         auto asked = Dialogs::takeShown();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].text, QStringLiteral("Záloha \"pred akci.sbk\" již existuje. Chcete ji přepsat ?"));
+        QCOMPARE(asked[0].text, QStringLiteral("Záloha „pred akci.sbk“ již existuje. Chcete ji přepsat?"));
         QCOMPARE(ReadBytes(folder + QStringLiteral("/pred akci.sbk")), first);
         Dialogs::setNextInput(QStringLiteral("pred akci"));
         Dialogs::setNextAnswer(TMsgResult::Yes);
@@ -107,7 +107,7 @@ private Q_SLOTS:
         Dialogs::setNextAnswer(TMsgResult::No);
         window.DeleteSelected();
         QCOMPARE(window.Backups().size(), 1);
-        QCOMPARE(Dialogs::takeShown()[0].text, QStringLiteral("Opravdu chcete smazat zálohu \"po akci.sbk\" ?"));
+        QCOMPARE(Dialogs::takeShown()[0].text, QStringLiteral("Opravdu chcete smazat zálohu „po akci.sbk“?"));
 
         // Restoring asks too, whichever way it was chosen.
         xSQLOpen(QStringLiteral("insert into TEST_RADKY (ID) values (77)"), false);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(window.result(), int(mrOK));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from TEST_RADKY")), 0);
         auto shown = Dialogs::takeShown();
-        QCOMPARE(shown[0].text, QStringLiteral("Chcete obnovit data ze zálohy: \"po akci.sbk\" ?\r\n\r\nUpozornění: Tato operace je "
+        QCOMPARE(shown[0].text, QStringLiteral("Chcete obnovit data ze zálohy: „po akci.sbk“?\r\n\r\nUpozornění: Tato operace je "
                                                "nevratná. Aktuální data budou přepsána daty ze zálohy."));
         QCOMPARE(shown[0].buttons, TMsgButtons::YesNoDefaultNo);
 

@@ -254,8 +254,8 @@ private Q_SLOTS:
         QVERIFY(MainWindow()->GroupCestaky() >= 0);
         const auto shown = Dialogs::takeShown();
         QCOMPARE(shown.size(), 3);
-        QCOMPARE(shown[0].text, QStringLiteral("Chcete spustit update \"zapnout_cestaky\"?"));
-        QCOMPARE(shown[1].text, QStringLiteral("Chcete obnovit data ze zálohy: \"zaloha.sbk\" ?\r\n\r\nUpozornění: Tato operace je "
+        QCOMPARE(shown[0].text, QStringLiteral("Chcete spustit update „zapnout_cestaky“?"));
+        QCOMPARE(shown[1].text, QStringLiteral("Chcete obnovit data ze zálohy: „zaloha.sbk“?\r\n\r\nUpozornění: Tato operace je "
                                                "nevratná. Aktuální data budou přepsána daty ze zálohy."));
         QCOMPARE(shown[2].kind, TMsgKind::Warning);
         QCOMPARE(shown[2].text, QStringLiteral("Verze aplikace: ") + VersionText()

@@ -91,7 +91,7 @@ private Q_SLOTS:
         window.actSmazat->trigger();
         const auto shown = Dialogs::takeShown();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("Opravdu chcete smazat člena: \"") + caption + QStringLiteral("\" ?"));
+        QCOMPARE(shown[0].text, QStringLiteral("Opravdu chcete smazat člena: „") + caption + QStringLiteral("“?"));
         QCOMPARE(window.List()->Count(), 2);
         QVERIFY(!names(window).contains(caption));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN")), 3);

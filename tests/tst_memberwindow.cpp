@@ -436,7 +436,7 @@ private Q_SLOTS:
         QCOMPARE(storedParents(id), before);
         QCOMPARE(QueryText(QStringLiteral("select Prijmeni from CL_CLEN where ID=") + QString::number(id)), surname);
         const QString shown = Dialogs::takeShown().at(0).text;
-        QCOMPARE(shown, QStringLiteral("Opravdu chcete smazat kontakt \"Hned Smazaný\" ?"));
+        QCOMPARE(shown, QStringLiteral("Opravdu chcete smazat kontakt „Hned Smazaný“?"));
 
         TfrmClen w;
         edits(w);

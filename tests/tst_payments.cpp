@@ -308,7 +308,7 @@ private Q_SLOTS:
         // "No" keeps the link; "Yes" removes it.
         QVERIFY(selectCD(list, QStringLiteral("BP26-001")));
         w.Smazat();
-        QCOMPARE(Dialogs::takeShown().value(0).text, QStringLiteral("Opravdu chcete smazat úhradu dokladem: BP26-001 ?"));
+        QCOMPARE(Dialogs::takeShown().value(0).text, QStringLiteral("Opravdu chcete smazat úhradu dokladem: BP26-001?"));
         QCOMPARE(links(), 2);
         Dialogs::setNextAnswer(TMsgResult::Yes);
         w.Smazat();

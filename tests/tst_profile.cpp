@@ -238,7 +238,7 @@ private Q_SLOTS:
         Dialogs::setNextAnswer(TMsgResult::No);
         w.Ulozit();
         QCOMPARE(w.result(), int(mrNone));
-        QVERIFY(Dialogs::takeShown().value(0).text.endsWith(QStringLiteral("\r\nChcete účet přesto uložit ?")));
+        QVERIFY(Dialogs::takeShown().value(0).text.endsWith(QStringLiteral("\r\nChcete účet přesto uložit?")));
         Dialogs::setNextAnswer(TMsgResult::Yes);
         w.Ulozit();
         QCOMPARE(profile(QStringLiteral("Cislo_Uctu")), QStringLiteral("19-18"));

@@ -288,7 +288,7 @@ void TestPuJournal::openingBalancesAreDatedFirstOfJanuary()
     QCOMPARE(w.findChild<QDateEdit*>(QStringLiteral("dtmPlneni"))->date(), QDate(2026, 1, 1));
     typeLine(w.findChild<TSZauctovani*>(QStringLiteral("grpZauctovani")), QStringLiteral("221001"), QStringLiteral("684001"), 5000,
              QStringLiteral("zůstatek na účtu"));
-    Dialogs::setNextAnswer(TMsgResult::Yes); // "Položka není uložena. Chcete jí uložit ?"
+    Dialogs::setNextAnswer(TMsgResult::Yes); // "Položka není uložena. Chcete jí uložit?"
     // Saved opening balances refresh the balance panel (and the home page).
     int refreshed = 0;
     Modules().Provide<void()>(QStringLiteral("RefreshBalances"), QString(), [&refreshed] { ++refreshed; });

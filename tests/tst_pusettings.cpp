@@ -502,7 +502,7 @@ void TestPuSettings::bankNumberCheckAndOpeningBalanceDelete()
     w.UlozitUcet(); // No to "save anyway"
     QStringList asked = shown();
     QCOMPARE(asked.size(), 1);
-    QVERIFY(asked.first().endsWith(QStringLiteral("\nChcete účet přesto uložit ?")));
+    QVERIFY(asked.first().endsWith(QStringLiteral("\nChcete účet přesto uložit?")));
     QCOMPARE(text(QStringLiteral("select Cislo_Uctu from PU_UCET where ID = %1").arg(bank)), QStringLiteral("2000123456"));
     Dialogs::setNextAnswer(TMsgResult::Yes);
     Dialogs::setNextAnswer(TMsgResult::No);
@@ -513,7 +513,7 @@ void TestPuSettings::bankNumberCheckAndOpeningBalanceDelete()
 
     Dialogs::setNextAnswer(TMsgResult::Yes);
     w.SmazatPocatek();
-    QCOMPARE(shown(), QStringList{QStringLiteral("Opravdu chcete smazat počáteční stav účtu: Běžný účet ?")});
+    QCOMPARE(shown(), QStringList{QStringLiteral("Opravdu chcete smazat počáteční stav účtu: Běžný účet?")});
     QCOMPARE(text(QStringLiteral("select Pocatek from PU_UCET where ID = %1").arg(bank)), QStringLiteral("<null>"));
     QVERIFY(!child<QPushButton>(w, "cmdUcetPocatekSmazat")->isEnabled());
 
@@ -577,7 +577,7 @@ void TestPuSettings::deletingYearsLeavesACurrentYearOrAsksForOne()
     QVERIFY(child<QPushButton>(w, "cmdSmazatRok")->isEnabled());
     Dialogs::setNextAnswer(TMsgResult::Yes);
     w.SmazatRok();
-    QCOMPARE(shown(), QStringList{QStringLiteral("Opravdu chcete smazat rok: 2027 ?")});
+    QCOMPARE(shown(), QStringList{QStringLiteral("Opravdu chcete smazat rok: 2027?")});
     QCOMPARE(RokPU().toInt(), 2026);
     QCOMPARE(roky->Count(), 1);
 
@@ -593,7 +593,7 @@ void TestPuSettings::deletingYearsLeavesACurrentYearOrAsksForOne()
     Dialogs::setNextAnswer(TMsgResult::Yes);
     w.SmazatRok();
     QVERIFY(offered);
-    QCOMPARE(shown(), (QStringList{QStringLiteral("Opravdu chcete smazat rok: 2026 ?"), QStringLiteral("V účetnictví není založen rok.")}));
+    QCOMPARE(shown(), (QStringList{QStringLiteral("Opravdu chcete smazat rok: 2026?"), QStringLiteral("V účetnictví není založen rok.")}));
     QVERIFY(VarIsNull(RokPU()));
     QCOMPARE(roky->Count(), 0);
     w.NovaRada();

@@ -359,7 +359,7 @@ private Q_SLOTS:
         w.DeleteItem();
         QCOMPARE(items(list).size(), 1);
         const auto shown = Dialogs::takeShown();
-        QCOMPARE(shown.value(0).text, QStringLiteral("Opravdu chcete smazat položku \"d'Artagnan\" ?"));
+        QCOMPARE(shown.value(0).text, QStringLiteral("Opravdu chcete smazat položku „d'Artagnan“?"));
         Dialogs::setNextAnswer(TMsgResult::Yes);
         w.DeleteItem();
         QCOMPARE(items(list), QStringList());

@@ -160,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(smazat->isEnabled());
         Dialogs::setNextAnswer(TMsgResult::Yes);
         smazat->click();
-        QCOMPARE(Dialogs::takeShown()[0].text, QStringLiteral("Opravdu chcete smazat rok: 2025 ?"));
+        QCOMPARE(Dialogs::takeShown()[0].text, QStringLiteral("Opravdu chcete smazat rok: 2025?"));
         QCOMPARE(years(), QStringLiteral("2024 2026*"));
         QCOMPARE(reloads, 1);
         QCOMPARE(app->RokPD.toInt(), 2026);
@@ -254,7 +254,7 @@ private Q_SLOTS:
 
         Dialogs::setNextAnswer(TMsgResult::Yes);
         child<QPushButton>(w, "cmdRadaSmazat")->click();
-        QCOMPARE(Dialogs::takeShown()[0].text, QStringLiteral("Opravdu chcete smazat řadu: Drobné výdaje ?"));
+        QCOMPARE(Dialogs::takeShown()[0].text, QStringLiteral("Opravdu chcete smazat řadu: Drobné výdaje?"));
         QCOMPARE(rada->count(), 3);
         QVERIFY(rada->findText(QStringLiteral("Drobné výdaje")) < 0);
     }

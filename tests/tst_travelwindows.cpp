@@ -176,7 +176,7 @@ private Q_SLOTS:
 
         Dialogs::setNextAnswer(TMsgResult::No);
         contracts.Smazat();
-        QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Opravdu chcete smazat smlouvu: Smlouva Dvořák ?"));
+        QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Opravdu chcete smazat smlouvu: Smlouva Dvořák?"));
 
         const qint64 book = logBook(contract(QStringLiteral("zakon")), vehicle(Null));
         TfrmJizda books;
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QVERIFY(books.List()->SelectID(book));
         Dialogs::setNextAnswer(TMsgResult::No);
         books.Smazat();
-        QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Opravdu chcete smazat knihu jízd: Březen ?"));
+        QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Opravdu chcete smazat knihu jízd: Březen?"));
     }
 
     // The settlement's totals are the sums of its rows (a there-and-back leg

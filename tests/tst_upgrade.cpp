@@ -129,7 +129,7 @@ void answer(std::initializer_list<TMsgResult> answers)
 }
 
 const QString kFailureBox = QStringLiteral("Při aktualizaci databáze došlo k chybě. \r\nChcete obnovit databázi do stavu "
-                                           "před převodem na novou verzi ?\r\n\r\nPopis chyby: \r\n");
+                                           "před převodem na novou verzi?\r\n\r\nPopis chyby: \r\n");
 
 } // namespace
 
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(shown[0].text,
                  QStringLiteral("Aplikace nalezla starou verzi databáze, pravděpodobně jste nainstaloval(a) novou verzi aplikace. "
                                 "\r\n\r\nVerze Vaší databáze: 5.0\r\nVerze databáze podporovaná programem: 6.0\r\n\r\n"
-                                "Chcete převést data do nové verze databáze nebo otevřít prázdnou databázi ?\r\n\r\n"
+                                "Chcete převést data do nové verze databáze nebo otevřít prázdnou databázi?\r\n\r\n"
                                 "Ano - převést data ze staré verze\r\nNe - otevřít prázdnou databázi"));
         QCOMPARE(progressLines(),
                  (QStringList {QStringLiteral("Převod databáze na verzi: 6.0"), QStringLiteral("Verze aktuální databáze: 5.0"),
@@ -433,7 +433,7 @@ private Q_SLOTS:
         QVERIFY(shown.size() >= 3);
         QVERIFY(shown[1].text.startsWith(QStringLiteral("Při vytváření zálohy nastala chyba.")));
         QCOMPARE(shown[2].kind, TMsgKind::Warning);
-        QVERIFY(shown[2].text.endsWith(QStringLiteral("Chcete přesto pokračovat v aktualizaci databáze ?")));
+        QVERIFY(shown[2].text.endsWith(QStringLiteral("Chcete přesto pokračovat v aktualizaci databáze?")));
         if (!goOn) {
             QCOMPARE(shown.size(), 3);
             QCOMPARE(app->GetDbVersion(), (TVersion {5, 0}));
@@ -447,7 +447,7 @@ private Q_SLOTS:
             // No backup to restore: the old file, still beside the new one, goes back.
             QCOMPARE(shown.size(), 4);
             QVERIFY(shown[3].text.startsWith(QStringLiteral("Při aktualizaci databáze došlo k chybě. \r\nZáloha databáze neexistuje. "
-                                                            "Chcete vrátit původní databázi ?")));
+                                                            "Chcete vrátit původní databázi?")));
             QCOMPARE(app->GetDbVersion(), (TVersion {5, 0}));
             QCOMPARE(members(), before);
             QVERIFY(!QFile::exists(data(QStringLiteral("oddil 5.0.fdb"))));
@@ -507,7 +507,7 @@ private Q_SLOTS:
                                                    "Ne - otevřít prázdnou databázi"));
         if (!upgradable)
             QVERIFY(shown[0].text.endsWith(QStringLiteral("Vaše databáze je z testovací verze aplikace, data proto nelze převést do "
-                                                          "nové verze databáze.\r\nChcete otevřít prázdnou databázi ?\r\n\r\n"
+                                                          "nové verze databáze.\r\nChcete otevřít prázdnou databázi?\r\n\r\n"
                                                           "Ano - otevřít prázdnou databázi\r\nNe - ukončit aplikaci")));
 
         QCOMPARE(ended, outcome == QLatin1String("end"));

@@ -98,7 +98,7 @@ private Q_SLOTS:
         const auto shown = Dialogs::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QStringLiteral("Na internetu je připravena ke stažení nová verze ") + version
-                                    + QStringLiteral(" ze dne 1.12.2026.\r\n\r\nChcete tuto novou verzi stáhnout ?"));
+                                    + QStringLiteral(" ze dne 1.12.2026.\r\n\r\nChcete tuto novou verzi stáhnout?"));
         QCOMPARE(opened, QStringList{QStringLiteral("http://127.0.0.1/zuno.deb")});
     }
 

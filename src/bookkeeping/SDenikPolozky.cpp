@@ -198,7 +198,7 @@ bool TSDenikPolozky::ConfirmPendingLine()
 {
     if (!NewLinePending)
         return true;
-    switch (MessageDlg(QStringLiteral("Položka není uložena. Chcete jí uložit ?"), TMsgKind::Confirmation, TMsgButtons::YesNoCancel)) {
+    switch (MessageDlg(QStringLiteral("Položka není uložena. Chcete jí uložit?"), TMsgKind::Confirmation, TMsgButtons::YesNoCancel)) {
     case TMsgResult::Yes:
         return CommitLine();
     case TMsgResult::No:

@@ -114,7 +114,7 @@ int TfrmPredkontace::OpenDetail(qint64& id)
 
 QString TfrmPredkontace::DeleteQuestion(const QString&) const
 {
-    return QStringLiteral("Opravdu chcete vybranou předkontaci smazat ?");
+    return QStringLiteral("Opravdu chcete vybranou předkontaci smazat?");
 }
 
 void TfrmPredkontace::DeleteRecord(qint64 id)

@@ -178,7 +178,7 @@ void TfrmUctovaOsnova::Analytika()
         return;
     if (m_askAnal
         && !Confirm(QStringLiteral("Syntetický účet ") + List()->Caption(row)
-                    + QStringLiteral(" je použitý v některém řádku účetního deníku.\nChcete tento účet přesto převést na analytický ?")))
+                    + QStringLiteral(" je použitý v některém řádku účetního deníku.\nChcete tento účet přesto převést na analytický?")))
         return;
     TfrmUctovaOsnovaDetail detail(this);
     if (detail.EditUcet(List()->SelectedID(), true) == mrOK)
@@ -208,7 +208,7 @@ void TfrmUctovaOsnova::Syntetika()
 
 QString TfrmUctovaOsnova::DeleteQuestion(const QString& caption) const
 {
-    return QStringLiteral("Opravdu chcete smazat účet ") + caption + QStringLiteral(" ?");
+    return QStringLiteral("Opravdu chcete smazat účet ") + caption + QStringLiteral("?");
 }
 
 void TfrmUctovaOsnova::DeleteRecord(qint64 id)

@@ -100,7 +100,7 @@ void TfrmUhrada::Smazat()
     if (row < 0)
         return;
     const QString cd = list->Model()->Text(row, 2);
-    if (!Confirm(QStringLiteral("Opravdu chcete smazat úhradu dokladem: ") + cd + QStringLiteral(" ?")))
+    if (!Confirm(QStringLiteral("Opravdu chcete smazat úhradu dokladem: ") + cd + QStringLiteral("?")))
         return;
     try {
         xProcCall(QStringLiteral("pu_uhrada_del"), {list->ID(row)});

@@ -113,7 +113,7 @@ void TfrmUdalost::Smazat()
 {
     if (ID == 0)
         return;
-    if (MessageDlg(QStringLiteral("Opravdu chcete smazat událost: \"") + ui->txtNazev->text() + QStringLiteral("\" ?"),
+    if (MessageDlg(QStringLiteral("Opravdu chcete smazat událost: „") + ui->txtNazev->text() + QStringLiteral("“?"),
                    TMsgKind::Confirmation, TMsgButtons::YesNo)
         == TMsgResult::Yes)
         xProcCall(QStringLiteral("OD_KALENDAR_OSTATNI_DEL"), {ID});

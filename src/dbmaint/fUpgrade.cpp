@@ -111,7 +111,7 @@ int CheckVersion(TProjectDB* app, bool upgradable)
                                          "aplikace. \r\n\r\n")
         + versions;
     if ((mode == umConversion || mode == umProcedures) && upgradable) {
-        switch (MessageDlg(older + QStringLiteral("Chcete převést data do nové verze databáze nebo otevřít prázdnou databázi ?"
+        switch (MessageDlg(older + QStringLiteral("Chcete převést data do nové verze databáze nebo otevřít prázdnou databázi?"
                                                   "\r\n\r\nAno - převést data ze staré verze\r\nNe - otevřít prázdnou databázi"),
                            TMsgKind::Confirmation, TMsgButtons::YesNoCancel)) {
         case TMsgResult::Yes: break;
@@ -120,7 +120,7 @@ int CheckVersion(TProjectDB* app, bool upgradable)
         }
     } else if (mode == umConversion || mode == umProcedures) {
         if (MessageDlg(older + QStringLiteral("Vaše databáze je z testovací verze aplikace, data proto nelze převést do nové verze "
-                                              "databáze.\r\nChcete otevřít prázdnou databázi ?\r\n\r\nAno - otevřít prázdnou "
+                                              "databáze.\r\nChcete otevřít prázdnou databázi?\r\n\r\nAno - otevřít prázdnou "
                                               "databázi\r\nNe - ukončit aplikaci"),
                        TMsgKind::Warning, TMsgButtons::YesNo)
             != TMsgResult::Yes)

@@ -181,7 +181,7 @@ void TfrmZaloha::MakeBackup()
     }
     // Another backup of the same name is replaced only when the user says so.
     if (QFileInfo::exists(SelectedFolder() + QLatin1Char('/') + *name + kExtension)
-        && !Confirm(QStringLiteral("Záloha \"") + *name + kExtension + QStringLiteral("\" již existuje. Chcete ji přepsat ?")))
+        && !Confirm(QStringLiteral("Záloha „") + *name + kExtension + QStringLiteral("“ již existuje. Chcete ji přepsat?")))
         return;
     QProgressDialog progress(QStringLiteral("Zálohuji data ..."), QString(), 0, 100, this);
     progress.setWindowModality(Qt::WindowModal);
@@ -199,7 +199,7 @@ void TfrmZaloha::RestoreSelected()
     if (name.isEmpty())
         return;
     // Overwriting the club's data always asks first, whichever way the restore was chosen.
-    if (MessageDlg(QStringLiteral("Chcete obnovit data ze zálohy: \"") + name + QStringLiteral("\" ?")
+    if (MessageDlg(QStringLiteral("Chcete obnovit data ze zálohy: „") + name + QStringLiteral("“?")
                        + QStringLiteral("\r\n\r\nUpozornění: Tato operace je nevratná. Aktuální data budou přepsána daty ze zálohy."),
                    TMsgKind::Confirmation, TMsgButtons::YesNoDefaultNo)
         != TMsgResult::Yes)
@@ -225,7 +225,7 @@ void TfrmZaloha::DeleteSelected()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (!Confirm(QStringLiteral("Opravdu chcete smazat zálohu \"") + name + QStringLiteral("\" ?")))
+    if (!Confirm(QStringLiteral("Opravdu chcete smazat zálohu „") + name + QStringLiteral("“?")))
         return;
     const QString path = SelectedFolder() + QLatin1Char('/') + name;
     if (QFile::exists(path) && name.endsWith(kExtension, Qt::CaseSensitive))

@@ -211,7 +211,7 @@ bool TUpgrader::makeBackup()
     }
     // The failure has been shown. Without a backup a failed step could not be undone.
     if (MessageDlg(QStringLiteral("Zálohu databáze se nepodařilo vytvořit. Když se aktualizace nepovede, nebude možné "
-                                  "databázi obnovit ze zálohy.\r\n\r\nChcete přesto pokračovat v aktualizaci databáze ?"),
+                                  "databázi obnovit ze zálohy.\r\n\r\nChcete přesto pokračovat v aktualizaci databáze?"),
                    TMsgKind::Warning, TMsgButtons::YesNo)
         == TMsgResult::Yes) {
         progress(QStringLiteral("Aktualizace pokračuje bez zálohy."));
@@ -445,7 +445,7 @@ void TUpgrader::failed(const QString& errorText)
     if (!m_backup.isEmpty() && QFileInfo::exists(m_backup)) {
         removeTemporaries();
         if (MessageDlg(QStringLiteral("Při aktualizaci databáze došlo k chybě. \r\nChcete obnovit databázi do stavu před převodem "
-                                      "na novou verzi ?")
+                                      "na novou verzi?")
                            + description,
                        TMsgKind::Error, TMsgButtons::YesNo)
             == TMsgResult::Yes) {
@@ -462,7 +462,7 @@ void TUpgrader::failed(const QString& errorText)
     } else if (started) {
         // No backup: the database from before is in place; the unfinished one may be kept for a look.
         if (MessageDlg(QStringLiteral("Při aktualizaci databáze došlo k chybě. \r\nZáloha databáze neexistuje. Chcete vrátit "
-                                      "původní databázi ?")
+                                      "původní databázi?")
                            + description,
                        TMsgKind::Error, TMsgButtons::YesNo)
             != TMsgResult::Yes
@@ -515,7 +515,7 @@ TUpgradeMode TUpgrader::ResumeInterrupted(TProjectDB* app)
     const bool finish = MessageDlg(QStringLiteral("Aktualizace databáze na verzi ") + values.value(QStringLiteral("program"))
                                        + QStringLiteral(" byla přerušena (verze původní databáze: ")
                                        + values.value(QStringLiteral("old"))
-                                       + QStringLiteral(").\r\n\r\nChcete aktualizaci dokončit ?\r\n\r\nAno - dokončit aktualizaci\r\n"
+                                       + QStringLiteral(").\r\n\r\nChcete aktualizaci dokončit?\r\n\r\nAno - dokončit aktualizaci\r\n"
                                                         "Ne - vrátit databázi do stavu před aktualizací"),
                                    TMsgKind::Warning, TMsgButtons::YesNo)
         == TMsgResult::Yes;

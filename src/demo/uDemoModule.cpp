@@ -16,7 +16,7 @@ bool fillDemo(QWidget*, bool ask)
 {
     if (ask
         && !Confirm(QStringLiteral("Do prázdné databáze se vloží vymyšlený oddíl: členové s rodiči, akce s účastníky a fotografiemi, "
-                                   "adresář, kalendář, rok daňové evidence a rok podvojného účetnictví.\r\n\r\nChcete ukázková data vložit ?")))
+                                   "adresář, kalendář, rok daňové evidence a rok podvojného účetnictví.\r\n\r\nChcete ukázková data vložit?")))
         return false;
     const QString photos = Project() ? Project()->DataDir + QStringLiteral("fotky/ukazka") : QString();
     const TDemoSummary s = FillDemoData(photos);

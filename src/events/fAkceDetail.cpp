@@ -424,7 +424,7 @@ void TfrmAkceDetail::odebrat()
     if (!u)
         return;
     const int row = ui->lstUcast->SelectedIndex();
-    if (!Confirm(QStringLiteral("Opravdu chcete smazat účastníka: ") + ui->lstUcast->Caption(row) + QStringLiteral(" ?")))
+    if (!Confirm(QStringLiteral("Opravdu chcete smazat účastníka: ") + ui->lstUcast->Caption(row) + QStringLiteral("?")))
         return;
     ui->lstUcast->Collection()->Remove(u);
     showParticipants();

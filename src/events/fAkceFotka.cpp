@@ -285,7 +285,7 @@ void TfrmAkceFotka::RemoveSelected()
     const int row = ui->lstFotky->SelectedIndex();
     if (row < 0)
         return;
-    if (!Confirm(QStringLiteral("Opravdu chcete odstranit z akce fotografii: \"") + ui->lstFotky->Caption(row) + QStringLiteral("\" ?")))
+    if (!Confirm(QStringLiteral("Opravdu chcete odstranit z akce fotografii: „") + ui->lstFotky->Caption(row) + QStringLiteral("“?")))
         return;
     xProcCall(QStringLiteral("ak_fotky_del"), {ui->lstFotky->ID(row)});
     // The thumbnails may not be built (the list page): only one that is there is removed.

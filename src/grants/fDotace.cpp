@@ -90,7 +90,7 @@ void TfrmDotace::DeleteRecord(qint64 id)
 
 QString TfrmDotace::DeleteQuestion(const QString&) const
 {
-    return QStringLiteral("Opravdu chcete vybranou dotaci smazat ?");
+    return QStringLiteral("Opravdu chcete vybranou dotaci smazat?");
 }
 
 void TfrmDotace::RowSelected(int row)

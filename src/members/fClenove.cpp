@@ -160,5 +160,5 @@ void TfrmClenove::Tisk()
 
 QString TfrmClenove::DeleteQuestion(const QString& caption) const
 {
-    return QStringLiteral("Opravdu chcete smazat člena: \"") + caption + QStringLiteral("\" ?");
+    return QStringLiteral("Opravdu chcete smazat člena: „") + caption + QStringLiteral("“?");
 }

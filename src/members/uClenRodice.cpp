@@ -147,7 +147,7 @@ void TClenRodice::smazat()
     TVirtualObject* object = ui->lstRod->SelectedObject();
     if (!object)
         return;
-    if (!Confirm(QStringLiteral("Opravdu chcete smazat kontakt \"") + static_cast<TRodic*>(object)->DisplayName + QStringLiteral("\" ?")))
+    if (!Confirm(QStringLiteral("Opravdu chcete smazat kontakt „") + static_cast<TRodic*>(object)->DisplayName + QStringLiteral("“?")))
         return;
     ui->lstRod->Collection()->Remove(object);
     Refill();

@@ -127,7 +127,7 @@ void OnlineCheckVersion(const QString& serverBase)
             return;
         }
         if (Confirm(QStringLiteral("Na internetu je připravena ke stažení nová verze ") + version + QStringLiteral(" ze dne ") + date
-                    + QStringLiteral(".\r\n\r\nChcete tuto novou verzi stáhnout ?")))
+                    + QStringLiteral(".\r\n\r\nChcete tuto novou verzi stáhnout?")))
             ShellOpen(link.toString());
     } else {
         ShowInfo(QStringLiteral("Používáte poslední verzi aplikace."));

@@ -317,7 +317,7 @@ bool TfrmNastaveni::Save()
 {
     // An edited contract text is stored with the rest when the user wishes.
     if (ui->rteSmouvaText->document()->isModified()
-        && MessageDlg(QStringLiteral("Text smlouvy byl změněn. Chcete změny uložit ?"), TMsgKind::Confirmation, TMsgButtons::YesNo)
+        && MessageDlg(QStringLiteral("Text smlouvy byl změněn. Chcete změny uložit?"), TMsgKind::Confirmation, TMsgButtons::YesNo)
                == TMsgResult::Yes
         && !SaveContractText())
         return false;
@@ -504,8 +504,8 @@ void TfrmNastaveni::DeleteItem()
         return;
     const QString table = chosenTable();
     const qint64 id = ui->lstCIS_Polozky->SelectedID();
-    if (MessageDlg(QStringLiteral("Opravdu chcete smazat položku \"") + ui->lstCIS_Polozky->Model()->Text(row, 0)
-                       + QStringLiteral("\" ?"),
+    if (MessageDlg(QStringLiteral("Opravdu chcete smazat položku „") + ui->lstCIS_Polozky->Model()->Text(row, 0)
+                       + QStringLiteral("“?"),
                    TMsgKind::Confirmation, TMsgButtons::YesNo)
         != TMsgResult::Yes)
         return;
@@ -536,7 +536,7 @@ void TfrmNastaveni::ShowContractText()
 {
     // An edited text is not dropped when another contract is chosen.
     if (!m_contractKey.isEmpty() && ui->rteSmouvaText->document()->isModified()
-        && MessageDlg(QStringLiteral("Text smlouvy byl změněn. Chcete změny uložit ?"), TMsgKind::Confirmation, TMsgButtons::YesNo)
+        && MessageDlg(QStringLiteral("Text smlouvy byl změněn. Chcete změny uložit?"), TMsgKind::Confirmation, TMsgButtons::YesNo)
                == TMsgResult::Yes
         && !SaveContractText())
         return;

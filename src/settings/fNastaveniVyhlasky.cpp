@@ -131,7 +131,7 @@ void TfrmNastaveni::DeleteDecree()
         return;
     }
     const QString day = grid->item(row, 0) ? grid->item(row, 0)->text() : QString();
-    if (!Confirm(QStringLiteral("Opravdu chcete smazat vyhlášku platnou od ") + day + QStringLiteral(" ?")))
+    if (!Confirm(QStringLiteral("Opravdu chcete smazat vyhlášku platnou od ") + day + QStringLiteral("?")))
         return;
     const QDate stored = grid->item(row, 0) ? grid->item(row, 0)->data(kDecreeOriginalRole).toDate() : QDate();
     if (stored.isValid())

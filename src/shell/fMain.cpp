@@ -189,7 +189,7 @@ void TfrmMain::Initialise(const QStringList& arguments)
         if (!arg.endsWith(QLatin1String(".sbk"), Qt::CaseSensitive) || !QFileInfo(arg).isFile())
             continue;
         const QString path = QFileInfo(arg).absoluteFilePath();
-        if (MessageDlg(QStringLiteral("Chcete obnovit data ze zálohy: \"") + QFileInfo(arg).fileName() + QStringLiteral("\" ?")
+        if (MessageDlg(QStringLiteral("Chcete obnovit data ze zálohy: „") + QFileInfo(arg).fileName() + QStringLiteral("“?")
                            + QStringLiteral("\r\n\r\nUpozornění: Tato operace je nevratná. Aktuální data budou přepsána daty ze zálohy."),
                        TMsgKind::Confirmation, TMsgButtons::YesNoDefaultNo)
             == TMsgResult::Yes)

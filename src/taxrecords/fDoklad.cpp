@@ -275,7 +275,7 @@ void TfrmDoklad::rowSelected(int row)
     if (m_cmdUlozit->isEnabled()) {
         // Another row chosen while the shown one has changes: they are kept
         // only when the user wants them.
-        if (Confirm(QStringLiteral("Zobrazená řádka byla změněna. Chcete uložit změny ?")) && !UlozitRadku()) {
+        if (Confirm(QStringLiteral("Zobrazená řádka byla změněna. Chcete uložit změny?")) && !UlozitRadku()) {
             m_loading = true;
             for (int r = 0; r < m_list->Count(); ++r)
                 if (m_list->ID(r) == ID)
@@ -446,7 +446,7 @@ void TfrmDoklad::NovaRadka()
 {
     if (m_docId == 0)
         return; // nothing to add a row to before the document is founded
-    if (m_cmdUlozit->isEnabled() && Confirm(QStringLiteral("Zobrazená řádka byla změněna. Chcete uložit změny ?"))
+    if (m_cmdUlozit->isEnabled() && Confirm(QStringLiteral("Zobrazená řádka byla změněna. Chcete uložit změny?"))
         && !UlozitRadku())
         return; // a refused save keeps the row and its edits on screen
     qint64 row = 0;

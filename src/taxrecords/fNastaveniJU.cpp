@@ -147,7 +147,7 @@ void TfrmNastaveniJU::NovyRok()
 void TfrmNastaveniJU::SmazatRok()
 {
     const qint64 year = m_lstRok->SelectedID();
-    if (year == 0 || !Confirm(QStringLiteral("Opravdu chcete smazat rok: ") + QString::number(year) + QStringLiteral(" ?")))
+    if (year == 0 || !Confirm(QStringLiteral("Opravdu chcete smazat rok: ") + QString::number(year) + QStringLiteral("?")))
         return;
     if (catchWarning([year] { xProcCall(QStringLiteral("pd_rok_del"), {year}); }))
         yearsChanged();
@@ -228,7 +228,7 @@ void TfrmNastaveniJU::ZalozitRadu()
 void TfrmNastaveniJU::SmazatRadu()
 {
     const QVariant id = m_cmbRada->SelectedID();
-    if (VarIsNull(id) || !Confirm(QStringLiteral("Opravdu chcete smazat řadu: ") + m_cmbRada->currentText() + QStringLiteral(" ?")))
+    if (VarIsNull(id) || !Confirm(QStringLiteral("Opravdu chcete smazat řadu: ") + m_cmbRada->currentText() + QStringLiteral("?")))
         return;
     if (catchWarning([&] { xProcCall(QStringLiteral("pd_rada_del"), {id, 0}); }))
         FillSeries();

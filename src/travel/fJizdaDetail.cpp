@@ -176,7 +176,7 @@ void TfrmJizdaDetail::tabChanged(int index)
     if (m_loading || ui->pgcJizda->widget(index) != ui->tabCesty || ID != 0)
         return;
     ui->lstCesta->OpenResult(nullptr);
-    if (!SaveFirst(QStringLiteral("Před zadáním cest musíte knihu jízd uložit. Chcete knihu uložit ?")))
+    if (!SaveFirst(QStringLiteral("Před zadáním cest musíte knihu jízd uložit. Chcete knihu uložit?")))
         ui->pgcJizda->setCurrentWidget(ui->tabJizda);
 }
 
@@ -210,7 +210,7 @@ void TfrmJizdaDetail::SmazatCestu()
 void TfrmJizdaDetail::Vyuctovani()
 {
     // A settlement belongs to a stored log book.
-    if (!SaveFirst(QStringLiteral("Před vyúčtováním musíte knihu jízd uložit. Chcete knihu uložit ?")))
+    if (!SaveFirst(QStringLiteral("Před vyúčtováním musíte knihu jízd uložit. Chcete knihu uložit?")))
         return;
     OpenSettlement(Null, ID);
 }

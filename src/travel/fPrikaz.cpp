@@ -144,7 +144,7 @@ QString TfrmPrikaz::DeleteQuestion(const QString&) const
 {
     const int row = List()->SelectedIndex();
     return QStringLiteral("Opravdu chcete smazat cestovní příkaz: ") + (row >= 0 ? List()->Model()->Text(row, 1) : QString())
-           + QStringLiteral(" ?");
+           + QStringLiteral("?");
 }
 
 void TfrmPrikaz::Vyuctovani()

@@ -264,7 +264,7 @@ void TfrmPrikazDetail::tabChanged(int index)
     if (m_loading || ui->pgcPrikaz->widget(index) != ui->tabCesty || ID != 0)
         return;
     ui->lstCesta->OpenResult(nullptr);
-    if (!SaveFirst(QStringLiteral("Před zadáním cest musíte cestovní příkaz uložit. Chcete příkaz uložit ?")))
+    if (!SaveFirst(QStringLiteral("Před zadáním cest musíte cestovní příkaz uložit. Chcete příkaz uložit?")))
         ui->pgcPrikaz->setCurrentWidget(ui->tabPrikaz);
 }
 
@@ -298,7 +298,7 @@ void TfrmPrikazDetail::SmazatCestu()
 void TfrmPrikazDetail::Vyuctovani()
 {
     // A settlement belongs to a stored order.
-    if (!SaveFirst(QStringLiteral("Před vyúčtováním musíte cestovní příkaz uložit. Chcete příkaz uložit ?")))
+    if (!SaveFirst(QStringLiteral("Před vyúčtováním musíte cestovní příkaz uložit. Chcete příkaz uložit?")))
         return;
     OpenSettlement(ID, Null);
 }

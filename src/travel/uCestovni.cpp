@@ -115,7 +115,7 @@ bool DeleteTrip(TSListView* list)
     const int row = list->SelectedIndex();
     if (row < 0)
         return false;
-    if (!Confirm(QStringLiteral("Opravdu chcete smazat cestu: ") + list->Model()->Text(row, 0) + QStringLiteral(" ?")))
+    if (!Confirm(QStringLiteral("Opravdu chcete smazat cestu: ") + list->Model()->Text(row, 0) + QStringLiteral("?")))
         return false;
     return Guarded([&] { xProcCall(QStringLiteral("ce_cesta_del"), {list->SelectedID()}); });
 }

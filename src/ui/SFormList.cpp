@@ -129,7 +129,7 @@ void TSFormList::Detail(qint64 id)
 
 QString TSFormList::DeleteQuestion(const QString& caption) const
 {
-    return QStringLiteral("Opravdu chcete smazat ") + DeleteKind + QStringLiteral(": ") + caption + QStringLiteral(" ?");
+    return QStringLiteral("Opravdu chcete smazat ") + DeleteKind + QStringLiteral(": ") + caption + QStringLiteral("?");
 }
 
 void TSFormList::Smazat()
