@@ -318,10 +318,11 @@ private Q_SLOTS:
         QFile csv(dir + QStringLiteral("r.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(csv.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 91);
-        QCOMPARE(lines[0], QStringLiteral("ID;DISPLAYNAME;CASTKA;DATUM;KLIC"));
-        QCOMPARE(lines[1], QStringLiteral("1;Řádek 1;1 234,50;11.12.2026;1"));
-        QCOMPARE(lines[7], QStringLiteral("7;O'Brien <b>;1 234,50;11.12.2026;1"));
+        // The rows of every group's table as the report shows them; no
+        // heading (the tables have none), never the data set's column names.
+        QCOMPARE(lines.size(), 90);
+        QCOMPARE(lines[0], QStringLiteral("Řádek 1;11.12.2026;1 234,50"));
+        QCOMPARE(lines[6], QStringLiteral("O'Brien <b>;11.12.2026;1 234,50"));
 
         engine.ExportXlsx(dir + QStringLiteral("r.xlsx"));
         const QString sheet = readZipEntry(dir + QStringLiteral("r.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
@@ -329,9 +330,9 @@ private Q_SLOTS:
         QVERIFY(strings.contains(QStringLiteral("Řádek 90")));
         QVERIFY(strings.contains(QStringLiteral("O&apos;Brien &lt;b&gt;")) || strings.contains(QStringLiteral("O'Brien &lt;b&gt;")));
         // Amounts as numbers, dates as date serials (11.12.2026 is day 46367).
-        QVERIFY2(sheet.contains(QStringLiteral("<c r=\"C2\" s=\"2\"><v>1234.5</v></c><c r=\"D2\" s=\"3\"><v>46367</v></c>")),
+        QVERIFY2(sheet.contains(QStringLiteral("<c r=\"B1\" s=\"3\"><v>46367</v></c><c r=\"C1\" s=\"2\"><v>1234.5</v></c>")),
                  qPrintable(sheet.left(2000)));
-        QCOMPARE(sheet.count(QStringLiteral("<row ")), 91);
+        QCOMPARE(sheet.count(QStringLiteral("<row ")), 90);
 
         engine.ExportPdf(dir + QStringLiteral("r.pdf"));
         QFile pdf(dir + QStringLiteral("r.pdf"));
@@ -365,13 +366,15 @@ private Q_SLOTS:
             t->AppendRow({text, QVariant::fromValue(Money::fromUnits(-125000)), -5});
         data.clear();
         data.push_back(std::move(t));
-        prepare(QStringLiteral("<p>csv</p>"));
+        prepare(QStringLiteral("<table><thead><tr><th>Text</th><th>Částka</th><th>Počet</th></tr></thead>"
+                               "<% Radky.forEach(function (r) { %><tr><td><%= r.TEXT %></td><td><%= money(r.CASTKA) %></td>"
+                               "<td><%= r.POCET %></td></tr><% }); %></table>"));
         const QString file = env->dataDir() + QStringLiteral("f.csv");
         engine.ExportCsv(file);
         QFile csv(file);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(csv.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        const QStringList expected{QStringLiteral("TEXT;CASTKA;POCET"),
+        const QStringList expected{QStringLiteral("Text;Částka;Počet"),
                                    QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\";-12,50;-5"),
                                    QStringLiteral("+420 123;-12,50;-5"),
                                    QStringLiteral("'-2+3;-12,50;-5"),

@@ -178,6 +178,12 @@ void TfrmFormDB::PresetFilter(const QDate& year, const QDate& date)
     m_presetDate = date;
 }
 
+QString TfrmFormDB::ExportTitle() const
+{
+    const QString name = ui->txtNazev->text().trimmed();
+    return name.isEmpty() ? TfrmFormTemplate::ExportTitle() : name;
+}
+
 qint64 TfrmFormDB::SelectedReport() const
 {
     return ui->lstFormular->SelectedID();

@@ -63,6 +63,9 @@ public:
     // Runs the loaded template again with fresh variables and data.
     void RunReport();
 
+    // The chosen report's name ("Seznam členů").
+    QString ExportTitle() const override;
+
     // What "Ná&vrh" opens instead of the template designer (tests).
     static void SetDesignerOpener(TReportDesignerOpener opener);
 

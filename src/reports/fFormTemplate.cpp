@@ -1,4 +1,5 @@
 #include "reports/fFormTemplate.h"
+#include "core/uClock.h"
 #include "ui_fFormTemplate.h"
 
 #include "core/uDialogs.h"
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -159,9 +162,7 @@ bool TfrmFormTemplate::ExportAs(const QString& kind)
             e = &k;
     if (!e)
         return false;
-    const QString dir = Project() ? Project()->DataDir : QDir::homePath();
-    const QString base = QFileInfo(m_engine.FileName()).completeBaseName();
-    const QString file = SaveFileDialog(this, QStringLiteral("Uložit jako"), dir + base + QLatin1Char('.') + kind,
+    const QString file = SaveFileDialog(this, QStringLiteral("Uložit jako"), ExportFolder() + ExportFileName() + QLatin1Char('.') + kind,
                                         QString::fromUtf8(e->filter), kind);
     if (file.isEmpty())
         return false;
@@ -218,4 +219,30 @@ void TfrmFormTemplate::PrintPrepared()
         painter.restore();
     }
     painter.end();
+}
+
+QString TfrmFormTemplate::ExportTitle() const
+{
+    return QFileInfo(m_engine.FileName()).completeBaseName();
+}
+
+QString TfrmFormTemplate::ExportFileName() const
+{
+    // "Seznam členů 2026-12-14": the report's title and the day, without
+    // the characters a file name cannot hold.
+    QString title = ExportTitle().simplified();
+    static const QRegularExpression unsafe(QStringLiteral(R"([/\\:*?"<>|]+)"));
+    title.replace(unsafe, QStringLiteral("-"));
+    if (title.isEmpty())
+        title = QStringLiteral("Sestava");
+    return title + QLatin1Char(' ') + Clock::today().toString(Qt::ISODate);
+}
+
+QString ExportFolder()
+{
+    // The user's documents, where people look for what they saved.
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        dir = QDir::homePath();
+    return dir + QLatin1Char('/');
 }

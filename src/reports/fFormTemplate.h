@@ -36,6 +36,10 @@ public:
     // "html", "odt", "png", "csv", "xlsx") after asking for its name; an
     // error is shown. False when nothing was written.
     bool ExportAs(const QString& kind);
+    // The report's title for the proposed file name; the template's name here.
+    virtual QString ExportTitle() const;
+    // The proposed file name without its extension: the title and today's date.
+    QString ExportFileName() const;
     void PrintPrepared();
 
 protected:
@@ -53,3 +57,7 @@ private:
     QComboBox* m_zoom;
     QMenu* m_exports;
 };
+
+// The folder a saved file is proposed in: the user's documents (made when
+// missing), else the home folder; with a trailing slash.
+QString ExportFolder();

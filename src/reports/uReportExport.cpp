@@ -1,5 +1,5 @@
 // The exports of a prepared report: the pages as PDF and PNG, the body as
-// HTML and ODT, and the main data set's rows as CSV and XLSX.
+// HTML and ODT, and the table the report shows as CSV and XLSX.
 
 #include "reports/uReportEngine.h"
 
@@ -13,7 +13,11 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextDocumentWriter>
 
 #include <xlsxwriter.h>
@@ -110,10 +114,94 @@ QStringList TReportEngine::ExportPng(const QString& file, int dpi) const
     return written;
 }
 
+namespace {
+
+// What a report shows as a table, as text: its headings and its rows.
+struct TShownTable
+{
+    QStringList header;
+    QList<QStringList> rows;
+};
+
+QString cellText(const QTextTableCell& cell)
+{
+    QTextCursor c = cell.firstCursorPosition();
+    c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return c.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' ')).simplified();
+}
+
+QStringList rowTexts(QTextTable* table, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(row, c);
+        // A cell spanning several columns is written once, in its first column.
+        cells << (cell.column() == c && cell.row() == row ? cellText(cell) : QString());
+    }
+    return cells;
+}
+
+bool boldRow(QTextTable* table, int row)
+{
+    for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(row, c);
+        if (!cellText(cell).isEmpty() && cell.firstCursorPosition().charFormat().fontWeight() < QFont::Bold)
+            return false;
+    }
+    return true;
+}
+
+// The columns the report shows, as the reader sees them: the widest table
+// of its body (and the tables of the same columns after it: the groups of a
+// list) with its headings (the table's header rows, or a first row in bold).
+// A report without a table is its lines of text, one a row. The data sets'
+// own columns (the database's names, a birth number the report does not
+// print) never reach the file.
+TShownTable shownTable(QTextDocument* body)
+{
+    TShownTable shown;
+    if (!body)
+        return shown;
+    QList<QTextTable*> tables;
+    for (QTextFrame* frame : body->rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(frame))
+            tables << t;
+    QTextTable* widest = nullptr;
+    for (QTextTable* t : std::as_const(tables))
+        if (!widest || t->rows() * t->columns() > widest->rows() * widest->columns())
+            widest = t;
+    if (!widest) {
+        for (QTextBlock b = body->begin(); b.isValid(); b = b.next())
+            if (!b.text().trimmed().isEmpty())
+                shown.rows << QStringList{b.text().simplified()};
+        return shown;
+    }
+    for (QTextTable* t : std::as_const(tables)) {
+        if (t->columns() != widest->columns())
+            continue;
+        int headerRows = t->format().headerRowCount();
+        if (headerRows == 0 && t->rows() > 1 && boldRow(t, 0))
+            headerRows = 1;
+        for (int r = 0; r < t->rows(); ++r) {
+            const QStringList cells = rowTexts(t, r);
+            if (r < headerRows) {
+                if (shown.header.isEmpty())
+                    shown.header = cells;
+                continue;
+            }
+            if (std::any_of(cells.cbegin(), cells.cend(), [](const QString& c) { return !c.isEmpty(); }))
+                shown.rows << cells;
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
 void TReportEngine::ExportCsv(const QString& file) const
 {
-    const TReportData* data = MainDataSet();
     auto field = [](QString text) {
+        text = neutralised(text);
         if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
             || text.contains(QLatin1Char('\r'))) {
             text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
@@ -121,25 +209,18 @@ void TReportEngine::ExportCsv(const QString& file) const
         }
         return text;
     };
-    // Texts only: amounts, numbers and dates are written by the program, and
-    // a negative amount stays a number the spreadsheet can count with.
-    auto cell = [&](const QVariant& v) {
-        const QString text = ReportValueText(v);
-        return field(v.metaType().id() == QMetaType::QString ? neutralised(text) : text);
-    };
+    const TShownTable shown = shownTable(m_body.get());
     QString out;
-    if (data) {
-        QStringList header;
-        for (const QString& c : data->Columns())
-            header << field(neutralised(c));
-        out += header.join(QLatin1Char(';')) + QStringLiteral("\r\n");
-        for (const QVariantList& row : data->Rows()) {
-            QStringList cells;
-            for (const QVariant& v : row)
-                cells << cell(v);
-            out += cells.join(QLatin1Char(';')) + QStringLiteral("\r\n");
-        }
-    }
+    auto line = [&](const QStringList& cells) {
+        QStringList fields;
+        for (const QString& c : cells)
+            fields << field(c);
+        out += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    };
+    if (!shown.header.isEmpty())
+        line(shown.header);
+    for (const QStringList& row : shown.rows)
+        line(row);
     QSaveFile f(file);
     // With the byte-order mark spreadsheet programs read the file as UTF-8.
     if (!f.open(QIODevice::WriteOnly) || f.write("\xEF\xBB\xBF") < 0 || f.write(out.toUtf8()) < 0 || !f.commit())
@@ -161,52 +242,37 @@ void TReportEngine::ExportXlsx(const QString& file) const
     format_set_num_format(moneyFormat, "#,##0.00");
     lxw_format* dateFormat = workbook_add_format(wb);
     format_set_num_format(dateFormat, "dd.mm.yyyy");
-    lxw_format* dateTimeFormat = workbook_add_format(wb);
-    format_set_num_format(dateTimeFormat, "dd.mm.yyyy hh:mm");
-    if (data) {
-        for (int c = 0; c < data->Columns().size(); ++c)
-            worksheet_write_string(ws, 0, lxw_col_t(c), data->Columns()[c].toUtf8().constData(), bold);
-        lxw_row_t r = 1;
-        for (const QVariantList& row : data->Rows()) {
-            for (int c = 0; c < row.size(); ++c) {
-                const QVariant& v = row[c];
-                const auto col = lxw_col_t(c);
-                if (VarIsNull(v))
-                    continue;
-                if (v.metaType() == QMetaType::fromType<Money>()) {
-                    // The file format keeps every number as a double; the
-                    // amount is exact up to 2^53 ten-thousandths.
-                    worksheet_write_number(ws, r, col, double(v.value<Money>().units()) / Money::Scale, moneyFormat);
-                    continue;
-                }
-                switch (v.metaType().id()) {
-                case QMetaType::Int:
-                case QMetaType::LongLong:
-                case QMetaType::Short:
-                case QMetaType::Double:
-                case QMetaType::Float:
-                    worksheet_write_number(ws, r, col, v.toDouble(), nullptr);
-                    break;
-                case QMetaType::QDate: {
-                    const QDate d = v.toDate();
-                    lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
-                    worksheet_write_datetime(ws, r, col, &dt, dateFormat);
-                    break;
-                }
-                case QMetaType::QDateTime: {
-                    const QDateTime d = v.toDateTime();
-                    lxw_datetime dt{d.date().year(), d.date().month(), d.date().day(), d.time().hour(), d.time().minute(),
-                                    double(d.time().second())};
-                    worksheet_write_datetime(ws, r, col, &dt, dateTimeFormat);
-                    break;
-                }
-                default:
-                    // Written as a text, never as a formula.
-                    worksheet_write_string(ws, r, col, v.toString().toUtf8().constData(), nullptr);
-                }
+    // Amounts and numbers as the report shows them in Czech ("1 234,50",
+    // "-12"), dates as "d.M.yyyy": numbers and dates the spreadsheet counts with.
+    static const QRegularExpression number(QStringLiteral("^-?\\d{1,3}(?:[ \u00A0\u202F]\\d{3})*(?:,(\\d+))?$|^-?\\d+(?:,(\\d+))?$"));
+    static const QRegularExpression date(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+    const TShownTable shown = shownTable(m_body.get());
+    lxw_row_t r = 0;
+    if (!shown.header.isEmpty()) {
+        for (int c = 0; c < shown.header.size(); ++c)
+            worksheet_write_string(ws, r, lxw_col_t(c), shown.header[c].toUtf8().constData(), bold);
+        ++r;
+    }
+    for (const QStringList& row : shown.rows) {
+        for (int c = 0; c < row.size(); ++c) {
+            const QString& text = row[c];
+            const auto col = lxw_col_t(c);
+            if (text.isEmpty())
+                continue;
+            if (const auto n = number.match(text); n.hasMatch() && text.size() < 16) {
+                QString plain = text;
+                plain.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F)).replace(QLatin1Char(','), QLatin1Char('.'));
+                const bool decimals = !n.captured(1).isEmpty() || !n.captured(2).isEmpty();
+                worksheet_write_number(ws, r, col, plain.toDouble(), decimals ? moneyFormat : nullptr);
+            } else if (const auto d = date.match(text); d.hasMatch() && QDate(d.captured(3).toInt(), d.captured(2).toInt(), d.captured(1).toInt()).isValid()) {
+                lxw_datetime dt{d.captured(3).toInt(), d.captured(2).toInt(), d.captured(1).toInt(), 0, 0, 0};
+                worksheet_write_datetime(ws, r, col, &dt, dateFormat);
+            } else {
+                // Written as a text, never as a formula.
+                worksheet_write_string(ws, r, col, text.toUtf8().constData(), nullptr);
             }
-            ++r;
         }
+        ++r;
     }
     if (workbook_close(wb) != LXW_NO_ERROR)
         cannotWrite(file);
