@@ -3,6 +3,7 @@
 #include "core/uDialogs.h"
 #include "core/uProject.h"
 #include "core/uRegistry.h"
+#include "core/uSystem.h"
 #include "db/uProjectDB.h"
 #include "ui/SFormDetail.h"
 #include "ui/SFormList.h"
@@ -11,7 +12,6 @@
 #include "ui/uWidgetDialogs.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -121,17 +121,6 @@ protected:
 };
 
 } // namespace
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { urls << url; }
-};
 
 class TestFormBase : public DbTestCase
 {
@@ -270,17 +259,43 @@ private Q_SLOTS:
     void helpOpensTheTopic()
     {
         QDir().mkpath(env->programDir() + QStringLiteral("help"));
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        WriteBytes(env->programDir() + QStringLiteral("help/pu_adresar.htm"), "<p>Adresář</p>");
+        QStringList opened;
+        SetShellOpenHandler([&opened](const QString& page) {
+            opened << page;
+            return true;
+        });
         auto f = newForm();
         auto* help = f->findChild<QAction*>(QStringLiteral("actHelp"));
         QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));
         QVERIFY(!help->isEnabled()); // no topic: F1 is left to the main window
         f->SetHelpFile(QStringLiteral("pu_adresar"));
         help->trigger();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(catcher.urls.size(), 1);
-        QVERIFY(catcher.urls[0].toLocalFile().endsWith(QStringLiteral("help/pu_adresar.htm")));
+        SetShellOpenHandler({});
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened[0].endsWith(QStringLiteral("help/pu_adresar.htm")));
+        QVERIFY(Dialogs::takeShown().isEmpty());
+
+        // Without a web browser F1 says so and where the guide is.
+        const QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER");
+        qputenv("PATH", env->programDir().toUtf8()); // no xdg-mime, no x-www-browser
+        qunsetenv("BROWSER");
+        help->trigger();
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
+        const QList<Dialogs::Shown> shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, TMsgKind::Warning);
+        QCOMPARE(shown[0].text, QStringLiteral("Nápovědu nelze zobrazit: v počítači není nainstalován webový prohlížeč, který by ji "
+                                               "otevřel. Uživatelská příručka je v souboru „%1“; otevřete jej v prohlížeči, až bude "
+                                               "nainstalován.")
+                                    .arg(QDir::toNativeSeparators(env->programDir() + QStringLiteral("help/index.html"))));
+
+        // A page missing from the installation is named.
+        f->SetHelpFile(QStringLiteral("neni"));
+        help->trigger();
+        QVERIFY(Dialogs::takeShown().value(0).text.startsWith(QStringLiteral("Stránka nápovědy „")));
     }
 
     void localeTextsApplied()

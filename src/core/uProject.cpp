@@ -102,10 +102,17 @@ TProject::~TProject()
 
 void TProject::ShowHelp(const QString& topic) const
 {
-    if (!QFileInfo(HelpFile).isDir())
-        return;
     const QString page = HelpFile + (topic.isEmpty() ? QStringLiteral("index.html") : topic);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    const QString guide = QDir::toNativeSeparators(HelpFile + QStringLiteral("index.html"));
+    if (!QFileInfo::exists(page)) {
+        ShowWarning(QStringLiteral("Stránka nápovědy „%1“ chybí; program asi není úplně nainstalován. Uživatelská příručka je v souboru „%2“.")
+                        .arg(QDir::toNativeSeparators(page), guide));
+        return;
+    }
+    if (!ShellOpen(page))
+        ShowWarning(QStringLiteral("Nápovědu nelze zobrazit: v počítači není nainstalován webový prohlížeč, který by ji otevřel. "
+                                   "Uživatelská příručka je v souboru „%1“; otevřete jej v prohlížeči, až bude nainstalován.")
+                        .arg(guide));
 }
 
 QString TProject::Language() const

@@ -4,6 +4,8 @@
 #include "core/uClock.h"
 #include "core/uException.h"
 
+#include <QStandardPaths>
+#include <QProcess>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -151,11 +153,31 @@ void SetShellOpenHandler(std::function<bool(const QString&)> handler)
     g_shellOpenHandler = std::move(handler);
 }
 
+bool HasWebBrowser()
+{
+    // The desktop's choice ($BROWSER, the handler of web pages) or Debian's
+    // alternative; without any, opening a page would start nothing.
+    if (!qEnvironmentVariableIsEmpty("BROWSER") || !QStandardPaths::findExecutable(QStringLiteral("x-www-browser")).isEmpty())
+        return true;
+    const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (mime.isEmpty())
+        return false;
+    QProcess query;
+    query.start(mime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
+    return query.waitForFinished(3000) && query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
 bool ShellOpen(const QString& fileOrUrl)
 {
     if (g_shellOpenHandler)
         return g_shellOpenHandler(fileOrUrl);
     QUrl url = QUrl::fromUserInput(fileOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
+    // A web page (the guide, the forum) needs a browser; the desktop's opener
+    // would start and fail without a word.
+    const QString path = url.path().toLower();
+    const bool page = !url.isLocalFile() || path.endsWith(QLatin1String(".html")) || path.endsWith(QLatin1String(".htm"));
+    if (page && !url.scheme().startsWith(QLatin1String("mailto")) && !HasWebBrowser())
+        return false;
     return QDesktopServices::openUrl(url);
 }
 

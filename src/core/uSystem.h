@@ -56,6 +56,9 @@ QDate DayNumberToDate(int dayNumber);
 
 // Opens a file or address with the desktop's handler; false when nothing could open it.
 bool ShellOpen(const QString& fileOrUrl);
+// Whether a web browser is there to open a page ($BROWSER, x-www-browser or
+// the desktop's handler of text/html).
+bool HasWebBrowser();
 // Tests catch what would be opened; an empty handler restores the desktop's.
 void SetShellOpenHandler(std::function<bool(const QString&)> handler);
 // A new folder for one error report in the temporary folder, readable by its
