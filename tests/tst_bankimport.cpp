@@ -14,6 +14,7 @@
 #include "shell/uProjectZUNO.h"
 #include "shell/uStartup.h"
 #include "mail/uSecretStore.h"
+#include "ui/SListView.h"
 #include "ui/uModules.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -286,6 +289,17 @@ private Q_SLOTS:
         WriteBytes(file, gpc(m_account16, openingH, moves));
         const qint64 documentsBefore = QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where ID_Agenda in ('BANKAP', 'BANKAV')"));
         QString expensesChosen;
+        // The fees' list open, as a treasurer keeps it beside the import.
+        QVERIFY(Modules().OpenPage(QStringLiteral("prispevky")));
+        auto* feeList = MainWindow()->WorkArea()->activeSubWindow()->widget()->findChild<TSListView*>(QStringLiteral("lstPrispevky"));
+        QVERIFY(feeList);
+        const auto feeState = [feeList](const QString& vs) {
+            for (int row = 0; row < feeList->Count(); ++row)
+                if (feeList->Model()->Text(row, 0) == vs)
+                    return feeList->Model()->Text(row, 7);
+            return QStringLiteral("(není v seznamu)");
+        };
+        QVERIFY(feeState(fees.first().vs) != QLatin1String("zaplaceno"));
 
         inWindow([&](TfrmBankImport* w) {
             auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
@@ -327,6 +341,9 @@ private Q_SLOTS:
                      qPrintable(balances.join(QStringLiteral(" | ")) + QStringLiteral(" / ") + shown));
         });
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        // The open list shows the requests paid, without F5.
+        for (const Invoice& fee : fees)
+            QCOMPARE(feeState(fee.vs), QStringLiteral("zaplaceno"));
 
         for (const Invoice& inv : issued.mid(1) + received)
             QCOMPARE(state(inv.id), QStringLiteral("uhrazeno"));

@@ -292,9 +292,10 @@ private Q_SLOTS:
         for (auto it = links; it.hasNext();)
             hrefs << it.next().captured(1);
         QCOMPARE(hrefs, QStringList({QStringLiteral("cmd:mnuOficiality"), QStringLiteral("page:clenove"), QStringLiteral("svc:ImportMembers"),
-                                     QStringLiteral("cmd:mnuObecne"), QStringLiteral("svc:FillDemoData")}));
+                                     QStringLiteral("cmd:mnuObecne"), QStringLiteral("page:prispevky"), QStringLiteral("svc:FillDemoData")}));
         // Each link opens its window (the profile, the member list, the
-        // workbook's file dialog, the settings, the demo's question).
+        // workbook's file dialog, the settings, the fees' list telling where
+        // to begin, the demo's question).
         for (const QString& href : std::as_const(hrefs)) {
             const int modals = modalsSeen.size();
             Dialogs::takeShown();
@@ -302,8 +303,12 @@ private Q_SLOTS:
             QApplication::processEvents();
             QMdiSubWindow* active = MainWindow()->WorkArea()->activeSubWindow();
             const bool opened = modalsSeen.size() > modals || !Dialogs::takeShown().isEmpty()
-                                || (active && active->widget()->objectName() == QLatin1String("frmClenove"));
+                                || (active && (active->widget()->objectName() == QLatin1String("frmClenove")
+                                               || active->widget()->objectName() == QLatin1String("frmPrispevky")));
             QVERIFY2(opened, qPrintable(href));
+            if (href == QLatin1String("page:prispevky"))
+                QVERIFY2(active->widget()->findChild<QLabel*>(QStringLiteral("lblSouhrn"))->text().contains(QStringLiteral("„Sazebník“")),
+                         qPrintable(active->widget()->findChild<QLabel*>(QStringLiteral("lblSouhrn"))->text()));
             QVERIFY2(faults().isEmpty(), qPrintable(href + QStringLiteral(": ") + faults()));
             closeWorkWindows();
         }

@@ -93,6 +93,8 @@ TfrmInfo::TfrmInfo(QWidget* parent)
         "(.xlsx nebo .ods podle vzoru v nabídce Nástroje).</li>"
         "<li>V <a href=\"cmd:mnuObecne\">nastavení</a> zapněte moduly, které oddíl potřebuje: daňovou evidenci, "
         "účetnictví nebo cestovní náhrady.</li>"
+        "<li>Členské příspěvky: v <a href=\"page:prispevky\">seznamu příspěvků</a> začněte sazebníkem (období a sazby), "
+        "pak je předepište a pošlete výzvy k platbě.</li>"
         "<li>Chcete se nejdřív porozhlédnout? <a href=\"svc:FillDemoData\">Vložte ukázková data</a> smyšleného oddílu.</li></ol>"));
     connect(startText, &QLabel::linkActivated, this, [this](const QString& link) { openStartLink(link); });
     auto* startLayout = new QVBoxLayout(m_start);

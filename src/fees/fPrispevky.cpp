@@ -202,6 +202,12 @@ void TfrmPrispevky::showTotals()
     m_charged = charged;
     m_paid = paid;
     m_left = left;
+    // A club that has not begun is told where to.
+    if (model->Count() == 0 && ui->cmbObdobi->count() <= 1) {
+        lblSouhrn->setText(QStringLiteral("Zatím není založeno žádné období příspěvků. Začněte tlačítkem „Sazebník“ (Ctrl+B): období, "
+                                          "splatnost a sazby; potom „Předpis příspěvků“ (Ctrl+R)."));
+        return;
+    }
     lblSouhrn->setText(QStringLiteral("Předepsáno: %1   Zaplaceno: %2   Zbývá: %3")
                            .arg(MoneyToText(charged, true, true), MoneyToText(paid, true, true), MoneyToText(left, true, true)));
 }
@@ -243,6 +249,7 @@ void TfrmPrispevky::sazebnik()
         FillPeriods();
         ui->cmbObdobi->SelectID(id);
         Vyhledat();
+        Modules().NotifyChanged(QStringLiteral("fees"));
     }
 }
 
@@ -252,6 +259,7 @@ void TfrmPrispevky::predpis()
     if (w.Open(Obdobi()) == mrOK) {
         FillPeriods();
         Vyhledat();
+        Modules().NotifyChanged(QStringLiteral("fees")); // other lists, the home page's overdue fees
     }
 }
 
@@ -266,6 +274,7 @@ void TfrmPrispevky::platba()
                List()->Model()->Text(row, colPlatce) + QStringLiteral(", VS ") + List()->Model()->Text(row, colVS))
         == mrOK) {
         Vyhledat();
+        Modules().NotifyChanged(QStringLiteral("fees"));
         List()->SelectID(id);
     }
 }
@@ -273,6 +282,8 @@ void TfrmPrispevky::platba()
 void TfrmPrispevky::odeslat()
 {
     TfrmPrOdeslat w(this);
-    if (w.Open(Obdobi()) == mrOK)
+    if (w.Open(Obdobi()) == mrOK) {
         Vyhledat();
+        Modules().NotifyChanged(QStringLiteral("fees"));
+    }
 }

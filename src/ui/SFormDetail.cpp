@@ -2,6 +2,7 @@
 
 #include "core/uDialogs.h"
 #include "ui/uGUI.h"
+#include "ui/uModules.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -115,6 +116,8 @@ void TSFormDetail::Ulozit()
     if (SaveData()) {
         setProperty(kShownValues, QVariant());
         done(mrOK);
+        // Other open windows showing the record see it as saved.
+        Modules().NotifyChanged(QStringLiteral("saved"));
     }
 }
 

@@ -2,6 +2,11 @@
 
 #include "core/uLog.h"
 #include "db/uColl.h"
+#include "ui/SListView.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -181,4 +186,29 @@ void TModules::NotifyChanged(const QString& what) const
     for (const TModule& m : modules)
         if (m.changed && SwitchOn(m.when))
             m.changed(what);
+    RefreshOpenPages();
+}
+
+void TModules::RefreshOpenPages() const
+{
+    // Every list open in the work area searches again with its own filter,
+    // as F5 does, the selected row kept: it shows what is stored now.
+    QMdiArea* area = WorkArea();
+    if (!area)
+        return;
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+        QWidget* page = sub->widget();
+        if (!page)
+            continue;
+        auto* search = page->findChild<QAction*>(QStringLiteral("actVyhledat"), Qt::FindDirectChildrenOnly);
+        if (!search)
+            search = page->findChild<QAction*>(QStringLiteral("actVyhledat"));
+        if (!search || !search->isEnabled())
+            continue;
+        auto* list = page->findChild<TSListView*>();
+        const qint64 selected = list && list->SelectedIndex() >= 0 ? list->SelectedID() : 0;
+        search->trigger();
+        if (list && selected != 0)
+            list->SelectID(selected);
+    }
 }

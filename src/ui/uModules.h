@@ -193,6 +193,9 @@ public:
     // Asks the host to read the settings again; nothing without a host.
     void ReloadSettings() const;
     // Tells every module switched on that something has changed (TModule::changed).
+    // Then every list page open in the work area searches again (its F5).
+    // Called by whatever stores data other windows may show: a detail
+    // window's save ("saved"), a run, an import, a payment.
     void NotifyChanged(const QString& what) const;
 
     const QList<TModule>& Modules() const { return m_modules; }
@@ -208,6 +211,8 @@ public:
     QList<TReportGroup> ReportGroups() const;
 
 private:
+    void RefreshOpenPages() const;
+
     struct Service
     {
         QString module;
