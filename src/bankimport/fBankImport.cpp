@@ -50,7 +50,9 @@ QString itemText(const TOpenItem& item, bool withRest)
     QString t = OpenKindText(item.kind) + QStringLiteral(" ") + item.document;
     if (!item.name.isEmpty())
         t += QStringLiteral(", ") + item.name;
-    t += QStringLiteral(", VS ") + item.vs;
+    // A fee's receivable is named by its symbol already.
+    if (!item.vs.isEmpty() && !item.document.contains(item.vs))
+        t += QStringLiteral(", VS ") + item.vs;
     if (withRest)
         t += QStringLiteral(", zbývá ") + item.remaining.toText();
     return t;

@@ -17,6 +17,7 @@ void PrepareFeeGrid(QTableWidget* grid, const QStringList& headers)
 QTableWidgetItem* FeeCell(const QString& text, bool right)
 {
     auto* item = new QTableWidgetItem(text);
+    item->setToolTip(text); // a text longer than its column stays readable
     if (right)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
