@@ -176,6 +176,7 @@ void TfrmClen::ClearData()
     m_idHodn = Null;
     m_fotka.clear();
     m_storedRC.clear();
+    m_storedClenstvi = QDate();
     ui->cmbPohlavi->setCurrentIndex(0);
     {
         const QSignalBlocker cleared(ui->dtmNarozeni);
@@ -241,7 +242,8 @@ void TfrmClen::LoadData()
     const bool member = q->GetInteger(QStringLiteral("Clen")) == 1;
     ui->chkClen->setChecked(member);
     if (member) {
-        ui->dtmClenstvi->setDate(q->IsNull(QStringLiteral("Clenstvi")) ? Clock::today() : q->GetDate(QStringLiteral("Clenstvi")));
+        m_storedClenstvi = q->IsNull(QStringLiteral("Clenstvi")) ? QDate() : q->GetDate(QStringLiteral("Clenstvi"));
+        ui->dtmClenstvi->setDate(m_storedClenstvi.isValid() ? m_storedClenstvi : Clock::today());
         ui->txtPrukazKCT->setText(q->GetText(QStringLiteral("PrukazKCT")));
         const QString kategorie = q->GetText(QStringLiteral("ID_Kategorie"));
         if (!ui->cmbKategorie->SelectID(kategorie)) {
@@ -319,7 +321,7 @@ bool TfrmClen::SaveData()
     if (!ui->chkAdresaRuzna->isChecked())
         permanentAddressRule();
     const QVariantList values = {ui->txtPrijmeni->text(), ui->txtJmeno->text(), ui->txtPrezdivka->text(),
-                                 ui->txtRC1->text() + QStringLiteral("/") + ui->txtRC2->text(), m_fotka, ui->dtmClenstvi->date(),
+                                 ui->txtRC1->text() + QStringLiteral("/") + ui->txtRC2->text(), m_fotka, membershipDate(),
                                  ui->chkEurobeds->isChecked(), ui->txtPrukazKCT->text(),
                                  member ? ui->cmbKategorie->SelectedID() : Null, member, ui->chkPlavec->isChecked(),
                                  ui->txtC01->text(), ui->txtC02->text(), ui->txtC03->text(), ui->txtC04->text(), ui->txtC05->text(),
@@ -453,6 +455,16 @@ void TfrmClen::birthNumberLeft()
     }
     if (!ui->chkClen->isChecked())
         ui->cmbKategorie->SelectID(kOstatni);
+}
+
+QDate TfrmClen::membershipDate() const
+{
+    // The field shows the year: a membership given by its year counts from
+    // 1 January; a stored day of that year (an import's) stays.
+    const int year = ui->dtmClenstvi->date().year();
+    if (m_storedClenstvi.isValid() && m_storedClenstvi.year() == year)
+        return m_storedClenstvi;
+    return QDate(year, 1, 1);
 }
 
 void TfrmClen::birthDateChanged()

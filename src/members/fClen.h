@@ -2,6 +2,8 @@
 
 #include "ui/SFormDetail.h"
 
+#include <QDate>
+
 #include <memory>
 
 class TSQLDB;
@@ -40,6 +42,7 @@ private:
     void birthNumberModCheck();
     void birthNumberLeft();
     void birthDateChanged();
+    QDate membershipDate() const;
     void showAge(TSQLDB& q);
     void membershipRules();
     void permanentAddressRule();
@@ -51,6 +54,7 @@ private:
     QVariant m_idHodn;
     QString m_fotka;
     QString m_storedRC; // the birth number as loaded (empty for a new person)
+    QDate m_storedClenstvi; // the day membership began, as loaded
 };
 
 // Opens the person (0 = a new one) in a member window of its own: the
