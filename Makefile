@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run run-demo deb test test-server test-sequence build bench fuzz check-asan deps configure clean
+.PHONY: run run-demo deb test test-server test-sequence test-monkey build bench fuzz check-asan deps configure clean
 
 deps:
 	@scripts/install-deps.sh
@@ -39,6 +39,18 @@ test-sequence: build
 	  QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=86400000 ZUNO_TEMPLATE_DB=$$PWD/tests/template.fdb \
 	  ZUNO_SEQ_SEED=$$seed ZUNO_SEQ_STEPS=$(SEQ_STEPS) ZUNO_SEQ_SHRINK_SECONDS=1800 \
 	  ./tests/tst_bookkeeping_sequence
+
+# The random run of keys, clicks and closes across the program's windows on
+# a real display (Xvfb), longer than in `make test`: MONKEY_STEPS steps of
+# the seed MONKEY_SEED (a new seed each run when not given). A failure prints
+# its seed and the steps before it.
+MONKEY_STEPS ?= 5000
+MONKEY_SEED ?=
+test-monkey: build
+	@cd $(BUILD) && seed="$(MONKEY_SEED)"; [ -n "$$seed" ] || seed=$$(date +%s); echo "seed $$seed, $(MONKEY_STEPS) steps"; \
+	  QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=86400000 ZUNO_TEMPLATE_DB=$$PWD/tests/template.fdb \
+	  ZUNO_MONKEY_SEED=$$seed ZUNO_MONKEY_STEPS=$(MONKEY_STEPS) \
+	  xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" ./tests/tst_keyboard monkey
 
 # The Debian package of the program (build-deb/zuno_*.deb).
 deb: deps

@@ -28,11 +28,12 @@ function(zuno_warnings target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
-# zuno_add_test(NAME SOURCES ... [DEPENDS ...] [DB])
+# zuno_add_test(NAME SOURCES ... [DEPENDS ...] [DB] [OWN_RUN])
 #   A Qt Test executable run offscreen by CTest. DB tests get the template
-#   database built from database/.
+#   database built from database/. OWN_RUN: built only; the caller registers
+#   how CTest runs it (on a real display, say).
 function(zuno_add_test name)
-  cmake_parse_arguments(ARG "DB" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "DB;OWN_RUN" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE Qt6::Test zuno_testlib ${ARG_DEPENDS})
@@ -40,10 +41,15 @@ function(zuno_add_test name)
   # A test may print or read a workbook through the reports library, which
   # the program opens when first needed.
   add_dependencies(${name} zuno_reports zuno_online)
+  if(ARG_DB)
+    add_dependencies(${name} zuno_template_db)
+  endif()
+  if(ARG_OWN_RUN)
+    return()
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(ARG_DB)
-    add_dependencies(${name} zuno_template_db)
     list(APPEND env "ZUNO_TEMPLATE_DB=${ZUNO_TEMPLATE_DB}")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
