@@ -235,6 +235,14 @@ private Q_SLOTS:
         QVERIFY(s.warnings.first().contains(QStringLiteral("konečný zůstatek 1 000,00")));
     }
 
+    void gpcStatementNumberedZero()
+    {
+        // A statement of a period the user chose is numbered 000; the date names it.
+        const TBankStatement s = BankReaders::ReadGpc(header(kOwn, 0, 150000, 0, 150000, 0) + movement(Move())).first();
+        QCOMPARE(s.number, QStringLiteral("20260131"));
+        QVERIFY(s.warnings.isEmpty());
+    }
+
     void gpcMalformed_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -289,6 +297,16 @@ private Q_SLOTS:
                                << QStringLiteral("558") << QString();
         QTest::newRow("first place wins") << QByteArray("<Refs><EndToEndId>VS1</EndToEndId></Refs><RmtInf><Ustrd>/VS/2</Ustrd></RmtInf>")
                                           << QStringLiteral("1") << QString() << QString();
+        // Each symbol in a structured block of its own, in any order.
+        QTest::newRow("a block each") << QByteArray("<RmtInf><Strd><CdtrRefInf><Ref>VS:911911</Ref></CdtrRefInf></Strd>"
+                                                     "<Strd><CdtrRefInf><Ref>SS:195698665</Ref></CdtrRefInf></Strd>"
+                                                     "<Strd><CdtrRefInf><Ref>KS:0308</Ref></CdtrRefInf></Strd></RmtInf>")
+                                      << QStringLiteral("911911") << QStringLiteral("308") << QStringLiteral("195698665");
+        QTest::newRow("KS block first") << QByteArray("<RmtInf><Strd><CdtrRefInf><Ref>KS:0558</Ref></CdtrRefInf></Strd>"
+                                                      "<Strd><CdtrRefInf><Ref>20260001</Ref></CdtrRefInf></Strd></RmtInf>")
+                                        << QStringLiteral("20260001") << QStringLiteral("558") << QString();
+        QTest::newRow("second text") << QByteArray("<RmtInf><Ustrd>Příspěvek</Ustrd><Ustrd>VS 42</Ustrd></RmtInf>") << QStringLiteral("42")
+                                     << QString() << QString();
         QTest::newRow("word is no symbol") << QByteArray("<RmtInf><Ustrd>CVS 12 VSTUPNE</Ustrd></RmtInf>") << QString() << QString() << QString();
     }
     void camtSymbols()
@@ -338,6 +356,152 @@ private Q_SLOTS:
         QCOMPARE(b.counterAccountText(), QStringLiteral("19-2000145399/0800"));
     }
 
+    void camtCounterParty_data()
+    {
+        QTest::addColumn<QByteArray>("parties");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("account");
+        const QByteArray agent = "<RltdAgts><DbtrAgt><FinInstnId><Othr><Id>0100</Id></Othr></FinInstnId></DbtrAgt></RltdAgts>";
+        QTest::newRow("sixteen digits") << QByteArray("<RltdPties><Dbtr><Nm>Jan Novák</Nm></Dbtr><DbtrAcct><Id><Othr><Id>0000192000145399</Id>"
+                                                      "</Othr></Id></DbtrAcct></RltdPties>") + agent
+                                        << QStringLiteral("Jan Novák") << QStringLiteral("19-2000145399/0100");
+        QTest::newRow("sixteen digits, no prefix") << QByteArray("<RltdPties><DbtrAcct><Id><Othr><Id>0000000000123457</Id>"
+                                                                 "</Othr></Id></DbtrAcct></RltdPties>") + agent
+                                                   << QString() << QStringLiteral("123457/0100");
+        QTest::newRow("name beside the account") << QByteArray("<RltdPties><DbtrAcct><Id><Othr><Id>131-3021140217</Id></Othr></Id>"
+                                                               "<Nm>SPOLEČENSTVÍ VLASTNÍKŮ</Nm></DbtrAcct></RltdPties>") + agent
+                                                 << QStringLiteral("SPOLEČENSTVÍ VLASTNÍKŮ") << QStringLiteral("131-3021140217/0100");
+        QTest::newRow("party's name first") << QByteArray("<RltdPties><Dbtr><Nm>Eva Malá</Nm></Dbtr><DbtrAcct><Id><Othr><Id>2000123456</Id>"
+                                                          "</Othr></Id><Nm>MALA EVA</Nm></DbtrAcct></RltdPties>") + agent
+                                            << QStringLiteral("Eva Malá") << QStringLiteral("2000123456/0100");
+        QTest::newRow("later versions' party") << QByteArray("<RltdPties><Dbtr><Pty><Nm>Spolek Lípa</Nm></Pty></Dbtr></RltdPties>")
+                                               << QStringLiteral("Spolek Lípa") << QString();
+    }
+    void camtCounterParty()
+    {
+        QFETCH(QByteArray, parties);
+        QFETCH(QString, name);
+        QFETCH(QString, account);
+        const TBankMovement m = BankReaders::ReadCamt(camt(camtEntry("500.00", "CRDT", parties))).first().movements.first();
+        QCOMPARE(m.name, name);
+        QCOMPARE(m.counterAccountText(), account);
+    }
+
+    void camtBatch()
+    {
+        // A collective credit of three payments and a debit paying two people.
+        const auto tx = [](const char* amount, const char* party, const char* account, const char* vs, const char* ref = "") {
+            return QByteArray("<TxDtls><Refs>") + (*ref ? QByteArray("<AcctSvcrRef>") + ref + "</AcctSvcrRef>" : QByteArray())
+                   + "</Refs><AmtDtls><TxAmt><Amt Ccy=\"CZK\">" + amount + "</Amt></TxAmt></AmtDtls><RltdPties><" + party + "><Nm>"
+                   + party + " " + vs + "</Nm></" + party + "><" + party + "Acct><Id><Othr><Id>" + account + "</Id></Othr></Id></" + party
+                   + "Acct></RltdPties><RmtInf><Strd><CdtrRefInf><Ref>VS:" + vs + "</Ref></CdtrRefInf></Strd></RmtInf></TxDtls>";
+        };
+        const auto entry = [](const char* amount, const char* ind, const char* ref, const QByteArray& txs) {
+            return QByteArray("\n<Ntry><NtryRef>") + ref + "</NtryRef><Amt Ccy=\"CZK\">" + amount + "</Amt><CdtDbtInd>" + ind
+                   + "</CdtDbtInd><BookgDt><Dt>2026-02-10</Dt></BookgDt><AcctSvcrRef>" + ref
+                   + "</AcctSvcrRef><AddtlNtryInf>Hromadná platba</AddtlNtryInf><NtryDtls><Btch><NbOfTxs>3</NbOfTxs></Btch>" + txs
+                   + "</NtryDtls></Ntry>";
+        };
+        const QByteArray credit = entry("1000.00", "CRDT", "E1",
+                                        tx("300.00", "Dbtr", "2000123456/0800", "20260001") + tx("500.00", "Dbtr", "1234567/0100", "20260002")
+                                            + tx("200.00", "Dbtr", "0000192000145399", "20260003"));
+        const QByteArray debit = entry("500.00", "DBIT", "E2",
+                                       tx("400.00", "Cdtr", "111/0300", "7", "T-1") + tx("100.00", "Cdtr", "222/0300", "8", "T-2"));
+        const QByteArray balances = R"(
+      <Bal><Tp><CdOrPrtry><Cd>PRCD</Cd></CdOrPrtry></Tp><Amt Ccy="CZK">1000.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><Dt><Dt>2026-01-31</Dt></Dt></Bal>
+      <Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp><Amt Ccy="CZK">1500.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><Dt><Dt>2026-02-28</Dt></Dt></Bal>)";
+        const TBankStatement s = BankReaders::ReadCamt(camt(credit + debit, balances)).first();
+        QVERIFY2(s.warnings.isEmpty(), qPrintable(s.warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(s.creditTurnover, Money::fromCrowns(1000));
+        QCOMPARE(s.debitTurnover, Money::fromCrowns(500));
+        QCOMPARE(s.movements.size(), 5);
+        struct Expected
+        {
+            int crowns;
+            const char* name;
+            const char* account;
+            const char* vs;
+            const char* id;
+        };
+        const Expected expected[] {{300, "Dbtr 20260001", "2000123456/0800", "20260001", "E1/1"},
+                                   {500, "Dbtr 20260002", "1234567/0100", "20260002", "E1/2"},
+                                   {200, "Dbtr 20260003", "19-2000145399", "20260003", "E1/3"},
+                                   {-400, "Cdtr 7", "111/0300", "7", "T-1"},
+                                   {-100, "Cdtr 8", "222/0300", "8", "T-2"}};
+        QSet<QString> keys;
+        for (int i = 0; i < 5; ++i) {
+            const TBankMovement& m = s.movements.at(i);
+            QCOMPARE(m.amount, Money::fromCrowns(expected[i].crowns));
+            QCOMPARE(m.name, QString::fromUtf8(expected[i].name));
+            QCOMPARE(m.counterAccountText(), QString::fromUtf8(expected[i].account));
+            QCOMPARE(m.vs, QString::fromUtf8(expected[i].vs));
+            QCOMPARE(m.movementId, QString::fromUtf8(expected[i].id));
+            QCOMPARE(m.message, QStringLiteral("Hromadná platba"));
+            // The whole entry's former key, so that an entry imported whole is known.
+            QCOMPARE(m.entryKey, i < 3 ? QStringLiteral("|id|E1") : QStringLiteral("|id|E2"));
+            keys << MovementKey(QStringLiteral("1"), m);
+        }
+        QCOMPARE(keys.size(), 5);
+        // A collective credit does not pay the first payer's receivable with the whole sum.
+        TBankPairing pairing({{TOpenKind::Fee, 1, QStringLiteral("20260001"), Money::fromCrowns(300), QStringLiteral("Novák"), {}}});
+        QCOMPARE(pairing.Propose(QStringLiteral("1"), s.movements.at(0)).state, TPairState::Auto);
+    }
+
+    void camtBatchNotAddingUp_data()
+    {
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("other sum") << QByteArray("<AmtDtls><TxAmt><Amt Ccy=\"CZK\">100.00</Amt></TxAmt></AmtDtls>")
+                                   << QStringLiteral("Řádek 10: 2 plateb dávky dává dohromady 400,00, pohyb je na 500,00");
+        QTest::newRow("no amount") << QByteArray() << QStringLiteral("Řádek 10: platby dávky neuvádějí své částky");
+        QTest::newRow("other currency only") << QByteArray("<AmtDtls><InstdAmt><Amt Ccy=\"EUR\">8.00</Amt></InstdAmt></AmtDtls>")
+                                             << QStringLiteral("Řádek 10: platby dávky neuvádějí své částky");
+    }
+    void camtBatchNotAddingUp()
+    {
+        // The entry stays one movement, as the bank booked it, and says why.
+        QFETCH(QByteArray, second);
+        QFETCH(QString, warning);
+        QByteArray e = camtEntry("500.00", "CRDT", "<AmtDtls><TxAmt><Amt Ccy=\"CZK\">300.00</Amt></TxAmt></AmtDtls>"
+                                                   "<RltdPties><Dbtr><Nm>První</Nm></Dbtr></RltdPties><RmtInf><Ustrd>VS 1</Ustrd></RmtInf>");
+        e.replace("</TxDtls></NtryDtls>", "</TxDtls><TxDtls>" + second + "<RltdPties><Dbtr><Nm>Druhý</Nm></Dbtr></RltdPties></TxDtls></NtryDtls>");
+        const TBankStatement s = BankReaders::ReadCamt(camt(e)).first();
+        QCOMPARE(s.movements.size(), 1);
+        QCOMPARE(s.movements.first().amount, Money::fromCrowns(500));
+        QCOMPARE(s.movements.first().name, QStringLiteral("První"));
+        QCOMPARE(s.movements.first().entryKey, QString());
+        QCOMPARE(s.warnings.size(), 1);
+        QVERIFY2(s.warnings.first().startsWith(warning), qPrintable(s.warnings.first()));
+    }
+
+    void camtSharedReference()
+    {
+        // Two entries with one bank reference (their own references differ),
+        // and one entry written twice.
+        const auto entry = [](const char* ntryRef, const char* amount, const char* name) {
+            return QByteArray("\n<Ntry><NtryRef>") + ntryRef + "</NtryRef><Amt Ccy=\"CZK\">" + amount
+                   + "</Amt><CdtDbtInd>CRDT</CdtDbtInd><BookgDt><Dt>2026-02-10</Dt></BookgDt><AcctSvcrRef>98888208N8</AcctSvcrRef>"
+                     "<NtryDtls><TxDtls><RltdPties><Dbtr><Nm>"
+                   + name + "</Nm></Dbtr></RltdPties></TxDtls></NtryDtls></Ntry>";
+        };
+        const QByteArray file = camt(entry("0111", "125.00", "A") + entry("0222", "125.00", "B") + entry("0111", "125.00", "A"),
+                                     R"(<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp><Amt Ccy="CZK">0</Amt><CdtDbtInd>CRDT</CdtDbtInd></Bal>)");
+        const TBankStatement s = BankReaders::ReadCamt(file).first();
+        QCOMPARE(s.movements.size(), 3);
+        QCOMPARE(s.movements.at(0).movementId, QStringLiteral("98888208N8")); // as earlier imports stored it
+        QCOMPARE(s.movements.at(1).movementId, QStringLiteral("98888208N8/2"));
+        QCOMPARE(s.movements.at(2).movementId, QStringLiteral("98888208N8"));
+        // A statement with its opening balance only is dated by it, else by the statement's own date.
+        QCOMPARE(s.date, QDate(2026, 2, 10));
+        QByteArray empty = camt({}, R"(<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp><Amt Ccy="CZK">5</Amt><CdtDbtInd>CRDT</CdtDbtInd>
+            <Dt><Dt>2026-03-01</Dt></Dt></Bal>)");
+        QCOMPARE(BankReaders::ReadCamt(empty).first().date, QDate(2026, 3, 1));
+        empty = camt({}, R"(<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp><Amt Ccy="CZK">5</Amt><CdtDbtInd>CRDT</CdtDbtInd></Bal>)");
+        QVERIFY(refusal([&] { BankReaders::ReadCamt(empty); }).contains(QStringLiteral("výpis nemá datum")));
+        QCOMPARE(BankReaders::ReadCamt(QByteArray(empty).replace("<LglSeqNb>", "<CreDtTm>2026-03-02T08:00:00</CreDtTm><LglSeqNb>")).first().date,
+                 QDate(2026, 3, 2));
+    }
+
     void camtMalformed_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -353,6 +517,11 @@ private Q_SLOTS:
                                      << QStringLiteral("Řádek 10: pohyb nemá platnou měnu");
         QTest::newRow("other document") << QByteArray("<?xml version=\"1.0\"?>\n<Document><Other/></Document>\n")
                                         << QStringLiteral("Řádek 1: soubor není výpis CAMT.053");
+        QTest::newRow("bank's own XML") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<FINSTA><STA_VER>01.0000</STA_VER></FINSTA>")
+                                        << QStringLiteral("Řádek 1: soubor je výpis ve vlastním formátu XML banky ČSOB (FINSTA), ten program nečte. "
+                                                          "V internetovém bankovnictví stáhněte výpis ve formátu CAMT.053 (XML) nebo GPC (ABO).");
+        QTest::newRow("account report") << QByteArray("<?xml version=\"1.0\"?>\n<Document><BkToCstmrAcctRpt/></Document>\n")
+                                        << QStringLiteral("Řádek 1: soubor je průběžný přehled pohybů (CAMT.052), ne výpis. V internetovém");
         QTest::newRow("entity") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE d [<!ENTITY x \"y\">]>\n<Document/>")
                                 << QStringLiteral("Řádek 2: soubor obsahuje definici typu dokumentu");
     }
@@ -394,6 +563,50 @@ private Q_SLOTS:
         QCOMPARE(s.movements.at(1).counterAccount, QString());
     }
 
+    void fioInternetBanking()
+    {
+        // The export a user downloads from internet banking: sentences about
+        // the statement, the id in "ID operace", two columns named "Poznámka",
+        // lines shorter than the header.
+        const QByteArray file = "\xEF\xBB\xBF" + QStringLiteral(
+            "\"Výpis č. 3/2026 z účtu \"\"2000123456/2010\"\"\"\r\n"
+            "\"Majitel účtu: Spolek Lípa, Lipová 1, Praha\"\r\n"
+            "\"Období: 01.03.2026 - 31.03.2026\"\r\n"
+            "\"Počáteční stav účtu k 01.03.2026: 1 000,00 CZK\"\r\n"
+            "\"Koncový stav účtu k 31.03.2026: 1 750,50 CZK\"\r\n"
+            "\"Suma příjmů: +800,50 CZK\"\r\n"
+            "\"Suma výdajů: -50 CZK\"\r\n\r\n"
+            "\"ID operace\";\"Datum\";\"Objem\";\"Měna\";\"Protiúčet\";\"Název protiúčtu\";\"Kód banky\";\"KS\";\"VS\";\"SS\";"
+            "\"Poznámka\";\"Zpráva pro příjemce\";\"Typ\";\"Poznámka\";\"ID pokynu\"\r\n"
+            "\"27735036379\";\"13.03.2026\";\"800,50\";\"CZK\";\"19-2000145399\";\"Šťastná Eva\";\"0800\";\"0308\";\"20260001\";\"\";"
+            "\"Eva\";\"příspěvek\";\"Bezhotovostní příjem\"\r\n"
+            "\"27721834815\";\"14.03.2026\";\"-50\";\"CZK\";\"98765432\";\"\";\"5500\";\"\";\"\";\"\";\"\";\"\";\"Platba\";\"nájem\";\"404\"\r\n")
+                                                     .toUtf8();
+        QCOMPARE(BankReaders::Detect(file), BankReaders::Format::FioCsv);
+        const TBankStatement s = BankReaders::Read(file).first();
+        QCOMPARE(s.accountText(), QStringLiteral("2000123456/2010"));
+        QCOMPARE(s.number, QStringLiteral("3/2026"));
+        QCOMPARE(s.dateFrom, QDate(2026, 3, 1));
+        QCOMPARE(s.date, QDate(2026, 3, 31));
+        QVERIFY(s.hasBalances);
+        QCOMPARE(s.opening, Money::fromCrowns(1000));
+        QCOMPARE(s.closing, Money::fromUnits(17505000));
+        QVERIFY2(s.warnings.isEmpty(), qPrintable(s.warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(s.movements.size(), 2);
+        const TBankMovement& a = s.movements.at(0);
+        QCOMPARE(a.movementId, QStringLiteral("27735036379"));
+        QCOMPARE(a.name, QStringLiteral("Šťastná Eva"));
+        QCOMPARE(a.counterAccountText(), QStringLiteral("19-2000145399/0800"));
+        QCOMPARE(a.vs, QStringLiteral("20260001"));
+        QCOMPARE(a.ks, QStringLiteral("308"));
+        QCOMPARE(a.message, QStringLiteral("Eva příspěvek"));
+        const TBankMovement& b = s.movements.at(1);
+        QCOMPARE(b.movementId, QStringLiteral("27721834815"));
+        QCOMPARE(b.amount, -Money::fromCrowns(50));
+        QCOMPARE(b.counterAccountText(), QStringLiteral("98765432/5500"));
+        QCOMPARE(b.message, QStringLiteral("nájem"));
+    }
+
     void fioMalformed_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -401,6 +614,10 @@ private Q_SLOTS:
         const QByteArray head = kFioHeader + "ID pohybu;Datum;Objem;Měna;VS\n";
         // Without the columns' line the file is no statement at all.
         QTest::newRow("no columns") << kFioHeader << QStringLiteral("Soubor není bankovní výpis");
+        QTest::newRow("chosen columns without the id")
+            << QByteArray("\"Datum\";\"Objem\";\"Měna\";\"Protiúčet\"\n\"05.01.2026\";\"-300\";\"CZK\";\"2500834780\"\n")
+            << QStringLiteral("Řádek 1: soubor nemá sloupec „ID operace“, podle kterého se pohyb při dalším importu pozná. "
+                              "V internetovém bankovnictví Fio exportujte pohyby do CSV se všemi sloupci");
         QTest::newRow("no date column") << QByteArray("ID pohybu;Objem\n1;5\n") << QStringLiteral("Řádek 1: chybí sloupec „Datum“");
         QTest::newRow("bad date") << (head + "1;32.03.2026;5;CZK;1\n") << QStringLiteral("Řádek 10: „32.03.2026“ není platné datum");
         QTest::newRow("no date") << (head + "1;;5;CZK;1\n") << QStringLiteral("Řádek 10: pohyb nemá datum");
