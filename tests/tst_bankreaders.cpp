@@ -5,6 +5,7 @@
 #include "core/uBankAccount.h"
 #include "core/uException.h"
 
+#include <QDir>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -800,6 +801,121 @@ private Q_SLOTS:
         for (const int i : pairing.Search(text, credit))
             ids << pairing.Items().at(i).id;
         QCOMPARE(ids, found);
+    }
+
+    void sharedSamples()
+    {
+        // Statement files nobody on the project wrote, kept beside the
+        // repository's clone; every file there must have its expectations
+        // here, written from the file itself.
+        const QDir dir(QStringLiteral(ZUNO_SOURCE_DIR "/../shared/bank-samples"));
+        if (!dir.exists())
+            QSKIP(qPrintable(QStringLiteral("The shared statement samples (%1) are not beside this clone: nothing of them checked.")
+                                 .arg(QDir::cleanPath(dir.path()))));
+        struct Sample
+        {
+            const char* file;
+            const char* refusal; // the start of the message refusing it, or null
+            int movements;
+            qint64 sum, opening, closing; // hallers
+            int warnings;
+            // Each movement's "VS|KS|SS|payer", with "|counter-account" where
+            // the file is a Czech bank's CAMT; empty for foreign files.
+            QStringList czech;
+        };
+        const QList<Sample> samples {
+            {"c01_cba_vzorovy_vypis_csob.xml", nullptr, 11, 475000, 10000000, 10475000, 0,
+             {"911911|308|195698665|Jan Novak|8010-9999999999/0100", "9|308||Jan Novak|8010-9999999999/0100",
+              "9|308|19|Jana Novakova|801088888888/0100", "|||Karl Neumann|DE89370400440532013000", "|||Karl Neumann|DE89370400440532013000",
+              "|||Domy s.r.o.|145254386/2700", "9|308|19||", "|||ATM Narodni trida|", "||||", "||||", "|||Jan Novak|8010-9999999999/0100"}},
+            {"c02_csob_proprietary_DCZB.xml", "Řádek 1: soubor je výpis ve vlastním formátu XML banky ČSOB (FINSTA)"},
+            {"c03_rb_testczk.xml", nullptr, 2, 482200, 40310995, 40793195, 0,
+             {"240100045|||SPOLEČENSTVÍ VLASTNÍ|131-3021140217/0100", "|898|||"}},
+            {"c04_rb_problem.xml", nullptr, 2, 857006200, 429474435, 1286480635, 0,
+             {"1101|||Wágner Dugová Alena|861828109/0800",
+              "1110|||ČSOB Hypoteční banka, a.s.Radlická 333/150Praha-Radlice Hlavní město PrahaKateřina Ptačovská|82904811/2100"}},
+            {"c05_rb_194_2024_empty.xml", nullptr, 0, 0, -999999900, -999999900, 0, {}},
+            {"c17_via_valid_example_v4.xml", nullptr, 32, 53761, 32215216, 32268977, 0, {}},
+            // Its first entry is a batch of three without the payments' details: the figures do not add up.
+            {"c18_via_with_batch.xml", nullptr, 3, 293426, 732980, 2303820, 1, {}},
+            {"c21_ing_example.xml", nullptr, 9, 60500, 100000, 160500, 0, {}},
+            {"f01_fio_ib_export_ID_operace.csv", nullptr, 5, 2260200, 38238, 2298438, 0,
+             {"|||", "9353181662||224|ČSSZ", "|||", "9|138||ACME BIOTECH", "|||"}},
+            {"f02_fio_ib_custom_columns.csv", "Řádek 1: soubor nemá sloupec „ID operace“"},
+            // The header's turnovers are not those of its one movement.
+            {"g01_fio_ago.gpc", nullptr, 1, -123456, 31317477, 31045419, 1, {"1446556401|308|7815392681|CEZ"}},
+            {"g02_fio_shopeca_bank.gpc", nullptr, 35, 36393936, 0, 36393936, 0,
+             {"|558||Vklad v hotovosti", "|558||Vklad v hotovosti", "|||Poplatek za výběr a", "6337|||Poplatek - dotaz na",
+              "6337|||poplatek za pojištěn", "5457939|||platba nebytový pros", "1707|||Platba DPPO 2016", "5457939|1148||Platba daň z příjmu",
+              "6337|||poplatek za pojištěn", "5457939|||platba nebytový pros", "1|558||mzda 03/2017 - stewa",
+              "8912070250|7618||platba OSSZ - 03/201", "545793900|3558||platba RBP - 03/2017", "5457939|1148||platba zálohová daň",
+              "5457939|3558||platba pojištění odp", "5457939|3558||platba pojištění odp", "|558||Výběr v hotovosti",
+              "6337|||Nákup: SEZNAM.CZ, PR", "6337|||poplatek za pojištěn", "13037525|||platba provize heure",
+              "1701827|||Vašutová Alice,Ing.", "1701818|308||Vojtěch Václav,Ing.", "10199720|||platba svet-trampoli",
+              "924351|||Růžička Jiří,Mgr.", "1701840|||NEMCOVA ZUZANA", "1701836|||ZBYNEK SVOBODA", "1701808|||PATERA RADIM",
+              "6337|||Nákup: FACEBK *4ZENH", "1|558||mzda 04/2017 - stewa", "2|||mzda 04/2017 - stewa",
+              "8912070250|7618||platba OSSZ - 04/201", "545793900|3558||platba RBP - 04/2017", "5457939|1148||platba zálohová daň",
+              "6337|||Nákup: SEZNAM.CZ, PR", "878431585||49|dobití kreditu heure"}},
+            // A selection of movements under the whole period's balances.
+            {"g03_fio_pohyby_na_uctu.gpc", nullptr, 4, -495500, 3549468, 1782020, 1,
+             {"3101|||Nákup: Misto1234-Obu", "3101|||Nákup: Misto12345 -", "3101|||Nákup: Misto1234567,", "5729|||Nákup: Misto123453 P"}},
+            // Records shorter than the layout's, dates that are none: no statement a bank wrote.
+            {"g04_stancl_sample.gpc", "Řádek 1: věta 074 má 117 znaků místo 128"},
+            {"g05_spoje_basic_format.abo", "Řádek 1: Datum starého zůstatku (znaky 40–45) není číslo"},
+            {"g06_spoje_extended_format.abo", "Řádek 1: Datum starého zůstatku (znaky 40–45) není číslo"},
+            {"j01_fiobank_transactions.json", nullptr, 2, -48329, 254381, 206052, 0, {"5678|||", "1234|||"}},
+            {"j02_h4kuna_2015_q1.json", nullptr, 10, -127900, 410085, 282185, 0,
+             {"|||", "|||", "|558||", "|||", "|||", "|558||Matějček, Milan", "|||", "|||", "|||", "123|308|55|"}},
+            {"j03_h4kuna_2011_empty.json", nullptr, 0, 0, 0, 0, 0, {}},
+            {"j04_fio_banka_account_statement.json", nullptr, 3, -300089, 400099, 100010, 0, {"1000|||", "1|558|2|", "|||Pavel, Žák"}},
+            // Its balances are not those of its movements.
+            {"j05_mhujer_example_response.json", nullptr, 3, 112700, 50000, 100000, 2, {"|||", "123456789|||", "123456789|||"}},
+        };
+        QStringList files = dir.entryList(QDir::Files, QDir::Name);
+        files.removeAll(QStringLiteral("README.md"));
+        QStringList expected;
+        for (const Sample& sample : samples)
+            expected << QString::fromUtf8(sample.file);
+        QCOMPARE(files, expected);
+
+        const auto hallers = [](qint64 h) { return Money::fromUnits(h * (Money::Scale / 100)); };
+        for (const Sample& sample : samples) {
+            const QString file = QString::fromUtf8(sample.file);
+            QList<TBankStatement> list;
+            const QString refused = refusal([&] { list = BankReaders::ReadFile(dir.filePath(file)); });
+            if (sample.refusal) {
+                QVERIFY2(refused.startsWith(QString::fromUtf8(sample.refusal)), qPrintable(file + QStringLiteral(": ") + refused));
+                continue;
+            }
+            QVERIFY2(!list.isEmpty(), qPrintable(file + QStringLiteral(": ") + refused));
+            QCOMPARE(list.size(), 1);
+            const TBankStatement& s = list.first();
+            QVERIFY2(s.date.isValid() && !s.number.isEmpty() && !s.account.isEmpty(), qPrintable(file));
+            QVERIFY2(s.hasBalances, qPrintable(file));
+            QVERIFY2(s.movements.size() == sample.movements, qPrintable(file + QStringLiteral(": %1 movements").arg(s.movements.size())));
+            Money sum;
+            for (const TBankMovement& m : s.movements)
+                sum += m.amount;
+            QVERIFY2(sum == hallers(sample.sum), qPrintable(file + QStringLiteral(": sum ") + sum.toText()));
+            QVERIFY2(s.opening == hallers(sample.opening) && s.closing == hallers(sample.closing),
+                     qPrintable(file + QStringLiteral(": balances ") + s.opening.toText() + QStringLiteral(" ") + s.closing.toText()));
+            QVERIFY2(s.warnings.size() == sample.warnings, qPrintable(file + QStringLiteral(": ") + s.warnings.join(QLatin1Char('\n'))));
+            if (sample.czech.isEmpty())
+                continue;
+            QCOMPARE(sample.czech.size(), s.movements.size());
+            QSet<QString> keys;
+            for (qsizetype i = 0; i < s.movements.size(); ++i) {
+                const TBankMovement& m = s.movements.at(i);
+                QStringList got {m.vs, m.ks, m.ss, m.name};
+                if (sample.czech.at(i).count(QLatin1Char('|')) == 4)
+                    got << m.counterAccountText();
+                QCOMPARE(file + QStringLiteral(" #%1 ").arg(i + 1) + got.join(QLatin1Char('|')),
+                         file + QStringLiteral(" #%1 ").arg(i + 1) + sample.czech.at(i));
+                keys << MovementKey(s.account, m);
+            }
+            // No movement of a file is taken for another one of it.
+            QCOMPARE(keys.size(), s.movements.size());
+        }
     }
 
     void movementKey()

@@ -202,14 +202,11 @@ void symbols(const Node& tx, TBankMovement& m)
         BankReaders::SymbolsFromText(u->text, m);
 }
 
-// The counter-party, the texts and the symbols of one transaction.
-void readDetails(const Node& tx, bool credit, TBankMovement& m)
+// The counter-party: the debtor of money in, the creditor of money out;
+// some banks name the party only beside its account.
+void readParty(const Node& tx, bool credit, TBankMovement& m)
 {
-    // The debtor of money in, the creditor of money out; some banks name
-    // the party only beside its account.
-    const QStringView party = credit ? u"RltdPties/Dbtr" : u"RltdPties/Cdtr";
-    const Node* p = tx.at(party);
-    if (p) {
+    if (const Node* p = tx.at(credit ? u"RltdPties/Dbtr" : u"RltdPties/Cdtr")) {
         m.name = p->textAt(u"Nm");
         if (m.name.isEmpty())
             m.name = p->textAt(u"Pty/Nm"); // the later versions' layout
@@ -219,6 +216,15 @@ void readDetails(const Node& tx, bool credit, TBankMovement& m)
     readAccount(tx.at(credit ? u"RltdPties/DbtrAcct" : u"RltdPties/CdtrAcct"), m.counterAccount, m.counterBank);
     if (m.counterBank.isEmpty() && !m.counterAccount.isEmpty())
         m.counterBank = tx.textAt(credit ? u"RltdAgts/DbtrAgt/FinInstnId/Othr/Id" : u"RltdAgts/CdtrAgt/FinInstnId/Othr/Id");
+}
+
+// The counter-party, the texts and the symbols of one transaction.
+void readDetails(const Node& tx, bool credit, TBankMovement& m)
+{
+    readParty(tx, credit, m);
+    // A reversal may name the parties of the payment it returns.
+    if (m.reversal && m.name.isEmpty() && m.counterAccount.isEmpty())
+        readParty(tx, !credit, m);
     QStringList texts;
     if (const Node* rmt = tx.at(u"RmtInf"))
         for (const Node* u : rmt->all(u"Ustrd"))
