@@ -708,6 +708,59 @@ private Q_SLOTS:
     // Movements fetched from the bank's interface (a local server here) with
     // the book's token, kept in the keyring after the first time; a 409 waits
     // and asks again, a cancelled wait or a bank that keeps refusing loads nothing.
+    // A collective credit paying two members' fees: each payment is a
+    // movement of its own, paired by its symbol; the file again brings
+    // nothing, nor does a batch whose entry an earlier import took whole.
+    void aBatchPaysEachPayersFee()
+    {
+        QVERIFY(startDemo());
+        const QList<Invoice> fees = newReceivables(2);
+        QCOMPARE(fees.size(), 2);
+        const auto statement = [this](const char* ref, const QList<Invoice>& paid) {
+            QByteArray txs;
+            Money sum;
+            for (const Invoice& f : paid) {
+                txs += "<TxDtls><AmtDtls><TxAmt><Amt Ccy=\"CZK\">" + f.rest.toSqlLiteral().toUtf8()
+                       + "</Amt></TxAmt></AmtDtls><RltdPties><DbtrAcct><Id><Othr><Id>2000123456</Id></Othr></Id><Nm>PLATCE</Nm>"
+                         "</DbtrAcct></RltdPties><RmtInf><Strd><CdtrRefInf><Ref>KS:0558</Ref></CdtrRefInf></Strd><Strd><CdtrRefInf><Ref>VS:"
+                       + f.vs.toUtf8() + "</Ref></CdtrRefInf></Strd></RmtInf></TxDtls>";
+                sum += f.rest;
+            }
+            return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document><BkToCstmrStmt><Stmt><LglSeqNb>9</LglSeqNb>"
+                              "<Acct><Id><Othr><Id>")
+                   + m_account16.toUtf8() + "</Id></Othr></Id><Ccy>CZK</Ccy></Acct>\n<Ntry><Amt Ccy=\"CZK\">" + sum.toSqlLiteral().toUtf8()
+                   + "</Amt><CdtDbtInd>CRDT</CdtDbtInd><BookgDt><Dt>2026-12-02</Dt></BookgDt><AcctSvcrRef>" + ref
+                   + "</AcctSvcrRef><NtryDtls>" + txs + "</NtryDtls></Ntry></Stmt></BkToCstmrStmt></Document>\n";
+        };
+        const QString file = env->programDir() + QStringLiteral("vypis.xml");
+        const auto open = [&](const QByteArray& content, int rows, int paired, int already, const QString& result) {
+            WriteBytes(file, content);
+            inWindow([&](TfrmBankImport* w) {
+                QVERIFY(w->OpenFile(file));
+                auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+                QCOMPARE(list->rowCount(), rows);
+                QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), paired);
+                QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), already);
+                if (already == rows)
+                    return;
+                Dialogs::takeShown();
+                QVERIFY(w->Importovat());
+                QCOMPARE(lastShown(), result);
+            });
+        };
+        open(statement("B-1", fees), 2, 2, 0, QStringLiteral("Importováno 2 pohybů, z toho 2 spárováno."));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 2);
+        open(statement("B-1", fees), 2, 0, 2, QString());
+        // An earlier import took entry B-2 whole, as one movement.
+        Invoice other = fees.first();
+        other.vs = QStringLiteral("1");
+        open(statement("B-2", {other}), 1, 0, 0, QStringLiteral("Importováno 1 pohybů, z toho 0 spárováno."));
+        open(statement("B-2", {other, other}), 2, 0, 2, QString());
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 3);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PLATBA")), 2);
+    }
+
     void aStatementFromTheBanksInterface()
     {
         QVERIFY(startDemo());

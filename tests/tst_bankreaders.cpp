@@ -5,6 +5,7 @@
 #include "core/uBankAccount.h"
 #include "core/uException.h"
 
+#include <QDir>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -235,6 +236,14 @@ private Q_SLOTS:
         QVERIFY(s.warnings.first().contains(QStringLiteral("konečný zůstatek 1 000,00")));
     }
 
+    void gpcStatementNumberedZero()
+    {
+        // A statement of a period the user chose is numbered 000; the date names it.
+        const TBankStatement s = BankReaders::ReadGpc(header(kOwn, 0, 150000, 0, 150000, 0) + movement(Move())).first();
+        QCOMPARE(s.number, QStringLiteral("20260131"));
+        QVERIFY(s.warnings.isEmpty());
+    }
+
     void gpcMalformed_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -289,6 +298,16 @@ private Q_SLOTS:
                                << QStringLiteral("558") << QString();
         QTest::newRow("first place wins") << QByteArray("<Refs><EndToEndId>VS1</EndToEndId></Refs><RmtInf><Ustrd>/VS/2</Ustrd></RmtInf>")
                                           << QStringLiteral("1") << QString() << QString();
+        // Each symbol in a structured block of its own, in any order.
+        QTest::newRow("a block each") << QByteArray("<RmtInf><Strd><CdtrRefInf><Ref>VS:911911</Ref></CdtrRefInf></Strd>"
+                                                     "<Strd><CdtrRefInf><Ref>SS:195698665</Ref></CdtrRefInf></Strd>"
+                                                     "<Strd><CdtrRefInf><Ref>KS:0308</Ref></CdtrRefInf></Strd></RmtInf>")
+                                      << QStringLiteral("911911") << QStringLiteral("308") << QStringLiteral("195698665");
+        QTest::newRow("KS block first") << QByteArray("<RmtInf><Strd><CdtrRefInf><Ref>KS:0558</Ref></CdtrRefInf></Strd>"
+                                                      "<Strd><CdtrRefInf><Ref>20260001</Ref></CdtrRefInf></Strd></RmtInf>")
+                                        << QStringLiteral("20260001") << QStringLiteral("558") << QString();
+        QTest::newRow("second text") << QByteArray("<RmtInf><Ustrd>Příspěvek</Ustrd><Ustrd>VS 42</Ustrd></RmtInf>") << QStringLiteral("42")
+                                     << QString() << QString();
         QTest::newRow("word is no symbol") << QByteArray("<RmtInf><Ustrd>CVS 12 VSTUPNE</Ustrd></RmtInf>") << QString() << QString() << QString();
     }
     void camtSymbols()
@@ -338,6 +357,152 @@ private Q_SLOTS:
         QCOMPARE(b.counterAccountText(), QStringLiteral("19-2000145399/0800"));
     }
 
+    void camtCounterParty_data()
+    {
+        QTest::addColumn<QByteArray>("parties");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("account");
+        const QByteArray agent = "<RltdAgts><DbtrAgt><FinInstnId><Othr><Id>0100</Id></Othr></FinInstnId></DbtrAgt></RltdAgts>";
+        QTest::newRow("sixteen digits") << QByteArray("<RltdPties><Dbtr><Nm>Jan Novák</Nm></Dbtr><DbtrAcct><Id><Othr><Id>0000192000145399</Id>"
+                                                      "</Othr></Id></DbtrAcct></RltdPties>") + agent
+                                        << QStringLiteral("Jan Novák") << QStringLiteral("19-2000145399/0100");
+        QTest::newRow("sixteen digits, no prefix") << QByteArray("<RltdPties><DbtrAcct><Id><Othr><Id>0000000000123457</Id>"
+                                                                 "</Othr></Id></DbtrAcct></RltdPties>") + agent
+                                                   << QString() << QStringLiteral("123457/0100");
+        QTest::newRow("name beside the account") << QByteArray("<RltdPties><DbtrAcct><Id><Othr><Id>131-3021140217</Id></Othr></Id>"
+                                                               "<Nm>SPOLEČENSTVÍ VLASTNÍKŮ</Nm></DbtrAcct></RltdPties>") + agent
+                                                 << QStringLiteral("SPOLEČENSTVÍ VLASTNÍKŮ") << QStringLiteral("131-3021140217/0100");
+        QTest::newRow("party's name first") << QByteArray("<RltdPties><Dbtr><Nm>Eva Malá</Nm></Dbtr><DbtrAcct><Id><Othr><Id>2000123456</Id>"
+                                                          "</Othr></Id><Nm>MALA EVA</Nm></DbtrAcct></RltdPties>") + agent
+                                            << QStringLiteral("Eva Malá") << QStringLiteral("2000123456/0100");
+        QTest::newRow("later versions' party") << QByteArray("<RltdPties><Dbtr><Pty><Nm>Spolek Lípa</Nm></Pty></Dbtr></RltdPties>")
+                                               << QStringLiteral("Spolek Lípa") << QString();
+    }
+    void camtCounterParty()
+    {
+        QFETCH(QByteArray, parties);
+        QFETCH(QString, name);
+        QFETCH(QString, account);
+        const TBankMovement m = BankReaders::ReadCamt(camt(camtEntry("500.00", "CRDT", parties))).first().movements.first();
+        QCOMPARE(m.name, name);
+        QCOMPARE(m.counterAccountText(), account);
+    }
+
+    void camtBatch()
+    {
+        // A collective credit of three payments and a debit paying two people.
+        const auto tx = [](const char* amount, const char* party, const char* account, const char* vs, const char* ref = "") {
+            return QByteArray("<TxDtls><Refs>") + (*ref ? QByteArray("<AcctSvcrRef>") + ref + "</AcctSvcrRef>" : QByteArray())
+                   + "</Refs><AmtDtls><TxAmt><Amt Ccy=\"CZK\">" + amount + "</Amt></TxAmt></AmtDtls><RltdPties><" + party + "><Nm>"
+                   + party + " " + vs + "</Nm></" + party + "><" + party + "Acct><Id><Othr><Id>" + account + "</Id></Othr></Id></" + party
+                   + "Acct></RltdPties><RmtInf><Strd><CdtrRefInf><Ref>VS:" + vs + "</Ref></CdtrRefInf></Strd></RmtInf></TxDtls>";
+        };
+        const auto entry = [](const char* amount, const char* ind, const char* ref, const QByteArray& txs) {
+            return QByteArray("\n<Ntry><NtryRef>") + ref + "</NtryRef><Amt Ccy=\"CZK\">" + amount + "</Amt><CdtDbtInd>" + ind
+                   + "</CdtDbtInd><BookgDt><Dt>2026-02-10</Dt></BookgDt><AcctSvcrRef>" + ref
+                   + "</AcctSvcrRef><AddtlNtryInf>Hromadná platba</AddtlNtryInf><NtryDtls><Btch><NbOfTxs>3</NbOfTxs></Btch>" + txs
+                   + "</NtryDtls></Ntry>";
+        };
+        const QByteArray credit = entry("1000.00", "CRDT", "E1",
+                                        tx("300.00", "Dbtr", "2000123456/0800", "20260001") + tx("500.00", "Dbtr", "1234567/0100", "20260002")
+                                            + tx("200.00", "Dbtr", "0000192000145399", "20260003"));
+        const QByteArray debit = entry("500.00", "DBIT", "E2",
+                                       tx("400.00", "Cdtr", "111/0300", "7", "T-1") + tx("100.00", "Cdtr", "222/0300", "8", "T-2"));
+        const QByteArray balances = R"(
+      <Bal><Tp><CdOrPrtry><Cd>PRCD</Cd></CdOrPrtry></Tp><Amt Ccy="CZK">1000.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><Dt><Dt>2026-01-31</Dt></Dt></Bal>
+      <Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp><Amt Ccy="CZK">1500.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><Dt><Dt>2026-02-28</Dt></Dt></Bal>)";
+        const TBankStatement s = BankReaders::ReadCamt(camt(credit + debit, balances)).first();
+        QVERIFY2(s.warnings.isEmpty(), qPrintable(s.warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(s.creditTurnover, Money::fromCrowns(1000));
+        QCOMPARE(s.debitTurnover, Money::fromCrowns(500));
+        QCOMPARE(s.movements.size(), 5);
+        struct Expected
+        {
+            int crowns;
+            const char* name;
+            const char* account;
+            const char* vs;
+            const char* id;
+        };
+        const Expected expected[] {{300, "Dbtr 20260001", "2000123456/0800", "20260001", "E1/1"},
+                                   {500, "Dbtr 20260002", "1234567/0100", "20260002", "E1/2"},
+                                   {200, "Dbtr 20260003", "19-2000145399", "20260003", "E1/3"},
+                                   {-400, "Cdtr 7", "111/0300", "7", "T-1"},
+                                   {-100, "Cdtr 8", "222/0300", "8", "T-2"}};
+        QSet<QString> keys;
+        for (int i = 0; i < 5; ++i) {
+            const TBankMovement& m = s.movements.at(i);
+            QCOMPARE(m.amount, Money::fromCrowns(expected[i].crowns));
+            QCOMPARE(m.name, QString::fromUtf8(expected[i].name));
+            QCOMPARE(m.counterAccountText(), QString::fromUtf8(expected[i].account));
+            QCOMPARE(m.vs, QString::fromUtf8(expected[i].vs));
+            QCOMPARE(m.movementId, QString::fromUtf8(expected[i].id));
+            QCOMPARE(m.message, QStringLiteral("Hromadná platba"));
+            // The whole entry's former key, so that an entry imported whole is known.
+            QCOMPARE(m.entryKey, i < 3 ? QStringLiteral("|id|E1") : QStringLiteral("|id|E2"));
+            keys << MovementKey(QStringLiteral("1"), m);
+        }
+        QCOMPARE(keys.size(), 5);
+        // A collective credit does not pay the first payer's receivable with the whole sum.
+        TBankPairing pairing({{TOpenKind::Fee, 1, QStringLiteral("20260001"), Money::fromCrowns(300), QStringLiteral("Novák"), {}}});
+        QCOMPARE(pairing.Propose(QStringLiteral("1"), s.movements.at(0)).state, TPairState::Auto);
+    }
+
+    void camtBatchNotAddingUp_data()
+    {
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("other sum") << QByteArray("<AmtDtls><TxAmt><Amt Ccy=\"CZK\">100.00</Amt></TxAmt></AmtDtls>")
+                                   << QStringLiteral("Řádek 10: 2 plateb dávky dává dohromady 400,00, pohyb je na 500,00");
+        QTest::newRow("no amount") << QByteArray() << QStringLiteral("Řádek 10: platby dávky neuvádějí své částky");
+        QTest::newRow("other currency only") << QByteArray("<AmtDtls><InstdAmt><Amt Ccy=\"EUR\">8.00</Amt></InstdAmt></AmtDtls>")
+                                             << QStringLiteral("Řádek 10: platby dávky neuvádějí své částky");
+    }
+    void camtBatchNotAddingUp()
+    {
+        // The entry stays one movement, as the bank booked it, and says why.
+        QFETCH(QByteArray, second);
+        QFETCH(QString, warning);
+        QByteArray e = camtEntry("500.00", "CRDT", "<AmtDtls><TxAmt><Amt Ccy=\"CZK\">300.00</Amt></TxAmt></AmtDtls>"
+                                                   "<RltdPties><Dbtr><Nm>První</Nm></Dbtr></RltdPties><RmtInf><Ustrd>VS 1</Ustrd></RmtInf>");
+        e.replace("</TxDtls></NtryDtls>", "</TxDtls><TxDtls>" + second + "<RltdPties><Dbtr><Nm>Druhý</Nm></Dbtr></RltdPties></TxDtls></NtryDtls>");
+        const TBankStatement s = BankReaders::ReadCamt(camt(e)).first();
+        QCOMPARE(s.movements.size(), 1);
+        QCOMPARE(s.movements.first().amount, Money::fromCrowns(500));
+        QCOMPARE(s.movements.first().name, QStringLiteral("První"));
+        QCOMPARE(s.movements.first().entryKey, QString());
+        QCOMPARE(s.warnings.size(), 1);
+        QVERIFY2(s.warnings.first().startsWith(warning), qPrintable(s.warnings.first()));
+    }
+
+    void camtSharedReference()
+    {
+        // Two entries with one bank reference (their own references differ),
+        // and one entry written twice.
+        const auto entry = [](const char* ntryRef, const char* amount, const char* name) {
+            return QByteArray("\n<Ntry><NtryRef>") + ntryRef + "</NtryRef><Amt Ccy=\"CZK\">" + amount
+                   + "</Amt><CdtDbtInd>CRDT</CdtDbtInd><BookgDt><Dt>2026-02-10</Dt></BookgDt><AcctSvcrRef>98888208N8</AcctSvcrRef>"
+                     "<NtryDtls><TxDtls><RltdPties><Dbtr><Nm>"
+                   + name + "</Nm></Dbtr></RltdPties></TxDtls></NtryDtls></Ntry>";
+        };
+        const QByteArray file = camt(entry("0111", "125.00", "A") + entry("0222", "125.00", "B") + entry("0111", "125.00", "A"),
+                                     R"(<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp><Amt Ccy="CZK">0</Amt><CdtDbtInd>CRDT</CdtDbtInd></Bal>)");
+        const TBankStatement s = BankReaders::ReadCamt(file).first();
+        QCOMPARE(s.movements.size(), 3);
+        QCOMPARE(s.movements.at(0).movementId, QStringLiteral("98888208N8")); // as earlier imports stored it
+        QCOMPARE(s.movements.at(1).movementId, QStringLiteral("98888208N8/2"));
+        QCOMPARE(s.movements.at(2).movementId, QStringLiteral("98888208N8"));
+        // A statement with its opening balance only is dated by it, else by the statement's own date.
+        QCOMPARE(s.date, QDate(2026, 2, 10));
+        QByteArray empty = camt({}, R"(<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp><Amt Ccy="CZK">5</Amt><CdtDbtInd>CRDT</CdtDbtInd>
+            <Dt><Dt>2026-03-01</Dt></Dt></Bal>)");
+        QCOMPARE(BankReaders::ReadCamt(empty).first().date, QDate(2026, 3, 1));
+        empty = camt({}, R"(<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp><Amt Ccy="CZK">5</Amt><CdtDbtInd>CRDT</CdtDbtInd></Bal>)");
+        QVERIFY(refusal([&] { BankReaders::ReadCamt(empty); }).contains(QStringLiteral("výpis nemá datum")));
+        QCOMPARE(BankReaders::ReadCamt(QByteArray(empty).replace("<LglSeqNb>", "<CreDtTm>2026-03-02T08:00:00</CreDtTm><LglSeqNb>")).first().date,
+                 QDate(2026, 3, 2));
+    }
+
     void camtMalformed_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -353,6 +518,11 @@ private Q_SLOTS:
                                      << QStringLiteral("Řádek 10: pohyb nemá platnou měnu");
         QTest::newRow("other document") << QByteArray("<?xml version=\"1.0\"?>\n<Document><Other/></Document>\n")
                                         << QStringLiteral("Řádek 1: soubor není výpis CAMT.053");
+        QTest::newRow("bank's own XML") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<FINSTA><STA_VER>01.0000</STA_VER></FINSTA>")
+                                        << QStringLiteral("Řádek 1: soubor je výpis ve vlastním formátu XML banky ČSOB (FINSTA), ten program nečte. "
+                                                          "V internetovém bankovnictví stáhněte výpis ve formátu CAMT.053 (XML) nebo GPC (ABO).");
+        QTest::newRow("account report") << QByteArray("<?xml version=\"1.0\"?>\n<Document><BkToCstmrAcctRpt/></Document>\n")
+                                        << QStringLiteral("Řádek 1: soubor je průběžný přehled pohybů (CAMT.052), ne výpis. V internetovém");
         QTest::newRow("entity") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE d [<!ENTITY x \"y\">]>\n<Document/>")
                                 << QStringLiteral("Řádek 2: soubor obsahuje definici typu dokumentu");
     }
@@ -394,6 +564,50 @@ private Q_SLOTS:
         QCOMPARE(s.movements.at(1).counterAccount, QString());
     }
 
+    void fioInternetBanking()
+    {
+        // The export a user downloads from internet banking: sentences about
+        // the statement, the id in "ID operace", two columns named "Poznámka",
+        // lines shorter than the header.
+        const QByteArray file = "\xEF\xBB\xBF" + QStringLiteral(
+            "\"Výpis č. 3/2026 z účtu \"\"2000123456/2010\"\"\"\r\n"
+            "\"Majitel účtu: Spolek Lípa, Lipová 1, Praha\"\r\n"
+            "\"Období: 01.03.2026 - 31.03.2026\"\r\n"
+            "\"Počáteční stav účtu k 01.03.2026: 1 000,00 CZK\"\r\n"
+            "\"Koncový stav účtu k 31.03.2026: 1 750,50 CZK\"\r\n"
+            "\"Suma příjmů: +800,50 CZK\"\r\n"
+            "\"Suma výdajů: -50 CZK\"\r\n\r\n"
+            "\"ID operace\";\"Datum\";\"Objem\";\"Měna\";\"Protiúčet\";\"Název protiúčtu\";\"Kód banky\";\"KS\";\"VS\";\"SS\";"
+            "\"Poznámka\";\"Zpráva pro příjemce\";\"Typ\";\"Poznámka\";\"ID pokynu\"\r\n"
+            "\"27735036379\";\"13.03.2026\";\"800,50\";\"CZK\";\"19-2000145399\";\"Šťastná Eva\";\"0800\";\"0308\";\"20260001\";\"\";"
+            "\"Eva\";\"příspěvek\";\"Bezhotovostní příjem\"\r\n"
+            "\"27721834815\";\"14.03.2026\";\"-50\";\"CZK\";\"98765432\";\"\";\"5500\";\"\";\"\";\"\";\"\";\"\";\"Platba\";\"nájem\";\"404\"\r\n")
+                                                     .toUtf8();
+        QCOMPARE(BankReaders::Detect(file), BankReaders::Format::FioCsv);
+        const TBankStatement s = BankReaders::Read(file).first();
+        QCOMPARE(s.accountText(), QStringLiteral("2000123456/2010"));
+        QCOMPARE(s.number, QStringLiteral("3/2026"));
+        QCOMPARE(s.dateFrom, QDate(2026, 3, 1));
+        QCOMPARE(s.date, QDate(2026, 3, 31));
+        QVERIFY(s.hasBalances);
+        QCOMPARE(s.opening, Money::fromCrowns(1000));
+        QCOMPARE(s.closing, Money::fromUnits(17505000));
+        QVERIFY2(s.warnings.isEmpty(), qPrintable(s.warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(s.movements.size(), 2);
+        const TBankMovement& a = s.movements.at(0);
+        QCOMPARE(a.movementId, QStringLiteral("27735036379"));
+        QCOMPARE(a.name, QStringLiteral("Šťastná Eva"));
+        QCOMPARE(a.counterAccountText(), QStringLiteral("19-2000145399/0800"));
+        QCOMPARE(a.vs, QStringLiteral("20260001"));
+        QCOMPARE(a.ks, QStringLiteral("308"));
+        QCOMPARE(a.message, QStringLiteral("Eva příspěvek"));
+        const TBankMovement& b = s.movements.at(1);
+        QCOMPARE(b.movementId, QStringLiteral("27721834815"));
+        QCOMPARE(b.amount, -Money::fromCrowns(50));
+        QCOMPARE(b.counterAccountText(), QStringLiteral("98765432/5500"));
+        QCOMPARE(b.message, QStringLiteral("nájem"));
+    }
+
     void fioMalformed_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -401,6 +615,10 @@ private Q_SLOTS:
         const QByteArray head = kFioHeader + "ID pohybu;Datum;Objem;Měna;VS\n";
         // Without the columns' line the file is no statement at all.
         QTest::newRow("no columns") << kFioHeader << QStringLiteral("Soubor není bankovní výpis");
+        QTest::newRow("chosen columns without the id")
+            << QByteArray("\"Datum\";\"Objem\";\"Měna\";\"Protiúčet\"\n\"05.01.2026\";\"-300\";\"CZK\";\"2500834780\"\n")
+            << QStringLiteral("Řádek 1: soubor nemá sloupec „ID operace“, podle kterého se pohyb při dalším importu pozná. "
+                              "V internetovém bankovnictví Fio exportujte pohyby do CSV se všemi sloupci");
         QTest::newRow("no date column") << QByteArray("ID pohybu;Objem\n1;5\n") << QStringLiteral("Řádek 1: chybí sloupec „Datum“");
         QTest::newRow("bad date") << (head + "1;32.03.2026;5;CZK;1\n") << QStringLiteral("Řádek 10: „32.03.2026“ není platné datum");
         QTest::newRow("no date") << (head + "1;;5;CZK;1\n") << QStringLiteral("Řádek 10: pohyb nemá datum");
@@ -583,6 +801,121 @@ private Q_SLOTS:
         for (const int i : pairing.Search(text, credit))
             ids << pairing.Items().at(i).id;
         QCOMPARE(ids, found);
+    }
+
+    void sharedSamples()
+    {
+        // Statement files nobody on the project wrote, kept beside the
+        // repository's clone; every file there must have its expectations
+        // here, written from the file itself.
+        const QDir dir(QStringLiteral(ZUNO_SOURCE_DIR "/../shared/bank-samples"));
+        if (!dir.exists())
+            QSKIP(qPrintable(QStringLiteral("The shared statement samples (%1) are not beside this clone: nothing of them checked.")
+                                 .arg(QDir::cleanPath(dir.path()))));
+        struct Sample
+        {
+            const char* file;
+            const char* refusal; // the start of the message refusing it, or null
+            int movements;
+            qint64 sum, opening, closing; // hallers
+            int warnings;
+            // Each movement's "VS|KS|SS|payer", with "|counter-account" where
+            // the file is a Czech bank's CAMT; empty for foreign files.
+            QStringList czech;
+        };
+        const QList<Sample> samples {
+            {"c01_cba_vzorovy_vypis_csob.xml", nullptr, 11, 475000, 10000000, 10475000, 0,
+             {"911911|308|195698665|Jan Novak|8010-9999999999/0100", "9|308||Jan Novak|8010-9999999999/0100",
+              "9|308|19|Jana Novakova|801088888888/0100", "|||Karl Neumann|DE89370400440532013000", "|||Karl Neumann|DE89370400440532013000",
+              "|||Domy s.r.o.|145254386/2700", "9|308|19||", "|||ATM Narodni trida|", "||||", "||||", "|||Jan Novak|8010-9999999999/0100"}},
+            {"c02_csob_proprietary_DCZB.xml", "Řádek 1: soubor je výpis ve vlastním formátu XML banky ČSOB (FINSTA)"},
+            {"c03_rb_testczk.xml", nullptr, 2, 482200, 40310995, 40793195, 0,
+             {"240100045|||SPOLEČENSTVÍ VLASTNÍ|131-3021140217/0100", "|898|||"}},
+            {"c04_rb_problem.xml", nullptr, 2, 857006200, 429474435, 1286480635, 0,
+             {"1101|||Wágner Dugová Alena|861828109/0800",
+              "1110|||ČSOB Hypoteční banka, a.s.Radlická 333/150Praha-Radlice Hlavní město PrahaKateřina Ptačovská|82904811/2100"}},
+            {"c05_rb_194_2024_empty.xml", nullptr, 0, 0, -999999900, -999999900, 0, {}},
+            {"c17_via_valid_example_v4.xml", nullptr, 32, 53761, 32215216, 32268977, 0, {}},
+            // Its first entry is a batch of three without the payments' details: the figures do not add up.
+            {"c18_via_with_batch.xml", nullptr, 3, 293426, 732980, 2303820, 1, {}},
+            {"c21_ing_example.xml", nullptr, 9, 60500, 100000, 160500, 0, {}},
+            {"f01_fio_ib_export_ID_operace.csv", nullptr, 5, 2260200, 38238, 2298438, 0,
+             {"|||", "9353181662||224|ČSSZ", "|||", "9|138||ACME BIOTECH", "|||"}},
+            {"f02_fio_ib_custom_columns.csv", "Řádek 1: soubor nemá sloupec „ID operace“"},
+            // The header's turnovers are not those of its one movement.
+            {"g01_fio_ago.gpc", nullptr, 1, -123456, 31317477, 31045419, 1, {"1446556401|308|7815392681|CEZ"}},
+            {"g02_fio_shopeca_bank.gpc", nullptr, 35, 36393936, 0, 36393936, 0,
+             {"|558||Vklad v hotovosti", "|558||Vklad v hotovosti", "|||Poplatek za výběr a", "6337|||Poplatek - dotaz na",
+              "6337|||poplatek za pojištěn", "5457939|||platba nebytový pros", "1707|||Platba DPPO 2016", "5457939|1148||Platba daň z příjmu",
+              "6337|||poplatek za pojištěn", "5457939|||platba nebytový pros", "1|558||mzda 03/2017 - stewa",
+              "8912070250|7618||platba OSSZ - 03/201", "545793900|3558||platba RBP - 03/2017", "5457939|1148||platba zálohová daň",
+              "5457939|3558||platba pojištění odp", "5457939|3558||platba pojištění odp", "|558||Výběr v hotovosti",
+              "6337|||Nákup: SEZNAM.CZ, PR", "6337|||poplatek za pojištěn", "13037525|||platba provize heure",
+              "1701827|||Vašutová Alice,Ing.", "1701818|308||Vojtěch Václav,Ing.", "10199720|||platba svet-trampoli",
+              "924351|||Růžička Jiří,Mgr.", "1701840|||NEMCOVA ZUZANA", "1701836|||ZBYNEK SVOBODA", "1701808|||PATERA RADIM",
+              "6337|||Nákup: FACEBK *4ZENH", "1|558||mzda 04/2017 - stewa", "2|||mzda 04/2017 - stewa",
+              "8912070250|7618||platba OSSZ - 04/201", "545793900|3558||platba RBP - 04/2017", "5457939|1148||platba zálohová daň",
+              "6337|||Nákup: SEZNAM.CZ, PR", "878431585||49|dobití kreditu heure"}},
+            // A selection of movements under the whole period's balances.
+            {"g03_fio_pohyby_na_uctu.gpc", nullptr, 4, -495500, 3549468, 1782020, 1,
+             {"3101|||Nákup: Misto1234-Obu", "3101|||Nákup: Misto12345 -", "3101|||Nákup: Misto1234567,", "5729|||Nákup: Misto123453 P"}},
+            // Records shorter than the layout's, dates that are none: no statement a bank wrote.
+            {"g04_stancl_sample.gpc", "Řádek 1: věta 074 má 117 znaků místo 128"},
+            {"g05_spoje_basic_format.abo", "Řádek 1: Datum starého zůstatku (znaky 40–45) není číslo"},
+            {"g06_spoje_extended_format.abo", "Řádek 1: Datum starého zůstatku (znaky 40–45) není číslo"},
+            {"j01_fiobank_transactions.json", nullptr, 2, -48329, 254381, 206052, 0, {"5678|||", "1234|||"}},
+            {"j02_h4kuna_2015_q1.json", nullptr, 10, -127900, 410085, 282185, 0,
+             {"|||", "|||", "|558||", "|||", "|||", "|558||Matějček, Milan", "|||", "|||", "|||", "123|308|55|"}},
+            {"j03_h4kuna_2011_empty.json", nullptr, 0, 0, 0, 0, 0, {}},
+            {"j04_fio_banka_account_statement.json", nullptr, 3, -300089, 400099, 100010, 0, {"1000|||", "1|558|2|", "|||Pavel, Žák"}},
+            // Its balances are not those of its movements.
+            {"j05_mhujer_example_response.json", nullptr, 3, 112700, 50000, 100000, 2, {"|||", "123456789|||", "123456789|||"}},
+        };
+        QStringList files = dir.entryList(QDir::Files, QDir::Name);
+        files.removeAll(QStringLiteral("README.md"));
+        QStringList expected;
+        for (const Sample& sample : samples)
+            expected << QString::fromUtf8(sample.file);
+        QCOMPARE(files, expected);
+
+        const auto hallers = [](qint64 h) { return Money::fromUnits(h * (Money::Scale / 100)); };
+        for (const Sample& sample : samples) {
+            const QString file = QString::fromUtf8(sample.file);
+            QList<TBankStatement> list;
+            const QString refused = refusal([&] { list = BankReaders::ReadFile(dir.filePath(file)); });
+            if (sample.refusal) {
+                QVERIFY2(refused.startsWith(QString::fromUtf8(sample.refusal)), qPrintable(file + QStringLiteral(": ") + refused));
+                continue;
+            }
+            QVERIFY2(!list.isEmpty(), qPrintable(file + QStringLiteral(": ") + refused));
+            QCOMPARE(list.size(), 1);
+            const TBankStatement& s = list.first();
+            QVERIFY2(s.date.isValid() && !s.number.isEmpty() && !s.account.isEmpty(), qPrintable(file));
+            QVERIFY2(s.hasBalances, qPrintable(file));
+            QVERIFY2(s.movements.size() == sample.movements, qPrintable(file + QStringLiteral(": %1 movements").arg(s.movements.size())));
+            Money sum;
+            for (const TBankMovement& m : s.movements)
+                sum += m.amount;
+            QVERIFY2(sum == hallers(sample.sum), qPrintable(file + QStringLiteral(": sum ") + sum.toText()));
+            QVERIFY2(s.opening == hallers(sample.opening) && s.closing == hallers(sample.closing),
+                     qPrintable(file + QStringLiteral(": balances ") + s.opening.toText() + QStringLiteral(" ") + s.closing.toText()));
+            QVERIFY2(s.warnings.size() == sample.warnings, qPrintable(file + QStringLiteral(": ") + s.warnings.join(QLatin1Char('\n'))));
+            if (sample.czech.isEmpty())
+                continue;
+            QCOMPARE(sample.czech.size(), s.movements.size());
+            QSet<QString> keys;
+            for (qsizetype i = 0; i < s.movements.size(); ++i) {
+                const TBankMovement& m = s.movements.at(i);
+                QStringList got {m.vs, m.ks, m.ss, m.name};
+                if (sample.czech.at(i).count(QLatin1Char('|')) == 4)
+                    got << m.counterAccountText();
+                QCOMPARE(file + QStringLiteral(" #%1 ").arg(i + 1) + got.join(QLatin1Char('|')),
+                         file + QStringLiteral(" #%1 ").arg(i + 1) + sample.czech.at(i));
+                keys << MovementKey(s.account, m);
+            }
+            // No movement of a file is taken for another one of it.
+            QCOMPARE(keys.size(), s.movements.size());
+        }
     }
 
     void movementKey()

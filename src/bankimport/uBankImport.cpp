@@ -169,8 +169,10 @@ TBankImport::TBankImport(QList<TBankStatement> statements, const TBankBook& book
             row.statement = si;
             row.m = m;
             row.key = MovementKey(keyAccount, m);
-            // The same movement twice in one file counts once, too.
-            row.imported = imported.contains(row.key) || seen.contains(row.key);
+            // The same movement twice in one file counts once, too; a
+            // payment of a batch whose entry was imported whole is in.
+            row.imported = imported.contains(row.key) || seen.contains(row.key)
+                           || (!m.entryKey.isEmpty() && imported.contains(keyAccount + m.entryKey));
             seen << row.key;
             if (!row.imported) {
                 row.proposal = m_pairing->Propose(keyAccount, m);

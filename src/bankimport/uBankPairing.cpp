@@ -2,10 +2,7 @@
 
 QString MovementKey(const QString& ownAccount, const TBankMovement& m)
 {
-    if (!m.movementId.isEmpty())
-        return ownAccount + QStringLiteral("|id|") + m.movementId;
-    return ownAccount + QStringLiteral("|") + m.booked.toString(Qt::ISODate) + QLatin1Char('|') + m.amount.toSqlLiteral()
-           + QLatin1Char('|') + m.counterAccountText() + QLatin1Char('|') + m.vs + QLatin1Char('|') + m.ks + QLatin1Char('|') + m.ss;
+    return ownAccount + BankReaders::MovementKeyPart(m);
 }
 
 TBankPairing::TBankPairing(QList<TOpenItem> items, QSet<QString> refused)

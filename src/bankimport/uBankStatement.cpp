@@ -37,6 +37,14 @@ QString AccountText(const QString& prefix, const QString& number)
     return p.isEmpty() ? n : p + QLatin1Char('-') + n;
 }
 
+QString MovementKeyPart(const TBankMovement& m)
+{
+    if (!m.movementId.isEmpty())
+        return QStringLiteral("|id|") + m.movementId;
+    return QStringLiteral("|") + m.booked.toString(Qt::ISODate) + QLatin1Char('|') + m.amount.toSqlLiteral() + QLatin1Char('|')
+           + m.counterAccountText() + QLatin1Char('|') + m.vs + QLatin1Char('|') + m.ks + QLatin1Char('|') + m.ss;
+}
+
 void SymbolsFromText(const QString& text, TBankMovement& m)
 {
     // The symbol's name stands alone (not inside a word) and is followed by
@@ -97,7 +105,10 @@ Format Detect(const QByteArray& data)
         return Format::Camt;
     if (trimmed.startsWith("074"))
         return Format::Gpc;
-    if (head.contains("ID pohybu;") || head.contains("\"ID pohybu\";"))
+    // Fio banka's CSV: the interface's columns, internet banking's, or a
+    // choice of columns (refused by the reader saying what is missing).
+    if (head.contains(';') && head.contains("Objem")
+        && (head.contains("ID pohybu") || head.contains("ID operace") || head.contains("Datum")))
         return Format::FioCsv;
     if (trimmed.startsWith("{") && head.contains("\"accountStatement\""))
         return Format::FioJson;

@@ -26,6 +26,11 @@ struct TBankMovement
     QString vs, ks, ss;     // digit strings without leading zeros, empty when none
     bool reversal = false;  // a reversal of an earlier movement
     int line = 0;           // where the movement starts in the file
+    // A payment of a batch (one entry of the statement paying or paid by
+    // several people) is a movement of its own; this is the key part the
+    // whole entry had when it was read as one movement, so that an entry
+    // imported whole before is recognised. Empty for any other movement.
+    QString entryKey;
 
     bool isCredit() const { return amount > Money(); }
     // "prefix-number/bank" or "" for display.
@@ -77,6 +82,9 @@ QList<TBankStatement> ReadFile(const QString& path, const QString& bankCode = {}
 QString TrimSymbol(const QString& digits);
 // "000019" + "0002000145" → "19-2000145"; no prefix → "2000145".
 QString AccountText(const QString& prefix, const QString& number);
+// The part of a movement's key after the own account: the bank's id of the
+// movement, or without one its date, amount, counter-account and symbols.
+QString MovementKeyPart(const TBankMovement& m);
 // Finds VS/KS/SS written in a free text: "VS123", "/VS/123", "VS:123",
 // "VS 123". Only symbols not yet set in the movement are filled.
 void SymbolsFromText(const QString& text, TBankMovement& m);

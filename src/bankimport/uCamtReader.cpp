@@ -5,7 +5,11 @@
 
 #include "core/uException.h"
 
+#include <QHash>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <optional>
 
 #include <memory>
 #include <vector>
@@ -161,29 +165,102 @@ void readAccount(const Node* acct, QString& account, QString& bank)
         other.truncate(slash);
     }
     const qsizetype hyphen = other.indexOf(QLatin1Char('-'));
+    // Sixteen digits are a domestic account written whole: prefix six, number ten.
+    const bool whole = other.size() == 16 && std::all_of(other.cbegin(), other.cend(), [](QChar c) { return c.isDigit(); });
     account = hyphen >= 0 ? BankReaders::AccountText(other.left(hyphen), other.mid(hyphen + 1))
+              : whole     ? BankReaders::AccountText(other.left(6), other.mid(6))
                           : BankReaders::AccountText(QString(), other);
 }
 
-// The symbols, looked for where Czech banks put them, the first found winning.
+// A structured reference that is only digits is the variable symbol; else
+// the symbols are looked for in it as in a text ("VS:911911", "KS:0308").
+void symbolsFromReference(const QString& ref, TBankMovement& m)
+{
+    const bool digitsOnly = !ref.isEmpty() && ref.size() <= 10
+                            && std::all_of(ref.cbegin(), ref.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (digitsOnly) {
+        if (m.vs.isEmpty())
+            m.vs = BankReaders::TrimSymbol(ref);
+    } else {
+        BankReaders::SymbolsFromText(ref, m);
+    }
+}
+
+// The symbols, looked for where Czech banks put them, the first found
+// winning. Banks write each symbol in a structured block of its own, so
+// every block counts, as does every unstructured text.
 void symbols(const Node& tx, TBankMovement& m)
 {
     BankReaders::SymbolsFromText(tx.textAt(u"Refs/EndToEndId"), m);
     BankReaders::SymbolsFromText(tx.textAt(u"Refs/InstrId"), m);
-    const QString ref = tx.textAt(u"RmtInf/Strd/CdtrRefInf/Ref");
-    bool digitsOnly = !ref.isEmpty() && ref.size() <= 10;
-    for (const QChar c : ref)
-        digitsOnly = digitsOnly && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    if (digitsOnly && m.vs.isEmpty())
-        m.vs = BankReaders::TrimSymbol(ref);
-    else
-        BankReaders::SymbolsFromText(ref, m);
-    if (const Node* rmt = tx.at(u"RmtInf"))
-        for (const Node* u : rmt->all(u"Ustrd"))
-            BankReaders::SymbolsFromText(u->text, m);
+    const Node* rmt = tx.at(u"RmtInf");
+    if (!rmt)
+        return;
+    for (const Node* strd : rmt->all(u"Strd"))
+        symbolsFromReference(strd->textAt(u"CdtrRefInf/Ref"), m);
+    for (const Node* u : rmt->all(u"Ustrd"))
+        BankReaders::SymbolsFromText(u->text, m);
 }
 
-TBankMovement entry(const Node& ntry, const QString& statementCurrency)
+// The counter-party: the debtor of money in, the creditor of money out;
+// some banks name the party only beside its account.
+void readParty(const Node& tx, bool credit, TBankMovement& m)
+{
+    if (const Node* p = tx.at(credit ? u"RltdPties/Dbtr" : u"RltdPties/Cdtr")) {
+        m.name = p->textAt(u"Nm");
+        if (m.name.isEmpty())
+            m.name = p->textAt(u"Pty/Nm"); // the later versions' layout
+    }
+    if (m.name.isEmpty())
+        m.name = tx.textAt(credit ? u"RltdPties/DbtrAcct/Nm" : u"RltdPties/CdtrAcct/Nm");
+    readAccount(tx.at(credit ? u"RltdPties/DbtrAcct" : u"RltdPties/CdtrAcct"), m.counterAccount, m.counterBank);
+    if (m.counterBank.isEmpty() && !m.counterAccount.isEmpty())
+        m.counterBank = tx.textAt(credit ? u"RltdAgts/DbtrAgt/FinInstnId/Othr/Id" : u"RltdAgts/CdtrAgt/FinInstnId/Othr/Id");
+}
+
+// The counter-party, the texts and the symbols of one transaction.
+void readDetails(const Node& tx, bool credit, TBankMovement& m)
+{
+    readParty(tx, credit, m);
+    // A reversal may name the parties of the payment it returns.
+    if (m.reversal && m.name.isEmpty() && m.counterAccount.isEmpty())
+        readParty(tx, !credit, m);
+    QStringList texts;
+    if (const Node* rmt = tx.at(u"RmtInf"))
+        for (const Node* u : rmt->all(u"Ustrd"))
+            if (!u->text.trimmed().isEmpty())
+                texts << u->text.simplified();
+    const QString addtl = tx.textAt(u"AddtlTxInf");
+    if (!addtl.isEmpty())
+        texts << addtl.simplified();
+    m.message = texts.join(QLatin1Char(' '));
+    symbols(tx, m);
+}
+
+// A transaction's own amount in the entry's currency, signed as the entry
+// unless the transaction says its direction; nothing when it gives none.
+std::optional<Money> transactionAmount(const Node& tx, const TBankMovement& entry)
+{
+    for (const QStringView path : {u"Amt", u"AmtDtls/TxAmt/Amt", u"AmtDtls/CntrValAmt/Amt", u"AmtDtls/InstdAmt/Amt"}) {
+        const Node* amt = tx.at(path);
+        if (!amt)
+            continue;
+        const QString ccy = amt->attributes.value(QStringLiteral("Ccy")).toString().trimmed();
+        if (!ccy.isEmpty() && ccy != entry.currency)
+            continue;
+        const auto m = Money::parse(amt->text.trimmed());
+        if (!m || amt->text.contains(QLatin1Char(',')) || *m < Money())
+            fail(amt->line, QStringLiteral("částka „%1“ není platná.").arg(amt->text.trimmed()));
+        const QString ind = tx.textAt(u"CdtDbtInd");
+        const bool credit = ind.isEmpty() ? entry.amount > Money() : creditSign(tx, QStringLiteral("Platba dávky")) > 0;
+        return credit ? *m : -*m;
+    }
+    return std::nullopt;
+}
+
+// An entry: one movement, or one per transaction of a batch whose
+// transactions' amounts add up to the entry's.
+QList<TBankMovement> entry(const Node& ntry, const QString& statementCurrency, QStringList& warnings)
 {
     TBankMovement m;
     m.line = ntry.line;
@@ -207,31 +284,62 @@ TBankMovement entry(const Node& ntry, const QString& statementCurrency)
     m.movementId = ntry.textAt(u"AcctSvcrRef");
     if (m.movementId.isEmpty())
         m.movementId = ntry.textAt(u"NtryRef");
+    const QString entryText = ntry.textAt(u"AddtlNtryInf").simplified();
 
-    const Node* tx = ntry.at(u"NtryDtls/TxDtls");
-    if (tx) {
-        if (m.movementId.isEmpty())
-            m.movementId = tx->textAt(u"Refs/AcctSvcrRef");
-        // The counter-party: the debtor of money in, the creditor of money out.
-        const bool credit = sign > 0;
-        m.name = tx->textAt(credit ? u"RltdPties/Dbtr/Nm" : u"RltdPties/Cdtr/Nm");
-        readAccount(tx->at(credit ? u"RltdPties/DbtrAcct" : u"RltdPties/CdtrAcct"), m.counterAccount, m.counterBank);
-        if (m.counterBank.isEmpty() && !m.counterAccount.isEmpty())
-            m.counterBank = tx->textAt(credit ? u"RltdAgts/DbtrAgt/FinInstnId/Othr/Id" : u"RltdAgts/CdtrAgt/FinInstnId/Othr/Id");
-        QStringList texts;
-        if (const Node* rmt = tx->at(u"RmtInf"))
-            for (const Node* u : rmt->all(u"Ustrd"))
-                if (!u->text.trimmed().isEmpty())
-                    texts << u->text.simplified();
-        const QString addtl = tx->textAt(u"AddtlTxInf");
-        if (!addtl.isEmpty())
-            texts << addtl.simplified();
-        m.message = texts.join(QLatin1Char(' '));
-        symbols(*tx, m);
+    std::vector<const Node*> txs;
+    for (const Node* d : ntry.all(u"NtryDtls"))
+        for (const Node* tx : d->all(u"TxDtls"))
+            txs.push_back(tx);
+
+    // The entry as one movement: the first transaction tells who and why.
+    TBankMovement whole = m;
+    if (!txs.empty()) {
+        if (whole.movementId.isEmpty())
+            whole.movementId = txs.front()->textAt(u"Refs/AcctSvcrRef");
+        readDetails(*txs.front(), sign > 0, whole);
     }
-    if (m.message.isEmpty())
-        m.message = ntry.textAt(u"AddtlNtryInf").simplified();
-    return m;
+    if (whole.message.isEmpty())
+        whole.message = entryText;
+    if (txs.size() < 2)
+        return {whole};
+
+    QList<TBankMovement> parts;
+    Money sum;
+    bool complete = true;
+    for (size_t i = 0; i < txs.size() && complete; ++i) {
+        const Node& tx = *txs[i];
+        const auto value = transactionAmount(tx, m);
+        complete = value.has_value() && !value->isZero();
+        if (!complete)
+            break;
+        TBankMovement part = m;
+        part.line = tx.line;
+        part.amount = *value;
+        sum += *value;
+        // The bank's id of the transaction, else the entry's with the
+        // transaction's order; neither: the movement's content.
+        part.movementId = tx.textAt(u"Refs/AcctSvcrRef");
+        if (part.movementId.isEmpty() && !m.movementId.isEmpty())
+            part.movementId = m.movementId + QLatin1Char('/') + QString::number(i + 1);
+        readDetails(tx, part.amount > Money(), part);
+        if (part.message.isEmpty())
+            part.message = entryText;
+        part.entryKey = BankReaders::MovementKeyPart(whole);
+        parts << part;
+    }
+    if (complete && sum == m.amount)
+        return parts;
+    // Payments without their amounts, or amounts that do not make the
+    // entry's: the entry stays one movement, as the bank booked it.
+    warnings << (complete ? QStringLiteral("Řádek %1: %2 plateb dávky dává dohromady %3, pohyb je na %4; pohyb je načten jako jeden, "
+                                           "plátci a symboly dalších plateb dávky v něm nejsou.")
+                                .arg(ntry.line)
+                                .arg(txs.size())
+                                .arg(sum.toText(), m.amount.toText())
+                          : QStringLiteral("Řádek %1: platby dávky neuvádějí své částky; pohyb je načten jako jeden, "
+                                           "plátci a symboly dalších plateb dávky v něm nejsou.")
+                                .arg(ntry.line));
+    return {whole};
 }
 
 TBankStatement statement(const Node& stmt)
@@ -272,11 +380,11 @@ TBankStatement statement(const Node& stmt)
     if (s.currency.isEmpty())
         s.currency = QStringLiteral("CZK");
     s.hasBalances = opening && closing;
-    for (const Node* n : stmt.all(u"Ntry")) {
-        s.movements << entry(*n, s.currency);
-        const TBankMovement& m = s.movements.last();
-        BankReaders::AddTurnover(s, m);
-    }
+    for (const Node* n : stmt.all(u"Ntry"))
+        for (const TBankMovement& m : entry(*n, s.currency, s.warnings)) {
+            s.movements << m;
+            BankReaders::AddTurnover(s, m);
+        }
     // The bank's own totals, when it gives them, are what the balance check tests.
     const auto total = [&stmt](QStringView path, Money& into) {
         const QString t = stmt.textAt(path);
@@ -293,7 +401,60 @@ TBankStatement statement(const Node& stmt)
         s.date = QDate::fromString(stmt.textAt(u"FrToDt/ToDtTm").left(10), Qt::ISODate);
     if (!s.date.isValid() && !s.movements.isEmpty())
         s.date = s.movements.last().booked;
+    // A statement of a period without movements may give its opening balance only.
+    if (!s.date.isValid())
+        s.date = s.dateFrom;
+    if (!s.date.isValid())
+        s.date = QDate::fromString(stmt.textAt(u"CreDtTm").left(10), Qt::ISODate);
+    if (!s.date.isValid())
+        fail(stmt.line, QStringLiteral("výpis nemá datum (konečný zůstatek, období ani pohyby)."));
     return s;
+}
+
+const QString kAdvice = QStringLiteral(" V internetovém bankovnictví stáhněte výpis ve formátu CAMT.053 (XML) nebo GPC (ABO).");
+const QString kFinsta = QStringLiteral("soubor je výpis ve vlastním formátu XML banky ČSOB (FINSTA), ten program nečte.") + kAdvice;
+
+// What an XML file that is no CAMT.053 statement is, and what to download instead.
+QString otherXml(const Node& root)
+{
+    const QString& advice = kAdvice;
+    if (root.at(u"FINSTA"))
+        return kFinsta;
+    if (const Node* doc = root.at(u"Document")) {
+        if (doc->at(u"BkToCstmrAcctRpt"))
+            return QStringLiteral("soubor je průběžný přehled pohybů (CAMT.052), ne výpis.") + advice;
+        if (doc->at(u"BkToCstmrDbtCdtNtfctn"))
+            return QStringLiteral("soubor je avízo o jednotlivých platbách (CAMT.054), ne výpis.") + advice;
+    }
+    const QString name = root.children.empty() ? QString() : root.children.front()->name;
+    return QStringLiteral("soubor není výpis CAMT.053 (chybí Document/BkToCstmrStmt%1).")
+               .arg(name.isEmpty() ? QString() : QStringLiteral(", soubor je „%1“").arg(name))
+           + advice;
+}
+
+bool sameContent(const TBankMovement& a, const TBankMovement& b)
+{
+    return a.amount == b.amount && a.booked == b.booked && a.counterAccount == b.counterAccount && a.counterBank == b.counterBank
+           && a.vs == b.vs && a.ks == b.ks && a.ss == b.ss && a.name == b.name && a.message == b.message;
+}
+
+// Some banks give different entries the same reference. The first keeps
+// it (the key earlier imports stored); each other one gets its order
+// among them, so no movement is taken for one already read. The same
+// entry written twice stays one.
+void distinguishIds(QList<TBankStatement>& statements)
+{
+    QHash<QString, QList<TBankMovement>> seen;
+    for (TBankStatement& s : statements)
+        for (TBankMovement& m : s.movements) {
+            if (m.movementId.isEmpty())
+                continue;
+            QList<TBankMovement>& earlier = seen[m.movementId];
+            const bool again = std::any_of(earlier.cbegin(), earlier.cend(), [&m](const TBankMovement& e) { return sameContent(e, m); });
+            earlier << m;
+            if (!again && earlier.size() > 1)
+                m.movementId += QLatin1Char('/') + QString::number(earlier.size());
+        }
 }
 
 } // namespace
@@ -302,18 +463,22 @@ namespace BankReaders {
 
 QList<TBankStatement> ReadCamt(const QByteArray& data)
 {
+    // Told before the parse: the bank writes it in an encoding the parser may lack.
+    if (data.left(512).contains("<FINSTA>"))
+        fail(1, kFinsta);
     const auto root = parse(data);
     const Node* doc = root->at(u"Document");
     const Node* bk = doc ? doc->at(u"BkToCstmrStmt") : nullptr;
     if (!bk)
-        fail(1, QStringLiteral("soubor není výpis CAMT.053 (chybí Document/BkToCstmrStmt)."));
+        fail(1, otherXml(*root));
     QList<TBankStatement> result;
-    for (const Node* stmt : bk->all(u"Stmt")) {
+    for (const Node* stmt : bk->all(u"Stmt"))
         result << statement(*stmt);
-        CheckBalances(result.last());
-    }
     if (result.isEmpty())
         fail(bk->line, QStringLiteral("soubor neobsahuje žádný výpis (Stmt)."));
+    distinguishIds(result);
+    for (TBankStatement& s : result)
+        CheckBalances(s);
     return result;
 }
 

@@ -1,13 +1,15 @@
-// The CSV statement of Fio banka: a few "name;value" lines about the
-// account, then a header line and one line per movement. Columns are found
-// by their header names, so an export with other or reordered columns reads
-// the same.
+// The CSV statements of Fio banka: the interface's (a few "name;value"
+// lines about the account) and internet banking's (a few sentences about
+// the statement), then a header line and one line per movement. Columns are
+// found by their header names, so an export with other or reordered columns
+// reads the same.
 
 #include "bankimport/uBankStatement.h"
 
 #include "core/uException.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace {
@@ -82,6 +84,47 @@ bool digitsOnly(const QString& t)
     return true;
 }
 
+// "19-2000145399/0800" or "2000145399" into the account and, when given, its bank.
+void splitAccount(QString text, QString& account, QString& bank)
+{
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        bank = text.mid(slash + 1).trimmed();
+        text.truncate(slash);
+    }
+    text = text.trimmed();
+    const qsizetype hyphen = text.indexOf(QLatin1Char('-'));
+    account = hyphen >= 0 ? BankReaders::AccountText(text.left(hyphen), text.mid(hyphen + 1)) : BankReaders::AccountText({}, text);
+}
+
+// Internet banking's export opens with sentences about the statement:
+// "Výpis č. 7/2026 z účtu "1234567890/2010"", "Období: 01.07.2026 - 31.07.2026",
+// "Počáteční stav účtu k 01.07.2026: 382,38 CZK", "Koncový stav účtu k 31.07.2026: …".
+void preamble(const QString& text, int number, TBankStatement& s, bool& opening, bool& closing)
+{
+    static const QRegularExpression statement(QStringLiteral("^Výpis č\\.\\s*(\\S+)\\s+z účtu\\s+\"?([0-9-]+)(?:/([0-9]{4}))?"));
+    static const QRegularExpression period(QStringLiteral("^Období:\\s*(\\S+)\\s*-\\s*(\\S+)"));
+    static const QRegularExpression balance(QStringLiteral("^(Počáteční|Koncový) stav účtu k (\\S+):\\s*(.+?)\\s*([A-Z]{3})?$"));
+    if (const auto m = statement.match(text); m.hasMatch()) {
+        s.number = m.captured(1);
+        splitAccount(m.captured(2), s.account, s.bankCode);
+        if (!m.captured(3).isEmpty())
+            s.bankCode = m.captured(3);
+    } else if (const auto p = period.match(text); p.hasMatch()) {
+        s.dateFrom = czechDate(p.captured(1));
+        s.date = czechDate(p.captured(2));
+    } else if (const auto b = balance.match(text); b.hasMatch()) {
+        const auto value = Money::parse(b.captured(3));
+        if (!value)
+            fail(number, QStringLiteral("„%1“ není částka.").arg(b.captured(3)));
+        if (!b.captured(4).isEmpty())
+            s.currency = b.captured(4);
+        const bool isOpening = b.captured(1) == QStringLiteral("Počáteční");
+        (isOpening ? s.opening : s.closing) = *value;
+        (isOpening ? opening : closing) = true;
+    }
+}
+
 } // namespace
 
 namespace BankReaders {
@@ -93,7 +136,8 @@ QList<TBankStatement> ReadFioCsv(const QByteArray& data)
     s.currency = QStringLiteral("CZK");
     bool opening = false;
     bool closing = false;
-    QHash<QString, qsizetype> column;
+    QStringList header;
+    QHash<QString, qsizetype> column; // the first column of each name
     int headerLine = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int number = int(i + 1);
@@ -104,18 +148,29 @@ QList<TBankStatement> ReadFioCsv(const QByteArray& data)
             continue;
         const QStringList c = cells(line, number);
         if (!headerLine) {
-            if (c.contains(QStringLiteral("ID pohybu")) && c.contains(QStringLiteral("Objem"))) {
-                for (qsizetype k = 0; k < c.size(); ++k)
-                    column.insert(c.at(k).trimmed(), k);
+            const bool named = c.contains(QStringLiteral("Datum")) || c.contains(QStringLiteral("ID pohybu")) || c.contains(QStringLiteral("ID operace"));
+            if (named && c.contains(QStringLiteral("Objem"))) {
+                for (qsizetype k = 0; k < c.size(); ++k) {
+                    header << c.at(k).trimmed();
+                    if (!column.contains(header.last()))
+                        column.insert(header.last(), k);
+                }
                 for (const char* needed : {"Datum", "Objem"})
                     if (!column.contains(QString::fromUtf8(needed)))
                         fail(number, QStringLiteral("chybí sloupec „%1“.").arg(QString::fromUtf8(needed)));
+                // The interface names the movement's id "ID pohybu", internet banking "ID operace".
+                if (!column.contains(QStringLiteral("ID pohybu")) && !column.contains(QStringLiteral("ID operace")))
+                    fail(number, QStringLiteral("soubor nemá sloupec „ID operace“, podle kterého se pohyb při dalším importu pozná. "
+                                                "V internetovém bankovnictví Fio exportujte pohyby do CSV se všemi sloupci "
+                                                "(nebo stáhněte výpis ve formátu GPC)."));
                 headerLine = number;
                 continue;
             }
-            // The lines about the account before the columns.
-            if (c.size() < 2)
+            if (c.size() < 2) {
+                preamble(c.value(0).trimmed(), number, s, opening, closing);
                 continue;
+            }
+            // The lines about the account before the columns.
             const QString key = c.at(0).trimmed().toLower();
             const QString value = c.at(1).trimmed();
             const auto money = [&](bool& seen) {
@@ -126,14 +181,7 @@ QList<TBankStatement> ReadFioCsv(const QByteArray& data)
                 return *m;
             };
             if (key == QLatin1String("accountid") || key == QStringLiteral("číslo účtu")) {
-                QString account = value;
-                const qsizetype slash = account.indexOf(QLatin1Char('/'));
-                if (slash >= 0) {
-                    s.bankCode = account.mid(slash + 1).trimmed();
-                    account.truncate(slash);
-                }
-                const qsizetype hyphen = account.indexOf(QLatin1Char('-'));
-                s.account = hyphen >= 0 ? AccountText(account.left(hyphen), account.mid(hyphen + 1)) : AccountText({}, account);
+                splitAccount(value, s.account, s.bankCode);
             } else if (key == QLatin1String("bankid")) {
                 s.bankCode = value;
             } else if (key == QLatin1String("currency") || key == QStringLiteral("měna")) {
@@ -156,10 +204,12 @@ QList<TBankStatement> ReadFioCsv(const QByteArray& data)
             return k >= 0 && k < c.size() ? c.at(k).trimmed() : QString();
         };
         if (c.size() < column.size() && c.size() <= column.value(QStringLiteral("Objem")))
-            fail(number, QStringLiteral("řádek má jen %1 sloupců, očekáváno %2.").arg(c.size()).arg(column.size()));
+            fail(number, QStringLiteral("řádek má jen %1 sloupců, očekáváno %2.").arg(c.size()).arg(header.size()));
         TBankMovement m;
         m.line = number;
         m.movementId = get(QStringLiteral("ID pohybu"));
+        if (m.movementId.isEmpty())
+            m.movementId = get(QStringLiteral("ID operace"));
         m.booked = czechDate(get(QStringLiteral("Datum")));
         if (!m.booked.isValid())
             fail(number, get(QStringLiteral("Datum")).isEmpty() ? QStringLiteral("pohyb nemá datum.")
@@ -175,21 +225,16 @@ QList<TBankStatement> ReadFioCsv(const QByteArray& data)
             m.currency = s.currency;
         if (m.currency.size() != 3)
             fail(number, QStringLiteral("neznámá měna „%1“.").arg(m.currency));
-        QString counter = get(QStringLiteral("Protiúčet"));
-        const qsizetype slash = counter.indexOf(QLatin1Char('/'));
-        if (slash >= 0) {
-            m.counterBank = counter.mid(slash + 1).trimmed();
-            counter.truncate(slash);
-        }
-        const qsizetype hyphen = counter.indexOf(QLatin1Char('-'));
-        m.counterAccount = hyphen >= 0 ? AccountText(counter.left(hyphen), counter.mid(hyphen + 1)) : AccountText({}, counter);
+        splitAccount(get(QStringLiteral("Protiúčet")), m.counterAccount, m.counterBank);
         if (m.counterBank.isEmpty())
             m.counterBank = get(QStringLiteral("Kód banky"));
         m.name = get(QStringLiteral("Název protiúčtu"));
+        // Internet banking's export has two columns named "Poznámka"; every one counts.
         QStringList texts;
-        for (const QString& name : {QStringLiteral("Zpráva pro příjemce"), QStringLiteral("Poznámka")}) {
-            const QString t = get(name);
-            if (!t.isEmpty() && !texts.contains(t))
+        for (qsizetype k = 0; k < header.size() && k < c.size(); ++k) {
+            const QString t = c.at(k).trimmed();
+            if ((header.at(k) == QStringLiteral("Zpráva pro příjemce") || header.at(k) == QStringLiteral("Poznámka")) && !t.isEmpty()
+                && !texts.contains(t))
                 texts << t;
         }
         m.message = texts.join(QLatin1Char(' '));
@@ -207,7 +252,7 @@ QList<TBankStatement> ReadFioCsv(const QByteArray& data)
         AddTurnover(s, m);
     }
     if (!headerLine)
-        fail(int(lines.size()), QStringLiteral("soubor nemá řádek se sloupci „ID pohybu;Datum;Objem;…“."));
+        fail(int(lines.size()), QStringLiteral("soubor nemá řádek se sloupci „ID operace;Datum;Objem;…“."));
     s.hasBalances = opening && closing;
     FinishStatement(s);
     return {s};

@@ -228,7 +228,8 @@ QList<TBankStatement> ReadGpc(const QByteArray& data, const QString& bankCode)
     for (TBankStatement& s : result) {
         for (TBankMovement& m : s.movements)
             SymbolsFromText(m.message, m);
-        CheckBalances(s);
+        // A statement of a period chosen by the user is numbered 000: the date names it.
+        FinishStatement(s);
     }
     return result;
 }
