@@ -111,10 +111,13 @@ void TSDateEdit::finishTyping(bool take)
     const auto date = ParseDate(typing->text(), Clock::today().year());
     if (take && date && *date >= minimumDate() && *date <= maximumDate())
         setDate(*date);
+    // The focus comes back to the field before the text is hidden: hiding a
+    // focused widget hands the focus on along the chain, where the text
+    // (made last) stands at the window's end.
+    if (typing->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     typing->hide();
     typing->deleteLater();
-    if (typing->hasFocus())
-        setFocus();
 }
 
 bool TSDateEdit::eventFilter(QObject* watched, QEvent* event)
