@@ -109,7 +109,7 @@ void TProject::ShowHelp(const QString& topic) const
                         .arg(QDir::toNativeSeparators(page), guide));
         return;
     }
-    if (!ShellOpen(page))
+    if (!OpenPage(page))
         ShowWarning(QStringLiteral("Nápovědu nelze zobrazit: v počítači není nainstalován webový prohlížeč, který by ji otevřel. "
                                    "Uživatelská příručka je v souboru „%1“; otevřete jej v prohlížeči, až bude nainstalován.")
                         .arg(guide));

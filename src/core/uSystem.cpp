@@ -172,13 +172,17 @@ bool ShellOpen(const QString& fileOrUrl)
     if (g_shellOpenHandler)
         return g_shellOpenHandler(fileOrUrl);
     QUrl url = QUrl::fromUserInput(fileOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
-    // A web page (the guide, the forum) needs a browser; the desktop's opener
-    // would start and fail without a word.
-    const QString path = url.path().toLower();
-    const bool page = !url.isLocalFile() || path.endsWith(QLatin1String(".html")) || path.endsWith(QLatin1String(".htm"));
-    if (page && !url.scheme().startsWith(QLatin1String("mailto")) && !HasWebBrowser())
-        return false;
     return QDesktopServices::openUrl(url);
+}
+
+bool OpenPage(const QString& file)
+{
+    if (g_shellOpenHandler)
+        return g_shellOpenHandler(file);
+    // The desktop's opener would start and fail without a word.
+    if (!HasWebBrowser())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 namespace {

@@ -56,6 +56,8 @@ QDate DayNumberToDate(int dayNumber);
 
 // Opens a file or address with the desktop's handler; false when nothing could open it.
 bool ShellOpen(const QString& fileOrUrl);
+// Opens a local web page (the guide) in the browser; false when there is none.
+bool OpenPage(const QString& file);
 // Whether a web browser is there to open a page ($BROWSER, x-www-browser or
 // the desktop's handler of text/html).
 bool HasWebBrowser();
