@@ -300,7 +300,7 @@ private Q_SLOTS:
         if (!asked)
             return;
         const QString lastText = lastDaysAgo < 0 ? QStringLiteral("nikdy") : DateToText(DayNumberToDate(last));
-        QCOMPARE(shown[0].text, QStringLiteral("Chcete automaticky zazálohovat data ? \r\n\r\nDatum poslední zálohy: ") + lastText
+        QCOMPARE(shown[0].text, QStringLiteral("Chcete automaticky zazálohovat data?\r\n\r\nDatum poslední zálohy: ") + lastText
                                     + QStringLiteral("\r\nInterval automatického zálohování: 7 dnů\r\n"));
         QCOMPARE(QDir(env->dataDir() + QStringLiteral("zaloha")).entryList({QStringLiteral("*.sbk")}).size(), 1);
         app->LoadSettings(false);

@@ -324,7 +324,7 @@ void TProjectDB::RunStartupScripts()
         return;
     const QStringList scripts = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : scripts) {
-        if (Confirm(QStringLiteral("Chcete spustit update \"") + name.chopped(4) + QStringLiteral("\"?"))) {
+        if (Confirm(QStringLiteral("Chcete spustit update „") + name.chopped(4) + QStringLiteral("“?"))) {
             try {
                 ExecScriptFile(folder + name);
             } catch (const TTalbreckException& e) {

@@ -162,7 +162,7 @@ void TProjectZUNO::AutoBackupPrompt()
     if (days < Settings->Int(QStringLiteral("DB_ZalohaInterval")))
         return;
     const QString lastText = last == 0 ? QStringLiteral("nikdy") : DateToText(DayNumberToDate(last));
-    if (!Confirm(QStringLiteral("Chcete automaticky zazálohovat data ? \r\n\r\nDatum poslední zálohy: ") + lastText
+    if (!Confirm(QStringLiteral("Chcete automaticky zazálohovat data?\r\n\r\nDatum poslední zálohy: ") + lastText
                  + QStringLiteral("\r\nInterval automatického zálohování: ") + interval + QStringLiteral(" dnů\r\n")))
         return;
     if (!Backup(QString(), QString(), true))
