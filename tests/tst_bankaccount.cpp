@@ -48,8 +48,10 @@ private Q_SLOTS:
                                                          << digitsOnlyPrefix.arg(QStringLiteral("00001A"));
         QTest::newRow("letter O for zero in number") << "2000145399O/0800" << "" << "2000145399O" << "0800"
                                                      << digitsOnlyNumber.arg(QStringLiteral("2000145399O"));
-        QTest::newRow("blanks inside the number") << "2000 145 399/0800" << "" << "2000 145 399" << "0800"
-                                                  << digitsOnlyNumber.arg(QStringLiteral("2000 145 399"));
+        // Typed in groups, as people write it: taken without the blanks.
+        QTest::newRow("blanks inside the number") << "2000 145 399/0800" << "" << "2000145399" << "0800" << "";
+        QTest::newRow("blanks everywhere") << " 19 - 2000 145 399 / 0800 " << "19" << "2000145399" << "0800" << "";
+        QTest::newRow("no-break spaces") << QStringLiteral("2000\u00A0145\u00A0399/0800") << "" << "2000145399" << "0800" << "";
         QTest::newRow("second hyphen") << "19-2000-145399" << "19" << "2000-145399" << ""
                                        << digitsOnlyNumber.arg(QStringLiteral("2000-145399"));
         // The first six or ten digits alone would pass: 190000 -> 55, 2000145399 -> 121.
@@ -80,6 +82,24 @@ private Q_SLOTS:
     }
 
     // The organisation's number: eight digits with a modulo-11 check digit.
+    void postCode_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("five digits") << "11000" << "110 00";
+        QTest::newRow("written form") << "110 00" << "110 00";
+        QTest::newRow("blanks anywhere") << " 1 10  00 " << "110 00";
+        QTest::newRow("too short: as typed") << " 1100 " << "1100";
+        QTest::newRow("foreign: as typed") << "D-80331" << "D-80331";
+    }
+
+    void postCode()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QCOMPARE(PostCodeText(typed), stored);
+    }
+
     void ico_data()
     {
         QTest::addColumn<QString>("ico");
@@ -92,6 +112,8 @@ private Q_SLOTS:
         QTest::newRow("check digit wrong") << "26548322" << false;
         QTest::newRow("padded with zeros") << "6947" << true;
         QTest::newRow("blanks around") << " 25544781 " << true;
+        QTest::newRow("in groups") << "012 34 561" << true;
+        QTest::newRow("in groups, check digit wrong") << "012 34 562" << false;
         QTest::newRow("letters") << "2554478a" << false;
         QTest::newRow("nine digits") << "255447810" << false;
     }
@@ -104,7 +126,8 @@ private Q_SLOTS:
         QCOMPARE(check.ok, ok);
         QCOMPARE(check.message.isEmpty(), ok);
         if (!ok)
-            QVERIFY2(check.message.startsWith(QStringLiteral("IČO ") + ico.trimmed() + QStringLiteral(" není platné")), qPrintable(check.message));
+            QVERIFY2(check.message.startsWith(QStringLiteral("IČO ") + QString(ico).remove(QLatin1Char(' ')) + QStringLiteral(" není platné")),
+                     qPrintable(check.message));
     }
 };
 
