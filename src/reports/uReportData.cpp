@@ -44,5 +44,10 @@ void TReportMemTable::AppendRow(const QVariantList& values)
 
 TReportDataPtr xReportDataSet(const QString& name, const QString& sql)
 {
+    // A list that shows no search (its search was refused or never ran) has
+    // nothing to print: said as a refusal, never run as an empty statement.
+    if (sql.trimmed().isEmpty())
+        throw TTalbreckDBException(3, QStringLiteral("exception 3\r\nSeznam nic nezobrazuje, není co tisknout. Zvolte Vyhledat (F5) a tiskněte znovu."),
+                                   QString());
     return std::make_unique<TReportDataSet>(name, sql);
 }
