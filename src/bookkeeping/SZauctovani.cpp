@@ -7,7 +7,9 @@
 #include "ui/SComboBox.h"
 #include "ui/SCurrencyEdit.h"
 #include "ui/uDB_GUI.h"
+#include "ui/uGUI.h"
 
+#include <algorithm>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,6 +47,8 @@ TSZauctovani::TSZauctovani(QWidget* parent)
     setTitle(QStringLiteral("Zaúčtování"));
     m_popis->setObjectName(QStringLiteral("txtPopisPolozky"));
     m_predkontace->setObjectName(QStringLiteral("cmbPredkontace"));
+    // A pre-assignment's whole name in view ("Členské příspěvky v hotovosti").
+    m_predkontace->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_md->setObjectName(QStringLiteral("fMD"));
     m_d->setObjectName(QStringLiteral("fD"));
     m_akce->setObjectName(QStringLiteral("cmbAkce"));
@@ -139,6 +143,12 @@ void TSZauctovani::fillPredkontace()
     xResult2Combo(m_predkontace,
                   xProcCall(QStringLiteral("PU_PREDKONTACE_COMBO"), {m_agenda, RokPU(), VarIsNull(m_idUcet) ? Null : m_idUcet}, {}, true),
                   true, QStringLiteral("DisplayName"), QStringLiteral("ID"), true, QStringLiteral("<žádná>"));
+    // The longest pre-assignment's name shows whole; the window grows to hold it.
+    int longest = 0;
+    for (int i = 0; i < m_predkontace->count(); ++i)
+        longest = std::max(longest, int(m_predkontace->itemText(i).size()));
+    m_predkontace->setMinimumContentsLength(std::min(longest + 2, 42));
+    FitToLayout(window());
     SyncPredkontace();
 }
 

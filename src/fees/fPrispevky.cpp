@@ -204,8 +204,7 @@ void TfrmPrispevky::showTotals()
     m_left = left;
     // A club that has not begun is told where to.
     if (model->Count() == 0 && ui->cmbObdobi->count() <= 1) {
-        lblSouhrn->setText(QStringLiteral("Zatím není založeno žádné období příspěvků. Začněte tlačítkem „Sazebník“ (Ctrl+B): období, "
-                                          "splatnost a sazby; potom „Předpis příspěvků“ (Ctrl+R)."));
+        lblSouhrn->setText(QStringLiteral("Zatím není žádné období příspěvků: začněte tlačítkem „Sazebník“ (Ctrl+B), pak „Předpis příspěvků“ (Ctrl+R)."));
         return;
     }
     lblSouhrn->setText(QStringLiteral("Předepsáno: %1   Zaplaceno: %2   Zbývá: %3")

@@ -21,6 +21,8 @@
 #include "ui/uGUI.h"
 #include "ui/uModules.h"
 
+#include <algorithm>
+#include <QTabBar>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -104,7 +106,6 @@ TfrmNastaveni::TfrmNastaveni(QWidget* parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmNastaveni"));
     SetHelpFile(QStringLiteral("na_obecne"));
-    setMinimumSize(760, 480);
 
     for (TSFloatEdit* days : {ui->txtRozsah, ui->txtZalohaInterval}) {
         days->FloatType = TFloatType::flInteger;
@@ -175,6 +176,13 @@ TfrmNastaveni::TfrmNastaveni(QWidget* parent)
     });
     connect(ui->cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->chkCE, &QCheckBox::toggled, this, [this] { updateTravelTabs(); });
+
+    // Every page whole and every tab in view: never smaller than what the
+    // pages' layouts need (an explicit minimum would let them be squashed).
+    layout()->activate();
+    const int tabs = ui->pgcNastaveni->tabBar()->sizeHint().width() + 2 * layout()->contentsMargins().left() + 8;
+    setMinimumSize(QSize(std::max(760, tabs), 640).expandedTo(layout()->minimumSize()));
+    resize(size().expandedTo(minimumSize()));
 }
 
 TfrmNastaveni::~TfrmNastaveni() = default;

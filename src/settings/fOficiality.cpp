@@ -13,6 +13,7 @@
 #include "ui/uDB_GUI.h"
 #include "ui/uModules.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -66,6 +67,17 @@ TfrmOficiality::TfrmOficiality(QWidget* parent)
     ui->setupUi(this);
     SetHelpFile(QStringLiteral("na_oficiality"));
     ui->lblNazev->SetCaption(QStringLiteral("Oficiality"));
+    // Wide enough for the longest region and district ("Hlavní město Praha"),
+    // a whole bank code and the leader's profession beside the leader.
+    const QFontMetrics metrics = fontMetrics();
+    ui->txtKodBanka->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("00000")) + 16);
+    ui->txtVedouci_Profese->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("hospodář oddílu")));
+    for (QComboBox* region : {static_cast<QComboBox*>(ui->cmbKraj), static_cast<QComboBox*>(ui->cmbOkres)})
+    {
+        region->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        region->setMinimumContentsLength(18);
+    }
+    setMinimumWidth(620);
     ui->dtmDatumVznik->setMinimumDate(kNoDate);
     ui->dtmDatumVznik->setSpecialValueText(QStringLiteral(" "));
     ui->txtEvidCislo->FloatType = TFloatType::flInteger;

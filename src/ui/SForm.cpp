@@ -5,6 +5,7 @@
 #include "core/uProject.h"
 #include "core/uRegistry.h"
 
+#include <QLayout>
 #include <QAction>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -99,6 +100,7 @@ void TSForm::setVisible(bool visible)
 {
     if (visible && !m_sub) {
         ensureCreated();
+        FitToLayout(this);
         if (!m_placed) {
             m_placed = true;
             RestorePlacement();

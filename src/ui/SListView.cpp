@@ -4,6 +4,8 @@
 #include "core/uProject.h"
 #include "core/uRegistry.h"
 
+#include <algorithm>
+#include <QStyle>
 #include <QAction>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -42,8 +44,17 @@ TSListView::~TSListView()
 void TSListView::SetColumns(const QList<TSColumn>& columns)
 {
     m_model->SetColumns(columns);
-    for (int i = 0; i < columns.size(); ++i)
-        horizontalHeader()->resizeSection(i, columns[i].width);
+    // A column is never narrower than its caption (the header's padding and
+    // the sort arrow's room included); a user's own widths come after.
+    QHeaderView* header = horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int arrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+    for (int i = 0; i < columns.size(); ++i) {
+        const int caption = columns[i].caption.isEmpty() || columns[i].width == 0
+                                ? 0
+                                : header->fontMetrics().horizontalAdvance(columns[i].caption) + 2 * margin + arrow;
+        horizontalHeader()->resizeSection(i, std::max(columns[i].width, caption));
+    }
     ColumnsChanged();
     LoadLayout();
 }

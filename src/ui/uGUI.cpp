@@ -1,5 +1,6 @@
 #include "ui/uGUI.h"
 
+#include <QLayout>
 #include <QLineEdit>
 
 #include "core/uRegistry.h"
@@ -111,4 +112,13 @@ void TidyOnLeave(QLineEdit* field, QString (*tidy)(const QString&))
         if (tidied != field->text())
             field->setText(tidied);
     });
+}
+
+void FitToLayout(QWidget* window)
+{
+    QLayout* l = window->layout();
+    if (!l)
+        return;
+    l->activate();
+    window->setMinimumSize(window->minimumSize().expandedTo(l->totalMinimumSize()));
 }

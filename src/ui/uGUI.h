@@ -19,6 +19,11 @@ class QWidget;
 // empty), added to `owner` so that the shortcut works within `context`.
 // The field's text put into its written form when the field is left, e.g.
 // WithoutBlanks for "012 34 561" (an IČO typed in groups).
+// A window's designed minimum size never squashes what its layout needs (an
+// explicit minimum overrides the layout's own): the minimum grows to the
+// layout's, and the window with it.
+void FitToLayout(QWidget* window);
+
 void TidyOnLeave(class QLineEdit* field, QString (*tidy)(const QString&));
 
 QAction* NewAction(QWidget* owner, const QString& name, const QString& text, const QKeySequence& key = {},
