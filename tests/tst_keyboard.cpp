@@ -44,6 +44,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QWindow>
@@ -128,20 +129,12 @@ private:
 
 QString nameOf(const QWidget* w)
 {
+    if (!w)
+        return QStringLiteral("(nic)");
     QString name = w->objectName();
     if (name.isEmpty())
         name = QString::fromLatin1(w->metaObject()->className());
     return name;
-}
-
-QString windowName(const QWidget* w)
-{
-    const QWidget* top = w->window();
-    // A list page lives in the work area's sub-window: its own widget names it.
-    if (auto* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget() ? w : top))
-        if (sub->widget())
-            return nameOf(sub->widget());
-    return nameOf(top);
 }
 
 // The texts a refused value may bring: Czech words, never the engine's.
@@ -239,7 +232,11 @@ QStringList layoutFaults(QWidget* window)
             if (header->isSectionHidden(c) || header->sectionSize(c) <= 0)
                 continue;
             const QString caption = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-            const int need = header->fontMetrics().horizontalAdvance(caption) + 12;
+            // The caption, the style's margins, and the sort arrow where it is shown.
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            int need = header->fontMetrics().horizontalAdvance(caption) + 2 * margin;
+            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == c)
+                need += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
             if (!caption.isEmpty() && header->sectionSize(c) < need && !(c == model->columnCount() - 1 && header->stretchLastSection()))
                 fault(v, QStringLiteral("záhlaví „%1“ je oříznuté (%2 místo %3 px)").arg(caption).arg(header->sectionSize(c)).arg(need));
             // A cell cut short has its whole text as a tooltip.
@@ -249,7 +246,7 @@ QStringList layoutFaults(QWidget* window)
                 if (text.isEmpty() || text.contains(QLatin1Char('\n')))
                     continue;
                 const QRect cell = table->visualRect(i);
-                if (v->fontMetrics().horizontalAdvance(text) + 10 > cell.width() && i.data(Qt::ToolTipRole).toString().isEmpty()) {
+                if (v->sizeHintForIndex(i).width() > cell.width() + 2 && i.data(Qt::ToolTipRole).toString().isEmpty()) {
                     fault(v, QStringLiteral("sloupec „%1“ ořezává „%2“ bez bubliny").arg(caption, text.left(40)));
                     break;
                 }
@@ -329,12 +326,11 @@ private:
     // Boxes and log lines since the last look, charged to `where`.
     void collect(const QString& where)
     {
-        for (const Dialogs::Shown& s : Dialogs::takeShown()) {
-            if (s.kind == TMsgKind::Error)
-                note(where, QStringLiteral("chybové okno: ") + s.text);
-            else if (soundsLikeTheEngine(s.text))
+        // A refused value is a Czech message of any kind; the error window
+        // of a fault writes its ERROR line to the log.
+        for (const Dialogs::Shown& s : Dialogs::takeShown())
+            if (soundsLikeTheEngine(s.text))
                 note(where, QStringLiteral("hláška není česky: ") + s.text);
-        }
         for (const QString& line : logErrors())
             note(where, QStringLiteral("log: ") + line);
         QFile::resize(LogPath(), 0);
@@ -345,8 +341,12 @@ private:
         if (m_layoutSeen.contains(where))
             return;
         m_layoutSeen << where;
-        for (const QString& f : layoutFaults(window))
+        const QStringList faults = layoutFaults(window);
+        for (const QString& f : faults)
             note(where, f);
+        // With ZUNO_SCREENSHOTS set to a folder, each window is kept there to look at.
+        if (const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !folder.isEmpty())
+            window->window()->grab().save(folder + QLatin1Char('/') + QString(where).replace(QLatin1Char('/'), QLatin1Char('_')) + QStringLiteral(".png"));
     }
 
     // Closes a modal window for good: a question on leaving it is not asked again.
@@ -424,7 +424,12 @@ private:
                 return;
             QWidget* next = QApplication::focusWidget();
             if (!multiline && (next == field || (next && field->isAncestorOf(next))))
-                note(at, QStringLiteral("Tab nepřešel na další pole"));
+            {
+                QStringList chain;
+                QWidget* c = field;
+                for (int i = 0; i < 6; ++i) { c = c->nextInFocusChain(); chain << nameOf(c) + (c->isVisible() ? QString() : QStringLiteral("(h)")) + QString::number(int(c->focusPolicy())); }
+                note(at, QStringLiteral("Tab nepřešel na další pole (po „%1“ je v %2) %3").arg(value, next ? nameOf(next) : QStringLiteral("ničem"), chain.join(u' ')));
+            }
             key(Qt::Key_Backtab);
             collect(at);
         }
@@ -466,7 +471,7 @@ private:
     // visited; then Enter, then Escape.
     void walk(QWidget* window)
     {
-        const QString where = windowName(window);
+        const QString where = nameOf(window);
         setWhere(where);
         if (window->isWindow() && !activate(window)) {
             note(where, QStringLiteral("okno nelze aktivovat"));
@@ -508,11 +513,15 @@ private:
         onModal = [this](QWidget* w) {
             if (m_depth > 0)
                 return; // a window opened by a key is closed as Storno
-            ++m_depth;
+            // Walked from the window's own loop, not from inside the watch,
+            // so that the windows its keys open are watched (and closed) too.
             keepModalOpen = true;
-            walk(w);
-            --m_depth;
-            closeModal(w);
+            ++m_depth;
+            QTimer::singleShot(0, w, [this, w] {
+                walk(w);
+                --m_depth;
+                closeModal(w);
+            });
         };
         const QList<TNavItem> items = NavigationItems(Modules());
         for (int i = 0; i < items.size(); ++i) {
@@ -527,7 +536,10 @@ private:
             QWidget* page = sub->widget();
             activate(MainWindow());
             walk(page);
-            // The record under the first row, opened as a user opens it.
+            // The record under the first row, opened as a user opens it,
+            // the filter the walk typed into put back first.
+            if (auto* reset = page->findChild<QAction*>(QStringLiteral("actVychoziFiltr")); reset && reset->isEnabled())
+                Guarded([reset] { reset->trigger(); });
             for (TSListView* list : page->findChildren<TSListView*>())
                 if (list->Count() > 0 && list->SelectedIndex() < 0)
                     list->SelectRow(0);
@@ -578,7 +590,8 @@ private Q_SLOTS:
         QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << QStringLiteral("\r") << true;
         QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << QString() << false;
         QTest::newRow("bare Shift, then Tab") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << QString() << true;
-        QTest::newRow("a capital letter, then Tab") << int(Qt::Key_A) << int(Qt::ShiftModifier) << QStringLiteral("A") << true;
+        // A letter makes the text no date: the date before stays.
+        QTest::newRow("a capital letter, then Tab") << int(Qt::Key_A) << int(Qt::ShiftModifier) << QStringLiteral("A") << false;
         QTest::newRow("Ctrl+S, then Tab") << int(Qt::Key_S) << int(Qt::ControlModifier) << QString() << true;
         QTest::newRow("Alt+U, then Tab") << int(Qt::Key_U) << int(Qt::AltModifier) << QString() << true;
     }
@@ -609,6 +622,16 @@ private Q_SLOTS:
             auto* date = find<TSDateEdit>(w, "dtmNarozeni");
             auto* vek = find<QLabel>(w, "lblVek");
             const QDate before = date->date();
+            // The fields Tab and Backtab lead to: the next and the previous stop of the window's chain.
+            const auto stop = [w, date](bool forward) {
+                QWidget* c = date;
+                do
+                    c = forward ? c->nextInFocusChain() : c->previousInFocusChain();
+                while (c != date && (date->isAncestorOf(c) || !(c->focusPolicy() & Qt::TabFocus) || !c->isVisibleTo(w) || !c->isEnabled() || c->focusProxy()));
+                return c;
+            };
+            QWidget* const following = stop(true);
+            QWidget* const previous = stop(false);
             date->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             type(QStringLiteral("4.7.1950"));
@@ -624,15 +647,15 @@ private Q_SLOTS:
             if (taken && after != QDate(1950, 7, 4))
                 fault = QStringLiteral("the typed date was not taken: ") + after.toString(Qt::ISODate);
             else if (!taken && after != before)
-                fault = QStringLiteral("Escape did not keep the date before: ") + after.toString(Qt::ISODate);
+                fault = QStringLiteral("the date before was not kept: ") + after.toString(Qt::ISODate);
             else if (taken && (vek->text() == QLatin1String("-") || find<QLabel>(w, "lblVekVRoce")->text() != QString::number(thisYear - 1950)))
                 fault = QStringLiteral("the age did not follow the typed date: ") + vek->text();
             else if (taken && find<TSComboBox>(w, "cmbKategorie")->SelectedID().toString() != QLatin1String("vedouci"))
                 fault = QStringLiteral("the category did not follow the typed date: ") + find<TSComboBox>(w, "cmbKategorie")->currentText();
-            else if (leave == Qt::Key_Tab && QApplication::focusWidget() == find<QWidget>(w, "cmdFotografie"))
-                fault = QStringLiteral("Tab jumped to the photo button");
-            else if ((leave == Qt::Key_Tab || leave == Qt::Key_Backtab) && (QApplication::focusWidget() == date || date->isAncestorOf(QApplication::focusWidget())))
-                fault = QStringLiteral("Tab did not leave the field");
+            else if (leave != Qt::Key_Backtab && leave != Qt::Key_Return && leave != Qt::Key_Escape && QApplication::focusWidget() != following)
+                fault = QStringLiteral("Tab went to %1, not to the next field %2").arg(nameOf(QApplication::focusWidget()), nameOf(following));
+            else if (leave == Qt::Key_Backtab && QApplication::focusWidget() != previous)
+                fault = QStringLiteral("Backtab went to %1, not to the field before %2").arg(nameOf(QApplication::focusWidget()), nameOf(previous));
             else
                 ok = true;
             closeModal(w);
@@ -650,15 +673,21 @@ private Q_SLOTS:
     void everyWindowByKeyboard()
     {
         Watchdog dog(60);
+        m_faults.clear();
+        m_layoutSeen.clear();
+        m_walked.clear();
         layOut(demoDatabase());
         setSwitches({true, true, true});
         QVERIFY(start());
         activate(MainWindow());
         QFile::resize(LogPath(), 0);
         sweep();
-        qInfo().noquote() << "walked:" << m_walked.size() << "windows; looked at:" << m_layoutSeen.size();
-        QVERIFY2(m_walked.size() >= 40, qPrintable(QStringList(m_walked.begin(), m_walked.end()).join(u' ')));
-        QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("\n") + m_faults.join(u'\n')));
+        qInfo().noquote() << "walked:" << m_walked.size() << "windows; looked at:" << m_layoutSeen.size() << "pages:"
+                          << QStringList(m_walked.begin(), m_walked.end()).join(u' ');
+        for (const QString& f : std::as_const(m_faults))
+            qWarning().noquote() << "fault:" << f;
+        QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(m_faults.size())));
+        QVERIFY2(m_walked.size() >= 50, qPrintable(QStringList(m_walked.begin(), m_walked.end()).join(u' ')));
     }
 
     // Random keys, clicks and closes across the open windows; the seed is
@@ -670,6 +699,9 @@ private Q_SLOTS:
         const int steps = qEnvironmentVariableIsSet("ZUNO_MONKEY_STEPS") ? qEnvironmentVariableIntValue("ZUNO_MONKEY_STEPS") : 400;
         qInfo().noquote() << QStringLiteral("monkey: seed %1, %2 steps").arg(seed).arg(steps);
         Watchdog dog(60);
+        m_faults.clear();
+        m_layoutSeen.clear();
+        m_walked.clear();
         layOut(demoDatabase());
         setSwitches({true, true, true});
         QVERIFY(start());
@@ -691,26 +723,29 @@ private Q_SLOTS:
         QEventLoop done;
         // Keeps every window open for the steps; too many open ones are closed.
         onModal = [this](QWidget*) { keepModalOpen = true; };
-        QTimer ticker;
-        ticker.setInterval(0);
-        connect(&ticker, &QTimer::timeout, this, [&] {
+        // Each step is its own queued call, the next one queued before the
+        // step acts: a step that opens a modal window goes on inside it.
+        std::function<void()> next;
+        next = [&] {
             if (step >= steps) {
                 if (QWidget* modal = QApplication::activeModalWidget()) {
+                    QTimer::singleShot(0, this, next);
                     closeModal(modal);
                     return;
                 }
-                ticker.stop();
                 done.quit();
                 return;
             }
-            ++step;
+            QTimer::singleShot(0, this, next);
+            const int number = ++step;
             QWidget* modal = QApplication::activeModalWidget();
             QWidget* window = modal ? modal : MainWindow();
-            const QString where = windowName(window);
+            const QString where = nameOf(window);
             int depth = 0;
             for (QWidget* w : QApplication::topLevelWidgets())
                 depth += w->isVisible() && w->isModal();
             const int pick = int(random.bounded(100));
+            setWhere(QStringLiteral("monkey step %1 in %2").arg(number).arg(where));
             QString what;
             if (modal && (depth > 3 || pick < 4)) {
                 what = QStringLiteral("close");
@@ -732,7 +767,13 @@ private Q_SLOTS:
                         buttons << b;
                 if (!buttons.isEmpty()) {
                     QAbstractButton* b = buttons[int(random.bounded(qsizetype(buttons.size())))];
-                    what = QStringLiteral("click ") + nameOf(b);
+                    QString label = b->text();
+                    if (auto* tool = qobject_cast<QToolButton*>(b); tool && tool->defaultAction())
+                        label = tool->defaultAction()->objectName();
+                    QWidget* page = b;
+                    while (page->parentWidget() && !qobject_cast<QMdiSubWindow*>(page->parentWidget()) && !page->isWindow())
+                        page = page->parentWidget();
+                    what = QStringLiteral("click %1 „%2“ in %3").arg(nameOf(b), label, nameOf(page));
                     QTest::mouseClick(b, Qt::LeftButton);
                 }
             } else if (pick < 45) {
@@ -742,7 +783,10 @@ private Q_SLOTS:
                         fields << w;
                 if (!fields.isEmpty()) {
                     QWidget* f = fields[int(random.bounded(qsizetype(fields.size())))];
-                    what = QStringLiteral("focus ") + nameOf(f);
+                    QWidget* page = f;
+                    while (page->parentWidget() && !qobject_cast<QMdiSubWindow*>(page->parentWidget()) && !page->isWindow())
+                        page = page->parentWidget();
+                    what = QStringLiteral("focus %1 in %2").arg(nameOf(f), nameOf(page));
                     f->setFocus(Qt::MouseFocusReason);
                 }
             } else {
@@ -754,20 +798,37 @@ private Q_SLOTS:
                     text = mod ? QString(QChar(k)) : QString(QChar(k)).toLower();
                 key(k, mod, text);
             }
-            trace += QStringLiteral("%1 %2: %3\n").arg(step).arg(where, what);
-            setWhere(QStringLiteral("monkey step %1 in %2: %3").arg(step).arg(where, what));
-            collect(QStringLiteral("step %1 (%2: %3)").arg(step).arg(where, what));
+            trace += QStringLiteral("%1 %2: %3\n").arg(number).arg(where, what);
+            setWhere(QStringLiteral("monkey step %1 in %2: %3").arg(number).arg(where, what));
+            collect(QStringLiteral("step %1 (%2: %3)").arg(number).arg(where, what));
             if (!MainWindow() || !MainWindow()->isVisible())
-                note(QStringLiteral("step %1").arg(step), QStringLiteral("the main window closed"));
-        });
-        ticker.start();
+                note(QStringLiteral("step %1").arg(number), QStringLiteral("the main window closed"));
+        };
+        QTimer::singleShot(0, this, next);
         done.exec();
         onModal = nullptr;
         closeWorkWindows();
-        QVERIFY2(m_faults.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1\n").arg(seed) + m_faults.join(u'\n') + QStringLiteral("\n-- the steps:\n") + trace.right(4000)));
+        if (!m_faults.isEmpty()) {
+            // The steps in their order, for running the seed again.
+            QStringList lines = trace.split(u'\n', Qt::SkipEmptyParts);
+            std::sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+                return a.section(u' ', 0, 0).toInt() < b.section(u' ', 0, 0).toInt();
+            });
+            qInfo().noquote() << "the steps:\n" + lines.join(u'\n');
+            for (const QString& f : std::as_const(m_faults))
+                qWarning().noquote() << "fault:" << f;
+        }
+        QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("seed %1: %2 faults, listed above with the steps").arg(seed).arg(m_faults.size())));
     }
 };
 
-QTEST_MAIN(TestKeyboard)
+// The program's own application object: an exception a key or a click
+// raises goes where it goes in the program (the log at ERROR, the error window).
+int main(int argc, char** argv)
+{
+    TZunoApplication app(argc, argv);
+    TestKeyboard test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_keyboard.moc"
