@@ -10,6 +10,7 @@
 #include "dashboard/fUdalost.h"
 #include "dashboard/uCelebrations.h"
 #include "db/uDB_FB.h"
+#include "db/uReadScope.h"
 #include "resources/Images.h"
 #include "ui/SListViewDB.h"
 #include "ui/STitle.h"
@@ -125,6 +126,7 @@ void TfrmInfo::Refresh()
         range = kDefaultRange;
     }
     const QDate until = today.addDays(range);
+    TReadScope reads; // the page's reads in one transaction
     fillProfile();
     fillAccounting();
     fillMembership();
@@ -132,6 +134,7 @@ void TfrmInfo::Refresh()
     fillCelebrants(today, until);
     fillOtherEntries(today, until);
     fillOverdueFees();
+    reads.Commit();
     fillLogo();
 }
 
