@@ -59,13 +59,19 @@ deb: deps
 	@cd $(BUILD)-deb && cpack -G DEB
 	@packaging/check-deb.sh $(BUILD)-deb
 
+# Every benchmark program measures its pairs by repetitions (bench/BenchMain.h)
+# and the run ends with one table of the ratios against their goals; it
+# fails when a measurement failed or a median is over its goal.
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZUNO_BUILD_BENCH=ON -DZUNO_BUILD_TESTS=OFF
 	@cmake --build $(BUILD)-bench --target benchmarks
-	@cd $(BUILD)-bench && ran=0; failed=""; \
-	  for b in bench/bench_*; do [ -x $$b ] && [ -f $$b ] || continue; ran=$$((ran + 1)); ./$$b || failed="$$failed $$b"; done; \
+	@cd $(BUILD)-bench && table=$$PWD/bench-table.tsv; rm -f $$table; ran=0; failed=""; \
+	  for b in bench/bench_*; do [ -x $$b ] && [ -f $$b ] || continue; ran=$$((ran + 1)); \
+	    ZUNO_BENCH_TABLE=$$table ./$$b || failed="$$failed $$b"; done; \
 	  if [ $$ran -eq 0 ]; then echo "make bench: no benchmark program was built"; exit 1; fi; \
-	  if [ -n "$$failed" ]; then echo "make bench: failed or missing measurements in:$$failed"; exit 1; fi
+	  echo; printf '%-22s %-82s %10s %10s %18s  %s\n' program measurement ratio goal spread within?; \
+	  awk -F'\t' '{ printf "%-22s %-82s %10s %10s %18s  %s\n", $$1, $$2, $$3, $$4, $$5, $$6 }' $$table; \
+	  if [ -n "$$failed" ]; then echo "make bench: failed measurements or medians over their goals in:$$failed"; exit 1; fi
 
 # The suite built with AddressSanitizer and UndefinedBehaviorSanitizer in
 # $(BUILD)-asan, the tools that build the databases included. The embedded

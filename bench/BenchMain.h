@@ -5,18 +5,33 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <utility>
+#include <string>
 #include <vector>
 
 class TProjectDB;
 namespace benchmark { class State; }
 
-// Runs the registered benchmarks and then prints, for each pair, the time of
-// the measured case divided by the time of its baseline from the same run.
-// A benchmark that failed, and a ratio whose side failed or did not run
-// (unless a --benchmark_filter left it out), is named in a line starting
-// with "FAILED", and the program then returns 1.
-int RunBenchmarks(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& ratios);
+// A goal of a benchmark program: the measured case's median time over its
+// baseline's median no more than `goal`; with no baseline, the measured
+// case's median no more than `goal` milliseconds (an absolute ceiling); a
+// goal of 0 only reports (a measurement kept for comparison, no goal).
+struct TBenchGoal
+{
+    std::string measured;
+    std::string baseline;
+    double goal = 0;
+};
+
+// Runs the benchmarks the goals name, each goal on its own: one discarded
+// warm-up of both sides, then ZUNO_BENCH_REPS (at least 5, the default)
+// repetitions alternating the measured case and its baseline. The ratio is
+// of the two medians; its spread is the lowest and the highest ratio of one
+// repetition's pair. Prints a table (case, ratio or median, goal, spread,
+// within?) and appends its rows to the file ZUNO_BENCH_TABLE names (`make
+// bench` prints them all at its end). Returns 1 when a measurement failed or
+// is missing (a case named by no benchmark), or a median is over its goal. A
+// --benchmark_filter keeps the goals whose measured case it matches.
+int RunBenchmarks(int argc, char** argv, const std::vector<TBenchGoal>& goals);
 
 // The columns a window reads from each row, by how it reads them.
 struct TFetchColumns

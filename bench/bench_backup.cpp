@@ -179,18 +179,20 @@ void BM_ZlibInflate(benchmark::State& state, bool durable)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_ZlibDeflate, plain, false)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_ZlibDeflate, flushed, true)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_ZlibInflate, plain, false)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_ZlibInflate, flushed, true)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ZlibDeflate, plain, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_ZlibDeflate, flushed, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_ZlibInflate, plain, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_ZlibInflate, flushed, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
+    // The goals are against zlib with the same flushes; against plain zlib
+    // the ratios are only reported.
     return RunBenchmarks(argc, argv,
-                         {{"BM_Backup/iterations:3", "BM_ZlibDeflate/plain/iterations:3"},
-                          {"BM_Backup/iterations:3", "BM_ZlibDeflate/flushed/iterations:3"},
-                          {"BM_Restore/iterations:3", "BM_ZlibInflate/plain/iterations:3"},
-                          {"BM_Restore/iterations:3", "BM_ZlibInflate/flushed/iterations:3"}});
+                         {{"BM_Backup/iterations:1", "BM_ZlibDeflate/flushed/iterations:1", 1.1},
+                          {"BM_Restore/iterations:1", "BM_ZlibInflate/flushed/iterations:1", 1.1},
+                          {"BM_Backup/iterations:1", "BM_ZlibDeflate/plain/iterations:1"},
+                          {"BM_Restore/iterations:1", "BM_ZlibInflate/plain/iterations:1"}});
 }

@@ -2,15 +2,21 @@
 // file, paired against 3,000 open invoices and stored through the import
 // (bank statement, bank documents with their lines, payment links, the
 // record of every movement), against reading the same file and inserting
-// the same bank documents, lines and payment links directly.
+// the same movements through the one procedure the import calls for each,
+// paired by their variable symbols alone.
 #include "BenchMain.h"
 #include "GpcRecord.h"
 
 #include "bankimport/uBankImport.h"
+#include "bankimport/uBankPairing.h"
 #include "db/uDB_FB.h"
 
+#include <QHash>
+#include <QSet>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -104,7 +110,11 @@ void BM_ImportAndPair(benchmark::State& state)
     }
 }
 
-// The same documents inserted directly: statement, documents, lines, links.
+// The same work without the import's rows: the file read, the open
+// invoices and the rows imported before read as the import reads them, each
+// credit paired with its invoice by the variable symbol, and every movement
+// stored by the one call the import makes (its document, line, payment
+// link and record).
 void BM_InsertDirectly(benchmark::State& state)
 {
     db();
@@ -115,31 +125,47 @@ void BM_InsertDirectly(benchmark::State& state)
     };
     for (auto _ : state) {
         const QList<TBankStatement> statements = BankReaders::ReadGpc(statementFile(), b.bankCode);
+        QHash<QString, std::pair<qint64, Money>> open;
+        {
+            auto q = xProcCall(QStringLiteral("BI_FA_OTEVRENE"), {}, {}, true);
+            const int cId = q->ColumnIndex(QStringLiteral("ID")), cVs = q->ColumnIndex(QStringLiteral("VS")),
+                      cLeft = q->ColumnIndex(QStringLiteral("Zbyva"));
+            while (q->Fetch())
+                open.insert(q->GetValue(cVs).toString(), {q->GetValue(cId).toLongLong(), q->GetValue(cLeft).value<Money>()});
+        }
+        QSet<QString> before;
+        {
+            auto q = xProcCall(QStringLiteral("BI_POHYB_ALL"), {b.account}, {}, true);
+            while (q->Fetch())
+                before << q->GetValue(0).toString();
+        }
         TTransactionScope tx;
         const qint64 in = id(QStringLiteral("PU_DOKLAD_FRONTACD"), {QStringLiteral("BANKAP")}, QStringLiteral("ID"));
         const qint64 out = id(QStringLiteral("PU_DOKLAD_FRONTACD"), {QStringLiteral("BANKAV")}, QStringLiteral("ID"));
         const qint64 a221 = id(QStringLiteral("PU_ANAL_UCET2ID"), {QStringLiteral("221001"), Null}, QStringLiteral("ID"));
+        const qint64 a684 = id(QStringLiteral("PU_ANAL_UCET2ID"), {QStringLiteral("684001"), Null}, QStringLiteral("ID"));
         const qint64 a311 = id(QStringLiteral("PU_ANAL_UCET2ID"), {QStringLiteral("311001"), Null}, QStringLiteral("ID"));
         const qint64 a518 = id(QStringLiteral("PU_ANAL_UCET2ID"), {QStringLiteral("518001"), Null}, QStringLiteral("ID"));
         const TBankStatement& s = statements.first();
         const qint64 vypis = id(QStringLiteral("PU_BANKA_VYPIS_NEW"), {b.id, QStringLiteral("Výpis 1"), s.date}, QStringLiteral("ID"));
-        qint64 invoice = 0;
-        {
-            auto q = xSQLOpen(QStringLiteral("select min(ID) as ID from PU_DOKLAD where ID_Agenda = 'FAV'"), true);
-            if (q->Fetch())
-                invoice = q->GetInteger(QStringLiteral("ID")) - 1;
-        }
+        int stored = 0, paired = 0;
         for (const TBankMovement& m : s.movements) {
+            const QString key = MovementKey(b.account, m);
+            if (before.contains(key))
+                continue;
             const bool credit = m.isCredit();
-            const Money amount = credit ? m.amount : -m.amount;
-            const qint64 doc = id(QStringLiteral("pu_banka_new"), {credit ? in : out, m.name, b.id, m.vs, m.booked, m.booked, Null, vypis},
-                                  QStringLiteral("ID_Doklad"));
-            xProcCall(QStringLiteral("PU_DENIK_NEW"),
-                      {doc, credit ? a221 : a518, credit ? a311 : a221, Null, QVariant::fromValue(amount), Null, m.name, 1, Null}, {}, true);
-            if (credit)
-                xProcCall(QStringLiteral("pu_uhrada_new"), {invoice + m.vs.toLongLong(), doc, QVariant::fromValue(amount)});
+            const auto invoice = credit ? open.constFind(m.vs) : open.constEnd();
+            const bool pays = invoice != open.constEnd();
+            const QVariantList args {key, b.account, m.movementId, m.booked, QVariant::fromValue(m.amount), m.counterAccountText(), m.vs, m.ks,
+                                     m.ss, m.name, m.message, b.id, credit ? in : out, vypis, m.name, credit ? a221 : a518,
+                                     credit ? (pays ? a311 : a684) : a221, pays ? QVariant(1) : Null, pays ? QVariant(invoice->first) : Null,
+                                     pays ? QVariant::fromValue(std::min(invoice->second, m.amount)) : Null};
+            stored += int(id(QStringLiteral("BI_POHYB_IMPORT"), args, QStringLiteral("Novy")));
+            paired += pays;
         }
         tx.Commit();
+        if (stored != kMovements || paired != kInvoices)
+            state.SkipWithError("not every movement was stored and paired");
         state.PauseTiming();
         undo();
         state.ResumeTiming();
@@ -148,10 +174,10 @@ void BM_InsertDirectly(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_InsertDirectly)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImportAndPair)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InsertDirectly)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportAndPair)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, {{"BM_ImportAndPair/iterations:3", "BM_InsertDirectly/iterations:3"}});
+    return RunBenchmarks(argc, argv, {{"BM_ImportAndPair/iterations:1", "BM_InsertDirectly/iterations:1", 2.0}});
 }

@@ -191,8 +191,9 @@ BENCHMARK(BM_Save50Lines)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     return RunBenchmarks(argc, argv,
-                         {{"BM_PokladnaList", "BM_FetchPokladna"},
-                          {"BM_BankaList", "BM_FetchBanka"},
-                          {"BM_FAList", "BM_FetchFA"},
-                          {"BM_IntDokladList", "BM_FetchIntDoklad"}});
+                         {{"BM_PokladnaList", "BM_FetchPokladna", 1.3},
+                          {"BM_BankaList", "BM_FetchBanka", 1.3},
+                          {"BM_FAList", "BM_FetchFA", 1.3},
+                          {"BM_IntDokladList", "BM_FetchIntDoklad", 1.3},
+                          {"BM_Save50Lines", "", 1000}}); // a save the user waits for: a second at most
 }

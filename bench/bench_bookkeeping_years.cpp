@@ -81,9 +81,11 @@ void BM_Zaverka(benchmark::State& state)
 BENCHMARK(BM_FetchDenik)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DenikList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OfficialBalanceSheet)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Zaverka)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Zaverka)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, {{"BM_DenikList", "BM_FetchDenik"}});
+    return RunBenchmarks(argc, argv, {{"BM_DenikList", "BM_FetchDenik", 1.3},
+                                      {"BM_OfficialBalanceSheet", "", 2000},
+                                      {"BM_Zaverka/iterations:1", "", 10000}});
 }

@@ -174,5 +174,5 @@ BENCHMARK(BM_DashboardRefresh)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, {{"BM_CalendarPaint", "BM_CalendarFetch"}, {"BM_DashboardRefresh", "BM_DashboardFetch"}});
+    return RunBenchmarks(argc, argv, {{"BM_CalendarPaint", "BM_CalendarFetch", 1.5}, {"BM_DashboardRefresh", "BM_DashboardFetch", 1.5}});
 }

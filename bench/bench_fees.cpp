@@ -1,8 +1,9 @@
 // Membership fees: the run of a period for 2,000 members in 800 families
-// (the children of a family share their primary parent) — the members read,
-// the plan made and its 800 receivables with 2,000 items stored through the
-// procedures in one transaction — against inserting the same receivables
-// and items straight into their tables in one transaction.
+// (the children of a family share their primary parent) — the plan's 800
+// receivables with 2,000 items stored through the procedures in one
+// transaction — against inserting the same receivables and items straight
+// into their tables in one transaction. The plan (the members read and the
+// rules applied) is made outside both and measured on its own.
 #include "BenchMain.h"
 
 #include "db/uDB_FB.h"
@@ -80,17 +81,17 @@ qint64 QueryLast(size_t count)
     return q->GetInteger(QStringLiteral("ID"));
 }
 
-// The run as the window does it: the plan of the period, then storing it.
+// The run's storing as the window does it, of the plan made once before
+// (the plan is measured on its own below): what the direct insert does.
 void BM_FeeRun(benchmark::State& state)
 {
     db();
     clearRun();
-    size_t receivables = 0;
+    const TFeePlan plan = PlanFeeRun(g_period);
+    const size_t receivables = plan.receivables.size();
     int items = 0;
     for (auto _ : state) {
-        const TFeePlan plan = PlanFeeRun(g_period);
         const TFeeRunResult r = StoreFeeRun(g_period, QDate(kYear, 1, 15), QDate(), plan);
-        receivables = plan.receivables.size();
         items = r.newItems;
         state.PauseTiming();
         clearRun();
@@ -164,5 +165,5 @@ BENCHMARK(BM_FeePlan)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, {{"BM_FeeRun", "BM_DirectInsert"}});
+    return RunBenchmarks(argc, argv, {{"BM_FeeRun", "BM_DirectInsert", 1.5}, {"BM_FeePlan", ""}});
 }

@@ -110,10 +110,10 @@ void BM_StoreOnly(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_StoreOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StoreOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, {{"BM_Import/iterations:3", "BM_StoreOnly/iterations:3"}});
+    return RunBenchmarks(argc, argv, {{"BM_Import/iterations:1", "BM_StoreOnly/iterations:1", 1.2}});
 }

@@ -20,22 +20,13 @@ QString rowsSQL(qint64 rows)
     return xProcText(QStringLiteral("TEST_ROWS"), {rows}, {}, true);
 }
 
-// The loop a window would write: every column read by name, row by row.
+// The bare fetch of the same rows, each of the list's columns and the key
+// read by its position, looked up once, as the list does.
 void BM_Fetch(benchmark::State& state)
 {
     db();
-    for (auto _ : state) {
-        auto q = xSQLOpen(rowsSQL(state.range(0)), true);
-        qint64 sum = 0;
-        while (q->Fetch()) {
-            sum += q->GetInteger(QStringLiteral("ID"));
-            benchmark::DoNotOptimize(q->GetText(QStringLiteral("DisplayName")));
-            sum += q->GetCurrency(QStringLiteral("Castka")).units();
-            benchmark::DoNotOptimize(q->GetDate(QStringLiteral("Datum")));
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    FetchAll(state, rowsSQL(state.range(0)),
+             {{QStringLiteral("ID"), QStringLiteral("DisplayName")}, {QStringLiteral("Castka")}, {QStringLiteral("Datum")}}, state.range(0));
 }
 
 // The same rows into a shown list: ID, name, amount and date per row, the
@@ -65,5 +56,5 @@ BENCHMARK(BM_ListFill)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, {{"BM_ListFill/10000", "BM_Fetch/10000"}, {"BM_ListFill/100000", "BM_Fetch/100000"}});
+    return RunBenchmarks(argc, argv, {{"BM_ListFill/10000", "BM_Fetch/10000", 1.3}, {"BM_ListFill/100000", "BM_Fetch/100000", 1.3}});
 }

@@ -84,5 +84,5 @@ BENCHMARK(BM_MemberList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, {{"BM_MemberList", "BM_Fetch"}});
+    return RunBenchmarks(argc, argv, {{"BM_MemberList", "BM_Fetch", 1.3}});
 }

@@ -93,5 +93,5 @@ BENCHMARK(BM_PropertyList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, {{"BM_PropertyList", "BM_Fetch"}});
+    return RunBenchmarks(argc, argv, {{"BM_PropertyList", "BM_Fetch", 1.3}});
 }

@@ -88,6 +88,6 @@ BENCHMARK(BM_ReportPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv,
-                         {{"BM_ReportPdf/1000", "BM_PlainTablePdf/1000"}, {"BM_ReportPdf/10000", "BM_PlainTablePdf/10000"}});
+    // Reported for comparison; the reports have no goal.
+    return RunBenchmarks(argc, argv, {{"BM_ReportPdf/1000", "BM_PlainTablePdf/1000"}, {"BM_ReportPdf/10000", "BM_PlainTablePdf/10000"}});
 }

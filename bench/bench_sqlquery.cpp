@@ -109,5 +109,5 @@ BENCHMARK(BM_ParseScript_5MB)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, {{"BM_TSQLDB_Fetch", "BM_RawCursor_Fetch"}});
+    return RunBenchmarks(argc, argv, {{"BM_TSQLDB_Fetch", "BM_RawCursor_Fetch", 1.3}, {"BM_ParseScript_5MB", ""}});
 }

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -51,17 +50,16 @@ void BM_Startup_Other(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Startup_Floor)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_Startup_Zuno)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_Startup_Floor)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_Startup_Zuno)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    std::vector<std::pair<std::string, std::string>> ratios = {
-        {"BM_Startup_Zuno/min_time:3.000/real_time", "BM_Startup_Floor/min_time:3.000/real_time"}};
+    std::vector<TBenchGoal> goals = {{"BM_Startup_Zuno/min_time:1.000/real_time", "BM_Startup_Floor/min_time:1.000/real_time", 1.5}};
     // The other build is measured, and its ratio expected, only when it is named.
     if (qEnvironmentVariableIsSet("ZUNO_BENCH_OTHER")) {
-        benchmark::RegisterBenchmark("BM_Startup_Other", BM_Startup_Other)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-        ratios.emplace_back("BM_Startup_Other/min_time:3.000/real_time", "BM_Startup_Floor/min_time:3.000/real_time");
+        benchmark::RegisterBenchmark("BM_Startup_Other", BM_Startup_Other)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+        goals.push_back({"BM_Startup_Other/min_time:1.000/real_time", "BM_Startup_Floor/min_time:1.000/real_time"});
     }
-    return RunBenchmarks(argc, argv, ratios);
+    return RunBenchmarks(argc, argv, goals);
 }

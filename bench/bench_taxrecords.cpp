@@ -88,5 +88,5 @@ BENCHMARK(BM_JournalWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, {{"BM_JournalWindow", "BM_Fetch"}});
+    return RunBenchmarks(argc, argv, {{"BM_JournalWindow", "BM_Fetch", 1.3}});
 }

@@ -73,5 +73,5 @@ BENCHMARK(BM_Journal)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, {{"BM_Journal", "BM_PlainSelect"}});
+    return RunBenchmarks(argc, argv, {{"BM_Journal", "BM_PlainSelect", 2.0}});
 }

@@ -38,9 +38,10 @@ function(zuno_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE Qt6::Test zuno_testlib ${ARG_DEPENDS})
   zuno_warnings(${name})
-  # A test may print or read a workbook through the reports library, which
-  # the program opens when first needed.
-  add_dependencies(${name} zuno_reports zuno_online)
+  # A test may print or read a workbook through the reports library, or send
+  # mail through the library of sending, which the program opens when first
+  # needed.
+  add_dependencies(${name} zuno_reports zuno_online zuno_mailsend)
   if(ARG_DB)
     add_dependencies(${name} zuno_template_db)
   endif()

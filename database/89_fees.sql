@@ -778,7 +778,7 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Platba příspěvku neexistuje.';
   IF (zapsano IS NOT NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Platba už je zaúčtována.';
-  kde = IIF(zpusob = 'H', 'v hotovosti', 'na účet');
+  kde = TRIM(IIF(zpusob = 'H', 'v hotovosti', 'na účet'));
   rok = EXTRACT(YEAR FROM datum);
   zamek = NULL;
   SELECT Zamek FROM PU_ROK WHERE ID = :rok INTO :zamek;

@@ -146,20 +146,20 @@ qint64 QueryInt(const QString& sql)
     return q->Fetch() ? q->GetInteger(q->ColumnName(0)) : 0;
 }
 
-bool ExpectRefusal(const std::function<void()>& call, const QString& part, const std::source_location& where)
+bool ExpectRefusal(const std::function<void()>& call, const QString& message, const std::source_location& where)
 {
     QString failure;
-    if (part.trimmed().isEmpty()) {
+    if (message.trimmed().isEmpty()) {
         failure = QStringLiteral("no message given for the expected refusal");
     } else {
         try {
             call();
-            failure = QStringLiteral("not refused; expected: ") + part;
+            failure = QStringLiteral("not refused; expected: ") + message;
         } catch (const TTalbreckDBException& e) {
             if (e.Severity() != 3)
                 failure = QStringLiteral("refused with severity %1 instead of 3: %2").arg(e.Severity()).arg(e.Description());
-            else if (!e.Description().contains(part))
-                failure = QStringLiteral("another refusal: ") + e.Description() + QStringLiteral("\n   expected: ") + part;
+            else if (e.Description() != message)
+                failure = QStringLiteral("another refusal: ") + e.Description() + QStringLiteral("\n   expected: ") + message;
         } catch (const TTalbreckException& e) {
             failure = QStringLiteral("another error than a refusal: ") + e.Text();
         } catch (const std::exception& e) {
@@ -170,4 +170,19 @@ bool ExpectRefusal(const std::function<void()>& call, const QString& part, const
         return true;
     QTest::qFail(qPrintable(failure), where.file_name(), static_cast<int>(where.line()));
     return false;
+}
+
+QString RaisedText(const std::function<void()>& call, const std::source_location& where)
+{
+    QString failure;
+    try {
+        call();
+        failure = QStringLiteral("nothing was raised");
+    } catch (const TTalbreckException& e) {
+        return e.Text();
+    } catch (const std::exception& e) {
+        failure = QStringLiteral("another error than the program's: ") + QString::fromUtf8(e.what());
+    }
+    QTest::qFail(qPrintable(failure), where.file_name(), static_cast<int>(where.line()));
+    return {};
 }

@@ -82,18 +82,23 @@ void WriteBytes(const QString& path, const QByteArray& bytes);
 qint64 QueryInt(const QString& sql);
 
 // A refusal as the user meets it: `call` must raise the procedure's warning
-// (TTalbreckDBException of severity 3) whose message holds `part`, a stable
-// piece of the Czech text. Any other outcome fails the running test at the
-// caller's line and says what happened instead: nothing refused, another
-// error (a wrong argument count, a missing procedure, a broken constraint),
-// another severity or another message. Returns whether it was the refusal.
-bool ExpectRefusal(const std::function<void()>& call, const QString& part,
+// (TTalbreckDBException of severity 3) whose message is `message`, whole.
+// Any other outcome fails the running test at the caller's line and says
+// what happened instead: nothing refused, another error (a wrong argument
+// count, a missing procedure, a broken constraint), another severity or
+// another message. Returns whether it was the refusal.
+bool ExpectRefusal(const std::function<void()>& call, const QString& message,
                    const std::source_location& where = std::source_location::current());
 
+// The text of the TTalbreckException `call` raises: what the program shows
+// the user. When it raises nothing or something else, the running test
+// fails at the caller's line and the result is empty.
+QString RaisedText(const std::function<void()>& call, const std::source_location& where = std::source_location::current());
+
 // The same for one statement, ending the test function when it fails:
-//   QVERIFY_REFUSED(QStringLiteral("již existuje"), xProcCall(QStringLiteral("pd_rok_new"), {2026, 1}));
-#define QVERIFY_REFUSED(part, ...)                                                                 \
+//   QVERIFY_REFUSED(QStringLiteral("Rok 2026 již existuje."), xProcCall(QStringLiteral("pd_rok_new"), {2026, 1}));
+#define QVERIFY_REFUSED(message, ...)                                                              \
     do {                                                                                           \
-        if (!ExpectRefusal([&] { __VA_ARGS__; }, part, std::source_location::current()))           \
+        if (!ExpectRefusal([&] { __VA_ARGS__; }, message, std::source_location::current()))        \
             return;                                                                                \
     } while (false)

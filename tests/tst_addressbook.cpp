@@ -437,7 +437,7 @@ private Q_SLOTS:
                                {}, true);
             QVERIFY(q->Fetch());
         }
-        QVERIFY_REFUSED(QStringLiteral("je uveden na účetních dokladech"), xProcCall(QStringLiteral("pu_kontakt_del"), {used}));
+        QVERIFY_REFUSED(QStringLiteral("Kontakt nelze smazat, je uveden na účetních dokladech."), xProcCall(QStringLiteral("pu_kontakt_del"), {used}));
         TfrmAdresar w;
         w.Open(Null);
         QVERIFY(w.List()->SelectID(used));

@@ -91,6 +91,9 @@ private Q_SLOTS:
     void damagedBackupsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message"); // what the user is told; %1 the backup's path
+        const QString damaged = QStringLiteral("Soubor zálohy \"%1\" je poškozený.\r\n\r\nPopis chyby: \r\n");
+        const QString noDatabase = QStringLiteral("Záloha \"%1\" neobsahuje databázi.\r\n\r\nPopis chyby: \r\nChybí soubor \"oddil.fdb\".");
         const QByteArray good = entry("", "oddil.fdb", QByteArray(5000, 'x') + "konec");
         QByteArray flipped = good;
         flipped[flipped.size() - 3] = static_cast<char>(flipped[flipped.size() - 3] ^ 0x10);
@@ -100,21 +103,23 @@ private Q_SLOTS:
         longer.replace(15, 4, le32(1000000)); // the compressed size runs past the end
         QByteArray negative = good;
         negative.replace(11, 4, le32(-1));
-        QTest::newRow("truncated") << good.left(good.size() - 5);
-        QTest::newRow("bit flipped") << flipped;
-        QTest::newRow("size too large") << oversized;
-        QTest::newRow("packed size past the end") << longer;
-        QTest::newRow("negative size") << negative;
-        QTest::newRow("path escaping") << entry("", "../oddil.fdb", "x");
-        QTest::newRow("entry in a folder") << entry("..", "oddil.fdb", "x");
-        QTest::newRow("no database inside") << entry("", "jiny.txt", "x");
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("trailing bytes in the entry") << entry("", "oddil.fdb", "abc").replace(15, 4, le32(12)) + "Z";
+        QTest::newRow("truncated") << good.left(good.size() - 5) << damaged + QStringLiteral("Záznam \"oddil.fdb\" je delší než zbytek souboru.");
+        QTest::newRow("bit flipped") << flipped << damaged + QStringLiteral("Komprimovaná data jsou poškozená (incorrect data check).");
+        QTest::newRow("size too large") << oversized << damaged + QStringLiteral("Data mají jinou velikost, než záznam uvádí.");
+        QTest::newRow("packed size past the end") << longer << damaged + QStringLiteral("Záznam \"oddil.fdb\" je delší než zbytek souboru.");
+        QTest::newRow("negative size") << negative << damaged + QStringLiteral("Záznam \"oddil.fdb\" má zápornou velikost.");
+        QTest::newRow("path escaping") << entry("", "../oddil.fdb", "x") << noDatabase;
+        QTest::newRow("entry in a folder") << entry("..", "oddil.fdb", "x") << noDatabase;
+        QTest::newRow("no database inside") << entry("", "jiny.txt", "x") << noDatabase;
+        QTest::newRow("empty file") << QByteArray() << noDatabase;
+        QTest::newRow("trailing bytes in the entry") << entry("", "oddil.fdb", "abc").replace(15, 4, le32(12)) + "Z"
+                                                     << damaged + QStringLiteral("Za komprimovanými daty následují další bajty.");
     }
 
     void damagedBackupsAreRefused()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
         auto app = [&] {
             env->copyTemplate();
             return std::make_unique<TProjectZUNO>();
@@ -123,7 +128,7 @@ private Q_SLOTS:
         const QString backup = env->dataDir() + QStringLiteral("zaloha/spatna.sbk");
         QDir().mkpath(env->dataDir() + QStringLiteral("zaloha"));
         WriteBytes(backup, bytes);
-        QVERIFY_THROWS_EXCEPTION(TTalbreckException, app->Restore(backup, true, false));
+        QCOMPARE(RaisedText([&] { app->Restore(backup, true, false); }), message.arg(backup));
         // The live database is the same and connected.
         QCOMPARE(markerRows(), 1);
         QVERIFY(!QFile::exists(env->dataDir() + QStringLiteral("../oddil.fdb")));
@@ -182,7 +187,10 @@ private Q_SLOTS:
         // A well-formed backup whose "database" is not one: the swap is undone.
         const QString backup = env->dataDir() + QStringLiteral("cizi.sbk");
         WriteBytes(backup, entry("", "oddil.fdb", QByteArray(40000, 'q')));
-        QVERIFY_THROWS_EXCEPTION(TTalbreckException, app->Restore(backup, true, false));
+        // The engine's own words follow the message: that the file is no database.
+        const QStringList told = RaisedText([&] { app->Restore(backup, true, false); }).split(QStringLiteral("\r\n\r\nPopis chyby: \r\n"));
+        QCOMPARE(told.value(0), QStringLiteral("Databázi ze zálohy nelze otevřít; data zůstala beze změny."));
+        QVERIFY2(told.value(1).endsWith(QStringLiteral("oddil.obnova.tmp is not a valid database")), qPrintable(told.value(1)));
         QCOMPARE(markerRows(), 1);
     }
 

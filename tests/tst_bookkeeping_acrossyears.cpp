@@ -308,7 +308,7 @@ void TestBookkeepingAcrossYears::yearsCloseInTheirOrder()
     xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {2025});
     xProcCall(QStringLiteral("pu_rok_new"), {2026, 2025, QStringLiteral("rok"), Null});
     cashReceipt(2025, 500);
-    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka"), {2026, 1}); }, QStringLiteral("Nejprve proveďte závěrku roku 2025"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka"), {2026, 1}); }, QStringLiteral("Rok 2025 není po závěrce. Nejprve proveďte závěrku roku 2025, jeho zůstatky jsou počátečními stavy roku 2026."));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_ROK where Zamek = 1")), qint64(0));
 
     cashReceipt(2025, 700); // a late receipt of the open year
@@ -316,7 +316,7 @@ void TestBookkeepingAcrossYears::yearsCloseInTheirOrder()
     xProcCall(QStringLiteral("pu_zaverka"), {2026, 1});
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(1200));
     ExpectRefusal([] { xProcCall(QStringLiteral("pu_rok_new"), {2024, 2025, QStringLiteral("rok"), Null}); },
-                  QStringLiteral("Nejprve zrušte závěrku roku 2025"));
+                  QStringLiteral("Rok 2025 je po závěrce, rok 2024 před ním nelze založit. Nejprve zrušte závěrku roku 2025."));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_ROK where ID = 2024")), qint64(0));
 }
 
@@ -343,7 +343,7 @@ void TestBookkeepingAcrossYears::linesWrittenByTheBooksAreNotEditable()
         w.Polozky()->DeleteSelectedLine();
     });
     QVERIFY2(deleted.contains(QStringLiteral("vlastního jmění")), qPrintable(deleted));
-    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DEL"), {equity}); }, QStringLiteral("vlastního jmění"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DEL"), {equity}); }, QStringLiteral("Řádek vlastního jmění dopočítává účetnictví z ostatních počátečních stavů, nelze jej měnit ani smazat."));
     QCOMPARE(opening(QStringLiteral("901000"), 2026), Money::fromCrowns(-2000));
 
     // The typed balance goes, the year before is closed: its carried balance.
@@ -373,8 +373,8 @@ void TestBookkeepingAcrossYears::linesWrittenByTheBooksAreNotEditable()
         QCOMPARE(editorOf(w)->Castka(), Money::fromCrowns(5000));
     }
     const qint64 grant = QueryInt(QStringLiteral("select ID from PU_DOTACE where DisplayName = 'Dotace obce'"));
-    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {carried, grant, crowns(100), 1}); }, QStringLiteral("převedený"));
-    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DEL"), {carried}); }, QStringLiteral("převedený"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {carried, grant, crowns(100), 1}); }, QStringLiteral("Řádek nese zůstatek převedený závěrkou předchozího roku, nelze jej měnit ani smazat. Opravte doklady předchozího roku a jeho závěrku proveďte znovu."));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DEL"), {carried}); }, QStringLiteral("Řádek nese zůstatek převedený závěrkou předchozího roku, nelze jej měnit ani smazat. Opravte doklady předchozího roku a jeho závěrku proveďte znovu."));
 
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(500));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DENIK where ID = %1").arg(carried)), qint64(1));
@@ -394,7 +394,7 @@ void TestBookkeepingAcrossYears::typedOpeningIsNotCountedTwice()
              QString());
     xProcCall(QStringLiteral("pu_rok_new"), {2025, 2026, QStringLiteral("rok"), Null});
     cashReceipt(2025, 1000);
-    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka"), {2025, 1}); }, QStringLiteral("211001"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka"), {2025, 1}); }, QStringLiteral("Počáteční stavy roku 2026 už obsahují ručně zadané zůstatky účtů 211001. Po závěrce roku 2025 jsou počátečními stavy roku 2026 jeho konečné zůstatky; ručně zadané by byly započteny dvakrát nebo by se od nich lišily. Smažte je v Počátečních stavech roku 2026 (počáteční stav pokladny či bankovního účtu tlačítkem \"Smazat poč stav\" v nastavení účetnictví) a akci opakujte."));
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(1000));
     QCOMPARE(QueryInt(QStringLiteral("select Zamek from PU_ROK where ID = 2025")), qint64(0));
 
@@ -415,7 +415,7 @@ void TestBookkeepingAcrossYears::typedOpeningIsNotCountedTwice()
     const qint64 cash = QueryInt(QStringLiteral("select min(ID) from PU_UCET where Typ = 'P'"));
     ExpectRefusal([&] { xProcCall(QStringLiteral("PU_UCET_EDIT"), {cash, QStringLiteral("Pokladna"), Null, Null, crowns(1000), Null,
                                                                     account(QStringLiteral("211001"), 2026), 1}); },
-                  QStringLiteral("je po závěrce"));
+                  QStringLiteral("Rok 2025 je po závěrce: počátečními stavy roku 2026 jsou jeho konečné zůstatky. Počáteční stav účtu 211001 proto nelze zadat ručně; zapište jej do dokladů roku 2025 (nejprve zrušte jeho závěrku) a závěrku zopakujte."));
     QCOMPARE(opening(QStringLiteral("211001"), 2026), Money::fromCrowns(1000));
 }
 
@@ -429,17 +429,17 @@ void TestBookkeepingAcrossYears::grantsStayWithTheirYearAndLines()
     const qint64 city = QueryInt(QStringLiteral("select ID from PU_DOTACE where DisplayName = 'Dotace obce'"));
     const qint64 last = selectId(QStringLiteral("pu_dotace_new"), {QStringLiteral("Loňská"), QDate(2025, 2, 1)}, QStringLiteral("ID_Dotace"));
     ExpectRefusal([&] { xProcCall(QStringLiteral("pu_dotace_edit"), {last, QStringLiteral("Loňská"), QDate(2026, 2, 1)}); },
-                  QStringLiteral("2025 je uzavřen"));
+                  QStringLiteral("Účetní rok 2025 je uzavřen, jeho dotaci nelze přesunout do jiného roku."));
     ExpectRefusal([&] { xProcCall(QStringLiteral("pu_dotace_edit"), {city, QStringLiteral("Dotace obce"), QDate(2025, 12, 1)}); },
-                  QStringLiteral("2025 je uzavřen"));
+                  QStringLiteral("Účetní rok 2025 je uzavřen, dotaci do něj nelze přesunout."));
 
     const qint64 paid = internalLine(2026, QStringLiteral("501001"), QStringLiteral("321001"), 1000);
     xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {paid, city, crowns(1000), 1});
     ExpectRefusal([&] { xProcCall(QStringLiteral("pu_dotace_edit"), {city, QStringLiteral("Dotace obce"), QDate(2027, 1, 10)}); },
-                  QStringLiteral("řádky roku 2026"));
+                  QStringLiteral("Z dotace jsou hrazeny řádky roku 2026, její datum musí zůstat v tomto roce."));
     xProcCall(QStringLiteral("pu_dotace_edit"), {city, QStringLiteral("Dotace obce"), QDate(2026, 6, 30)});
     ExpectRefusal([] { xProcCall(QStringLiteral("pu_dotace_edit"), {999999, QStringLiteral("Žádná"), QDate(2026, 1, 1)}); },
-                  QStringLiteral("již v evidenci není"));
+                  QStringLiteral("Dotace již v evidenci není."));
 
     // A grant with zero shares only moves, and its zero shares stay behind.
     const qint64 region = selectId(QStringLiteral("pu_dotace_new"), {QStringLiteral("Krajská"), QDate(2026, 4, 1)}, QStringLiteral("ID_Dotace"));
@@ -449,7 +449,7 @@ void TestBookkeepingAcrossYears::grantsStayWithTheirYearAndLines()
 
     // A refund takes no share above zero; a zero one is harmless.
     const qint64 refund = internalLine(2026, QStringLiteral("501001"), QStringLiteral("321001"), -200);
-    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {refund, city, crowns(100), 1}); }, QStringLiteral("zápornou"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {refund, city, crowns(100), 1}); }, QStringLiteral("Řádek se zápornou částkou (-200.00 Kč) nelze hradit z dotace; snižte raději částku hrazenou z dotace u původního řádku."));
     xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {refund, city, crowns(0), 1});
 
     // "Opravit": the paid line of 1 000 turned into -1 000 while the grant still draws 1 000.
@@ -468,7 +468,7 @@ void TestBookkeepingAcrossYears::grantsStayWithTheirYearAndLines()
             xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {paid, city, crowns(1000), 1});
             tx.Commit();
         },
-        QStringLiteral("zápornou"));
+        QStringLiteral("Řádek se zápornou částkou (-1000.00 Kč) nelze hradit z dotace; snižte raději částku hrazenou z dotace u původního řádku."));
     QCOMPARE(QueryInt(QStringLiteral("select cast(Castka as integer) from PU_DENIK where ID = %1").arg(paid)), qint64(1000));
     // A refund of its own, without shares, is corrected freely.
     TfrmDenikEdit w;
@@ -496,16 +496,17 @@ void TestBookkeepingAcrossYears::documentNumbersAreUniqueInAgendaAndYear()
     };
     const qint64 x = newSeries(QStringLiteral("X"), QStringLiteral("X{CC}"));
     for (const QString& same : {QStringLiteral("X{CC}"), QStringLiteral("x{CC}"), QStringLiteral("X{C}")})
-        ExpectRefusal([&] { newSeries(QStringLiteral("Y"), same); }, QStringLiteral("stejná čísla dokladů jako číselná řada X"));
+        ExpectRefusal([&] { newSeries(QStringLiteral("Y"), same); },
+                      QStringLiteral("Formát %1 dává stejná čísla dokladů jako číselná řada X téže agendy a roku. Zvolte jiný formát.").arg(same));
     const qint64 y = newSeries(QStringLiteral("Y"), QStringLiteral("Y{CC}"));
-    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_RADA_EDIT"), {y, QStringLiteral("X{CC}")}); }, QStringLiteral("stejná čísla"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_RADA_EDIT"), {y, QStringLiteral("X{CC}")}); }, QStringLiteral("Formát X{CC} dává stejná čísla dokladů jako číselná řada X téže agendy a roku. Zvolte jiný formát."));
 
     // "X1{C}" numbers apart at first, yet its first number is the eleventh of "X{CC}".
     xProcCall(QStringLiteral("PU_RADA_EDIT"), {y, QStringLiteral("X1{C}")});
     QCOMPARE(newDoc(y), QStringLiteral("X11"));
     for (int i = 1; i <= 10; ++i)
         QCOMPARE(newDoc(x), QStringLiteral("X%1").arg(i, 2, 10, QLatin1Char('0')));
-    ExpectRefusal([&] { newDoc(x); }, QStringLiteral("X11 už v roce 2026"));
+    ExpectRefusal([&] { newDoc(x); }, QStringLiteral("Číslo dokladu X11 už v roce 2026 nese jiný doklad téže agendy: číselné řady se překrývají. Změňte formát řady X v nastavení účetnictví."));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_DOKLAD where CD = 'X11'")), qint64(1));
     QCOMPARE(QueryInt(QStringLiteral("select Cislo from PU_RADA where ID = %1").arg(x)), qint64(10)); // the refused number is not used up
 
@@ -557,7 +558,7 @@ void TestBookkeepingAcrossYears::closedYearKeepsItsBooksOpeningBalance()
     // closing balance); kept in the book only, the closed year stays as closed.
     ExpectRefusal([&] { xProcCall(QStringLiteral("PU_UCET_EDIT"), {cash, QStringLiteral("Pokladna"), Null, Null, crowns(14135), Null,
                                                                   account(QStringLiteral("211000"), 2026), 1}); },
-                  QStringLiteral("je po závěrce"));
+                  QStringLiteral("Rok 2025 je po závěrce: počátečními stavy roku 2026 jsou jeho konečné zůstatky. Počáteční stav účtu 211000 proto nelze zadat ručně; zapište jej do dokladů roku 2025 (nejprve zrušte jeho závěrku) a závěrku zopakujte."));
     xProcCall(QStringLiteral("PU_UCET_EDIT"), {cash, QStringLiteral("Pokladna"), Null, Null, crowns(14135),
                                               QVariant(QueryInt(QStringLiteral("select ID_Denik from PU_UCET where ID = %1").arg(cash))),
                                               account(QStringLiteral("211000"), 2026), 0});
@@ -591,7 +592,7 @@ void TestBookkeepingAcrossYears::carriedAccountKeepsItsNumber()
     auto renumber = [](const QString& ucet, const QString& anal) {
         xProcCall(QStringLiteral("pu_osnova_edit"), {account(ucet, 2026), anal, Null, QStringLiteral("Účet"), 0, 0, Null});
     };
-    QVERIFY_REFUSED(QStringLiteral("převeden zůstatek z uzavřeného roku 2025"), renumber(QStringLiteral("311001"), QStringLiteral("009")));
+    QVERIFY_REFUSED(QStringLiteral("Na účet 311001 je převeden zůstatek z uzavřeného roku 2025, jeho číslo nelze změnit. Založte raději nový analytický účet a zůstatek na něj přeúčtujte."), renumber(QStringLiteral("311001"), QStringLiteral("009")));
     QCOMPARE(opening(QStringLiteral("311001"), 2026), Money::fromCrowns(300));
     renumber(QStringLiteral("321001"), QStringLiteral("009"));
     QVERIFY(account(QStringLiteral("321009"), 2026) > 0);
@@ -608,8 +609,9 @@ void TestBookkeepingAcrossYears::openingAndClosingKeepTheirAccountsAndDay()
                                     std::pair{QStringLiteral("PU_UC_Roz_Kon"), QStringLiteral("702000")},
                                     std::pair{QStringLiteral("PU_UC_ZiskAZtraty"), QStringLiteral("710000")}}) {
         selectId(QStringLiteral("PU_UCET_NASTAVENI"), {key, ucet, 2026}, QStringLiteral("ID"));
-        ExpectRefusal([&] { internalLine(2026, QStringLiteral("211001"), ucet, 100); }, QStringLiteral("Na účet ") + ucet);
-        ExpectRefusal([&] { internalLine(2026, ucet, QStringLiteral("211001"), 100); }, QStringLiteral("jen počáteční stavy a závěrka"));
+        const QString refusal = QStringLiteral("Na účet %1 účtují jen počáteční stavy a závěrka, ne běžné doklady.").arg(ucet);
+        ExpectRefusal([&] { internalLine(2026, QStringLiteral("211001"), ucet, 100); }, refusal);
+        ExpectRefusal([&] { internalLine(2026, ucet, QStringLiteral("211001"), 100); }, refusal);
     }
     QCOMPARE(saveOpening([](TfrmPocatek& w) {
                  addOpeningLine(w, QStringLiteral("211001"), QStringLiteral("701000"), 700, QStringLiteral("Hotovost"));
@@ -618,10 +620,10 @@ void TestBookkeepingAcrossYears::openingAndClosingKeepTheirAccountsAndDay()
     const qint64 openingDoc = selectId(QStringLiteral("PU_DOKLAD_POCATEK"), {}, QStringLiteral("ID_Doklad"));
     const qint64 line = QueryInt(QStringLiteral("select min(ID) from PU_DENIK where ID_Doklad = %1 and Prevod = 0").arg(openingDoc));
     ExpectRefusal([&] { xProcCall(QStringLiteral("pu_doklad_edit"), {openingDoc, QStringLiteral("Počáteční stavy 2026"), QDate(2026, 1, 1), QDate(2026, 3, 1), QString()}); },
-                  QStringLiteral("1. 1. 2026"));
+                  QStringLiteral("Počáteční stavy mají vždy datum 1. 1. 2026."));
     ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_EDIT"), {line, account(QStringLiteral("211001"), 2026), account(QStringLiteral("701000"), 2026),
                                                                      QDate(2026, 3, 1), crowns(700), Null, QStringLiteral("Hotovost"), 1, Null}); },
-                  QStringLiteral("1. 1. 2026"));
+                  QStringLiteral("Počáteční stavy mají vždy datum 1. 1. 2026."));
     TfrmDenikEdit w;
     w.Prepare(line);
     QVERIFY(!w.findChild<QWidget*>(QStringLiteral("dtmPlneni"))->isEnabled());
@@ -693,8 +695,9 @@ void TestBookkeepingAcrossYears::closedYearsInvoiceIsPaidInTheNextYear()
 
     // The closed year's own document pays nothing new, and its invoice is not paid by it anew.
     const qint64 fresh = invoice(2026);
-    ExpectRefusal([&] { selectId(QStringLiteral("pu_uhrada_new"), {fresh, oldReceipt, crowns(1000)}, QStringLiteral("ID")); }, QStringLiteral("2025"));
-    ExpectRefusal([&] { selectId(QStringLiteral("pu_uhrada_new"), {old, oldReceipt, crowns(1000)}, QStringLiteral("2025")); }, QStringLiteral("2025"));
+    ExpectRefusal([&] { selectId(QStringLiteral("pu_uhrada_new"), {fresh, oldReceipt, crowns(1000)}, QStringLiteral("ID")); }, QStringLiteral("Účetní rok 2025 je uzavřen, jeho doklady nelze měnit."));
+    ExpectRefusal([&] { selectId(QStringLiteral("pu_uhrada_new"), {old, oldReceipt, crowns(1000)}, QStringLiteral("ID")); },
+                  QStringLiteral("Účetní rok 2025 je uzavřen, jeho doklady nelze měnit."));
 }
 
 QTEST_MAIN(TestBookkeepingAcrossYears)

@@ -182,7 +182,8 @@ void Test_tst_bookkeeping_db::lockedDocumentAndClosedYearRefuseEveryChange()
         xProcCall(QStringLiteral("pu_uhrada_new"), {invoice, doc, crowns(50)});
         const qint64 linkId = QueryInt(QStringLiteral("select max(ID) from PU_UHRADA"));
 
-        const QString expected = lock == QLatin1String("doklad") ? QStringLiteral("je uzamčen") : QStringLiteral("je uzavřen");
+        const QString expected = lock == QLatin1String("doklad") ? QStringLiteral("Doklad PP26-001 je uzamčen, nelze jej měnit.")
+                                                                 : QStringLiteral("Účetní rok 2026 je uzavřen, jeho doklady nelze měnit.");
         if (lock == QLatin1String("doklad"))
             xSQLOpen(QStringLiteral("update PU_DOKLAD set Zamek = 1 where ID = %1").arg(doc), false);
         else
@@ -205,8 +206,10 @@ void Test_tst_bookkeeping_db::lockedDocumentAndClosedYearRefuseEveryChange()
             [&] { xProcCall(QStringLiteral("pu_pokladna_del"), {doc}); },
             [&] { xProcCall(QStringLiteral("PU_DOKLAD_DEL"), {doc}); },
         };
-        for (const auto& change : changes)
-            ExpectRefusal(change, expected);
+        // A locked document's deletion says so in its own words.
+        const QString deletion = lock == QLatin1String("doklad") ? QStringLiteral("Doklad je uzamčen, nelze jej smazat.") : expected;
+        for (size_t i = 0; i < changes.size(); ++i)
+            ExpectRefusal(changes[i], i + 2 < changes.size() ? expected : deletion);
         if (lock == QLatin1String("rok"))
             ExpectRefusal([&] { newCash(QStringLiteral("POKLADNAV"), day); }, expected);
         else // the invoice is open, but its payment by the locked document stays
@@ -236,12 +239,12 @@ void Test_tst_bookkeeping_db::accountsAndDatesMustBelongToTheYear()
     };
     const QVariant md = account(QStringLiteral("501001")), d = account(QStringLiteral("211001"));
     const QList<Case> cases = {
-        {"MD of last year", account(QStringLiteral("501001"), Year - 1), d, Null, QStringLiteral("Účet MD 501001 nepatří")},
-        {"D of last year", md, account(QStringLiteral("211001"), Year - 1), Null, QStringLiteral("Účet D 211001 nepatří")},
-        {"no MD", 0, d, Null, QStringLiteral("Zadejte účet MD")},
-        {"the same account", md, md, Null, QStringLiteral("musí být různé")},
-        {"date of last year", md, d, QDate(Year - 1, 12, 31), QStringLiteral("nepatří do účetního roku 2026")},
-        {"date of next year", md, d, QDate(Year + 1, 1, 1), QStringLiteral("nepatří do účetního roku 2026")},
+        {"MD of last year", account(QStringLiteral("501001"), Year - 1), d, Null, QStringLiteral("Účet MD 501001 nepatří do účtové osnovy roku 2026.")},
+        {"D of last year", md, account(QStringLiteral("211001"), Year - 1), Null, QStringLiteral("Účet D 211001 nepatří do účtové osnovy roku 2026.")},
+        {"no MD", 0, d, Null, QStringLiteral("Zadejte účet MD z účtové osnovy.")},
+        {"the same account", md, md, Null, QStringLiteral("Účet MD a účet D řádku musí být různé.")},
+        {"date of last year", md, d, QDate(Year - 1, 12, 31), QStringLiteral("Datum plnění 31.12.2025 nepatří do účetního roku 2026.")},
+        {"date of next year", md, d, QDate(Year + 1, 1, 1), QStringLiteral("Datum plnění 1.1.2027 nepatří do účetního roku 2026.")},
     };
     for (const auto& c : cases) {
         ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_NEW"), {doc, c.md, c.d, c.date, crowns(1), Null, QString(), 1, Null}, {}, true); },
@@ -258,12 +261,12 @@ void Test_tst_bookkeeping_db::accountsAndDatesMustBelongToTheYear()
 
     // The header's date of performance must stay in the series' year.
     ExpectRefusal([&] { xProcCall(QStringLiteral("pu_doklad_edit"), {doc, QStringLiteral("x"), day, QDate(Year - 1, 5, 5), QString()}); },
-                  QStringLiteral("nepatří do účetního roku 2026"));
-    ExpectRefusal([&] { newCash(QStringLiteral("POKLADNAV"), QDate(Year + 1, 1, 2)); }, QStringLiteral("nepatří do účetního roku 2026"));
+                  QStringLiteral("Datum plnění 5.5.2025 nepatří do účetního roku 2026."));
+    ExpectRefusal([&] { newCash(QStringLiteral("POKLADNAV"), QDate(Year + 1, 1, 2)); }, QStringLiteral("Datum plnění 2.1.2027 nepatří do účetního roku 2026."));
     // A series of last year is of last year's dates only.
     ExpectRefusal([&] {
         selectId(QStringLiteral("pu_pokladna_new"), {series(QStringLiteral("POKLADNAV"), Year - 1), QString(), book(QStringLiteral("P")), day, day, Null});
-    }, QStringLiteral("nepatří do účetního roku 2025"));
+    }, QStringLiteral("Datum plnění 1.6.2026 nepatří do účetního roku 2025."));
 }
 
 void Test_tst_bookkeeping_db::headersAreChecked()
@@ -280,17 +283,17 @@ void Test_tst_bookkeeping_db::headersAreChecked()
         {[&] { selectId(QStringLiteral("pu_fa_new"), {series(QStringLiteral("FAP")), QString(), Null, QString(), day, day, day, Null, Null}); },
          QStringLiteral("Musíte zadat dodavatele/odběratele.")},
         {[&] { selectId(QStringLiteral("pu_pokladna_new"), {series(QStringLiteral("FAV")), QString(), book(QStringLiteral("P")), day, day, Null}); },
-         QStringLiteral("nepatří k agendě")},
+         QStringLiteral("Číselná řada FAV26 nepatří k agendě tohoto dokladu.")},
         {[&] { selectId(QStringLiteral("pu_pokladna_new"), {series(QStringLiteral("POKLADNAP")), QString(), book(QStringLiteral("B")), day, day, Null}); },
-         QStringLiteral("do pokladny")},
+         QStringLiteral("Doklad musí být zapsán do pokladny.")},
         {[&] { selectId(QStringLiteral("pu_pokladna_new"), {series(QStringLiteral("POKLADNAP")), QString(), Null, day, day, Null}); },
-         QStringLiteral("Zadejte pokladnu")},
-        {[&] { newBank(QStringLiteral("BANKAP"), day, foreignStatement); }, QStringLiteral("jinému bankovnímu účtu")},
+         QStringLiteral("Zadejte pokladnu dokladu.")},
+        {[&] { newBank(QStringLiteral("BANKAP"), day, foreignStatement); }, QStringLiteral("Bankovní výpis patří k jinému bankovnímu účtu.")},
         {[&] { selectId(QStringLiteral("pu_doklad_new"), {series(QStringLiteral("BANKAV")), QString(), day, day, QString()}); },
-         QStringLiteral("nepatří k agendě")},
-        {[&] { selectId(QStringLiteral("pu_doklad_new"), {Null, QString(), day, day, QString()}); }, QStringLiteral("číselnou řadu")},
+         QStringLiteral("Číselná řada BV26 nepatří k agendě tohoto dokladu.")},
+        {[&] { selectId(QStringLiteral("pu_doklad_new"), {Null, QString(), day, day, QString()}); }, QStringLiteral("Zvolte číselnou řadu dokladu.")},
         {[&] { selectId(QStringLiteral("pu_doklad_new"), {series(QStringLiteral("INTDOKLAD")), QString(), day, Null, QString()}); },
-         QStringLiteral("Zadejte datum plnění")},
+         QStringLiteral("Zadejte datum plnění.")},
     };
     for (const auto& [call, message] : cases)
         ExpectRefusal(call, message);
@@ -301,7 +304,7 @@ void Test_tst_bookkeeping_db::headersAreChecked()
     ExpectRefusal([&] {
         xProcCall(QStringLiteral("pu_fa_edit"), {invoice, QString(), Null, QString(), day, day, day, Null, Null});
     }, QStringLiteral("Musíte zadat dodavatele/odběratele."));
-    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_pokladna_del"), {invoice}); }, QStringLiteral("jiné agendy"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_pokladna_del"), {invoice}); }, QStringLiteral("Doklad patří do jiné agendy."));
     QCOMPARE(first(QStringLiteral("pu_fa_detail"), {invoice}, QStringLiteral("ID_Kontakt")).toLongLong(), contact);
 }
 
@@ -315,7 +318,7 @@ void Test_tst_bookkeeping_db::numbersFollowTheSeries()
     QCOMPARE(cd(newCash(QStringLiteral("POKLADNAV"), day)), QStringLiteral("PV26-001"));
     QCOMPARE(cd(newCash(QStringLiteral("POKLADNAV"), day)), QStringLiteral("PV26-002"));
     // A refused document takes no number.
-    ExpectRefusal([&] { newCash(QStringLiteral("POKLADNAV"), QDate(Year + 1, 1, 1)); }, QStringLiteral("nepatří"));
+    ExpectRefusal([&] { newCash(QStringLiteral("POKLADNAV"), QDate(Year + 1, 1, 1)); }, QStringLiteral("Datum plnění 1.1.2027 nepatří do účetního roku 2026."));
     QCOMPARE(cd(newCash(QStringLiteral("POKLADNAV"), day)), QStringLiteral("PV26-003"));
     // Each series counts for itself.
     QCOMPARE(cd(newCash(QStringLiteral("POKLADNAP"), day)), QStringLiteral("PP26-001"));
@@ -372,7 +375,7 @@ void Test_tst_bookkeeping_db::oneCurrentStatementPerBook()
     // A statement in use stays.
     newBank(QStringLiteral("BANKAV"), day, statements[2]);
     QCOMPARE(first(QStringLiteral("PU_BANKA_VYPIS_CANDEL"), {statements[2]}, QStringLiteral("smazat")).toInt(), 0);
-    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_BANKA_VYPIS_DEL"), {statements[2]}); }, QStringLiteral("bankovní doklady"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_BANKA_VYPIS_DEL"), {statements[2]}); }, QStringLiteral("Výpis nelze smazat, jsou v něm zapsané bankovní doklady."));
     QCOMPARE(first(QStringLiteral("PU_BANKA_VYPIS_CANDEL"), {statements[1]}, QStringLiteral("smazat")).toInt(), 1);
     xProcCall(QStringLiteral("PU_BANKA_VYPIS_DEL"), {statements[1]});
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PU_BANKA_VYPIS where ID_Ucet = %1").arg(bank)), 2);
@@ -446,11 +449,11 @@ void Test_tst_bookkeeping_db::refusedPayments()
     newLine(invoice, QStringLiteral("518001"), QStringLiteral("321001"), crowns(100));
     const qint64 cash = newCash(QStringLiteral("POKLADNAV"), QDate(Year, 5, 2));
     const std::vector<std::pair<QVariantList, QString>> cases = {
-        {{invoice, cash, crowns(0)}, QStringLiteral("větší než nula")},
-        {{invoice, cash, money(-1)}, QStringLiteral("větší než nula")},
-        {{invoice, cash, Null}, QStringLiteral("větší než nula")},
-        {{invoice, invoice, crowns(10)}, QStringLiteral("sám sebe")},
-        {{invoice, Null, crowns(10)}, QStringLiteral("Zvolte")},
+        {{invoice, cash, crowns(0)}, QStringLiteral("Částka úhrady musí být větší než nula.")},
+        {{invoice, cash, money(-1)}, QStringLiteral("Částka úhrady musí být větší než nula.")},
+        {{invoice, cash, Null}, QStringLiteral("Částka úhrady musí být větší než nula.")},
+        {{invoice, invoice, crowns(10)}, QStringLiteral("Doklad nemůže hradit sám sebe.")},
+        {{invoice, Null, crowns(10)}, QStringLiteral("Zvolte hrazený a hradící doklad.")},
     };
     for (const auto& [args, message] : cases)
         ExpectRefusal([&] { xProcCall(QStringLiteral("pu_uhrada_new"), args); }, message);
@@ -483,8 +486,8 @@ void Test_tst_bookkeeping_db::grantShares()
     QCOMPARE(shares(line), (QStringList{QStringLiteral("Dotace kraje 2026=60,00/1"), QStringLiteral("Dotace města 2026=40,00/0")}));
 
     ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_EDIT"), {line, city, money(400001), 0}); },
-                  QStringLiteral("přesahují částku řádku"));
-    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {line, city, crowns(-1), 0}); }, QStringLiteral("záporná"));
+                  QStringLiteral("Částky hrazené z dotací (100.00 Kč) přesahují částku řádku (100.00 Kč)."));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_DENIK_DOTACE_NEW"), {line, city, crowns(-1), 0}); }, QStringLiteral("Částka hrazená z dotace nemůže být záporná."));
     QCOMPARE(shares(line), (QStringList{QStringLiteral("Dotace kraje 2026=60,00/1"), QStringLiteral("Dotace města 2026=40,00/0")}));
 
     xProcCall(QStringLiteral("PU_DENIK_DOTACE_DEL"), {line, region});
@@ -541,14 +544,14 @@ void Test_tst_bookkeeping_db::contactsAndEventsInUseAreKept()
     const qint64 doc = newCash(QStringLiteral("POKLADNAP"), QDate(Year, 10, 1), contact);
     QCOMPARE(first(QStringLiteral("PU_KONTAKT_CANDEL"), {contact}, QStringLiteral("SMAZAT")).toInt(), 0);
     QVERIFY(first(QStringLiteral("PU_KONTAKT_CANDEL"), {contact}, QStringLiteral("Duvod")).toString().contains(QStringLiteral("dokladech")));
-    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_kontakt_del"), {contact}); }, QStringLiteral("dokladech"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_kontakt_del"), {contact}); }, QStringLiteral("Kontakt nelze smazat, je uveden na účetních dokladech."));
 
     xSQLOpen(QStringLiteral("insert into AK_AKCE (DisplayName, Datum_Od) values ('Tábor', '2026-07-01')"), false);
     const qint64 event = QueryInt(QStringLiteral("select max(ID) from AK_AKCE"));
     QCOMPARE(first(QStringLiteral("AK_AKCE_CANDEL"), {event}, QStringLiteral("Lze")).toInt(), 1);
     newLine(doc, QStringLiteral("211001"), QStringLiteral("684001"), crowns(10), Null, event);
     QCOMPARE(first(QStringLiteral("AK_AKCE_CANDEL"), {event}, QStringLiteral("Lze")).toInt(), 0);
-    ExpectRefusal([&] { xProcCall(QStringLiteral("ak_akce_del"), {event}); }, QStringLiteral("účetního deníku"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("ak_akce_del"), {event}); }, QStringLiteral("Akci nelze smazat, jsou k ní zaúčtované řádky účetního deníku."));
 }
 
 void Test_tst_bookkeeping_db::bookBalanceCountsTheOpeningOnce()
@@ -744,7 +747,7 @@ void Test_tst_bookkeeping_db::refusalsOfTheSettingsAndLines_data()
     row("account: expense kind gone", "Druh vydání neexistuje.");
     row("account: edited after deletion", "Účet již v osnově není.");
     row("account: synthetic renumbered", "Syntetickému účtu nelze změnit analytickou část.");
-    row("account: book's account renumbered", "je účtem pokladny nebo bankovního účtu, jeho číslo nelze změnit.");
+    row("account: book's account renumbered", "Účet 221001 je účtem pokladny nebo bankovního účtu, jeho číslo nelze změnit.");
     row("account: deleted while posted", "Účet 501001 je použitý v účetním deníku.");
     row("account: book's account deleted", "Účet 221001 je účtem pokladny nebo bankovního účtu.");
     row("series: no agenda", "Zvolte agendu číselné řady.");

@@ -3,8 +3,11 @@
 // and grant shares, bank statements, invoice headers, corrections,
 // deletions, payments across years, opening balances, books, the chart,
 // series and renumbering, founding, closing and reopening years in any
-// order, grants),
-// each step issued as its window's calls in the window's transaction scope.
+// order, grants). New documents are saved by their detail windows, lines
+// typed into the line editor; payments are chosen and added in the payment
+// window; line corrections and opening balances go through their windows
+// too; the other steps are issued as their windows' calls in the window's
+// transaction scope.
 // After every step the books must hold together:
 //   - every line posts to accounts of its document's year, within the year;
 //   - the trial balance of the current year is zero;
@@ -15,10 +18,14 @@
 //   - each grant's drawing and income equal its shares, which stay with the
 //     grant's year and within their lines' amounts;
 //   - no step ends in an engine error, only in a refusal of severity 3 with
-//     a Czech message.
+//     a Czech message;
+//   - the run did work: every kind of step was done at least once, and
+//     fewer steps were refused than done (a run where everything is refused
+//     proves nothing).
 // On a failure the seed and the shortest failing sequence are printed (steps
 // are removed while the failure stays, each try replayed on a fresh copy of
-// the template). ZUNO_SEQ_SEED and ZUNO_SEQ_STEPS choose another run,
+// the template); the shortening stops in time for that within the test's
+// time limit (QTEST_FUNCTION_TIMEOUT, else five minutes). ZUNO_SEQ_SEED and ZUNO_SEQ_STEPS choose another run,
 // ZUNO_SEQ_TRACE=1 writes every step to stderr; `make test-sequence` runs
 // many more steps.
 
@@ -27,8 +34,13 @@
 #include "bookkeeping/SDenikPolozky.h"
 #include "bookkeeping/SUcet.h"
 #include "bookkeeping/SZauctovani.h"
+#include "bookkeeping/fBankaDetail.h"
 #include "bookkeeping/fDenikEdit.h"
+#include "bookkeeping/fFADetail.h"
+#include "bookkeeping/fIntDokladDetail.h"
 #include "bookkeeping/fPocatek.h"
+#include "bookkeeping/fPokladnaDetail.h"
+#include "bookkeeping/fUhradaVyber.h"
 #include "bookkeeping/uDenik.h"
 #include "bookkeeping/uPU.h"
 #include "core/Money.h"
@@ -36,9 +48,14 @@
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
+#include "ui/SComboBox.h"
+#include "ui/SCurrencyEdit.h"
+#include "ui/SListViewDB.h"
 #include "ui/uModules.h"
 
+#include <QDateEdit>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -46,6 +63,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 
 void RegisterModule_addressbook(TModules& modules);
@@ -92,7 +110,7 @@ const char* const kindNames[KindCount] = {"nový doklad",   "oprava řádku v de
                                           "nový výpis",    "smazání výpisu",        "úprava hlavičky faktury"};
 
 // How often a treasurer does each.
-const int kindWeights[KindCount] = {24, 8, 5, 4, 3, 6, 2, 4, 3, 1, 2, 2, 2, 3, 6, 4, 5, 2, 2, 1, 2, 2, 1, 1, 2, 1, 3};
+const int kindWeights[KindCount] = {24, 8, 5, 4, 3, 6, 2, 4, 3, 1, 2, 2, 2, 3, 3, 3, 5, 2, 2, 1, 2, 2, 1, 1, 2, 1, 3};
 
 struct Step
 {
@@ -294,6 +312,9 @@ private:
     qint64 m_spent[KindCount + 1] = {}; // milliseconds per kind of step, the checks last
     int m_done[KindCount] = {};
     int m_counts[4] = {}; // done, refused, skipped, engine error
+    int m_outcomesOf[KindCount][4] = {}; // the same per kind of step, of every play
+    QElapsedTimer m_testClock; // since the test function began
+    qint64 m_deadline = 0;     // a play gives up (-2) past this on the test clock; 0 never
     QVector<Outcome> m_outcomes; // of each step of the last play
     const bool m_trace = qEnvironmentVariableIsSet("ZUNO_SEQ_TRACE"); // every step on stderr
     std::map<qint64, QString> m_closedSums; // closed year -> checksum of its books
@@ -335,8 +356,9 @@ StepResult TestBookkeepingSequence::run(const Step& s)
     }
 }
 
-// A document window of the current year: the header, then its lines with
-// their grant shares, in one transaction.
+// A document window of the current year: its header filled, its lines
+// typed into the line editor (their grant shares as the grant split leaves
+// them), then "Uložit", which checks and stores it all in one transaction.
 StepResult TestBookkeepingSequence::newDocument(const Step& s)
 {
     static const char* const agendas[] = {"POKLADNAP", "POKLADNAV", "BANKAP", "BANKAV", "FAV", "FAP", "INTDOKLAD"};
@@ -348,55 +370,81 @@ StepResult TestBookkeepingSequence::newDocument(const Step& s)
     if (series == 0)
         return {Outcome::Skipped, QStringLiteral("bez řady ") + agenda};
     const bool cash = agenda.startsWith(QLatin1String("POKLADNA"));
+    const bool bank = agenda.startsWith(QLatin1String("BANKA"));
+    const bool invoice = agenda.startsWith(QLatin1String("FA"));
     const qint64 book = pickId(QStringLiteral("select ID from PU_UCET where Typ = '%1' order by ID").arg(cash ? 'P' : 'B'), s.r[1] >> 8);
     const QDate day = dayIn(year, s.r[2]);
     const int lines = 1 + int(s.r[3] % 3);
     QString text = QStringLiteral("%1 %2, %3 řádky").arg(agenda, day.toString(QStringLiteral("d.M.yyyy"))).arg(lines);
 
-    TTransactionScope tx;
-    qint64 doc = 0;
-    auto header = [&](const QString& proc, const QVariantList& args) {
-        auto q = xProcCall(proc, args, {}, true);
-        doc = q->Fetch() ? q->GetInteger(QStringLiteral("ID_Doklad")) : 0;
-    };
+    std::unique_ptr<TfrmDokladDetail> w;
     if (cash)
-        header(QStringLiteral("pu_pokladna_new"), {series, QStringLiteral("Pokladna"), book, day, day, Null});
-    else if (agenda.startsWith(QLatin1String("BANKA"))) {
+        w = std::make_unique<TfrmPokladnaDetail>();
+    else if (bank)
+        w = std::make_unique<TfrmBankaDetail>();
+    else if (invoice)
+        w = std::make_unique<TfrmFADetail>();
+    else
+        w = std::make_unique<TfrmIntDokladDetail>();
+    if (!w->PrepareDoklad(0, 0, agenda))
+        return {Outcome::Skipped, text + QStringLiteral(", okno se neotevřelo: ") + lastShown()};
+    if (!w->findChild<TSComboBox*>(QStringLiteral("cmbRada"))->SelectID(series))
+        return {Outcome::Skipped, text + QStringLiteral(", řada %1 není nabídnuta").arg(series)};
+    if (auto* books = w->findChild<TSComboBox*>(QStringLiteral("cmbUcet")); books && book != 0 && (cash || bank || invoice))
+        books->SelectID(book);
+    for (const char* name : {"dtmVystaveni", "dtmPlneni"})
+        if (auto* date = w->findChild<QDateEdit*>(QString::fromLatin1(name)))
+            date->setDate(day);
+    w->findChild<QLineEdit*>(QStringLiteral("txtPopis"))->setText(QStringLiteral("Doklad %1").arg(s.r[4] % 1000));
+    if (bank || invoice)
+        w->findChild<QLineEdit*>(QStringLiteral("txtVS"))->setText(QStringLiteral("7%1").arg(s.r[4] % 50));
+    if (invoice)
+        w->findChild<QWidget*>(QStringLiteral("fKontakt"))->setProperty("ContactID", m_partner);
+    if (bank) {
         // Mostly into a statement of its book, when the book has one.
         const qint64 statement =
             s.r[5] % 4 == 0 ? 0 : pickId(QStringLiteral("select ID from PU_BANKA_VYPIS where ID_Ucet = %1 order by ID").arg(book), s.r[5] >> 2);
-        header(QStringLiteral("pu_banka_new"), {series, QStringLiteral("Banka"), book, QStringLiteral("7%1").arg(s.r[4] % 50), day, day, Null,
-                                                statement ? QVariant(statement) : Null});
-        if (statement)
+        auto* statements = w->findChild<TSComboBox*>(QStringLiteral("cmbBankVypis"));
+        if (statement && statements->SelectID(statement))
             text += QStringLiteral(", výpis %1").arg(statement);
     }
-    else if (agenda.startsWith(QLatin1String("FA")))
-        header(QStringLiteral("pu_fa_new"), {series, QStringLiteral("Faktura"), book, QStringLiteral("7%1").arg(s.r[4] % 50), day, day.addDays(14),
-                                             day, m_partner, Null});
-    else
-        header(QStringLiteral("pu_doklad_new"), {series, QStringLiteral("Interní"), day, day, QString()});
+    TSDenikPolozky* p = w->Polozky();
+    TSZauctovani* e = w->Zauctovani();
     for (int i = 0; i < lines; ++i) {
         const quint32 r = s.r[4] * 2654435761U + quint32(i) * 40503U + s.r[5];
-        TDenikPolozka line(agenda);
-        if (!accountPair(year, r, line.MD, line.D))
+        TUcet md, d;
+        if (!accountPair(year, r, md, d))
             return {Outcome::Skipped, text + QStringLiteral(", osnova bez účtů")};
-        line.Castka = amountOf(r >> 3);
-        line.Datum = day;
-        line.Popis = QStringLiteral("Řádek %1").arg(i + 1);
-        // Shares of the offered grants: mostly none, sometimes part of the
-        // amount, rarely more than it (the database refuses that).
-        for (TDenikDotace& d : line.Dotace) {
-            const quint32 g = (r >> 11) + quint32(d.ID_Dotace.toLongLong());
-            if (g % 3 == 0 && line.Castka.units() > 0)
-                d.Castka = Money::fromUnits(line.Castka.units() / qint64(1 + g % 4));
+        const Money amount = amountOf(r >> 3);
+        if (i > 0 || !p->NewLinePending)
+            button(*w, "cmdNovaPolozka")->click();
+        e->MD()->SetUcet(md);
+        e->D()->SetUcet(d);
+        e->SetCastka(amount);
+        e->SetPopis(QStringLiteral("Řádek %1").arg(i + 1));
+        text += QStringLiteral("; %1/%2 %3").arg(md.Ucet, d.Ucet, amount.toText());
+        button(*w, "cmdUlozitPolozku")->click();
+        if (const QString shown = lastShown(); !shown.isEmpty())
+            return {Outcome::Refused, text + QStringLiteral(" odmítnuto: ") + shown};
+        // Shares of the offered grants, as the grant split leaves them:
+        // mostly none, sometimes part of the amount, rarely more than it
+        // (the database refuses that).
+        TDenikPolozka* line = p->BoundLine() ? p->BoundLine() : p->Polozky().back().get();
+        if (line->Dotace.isEmpty())
+            line->LoadDotace();
+        for (TDenikDotace& share : line->Dotace) {
+            const quint32 g = (r >> 11) + quint32(share.ID_Dotace.toLongLong());
+            if (g % 3 == 0 && amount.units() > 0)
+                share.Castka = Money::fromUnits(amount.units() / qint64(1 + g % 4));
             else if (g % 41 == 0)
-                d.Castka = line.Castka + Money::fromCrowns(1);
+                share.Castka = amount + Money::fromCrowns(1);
         }
-        text += QStringLiteral("; %1/%2 %3").arg(line.MD.Ucet, line.D.Ucet, line.Castka.toText());
-        line.Save(doc);
     }
-    tx.Commit();
-    return {Outcome::Done, text};
+    w->Ulozit();
+    if (w->ID > 0)
+        return {Outcome::Done, text + QStringLiteral(" -> doklad %1").arg(w->ID)};
+    const QString shown = lastShown();
+    return {shown.isEmpty() ? Outcome::Skipped : Outcome::Refused, text + QStringLiteral(" odmítnuto: ") + shown};
 }
 
 // "Opravit" in the journal: the line's window, a new amount and sometimes
@@ -510,8 +558,8 @@ StepResult TestBookkeepingSequence::redateDocument(const Step& s)
     return {Outcome::Done, QStringLiteral("doklad %1 na %2").arg(doc).arg(day.toString(QStringLiteral("d.M.yyyy")))};
 }
 
-// A payment window: an invoice of any year paid by a cash or bank document
-// of any year.
+// The payment window of an invoice of any year: the paying cash or bank
+// document chosen among every year's, the amount typed, "Přidat".
 StepResult TestBookkeepingSequence::pay(const Step& s)
 {
     const bool issued = s.r[0] % 2 == 0;
@@ -522,8 +570,27 @@ StepResult TestBookkeepingSequence::pay(const Step& s)
     if (invoice == 0 || payer == 0)
         return {Outcome::Skipped, QStringLiteral("není co platit")};
     const Money amount = amountOf(s.r[3]);
-    xProcCall(QStringLiteral("pu_uhrada_new"), {invoice, payer, money(amount)});
-    return {Outcome::Done, QStringLiteral("faktura %1 dokladem %2, %3").arg(invoice).arg(payer).arg(amount.toText())};
+    const QString text = QStringLiteral("faktura %1 dokladem %2, %3").arg(invoice).arg(payer).arg(amount.toText());
+    QString agenda;
+    {
+        auto q = xSQLOpen(QStringLiteral("select ID_Agenda from PU_DOKLAD where ID = %1").arg(payer), true);
+        agenda = q->Fetch() ? q->GetText(0) : QString();
+    }
+    TfrmUhradaVyber w;
+    w.Prepare(invoice, QString(), QString());
+    w.findChild<TSComboBox*>(QStringLiteral("cmbRok"))->setCurrentIndex(0); // every year
+    w.findChild<QLineEdit*>(QStringLiteral("txtVS"))->clear();
+    if (!w.findChild<TSComboBox*>(QStringLiteral("cmbAgenda"))->SelectID(agenda))
+        return {Outcome::Skipped, text + QStringLiteral(", agenda ") + agenda + QStringLiteral(" není nabídnuta")};
+    w.Vyhledat();
+    // A closed year's or a locked document is not offered.
+    if (!w.findChild<TSListViewDB*>(QStringLiteral("lstDoklad"))->SelectID(payer))
+        return {Outcome::Skipped, text + QStringLiteral(", doklad není nabídnut")};
+    w.findChild<TSCurrencyEdit*>(QStringLiteral("txtCastka"))->SetValue(amount);
+    if (w.Pridat())
+        return {Outcome::Done, text};
+    const QString shown = lastShown();
+    return {shown.isEmpty() ? Outcome::Skipped : Outcome::Refused, text + QStringLiteral(" odmítnuto: ") + shown};
 }
 
 StepResult TestBookkeepingSequence::unpay(const Step& s)
@@ -701,7 +768,7 @@ StepResult TestBookkeepingSequence::other(const Step& s)
         const qint64 last = QueryInt(QStringLiteral("select max(ID) from PU_ROK"));
         const bool before = s.r[0] % 3 == 0;
         const qint64 y = before ? first - 1 : last + 1;
-        if (y < 2019 || y > 2032)
+        if (y < 2019 || y > 2045)
             return {Outcome::Skipped, QStringLiteral("dost roků")};
         const qint64 source = before ? first : last;
         if (s.r[1] % 6 == 0)
@@ -710,19 +777,72 @@ StepResult TestBookkeepingSequence::other(const Step& s)
             xProcCall(QStringLiteral("pu_rok_new"), {y, source, QStringLiteral("rok"), Null});
         return {Outcome::Done, QStringLiteral("%1 podle %2").arg(y).arg(s.r[1] % 6 == 0 ? QStringLiteral("prázdné osnovy") : QString::number(source))};
     }
-    case CloseYear:
-        if (year == 0)
+    case CloseYear: {
+        // Years close in order: mostly the earliest open one, which may
+        // close; now and then the current one, which is refused while a
+        // year before it is open.
+        QString text;
+        // Years close in order, and one stays open: mostly the earliest
+        // open year while a later one is open too; now and then the
+        // current one, which is refused while a year before it is open.
+        const qint64 earliest = QueryInt(QStringLiteral("select min(ID) from PU_ROK where Zamek = 0"));
+        const bool laterOpen = QueryInt(QStringLiteral("select count(*) from PU_ROK where Zamek = 0 and ID > %1").arg(earliest)) > 0;
+        const qint64 y = s.r[0] % 4 != 0 && laterOpen ? earliest : year;
+        if (y == 0)
             return {Outcome::Skipped, QStringLiteral("žádný rok")};
-        xProcCall(QStringLiteral("pu_zaverka"), {year, 1});
-        return {Outcome::Done, QString::number(year)};
-    case ReopenYear:
-        if (year == 0 || QueryInt(QStringLiteral("select Zamek from PU_ROK where ID = %1").arg(year)) != 1)
+        // Before the last open year closes the next one is founded, as at a
+        // year's end: the books always keep an open year.
+        if (y == earliest && !laterOpen) {
+            const qint64 last = QueryInt(QStringLiteral("select max(ID) from PU_ROK"));
+            if (last + 1 > 2045)
+                return {Outcome::Skipped, QStringLiteral("rok %1 je poslední otevřený").arg(y)};
+            xProcCall(QStringLiteral("pu_rok_new"), {last + 1, last, QStringLiteral("rok"), Null});
+            text = QStringLiteral("založen rok %1, ").arg(last + 1);
+        }
+        text += QString::number(y);
+        // Mostly the treasurer first does what the refusal asks: the next
+        // year's typed opening balances go (a book's posted one by "Smazat
+        // poč stav", the others in the opening balances), as its closing
+        // balances will be the opening ones.
+        if (s.r[1] % 4 != 0) {
+            const QString opening = QStringLiteral("select l.ID from PU_DENIK l join PU_DOKLAD k on k.ID = l.ID_Doklad"
+                                                   " where k.ID_Rok = %1 and k.ID_Agenda = 'POCATEK' and l.Prevod = 0")
+                                        .arg(y + 1);
+            const QList<qint64> books =
+                ids(QStringLiteral("select u.ID from PU_UCET u where u.ID_Denik in (%1) order by u.ID").arg(opening));
+            for (const qint64 book : books)
+                xProcCall(QStringLiteral("PU_UCET_POCATEK_DEL"), {book});
+            const QList<qint64> lines = ids(opening + QStringLiteral(" order by l.ID"));
+            for (const qint64 line : lines)
+                xProcCall(QStringLiteral("PU_DENIK_DEL"), {line});
+            if (!books.isEmpty() || !lines.isEmpty())
+                text += QStringLiteral(" (smazáno %1 počátečních stavů knih a %2 řádků roku %3)").arg(books.size()).arg(lines.size()).arg(y + 1);
+        }
+        xProcCall(QStringLiteral("pu_zaverka"), {y, 1});
+        // The work goes on in the next year.
+        if (y == year && QueryInt(QStringLiteral("select count(*) from PU_ROK where ID = %1").arg(y + 1)) == 1) {
+            xProcCall(QStringLiteral("PU_ROK_EDIT"), {y + 1, 1});
+            text += QStringLiteral(", aktuální rok %1").arg(y + 1);
+        }
+        return {Outcome::Done, text};
+    }
+    case ReopenYear: {
+        // The last closed year chosen in the years' window, then "Zrušit
+        // závěrku" (which works on the current year); now and then the
+        // current year as it is.
+        const qint64 closed = s.r[0] % 4 != 0 ? QueryInt(QStringLiteral("select max(ID) from PU_ROK where Zamek = 1")) : year;
+        if (closed == 0 || QueryInt(QStringLiteral("select Zamek from PU_ROK where ID = %1").arg(closed)) != 1)
             return {Outcome::Skipped, QStringLiteral("rok není uzavřen")};
+        if (closed != year)
+            xProcCall(QStringLiteral("PU_ROK_EDIT"), {closed, 1});
         xProcCall(QStringLiteral("pu_zaverka_del"));
-        return {Outcome::Done, QString::number(year)};
+        return {Outcome::Done, QString::number(closed)};
+    }
     case MakeCurrent: {
-        // Mostly an open year, where there is work to do.
-        qint64 y = s.r[1] % 3 != 0 ? pickId(QStringLiteral("select ID from PU_ROK where Zamek = 0 order by ID"), s.r[0]) : 0;
+        // Mostly the last open year, where the work is, else another open one.
+        qint64 y = s.r[1] % 5 == 0 ? 0
+                   : s.r[1] % 5 < 3 ? QueryInt(QStringLiteral("select max(ID) from PU_ROK where Zamek = 0"))
+                                    : pickId(QStringLiteral("select ID from PU_ROK where Zamek = 0 order by ID"), s.r[0]);
         if (y == 0)
             y = pickId(QStringLiteral("select ID from PU_ROK order by ID"), s.r[0]);
         xProcCall(QStringLiteral("PU_ROK_EDIT"), {y, 1});
@@ -793,7 +913,9 @@ StepResult TestBookkeepingSequence::other(const Step& s)
         // it may go; the latest year left becomes current when none is.
         if (QueryInt(QStringLiteral("select count(*) from PU_ROK")) < 2)
             return {Outcome::Skipped, QStringLiteral("jediný rok")};
-        const qint64 y = pickId(QStringLiteral("select ID from PU_ROK order by ID"), s.r[0]);
+        // Mostly the last year, the one founded by mistake.
+        const qint64 y = s.r[1] % 3 != 0 ? QueryInt(QStringLiteral("select max(ID) from PU_ROK"))
+                                         : pickId(QStringLiteral("select ID from PU_ROK order by ID"), s.r[0]);
         auto q = xProcCall(QStringLiteral("PU_ROK_CANDEL"), {y}, {}, true);
         if (!q->Fetch() || q->GetInteger(QStringLiteral("smazat")) != 1)
             return {Outcome::Skipped, QStringLiteral("rok %1 smazat nelze").arg(y)};
@@ -1006,11 +1128,14 @@ int TestBookkeepingSequence::play(const QVector<Step>& steps, QString& what, QSt
     QElapsedTimer clock;
     m_outcomes.clear();
     for (int i = 0; i < steps.size(); ++i) {
+        if (m_deadline > 0 && m_testClock.elapsed() > m_deadline)
+            return -2;
         clock.start();
         const StepResult r = runGuarded(steps[i]);
         m_spent[steps[i].kind] += clock.restart();
         ++m_done[steps[i].kind];
         ++m_counts[int(r.outcome)];
+        ++m_outcomesOf[steps[i].kind][int(r.outcome)];
         m_outcomes << r.outcome;
         if (m_trace)
             std::fprintf(stderr, "%d. %s\n", i + 1, qPrintable(r.text));
@@ -1040,11 +1165,11 @@ int TestBookkeepingSequence::play(const QVector<Step>& steps, QString& what, QSt
 }
 
 // Removes steps while the same failure stays: first every step that was
-// refused or had nothing to do, then chunks, halving, down to single steps.
+// refused or had nothing to do, then chunks, halving, down to single steps,
+// until m_deadline (a try cut short by it counts as not failing).
 QVector<Step> TestBookkeepingSequence::shrink(QVector<Step> steps, const QString& what)
 {
-    QElapsedTimer budget;
-    budget.start();
+    const auto inTime = [this] { return m_testClock.elapsed() < m_deadline; };
     {
         const QVector<Outcome> outcomes = m_outcomes;
         QVector<Step> done;
@@ -1056,10 +1181,8 @@ QVector<Step> TestBookkeepingSequence::shrink(QVector<Step> steps, const QString
         if (failed >= 0 && again == what)
             steps = done.mid(0, failed + 1);
     }
-    const qint64 limit = qEnvironmentVariableIntValue("ZUNO_SEQ_SHRINK_SECONDS") > 0 ? qEnvironmentVariableIntValue("ZUNO_SEQ_SHRINK_SECONDS") * 1000LL
-                                                                                     : 120000LL;
-    for (int chunk = std::max(1, int(steps.size()) / 2); chunk >= 1; chunk /= 2) {
-        for (int at = int(steps.size()) - chunk; at >= 0 && budget.elapsed() < limit; at -= chunk) {
+    for (int chunk = std::max(1, int(steps.size()) / 2); chunk >= 1 && inTime(); chunk /= 2) {
+        for (int at = int(steps.size()) - chunk; at >= 0 && inTime(); at -= chunk) {
             QVector<Step> fewer = steps;
             fewer.remove(at, chunk);
             QString again;
@@ -1068,7 +1191,7 @@ QVector<Step> TestBookkeepingSequence::shrink(QVector<Step> steps, const QString
                 steps = fewer.mid(0, failed + 1);
             at = std::min(at, int(steps.size()));
         }
-        if (chunk == 1 || budget.elapsed() >= limit)
+        if (chunk == 1)
             break;
     }
     return steps;
@@ -1076,6 +1199,8 @@ QVector<Step> TestBookkeepingSequence::shrink(QVector<Step> steps, const QString
 
 void TestBookkeepingSequence::randomSequences()
 {
+    m_testClock.start();
+    m_deadline = 0;
     const quint64 seed = qEnvironmentVariableIsSet("ZUNO_SEQ_SEED") ? qEnvironmentVariable("ZUNO_SEQ_SEED").toULongLong() : 20261213ULL;
     // In server mode every commit waits for the disk and the network: fewer
     // steps keep the run within its time.
@@ -1093,14 +1218,42 @@ void TestBookkeepingSequence::randomSequences()
           double(failed < 0 ? count : failed + 1) / std::max(seconds, 0.001));
     QStringList spent;
     for (int k = 0; k < KindCount; ++k)
-        spent << QStringLiteral("%1 %2× %3 ms").arg(QString::fromUtf8(kindNames[k])).arg(m_done[k]).arg(m_spent[k]);
+        spent << QStringLiteral("%1 %2× (provedeno %3, odmítnuto %4) %5 ms")
+                     .arg(QString::fromUtf8(kindNames[k]))
+                     .arg(m_done[k])
+                     .arg(m_outcomesOf[k][int(Outcome::Done)])
+                     .arg(m_outcomesOf[k][int(Outcome::Refused)])
+                     .arg(m_spent[k]);
     spent << QStringLiteral("kontroly %1 ms").arg(m_spent[KindCount]);
     spent << QStringLiteral("provedeno %1, odmítnuto %2, vynecháno %3").arg(m_counts[0]).arg(m_counts[1]).arg(m_counts[2]);
     qInfo("%s", qPrintable(spent.join(QStringLiteral("; "))));
-    if (failed < 0)
+    if (failed < 0) {
+        // The run must have done something: every kind of step at least
+        // once (a long enough run), and fewer steps refused than done.
+        QStringList never;
+        for (int k = 0; k < KindCount; ++k)
+            if (m_outcomesOf[k][int(Outcome::Done)] == 0)
+                never << QStringLiteral("%1 (odmítnuto %2×, vynecháno %3×)")
+                             .arg(QString::fromUtf8(kindNames[k]))
+                             .arg(m_outcomesOf[k][int(Outcome::Refused)])
+                             .arg(m_outcomesOf[k][int(Outcome::Skipped)]);
+        if (count >= 1000)
+            QVERIFY2(never.isEmpty(), qPrintable(QStringLiteral("seed %1: nikdy neprovedeno: %2").arg(seed).arg(never.join(QStringLiteral(", ")))));
+        QVERIFY2(m_counts[int(Outcome::Refused)] < m_counts[int(Outcome::Done)],
+                 qPrintable(QStringLiteral("seed %1: odmítnuto %2 kroků, provedeno jen %3").arg(seed).arg(m_counts[1]).arg(m_counts[0])));
         return;
+    }
 
+    // The shortening ends in time for the last replay and the report within
+    // the test's limit (and within ZUNO_SEQ_SHRINK_SECONDS, two minutes
+    // unless given).
+    const qint64 limit = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") > 0 ? qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") : 300000;
+    const qint64 shrinkFor = qEnvironmentVariableIntValue("ZUNO_SEQ_SHRINK_SECONDS") > 0 ? qEnvironmentVariableIntValue("ZUNO_SEQ_SHRINK_SECONDS") * 1000LL
+                                                                                        : 120000LL;
+    const qint64 replay = timer.elapsed() + 15000; // the last replay takes at most what the run took
+    m_deadline = std::max<qint64>(1, std::min(m_testClock.elapsed() + shrinkFor, limit * 9 / 10 - replay));
     const QVector<Step> shortest = shrink(steps.mid(0, failed + 1), what);
+    m_deadline = 0;
     QStringList log;
     QString again;
     play(shortest, again, &log, true);

@@ -226,7 +226,7 @@ void Test_tst_bookkeeping_years_db::chartTypesAndDuplicates()
         QCOMPARE(first(QStringLiteral("pu_osnova_all"), {id, QString(), Null, Null}, QStringLiteral("Aktivni")).toInt(), c.stored);
     }
     ExpectRefusal([] { xProcCall(QStringLiteral("PU_OSNOVA_NEW"), {synt(QStringLiteral("501")), QStringLiteral("10"), Null, Null, Null, Year, 0, Null}, {}, true); },
-                  QStringLiteral("3 znaky"));
+                  QStringLiteral("Délka analytického účtu musí být 3 znaky."));
     // The database refuses a duplicate even when written past the procedures:
     // its unique key, not a failure of the statement itself.
     try {
@@ -249,10 +249,10 @@ void Test_tst_bookkeeping_years_db::chartTypesAndDuplicates()
     ExpectRefusal([&] { xProcCall(QStringLiteral("pu_osnova_edit"), {cost, QStringLiteral("100"), 1, QString(), 0, 0, Null}); },
                   QStringLiteral("Analytický účet 501100 již v osnově existuje."));
     ExpectRefusal([&] { xProcCall(QStringLiteral("pu_osnova_edit"), {cost, QStringLiteral("000"), 1, QString(), 0, 0, Null}); },
-                  QStringLiteral("\"000\""));
+                  QStringLiteral("Analytický účet se nesmí jmenovat \"000\"."));
     // The bank book posts to 221001: its number stays.
     ExpectRefusal([] { xProcCall(QStringLiteral("pu_osnova_edit"), {account(QStringLiteral("221001"), Year), QStringLiteral("002"), 1, QString(), 0, 0, Null}); },
-                  QStringLiteral("bankovního účtu"));
+                  QStringLiteral("Účet 221001 je účtem pokladny nebo bankovního účtu, jeho číslo nelze změnit."));
 
     // Deleting: a used account is kept, an unused one goes; a synthetic
     // account a line uses asks before getting analytic accounts.
@@ -268,7 +268,7 @@ void Test_tst_bookkeeping_years_db::chartTypesAndDuplicates()
     QCOMPARE(candel(account(QStringLiteral("518000"), Year)), QStringLiteral("00"));
     QCOMPARE(candel(account(QStringLiteral("602000"), Year)), QStringLiteral("11"));
     QCOMPARE(candel(account(QStringLiteral("221001"), Year)), QStringLiteral("01")); // a book's account
-    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_OSNOVA_DEL"), {cost}); }, QStringLiteral("deníku"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PU_OSNOVA_DEL"), {cost}); }, QStringLiteral("Účet 501001 je použitý v účetním deníku."));
     xProcCall(QStringLiteral("PU_OSNOVA_DEL"), {account(QStringLiteral("602100"), Year)});
     QCOMPARE(account(QStringLiteral("602100"), Year), qint64(0));
 
@@ -307,7 +307,7 @@ void Test_tst_bookkeeping_years_db::closedYearRefusesEveryChange()
     newLine(selectId(QStringLiteral("PU_DOKLAD_POCATEK"), {}), QStringLiteral("221001"), QStringLiteral("701000"), crowns(500), Year,
             QDate(Year, 1, 1));
 
-    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka_del")); }, QStringLiteral("není po závěrce"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka_del")); }, QStringLiteral("Rok 2026 není po závěrce."));
     xProcCall(QStringLiteral("pu_zaverka"), {Year, 1});
     QCOMPARE(first(QStringLiteral("pu_rok_zaverka"), {Year}, QStringLiteral("zaverka")).toInt(), 1);
     const auto bs = balanceSheet(Year);
@@ -392,7 +392,7 @@ void Test_tst_bookkeeping_years_db::yearsAreFoundedCopiedAndDeleted()
 
     xProcCall(QStringLiteral("TEST_PU_ZALOZ"), {Year});
     ExpectRefusal([] { xProcCall(QStringLiteral("pu_rok_new"), {Year, Null, QString(), Null}); }, QStringLiteral("Rok 2026 již existuje."));
-    ExpectRefusal([] { xProcCall(QStringLiteral("pu_rok_new"), {2027, 2015, QStringLiteral("rok"), Null}); }, QStringLiteral("2015"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_rok_new"), {2027, 2015, QStringLiteral("rok"), Null}); }, QStringLiteral("Rok 2015, z něhož se má převzít osnova, neexistuje."));
 
     const qint64 doc = newDoc(QStringLiteral("POKLADNAP"), QDate(Year, 5, 1), 0);
     newLine(doc, QStringLiteral("211001"), QStringLiteral("684001"), crowns(700), Year);
@@ -444,7 +444,7 @@ void Test_tst_bookkeeping_years_db::yearsAreFoundedCopiedAndDeleted()
 
     // A year with documents stays; deleting the current year hands the mark on.
     QCOMPARE(first(QStringLiteral("PU_ROK_CANDEL"), {Year}, QStringLiteral("smazat")).toInt(), 0);
-    ExpectRefusal([] { xProcCall(QStringLiteral("PU_ROK_DEL"), {Year}); }, QStringLiteral("doklady"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("PU_ROK_DEL"), {Year}); }, QStringLiteral("Rok 2026 obsahuje doklady, nelze jej smazat."));
     QCOMPARE(first(QStringLiteral("PU_ROK_CANDEL"), {2027}, QStringLiteral("smazat")).toInt(), 1);
     xProcCall(QStringLiteral("PU_ROK_DEL"), {2027});
     QCOMPARE(first(QStringLiteral("PU_ROK_AKTUALNI"), {}, QStringLiteral("Rok")).toInt(), 2030);
@@ -490,7 +490,7 @@ void Test_tst_bookkeeping_years_db::renumberingFollowsTheDates()
     const Case cases[] = {
         {QString(), false, "Formát dokladu nemůže být prázdný."},
         {QStringLiteral("   "), false, "Formát dokladu nemůže být prázdný."},
-        {QStringLiteral("N{YYYY}/{CC}"), true, "očíslovala"},
+        {QStringLiteral("N{YYYY}/{CC}"), true, "Číselná řada již očíslovala doklad, její formát nelze změnit."},
     };
     for (const Case& c : cases)
         ExpectRefusal([&] { xProcCall(QStringLiteral("PU_RADA_EDIT"), {c.used ? rada : fresh, c.format}); }, QString::fromUtf8(c.message));
@@ -498,7 +498,7 @@ void Test_tst_bookkeeping_years_db::renumberingFollowsTheDates()
     const qint64 numbered = selectId(QStringLiteral("pu_pokladna_new"),
                                      {fresh, QStringLiteral("X"), book(QStringLiteral("P")), QDate(Year, 1, 2), QDate(Year, 1, 2), Null});
     QCOMPARE(first(QStringLiteral("pu_doklad_detail"), {numbered}, QStringLiteral("CD")).toString(), QStringLiteral("N2026/01"));
-    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_rada_del"), {rada}); }, QStringLiteral("očíslovala"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("pu_rada_del"), {rada}); }, QStringLiteral("Číselná řada již očíslovala doklad, nelze ji smazat."));
     const qint64 empty = selectId(QStringLiteral("pu_rada_new"), {QStringLiteral("FAV"), QStringLiteral("Prázdná"), QStringLiteral("{CCC}"), Year},
                                   QStringLiteral("ID"));
     xProcCall(QStringLiteral("pu_rada_del"), {empty});
@@ -671,9 +671,9 @@ void Test_tst_bookkeeping_years_db::preAssignments()
         {"POKLADNAV", "518001", "211001", ""},
         {"BANKAV", "518001", "211001", ""}, // the same pair in another agenda
         {"POKLADNAV", "518001", "211001", "Účty jsou v této agendě použity v předkontaci: Předkontace."},
-        {"POKLADNAV", "518001", "518001", "různé"},
-        {"POKLADNAV", "5180", "211001", "šest číslic"},
-        {"XYZ", "518001", "211001", "agendu"},
+        {"POKLADNAV", "518001", "518001", "Účet MD a účet D předkontace musí být různé."},
+        {"POKLADNAV", "5180", "211001", "Účet MD musí mít šest číslic."},
+        {"XYZ", "518001", "211001", "Zvolte agendu předkontace."},
     };
     for (const Case& c : cases) {
         if (*c.message == 0)
@@ -688,7 +688,7 @@ void Test_tst_bookkeeping_years_db::preAssignments()
     ExpectRefusal([&] {
         xProcCall(QStringLiteral("pu_predkontace_edit"), {id, QStringLiteral("POKLADNAV"), QStringLiteral("X"), QStringLiteral("518001"),
                                                           QStringLiteral("211001")});
-    }, QStringLiteral("Účty jsou v této agendě použity"));
+    }, QStringLiteral("Účty jsou v této agendě použity v předkontaci: Předkontace."));
 
     // An account missing from the current year's chart is marked.
     make("INTDOKLAD", "549100", "211001");
@@ -933,7 +933,7 @@ void Test_tst_bookkeeping_years_db::randomYearsKeepTheInvariants()
     xProcCall(QStringLiteral("pu_zaverka_del"));
     documents(2025, 20);
     xProcCall(QStringLiteral("pu_zaverka"), {2025, 1});
-    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka"), {2025, 1}); }, QStringLiteral("po závěrce"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka"), {2025, 1}); }, QStringLiteral("Rok 2025 je již po závěrce."));
     checkYear(2025, 2026);
     if (QTest::currentTestFailed())
         return;
@@ -946,7 +946,7 @@ void Test_tst_bookkeeping_years_db::randomYearsKeepTheInvariants()
     xProcCall(QStringLiteral("pu_zaverka"), {2026, 1});
     xProcCall(QStringLiteral("pu_zaverka"), {2027, 1});
     setCurrent(2026);
-    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka_del")); }, QStringLiteral("2027"));
+    ExpectRefusal([] { xProcCall(QStringLiteral("pu_zaverka_del")); }, QStringLiteral("Nejprve zrušte závěrku roku 2027."));
     checkYear(2026, 2027);
     checkYear(2027, 0);
 }

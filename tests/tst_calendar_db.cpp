@@ -143,8 +143,8 @@ private Q_SLOTS:
             {QDate(2027, 1, 2), QDate(2027, 1, 1), QStringLiteral("Obráceně"), QString(), QStringLiteral("Konec události nemůže být před jejím začátkem.")},
             {QDate(2027, 1, 2), Null, QStringLiteral("   "), QString(), QStringLiteral("Zadejte název události.")},
             {Null, QDate(2027, 1, 1), QStringLiteral("Bez začátku"), QString(), QStringLiteral("Zadejte datum začátku události.")},
-            {QDate(2027, 1, 2), Null, QString(101, QLatin1Char('x')), QString(), QStringLiteral("nejvýše 100 znaků")},
-            {QDate(2027, 1, 2), Null, QStringLiteral("Dlouhá poznámka"), QString(4001, QLatin1Char('x')), QStringLiteral("nejvýše 4000 znaků")},
+            {QDate(2027, 1, 2), Null, QString(101, QLatin1Char('x')), QString(), QStringLiteral("Název události může mít nejvýše 100 znaků.")},
+            {QDate(2027, 1, 2), Null, QStringLiteral("Dlouhá poznámka"), QString(4001, QLatin1Char('x')), QStringLiteral("Poznámka k události může mít nejvýše 4000 znaků.")},
         };
         for (const auto& r : refusals)
             QVERIFY_REFUSED(r.message,

@@ -66,7 +66,7 @@ private Q_SLOTS:
 
         checkBookkeeping(s);
 
-        QVERIFY_THROWS_EXCEPTION(TTalbreckException, FillDemoData(photos));
+        QCOMPARE(RaisedText([&] { FillDemoData(photos); }), QStringLiteral("Ukázková data lze vložit jen do prázdné databáze.\r\n\r\nPopis chyby: \r\nV evidenci už jsou osoby."));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN")), 120);
     }
 

@@ -327,7 +327,7 @@ void TestFees::secondRunAddsOnlyWhatIsNew()
     // Nothing charges a member twice in a period, whatever calls.
     const qint64 receivable = QueryInt(QStringLiteral("select min(ID) from PR_PREDPIS"));
     ExpectRefusal([&] { xProcCall(QStringLiteral("PR_POLOZKA_NEW"), {receivable, second, QVariant::fromValue(kc(1)), QString()}); },
-                  QStringLiteral("už má příspěvek"));
+                  QStringLiteral("Člen už má příspěvek tohoto období předepsaný."));
 }
 
 void TestFees::cancellingDeletingAndPaying()
@@ -348,20 +348,20 @@ void TestFees::cancellingDeletingAndPaying()
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS_OTEVRENE where VS = '20260001'")), qint64(0));
     // The member's account: charged 1 200, paid 1 300, a credit of 100.
     QCOMPARE(QueryInt(QStringLiteral("select first 1 skip 2 Zustatek from PR_UCET_CLENA(%1)").arg(a)), qint64(-100));
-    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {first, QStringLiteral("omyl")}); }, QStringLiteral("má platby"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {first, QStringLiteral("omyl")}); }, QStringLiteral("Předpis má platby; stornovat jej nelze (platbu nejprve smažte nebo vraťte)."));
 
     // A request sent: deleting is refused, cancelling with a reason is not.
     xSQLOpen(QStringLiteral("update PR_PREDPIS set Odeslano = '2026-01-20 10:00' where ID = %1").arg(second), false);
-    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_PREDPIS_DEL"), {second}); }, QStringLiteral("jen stornovat"));
-    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {second, QStringLiteral(" ")}); }, QStringLiteral("důvod"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_PREDPIS_DEL"), {second}); }, QStringLiteral("Výzva k platbě už byla odeslána; předpis lze jen stornovat (s důvodem)."));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {second, QStringLiteral(" ")}); }, QStringLiteral("Zadejte důvod storna."));
     xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {second, QStringLiteral("odstěhoval se")});
     QCOMPARE(receivables().count(QStringLiteral("20260002")), size_t(0)); // the list leaves cancelled ones out
     ExpectRefusal([&] { xProcCall(QStringLiteral("PR_PLATBA_INS"), {second, QDate(2026, 2, 1), QVariant::fromValue(kc(1)), QStringLiteral("H"), Null}); },
-                  QStringLiteral("stornován"));
+                  QStringLiteral("Předpis je stornován; platbu k němu nelze zapsat."));
     // A cancelled member is not charged again by the next run.
     QCOMPARE(PlanFeeRun(period).receivables.size(), size_t(0));
     // A member with fees keeps the history: the deletion is refused by name.
-    ExpectRefusal([&] { xProcCall(QStringLiteral("cl_clen_del"), {a}); }, QStringLiteral("předepsané členské příspěvky"));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("cl_clen_del"), {a}); }, QStringLiteral("Člen má předepsané členské příspěvky; jeho záznam je jejich dokladem a smazat jej nelze. Zrušte mu raději členství."));
 }
 
 void TestFees::refusals()
@@ -369,21 +369,21 @@ void TestFees::refusals()
     newMember(QStringLiteral("Adamec"), QStringLiteral("Aleš"), QDate(1990, 1, 1));
     const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
     ExpectRefusal([] { xProcCall(QStringLiteral("PR_OBDOBI_EDIT"), {Null, QStringLiteral("Druhé pololetí"), QDate(2026, 7, 1), QDate(2026, 12, 31), Null, Null, 100, 0, Null}); },
-                  QStringLiteral("překrývá s obdobím \"Příspěvky 2026\""));
+                  QStringLiteral("Období se překrývá s obdobím \"Příspěvky 2026\"."));
     ExpectRefusal([] { xProcCall(QStringLiteral("PR_OBDOBI_EDIT"), {Null, QStringLiteral("X"), QDate(2027, 7, 1), QDate(2027, 1, 31), Null, Null, 100, 0, Null}); },
-                  QStringLiteral("před jeho začátkem"));
+                  QStringLiteral("Konec období je před jeho začátkem."));
     // A schedule without items: the run says so and stores nothing.
     auto q = xProcCall(QStringLiteral("PR_OBDOBI_EDIT"), {Null, QStringLiteral("Příspěvky 2027"), QDate(2027, 1, 1), QDate(2027, 12, 31), Null, Null, 100, 0, Null}, {}, true);
     q->Fetch();
     const qint64 empty = q->GetInteger(QStringLiteral("ID_Obdobi"));
     q.reset();
-    ExpectRefusal([&] { PlanFeeRun(empty); }, QStringLiteral("nemá žádnou sazbu"));
+    ExpectRefusal([&] { PlanFeeRun(empty); }, QStringLiteral("Sazebník období nemá žádnou sazbu; zadejte nejprve sazby příspěvků."));
     // A refusal in the middle of a run stores nothing of it.
     xSQLOpen(QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values ('PR_VS_Format', 'X{CCCC}') matching (ID)"), false);
-    ExpectRefusal([&] { StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)); }, QStringLiteral("nejvýš 10 číslic"));
+    ExpectRefusal([&] { StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)); }, QStringLiteral("Variabilní symbol smí mít nejvýš 10 číslic a nic jiného; upravte jeho formát v nastavení."));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS")), qint64(0));
     ExpectRefusal([&] { xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, period, Null, 20, 10, QVariant::fromValue(kc(5)), Null}); },
-                  QStringLiteral("menší než"));
+                  QStringLiteral("Věk \"do\" je menší než věk \"od\"."));
 }
 
 // The list's filters: a category of any member charged, a family (or none).
@@ -431,7 +431,7 @@ void TestFees::requestsNeedTheAccountAndAServer()
     xSQLOpen(QStringLiteral("update CL_CLEN set Mail = 'ales@example.cz'"), false);
     const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
     StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
-    ExpectRefusal([] { LoadFeePayee(); }, QStringLiteral("nemá platný bankovní účet"));
+    ExpectRefusal([] { LoadFeePayee(); }, QStringLiteral("Profil organizace (Nástroje – Oficiality) nemá platný bankovní účet. Výzva k platbě bez něj nemůže nést číslo účtu ani QR kód; zadejte účet v profilu."));
 
     xSQLOpen(QStringLiteral("update OD_Oficiality set Nazev = 'Oddíl', Cislo_Uctu = '2000123456', Kod_Banka = '2010'"), false);
     const TFeePayee payee = LoadFeePayee();
@@ -442,7 +442,7 @@ void TestFees::requestsNeedTheAccountAndAServer()
                                              "*MSG:CLENSKY PRISPEVEK 2026 ADAMEC ALES*RN:Odd%C3%ADl"));
     // Without the server's settings nothing is tried.
     ExpectRefusal([&] { SendFeeNotices(TFeeNotice::Request, requests, payee, LoadFeeMailTemplate(TFeeNotice::Request)); },
-                  QStringLiteral("E-mail nelze odeslat"));
+                  QStringLiteral("E-mail nelze odeslat: Není zadán server odchozí pošty (SMTP). Doplňte jej v Nástroje – Obecné nastavení, stránka E-mail."));
     TMailSettings mail;
     mail.server = QStringLiteral("127.0.0.1");
     mail.port = 9; // nobody listens

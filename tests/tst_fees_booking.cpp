@@ -140,18 +140,18 @@ void TestFeesBooking::bookedAsTheSwitchesSay_data()
                                 << QStringLiteral("P26-001 pokladna 1200 členské příspěvky 0 10.02.2026")
                                 << QStringLiteral("PP26-001 POKLADNAP Pokladna 211001/684001 1200 - 10.02.2026");
     QTest::newRow("bookkeeping, bank without a pre-assignment") << false << true << QChar(u'B') << d << QString()
-                                                                << QStringLiteral("předkontaci plateb na účet") << QString() << QString();
+                                                                << QStringLiteral("Zvolte v nastavení členských příspěvků předkontaci plateb na účet.") << QString() << QString();
     QTest::newRow("bookkeeping, closed year") << false << true << QChar(u'H') << d << closeYear
-                                              << QStringLiteral("Účetní rok 2026 je uzavřen") << QString() << QString();
+                                              << QStringLiteral("Účetní rok 2026 je uzavřen, platbu do něj nelze zaúčtovat. Opravte datum platby.") << QString() << QString();
     QTest::newRow("bookkeeping, missing year") << false << true << QChar(u'H') << QDate(2027, 1, 5) << QString()
-                                               << QStringLiteral("Účetní rok 2027 není založen") << QString() << QString();
+                                               << QStringLiteral("Účetní rok 2027 není založen, platbu do něj nelze zaúčtovat. Založte rok v účetnictví, nebo opravte datum platby.") << QString() << QString();
     QTest::newRow("tax records, missing year") << true << false << QChar(u'B') << QDate(2027, 1, 5) << QString()
-                                               << QStringLiteral("Rok 2027 v daňové evidenci není založen") << QString() << QString();
+                                               << QStringLiteral("Rok 2027 v daňové evidenci není založen, platbu do něj nelze zapsat. Založte rok v daňové evidenci, nebo opravte datum platby.") << QString() << QString();
     // The tax row is written first; the bookkeeping's refusal takes it back too.
     QTest::newRow("both, the bookkeeping's year closed") << true << true << QChar(u'H') << d << closeYear
-                                                         << QStringLiteral("je uzavřen") << QString() << QString();
+                                                         << QStringLiteral("Účetní rok 2026 je uzavřen, platbu do něj nelze zaúčtovat. Opravte datum platby.") << QString() << QString();
     QTest::newRow("the payment itself refused") << true << true << QChar(u'X') << d << QString()
-                                                << QStringLiteral("Zvolte, zda bylo placeno") << QString() << QString();
+                                                << QStringLiteral("Zvolte, zda bylo placeno hotově, nebo na účet.") << QString() << QString();
 }
 
 void TestFeesBooking::bookedAsTheSwitchesSay()
@@ -192,12 +192,12 @@ void TestFeesBooking::bookedAsTheSwitchesSay()
              QStringLiteral("zaplaceno"));
     // A booked payment goes only after its document.
     if (b.taxRowId || b.documentId)
-        QVERIFY_REFUSED(QStringLiteral("smažte nejprve její doklad"), xProcCall(QStringLiteral("PR_PLATBA_DEL"), {b.paymentId}));
+        QVERIFY_REFUSED(QStringLiteral("Platba je zaúčtována; smažte nejprve její doklad."), xProcCall(QStringLiteral("PR_PLATBA_DEL"), {b.paymentId}));
     // Booked once: a second booking of the same payment is refused.
     if (b.taxRowId)
-        QVERIFY_REFUSED(QStringLiteral("už je v daňové evidenci"), xProcCall(QStringLiteral("PR_PLATBA_PD"), {b.paymentId}, {}, true)->Fetch());
+        QVERIFY_REFUSED(QStringLiteral("Platba už je v daňové evidenci zapsána."), xProcCall(QStringLiteral("PR_PLATBA_PD"), {b.paymentId}, {}, true)->Fetch());
     if (b.documentId)
-        QVERIFY_REFUSED(QStringLiteral("už je zaúčtována"), xProcCall(QStringLiteral("PR_PLATBA_PU"), {b.paymentId}, {}, true)->Fetch());
+        QVERIFY_REFUSED(QStringLiteral("Platba už je zaúčtována."), xProcCall(QStringLiteral("PR_PLATBA_PU"), {b.paymentId}, {}, true)->Fetch());
 }
 
 void TestFeesBooking::deletingTheDocumentUnlinksThePayment()
@@ -211,7 +211,7 @@ void TestFeesBooking::deletingTheDocumentUnlinksThePayment()
     xProcCall(QStringLiteral("pd_radek_del"), {b.taxRowId});
     QCOMPARE(row(QStringLiteral("select coalesce(ID_PD_Radek, 0), ID_PU_Doklad from PR_PLATBA where ID = %1").arg(b.paymentId)),
              QStringLiteral("0 %1").arg(b.documentId));
-    QVERIFY_REFUSED(QStringLiteral("smažte nejprve její doklad"), xProcCall(QStringLiteral("PR_PLATBA_DEL"), {b.paymentId}));
+    QVERIFY_REFUSED(QStringLiteral("Platba je zaúčtována; smažte nejprve její doklad."), xProcCall(QStringLiteral("PR_PLATBA_DEL"), {b.paymentId}));
     // The cash document deleted: the payment is unbooked and may go now.
     xProcCall(QStringLiteral("pu_pokladna_del"), {b.documentId});
     QCOMPARE(row(QStringLiteral("select coalesce(ID_PD_Radek, 0), coalesce(ID_PU_Doklad, 0), cast(Castka as integer) from PR_PLATBA where ID = %1")
@@ -223,7 +223,7 @@ void TestFeesBooking::deletingTheDocumentUnlinksThePayment()
     // A document of a closed year is kept, and so is the link.
     const TFeePaymentBooking c = RecordFeePayment(receivable, QDate(Year, 3, 2), kc(100), u'H', QString());
     xSQLOpen(QStringLiteral("update PU_ROK set Zamek = 1 where ID = 2026"), false);
-    QVERIFY_REFUSED(QStringLiteral("je uzavřen"), xProcCall(QStringLiteral("pu_pokladna_del"), {c.documentId}));
+    QVERIFY_REFUSED(QStringLiteral("Účetní rok 2026 je uzavřen, jeho doklady nelze měnit."), xProcCall(QStringLiteral("pu_pokladna_del"), {c.documentId}));
     QCOMPARE(QueryInt(QStringLiteral("select ID_PU_Doklad from PR_PLATBA where ID = %1").arg(c.paymentId)), c.documentId);
 }
 
@@ -269,7 +269,7 @@ void TestFeesBooking::defaultsAndChosenSettings()
     const qint64 second = QueryInt(QStringLiteral("select ID_Ucet from pu_ucet_new('P', 'Pokladna oddílu mládeže', null, null)"));
     QCOMPARE(chosen(u'H', Year), QStringLiteral("1 0 - %1").arg(cashSeries));
     setting(QStringLiteral("PU"), QStringLiteral("1"));
-    QVERIFY_REFUSED(QStringLiteral("pokladnu, do které se účtují platby v hotovosti"),
+    QVERIFY_REFUSED(QStringLiteral("Zvolte v nastavení členských příspěvků pokladnu, do které se účtují platby v hotovosti."),
                     RecordFeePayment(receivable, QDate(Year, 5, 1), kc(1200), u'H', QString()));
 
     // Chosen in the settings: the second book with the fees' pre-assignment, the tax
@@ -285,10 +285,10 @@ void TestFeesBooking::defaultsAndChosenSettings()
 
     // A chosen account missing from the year's chart, a series of another scheme: refused by name.
     setting(QStringLiteral("PR_PU_Predkontace_H"), QStringLiteral("211001684999"));
-    QVERIFY_REFUSED(QStringLiteral("Účet 684999 předkontace plateb v hotovosti není v účtové osnově roku 2026"),
+    QVERIFY_REFUSED(QStringLiteral("Účet 684999 předkontace plateb v hotovosti není v účtové osnově roku 2026."),
                     RecordFeePayment(receivable, QDate(Year, 5, 2), kc(1), u'H', QString()));
     setting(QStringLiteral("PR_JU_Rada_H"), QStringLiteral("999"));
-    QVERIFY_REFUSED(QStringLiteral("nepatří k daňové evidenci roku 2026"),
+    QVERIFY_REFUSED(QStringLiteral("Řada dokladů zvolená v nastavení členských příspěvků nepatří k daňové evidenci roku 2026 (nebo je zrušena); zvolte jinou."),
                     RecordFeePayment(receivable, QDate(Year, 5, 2), kc(1), u'H', QString()));
 }
 

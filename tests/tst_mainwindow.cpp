@@ -6,6 +6,7 @@
 #include "core/uRegistry.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
+#include "mail/uMailLibrary.h"
 #include "db/uDatabase.h"
 #include "shell/fAbout.h"
 #include "shell/fMain.h"
@@ -335,6 +336,21 @@ private Q_SLOTS:
         QVERIFY(mapped("libzuno_reports"));
         QVERIFY(mapped("libQt6Qml"));
         QCOMPARE(RunningApp()->ReportWindow()->objectName(), QStringLiteral("frmFormDB"));
+    }
+
+    // Nor are the sending of mail and the keyring (libcurl with its many
+    // libraries, QtKeychain): their library opens at the first use.
+    void mailLoadsOnFirstUse()
+    {
+        auto mapped = [](const char* library) { return ReadText(QStringLiteral("/proc/self/maps")).contains(QLatin1String(library)); };
+        presetSettings(*env, {});
+        QCOMPARE(ZunoMain({QStringLiteral("zuno")}, false), 0);
+        QVERIFY(!mapped("libzuno_mailsend"));
+        QVERIFY(!mapped("libcurl"));
+        QString error;
+        QVERIFY2(MailSendApi(&error), qPrintable(error));
+        QVERIFY(mapped("libzuno_mailsend"));
+        QVERIFY(mapped("libcurl"));
     }
 
     // What the settings window stores reaches the running program: the

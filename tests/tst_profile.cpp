@@ -276,9 +276,9 @@ private Q_SLOTS:
 
         TfrmOficiality w;
         w.Prepare(1);
-        QVERIFY_THROWS_EXCEPTION(TTalbreckException, w.SetLogo(outside + QStringLiteral("falešný.png")));
+        QCOMPARE(RaisedText([&] { w.SetLogo(outside + QStringLiteral("falešný.png")); }), QStringLiteral("Chyba při načítání loga: \r\n\r\nPopis chyby: \r\nSoubor \"falešný.png\" není obrázek."));
         // A picture named like the database does not replace it.
-        QVERIFY_THROWS_EXCEPTION(TTalbreckException, w.SetLogo(outside + QStringLiteral("oddil.FDB")));
+        QCOMPARE(RaisedText([&] { w.SetLogo(outside + QStringLiteral("oddil.FDB")); }), QStringLiteral("Chyba při načítání loga: \r\n\r\nPopis chyby: \r\nV datové složce je soubor \"oddil.FDB\", který není obrázek; logo pod tímto názvem nelze uložit."));
         QVERIFY(!ReadBytes(env->dataDir() + QStringLiteral("oddil.FDB")).startsWith("\x89PNG"));
 
         w.SetLogo(outside + QStringLiteral("šípek.png"));

@@ -296,7 +296,7 @@ private Q_SLOTS:
             QCOMPARE(c->GetInteger(QStringLiteral("Lze")), 0);
             QVERIFY(c->GetText(QStringLiteral("Duvod")).contains(QStringLiteral("oficialitách")));
             c.reset();
-            QVERIFY_REFUSED(QStringLiteral("Člen je uveden v oficialitách oddílu"), xProcCall(QStringLiteral("cl_clen_del"), {officer}));
+            QVERIFY_REFUSED(QStringLiteral("Člen je uveden v oficialitách oddílu (vedoucí, zástupce, hospodář nebo kontaktní osoba). Nejprve jej tam nahraďte."), xProcCall(QStringLiteral("cl_clen_del"), {officer}));
         }
         QCOMPARE(readProfile()[QStringLiteral("ZASTUPCE_DISPLAYNAME")], QStringLiteral("Malá Anna"));
 

@@ -121,7 +121,7 @@ private Q_SLOTS:
         xSQLOpen(QStringLiteral("update MJ_RADA_INVCISLO set FORMAT = 'A{C}', Posledni = 0"), false);
         const qint64 c = MajetekNew(item(QStringLiteral("Pádlo"), 1));
         QCOMPARE(numbers(c), QStringList{"A3"});
-        ExpectRefusal([] { xProcCall(QStringLiteral("MJ_RADA_INVCISLO_EDIT"), {1, QStringLiteral("{YYYY}")}); }, QStringLiteral("pořadové"));
+        ExpectRefusal([] { xProcCall(QStringLiteral("MJ_RADA_INVCISLO_EDIT"), {1, QStringLiteral("{YYYY}")}); }, QStringLiteral("Formát číselné řady majetku musí obsahovat pořadové číslo ({C}, {CC}, {CCC} nebo {CCCC})."));
     }
 
     // Split of 3 of 5 numbers: both items counted; a split that fails in the
@@ -136,7 +136,7 @@ private Q_SLOTS:
         const qint64 items = QueryInt(QStringLiteral("select count(*) from MJ_MAJETEK"));
         QVariantList bad = numberIds(a, 1);
         bad << 999999;
-        ExpectRefusal([&] { MajetekSplit(item(QStringLiteral("Karimatka"), 1), bad); }, QStringLiteral("Inventární číslo"));
+        ExpectRefusal([&] { MajetekSplit(item(QStringLiteral("Karimatka"), 1), bad); }, QStringLiteral("Inventární číslo již v evidenci není."));
         QCOMPARE(state(a), QStringLiteral("2|2026/0004, 2026/0005|"));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_MAJETEK")), items);
     }
@@ -159,7 +159,7 @@ private Q_SLOTS:
 
         const qint64 items = QueryInt(QStringLiteral("select count(*) from MJ_MAJETEK"));
         ExpectRefusal([&] { MajetekDispose(d, item(QStringLiteral("Lano"), 2), numberIds(d, 1), 2, QDate(2020, 1, 1), QString()); },
-                      QStringLiteral("před datem pořízení"));
+                      QStringLiteral("Datum vyřazení nemůže být před datem pořízení."));
         QCOMPARE(state(d), QStringLiteral("2|2026/0001, 2026/0002|"));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from MJ_MAJETEK")), items);
     }
@@ -206,7 +206,7 @@ private Q_SLOTS:
         row("link to row gone", "Řádek již v daňové evidenci není.");
         row("series: empty format", "Formát číselné řady majetku nemůže být prázdný.");
         row("series: long format", "Formát číselné řady majetku může mít nejvýše 50 znaků.");
-        row("series: no counter", "Formát číselné řady majetku musí obsahovat pořadové číslo");
+        row("series: no counter", "Formát číselné řady majetku musí obsahovat pořadové číslo ({C}, {CC}, {CCC} nebo {CCCC}).");
     }
 
     void refusals()
@@ -323,7 +323,7 @@ private Q_SLOTS:
         QCOMPARE(ids(0, 0), (QList<qint64>{row, other}));
         QCOMPARE(QueryInt(QStringLiteral("select Smazat from pd_radek_detail(%1)").arg(row)), 0);
         QCOMPARE(QueryInt(QStringLiteral("select Smazat from pd_radek_detail(%1)").arg(other)), 1);
-        ExpectRefusal([&] { xProcCall(QStringLiteral("pd_radek_del"), {row}); }, QStringLiteral("majetkem \"Stan\""));
+        ExpectRefusal([&] { xProcCall(QStringLiteral("pd_radek_del"), {row}); }, QStringLiteral("Řádek je svázán s majetkem \"Stan\", nelze jej smazat."));
 
         xProcCall(QStringLiteral("MJ_RADEK_NEW"), {a, row}); // twice is once
         xProcCall(QStringLiteral("MJ_RADEK_DEL"), {a, row});

@@ -96,15 +96,15 @@ void TestRecordsLimitsDb::amountsHaveACeiling()
             ->Fetch();
     };
     for (const QString& value : {kLargest, QStringLiteral("1 000 000 000"), QStringLiteral("-1 000 000 000")})
-        ExpectRefusal([&] { line(value); }, QStringLiteral("přesahuje 999 999 999,99 Kč"));
+        ExpectRefusal([&] { line(value); }, QStringLiteral("Částka řádku přesahuje 999 999 999,99 Kč; tak vysokou částku program nevede."));
     line(kCeiling);
     line(QStringLiteral("-") + kCeiling);
     ExpectRefusal([&] { xProcCall(QStringLiteral("pu_uhrada_new"), {doc, other, amount(kLargest)}, {}, true)->Fetch(); },
-                  QStringLiteral("Částka úhrady přesahuje"));
+                  QStringLiteral("Částka úhrady přesahuje 999 999 999,99 Kč; tak vysokou částku program nevede."));
     const qint64 book = QueryInt(QStringLiteral("select min(ID) from PU_UCET where Typ = 'P'"));
     ExpectRefusal([&] { xProcCall(QStringLiteral("PU_UCET_EDIT"), {book, QStringLiteral("Pokladna"), Null, Null, amount(kLargest), Null, Null, 0}); },
-                  QStringLiteral("počátečního stavu"));
-    ExpectRefusal([&] { newItem(amount(kLargest), 10); }, QStringLiteral("Částka ceny majetku přesahuje"));
+                  QStringLiteral("Částka počátečního stavu přesahuje 999 999 999,99 Kč; tak vysokou částku program nevede."));
+    ExpectRefusal([&] { newItem(amount(kLargest), 10); }, QStringLiteral("Částka ceny majetku přesahuje 999 999 999,99 Kč; tak vysokou částku program nevede."));
     QVERIFY(newItem(amount(kCeiling), 9999) > 0);
     auto q = xProcCall(QStringLiteral("MJ_Majetek_ALL"), {QString(), Null, Null, Null, Null, Null, Null, Null}, {}, true);
     QVERIFY(q->Fetch());

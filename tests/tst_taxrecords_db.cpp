@@ -275,10 +275,10 @@ private Q_SLOTS:
         QCOMPARE(journal(2025), QStringList{QStringLiteral("P25-001 1300,00 20000,50")});
         newYear(2026);
         QCOMPARE(balances(2026), QStringLiteral("1300,00 20000,50 1300,00 20000,50"));
-        QVERIFY_REFUSED(QStringLiteral("Počáteční stavy se zadávají jen u prvního roku daňové evidence"),
+        QVERIFY_REFUSED(QStringLiteral("Počáteční stavy se zadávají jen u prvního roku daňové evidence; další roky je přebírají z roku předchozího."),
                         xProcCall(QStringLiteral("pd_rok_new"), {2027, 1, money("1"), money("0")}));
         QVERIFY_REFUSED(QStringLiteral("Rok 2025 má zadané počáteční stavy, proto před ním nelze založit dřívější rok."), newYear(2024));
-        QVERIFY_REFUSED(QStringLiteral("přesahuje 999 999 999,99 Kč"),
+        QVERIFY_REFUSED(QStringLiteral("Částka počátečního stavu účtu přesahuje 999 999 999,99 Kč; tak vysokou částku program nevede."),
                         xProcCall(QStringLiteral("pd_rok_new"), {2030, 1, money("0"), money("1000000000")}));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PD_ROK")), 2);
     }
@@ -296,7 +296,7 @@ private Q_SLOTS:
         while (q->Fetch())
             lines << q->GetText(QStringLiteral("DisplayName")) + QLatin1Char(' ') + q->GetText(QStringLiteral("id_ucet_prijem"));
         QCOMPARE(lines, (QStringList{QStringLiteral("Poplatky pokladna"), QStringLiteral("Jídlo ")}));
-        QVERIFY_REFUSED(QStringLiteral("zapsané řádky daňové evidence"), xProcCall(QStringLiteral("ak_akce_del"), {77}));
+        QVERIFY_REFUSED(QStringLiteral("Akci nelze smazat, jsou k ní zapsané řádky daňové evidence."), xProcCall(QStringLiteral("ak_akce_del"), {77}));
 
         // A further row of a document takes the date, kind and event of its last row.
         const auto [doc, first] = found(2026);

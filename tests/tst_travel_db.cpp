@@ -438,12 +438,12 @@ private Q_SLOTS:
         const auto detail = [](const QVariant& prikaz, const QVariant& jizda) {
             return [=] { xProcCall(QStringLiteral("CE_VYUCTOVANI_DETAIL"), {prikaz, jizda}, {}, true)->Fetch(); };
         };
-        ExpectRefusal(save(0, Null), QStringLiteral("Cestovní příkaz není uložen"));
-        ExpectRefusal(save(Null, p + 100), QStringLiteral("Kniha jízd není uložena"));
-        ExpectRefusal(save(Null, Null), QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
-        ExpectRefusal(save(p, p), QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
-        ExpectRefusal(detail(0, Null), QStringLiteral("Cestovní příkaz není uložen"));
-        ExpectRefusal([&] { trip(0, Null, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); }, QStringLiteral("není uložen"));
+        ExpectRefusal(save(0, Null), QStringLiteral("Cestovní příkaz není uložen. Nejprve jej uložte."));
+        ExpectRefusal(save(Null, p + 100), QStringLiteral("Kniha jízd není uložena. Nejprve ji uložte."));
+        ExpectRefusal(save(Null, Null), QStringLiteral("Cesty a vyúčtování patří buď k cestovnímu příkazu, nebo ke knize jízd."));
+        ExpectRefusal(save(p, p), QStringLiteral("Cesty a vyúčtování patří buď k cestovnímu příkazu, nebo ke knize jízd."));
+        ExpectRefusal(detail(0, Null), QStringLiteral("Cestovní příkaz není uložen. Nejprve jej uložte."));
+        ExpectRefusal([&] { trip(0, Null, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); }, QStringLiteral("Cestovní příkaz není uložen. Nejprve jej uložte."));
         // An arrival before the departure is no journey to pay.
         ExpectRefusal([&] { trip(p, Null, QStringLiteral("1;0;3;0;0;2.3. 8:00;1.3. 9:00")); }, QStringLiteral("Příjezd nemůže být dříve než odjezd."));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_VYUCTOVANI")), 1);
@@ -530,7 +530,7 @@ private Q_SLOTS:
             QCOMPARE(q->GetCurrency(QStringLiteral("Vzdalenost")).toSqlLiteral(), QStringLiteral("25"));
         }
         ExpectRefusal([&] { trip(p, j, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); },
-                      QStringLiteral("buď k cestovnímu příkazu, nebo ke knize jízd"));
+                      QStringLiteral("Cesty a vyúčtování patří buď k cestovnímu příkazu, nebo ke knize jízd."));
         // Written past the procedures, the table's own rule refuses it.
         try {
             xSQLOpen(QStringLiteral("update CE_CESTA set ID_Prikaz = %1 where ID = %2").arg(p).arg(first), false);
@@ -566,7 +566,7 @@ private Q_SLOTS:
         };
         QCOMPARE(canDelete(holder), QStringLiteral("0|Člen je držitelem vozidla"));
         QCOMPARE(canDelete(officer), QStringLiteral("0|Člen je uveden v"));
-        ExpectRefusal([&] { xProcCall(QStringLiteral("cl_clen_del"), {holder}); }, QStringLiteral("Škoda Octavia 1B2 3456"));
+        ExpectRefusal([&] { xProcCall(QStringLiteral("cl_clen_del"), {holder}); }, QStringLiteral("Člen je držitelem vozidla Škoda Octavia 1B2 3456. Nejprve u vozidla změňte držitele."));
 
         // Without a birth number the holder is not offered among the adults;
         // the officer, born in 1980, is.
@@ -622,7 +622,7 @@ private Q_SLOTS:
         edit(QStringLiteral("zakon"), QStringLiteral("akce"), DateToSQL(QDate(2026, 7, 4)), Null, QStringLiteral("Vlastní"), 1);
         QCOMPARE(state(), (QStringList{QStringLiteral("Vlastní"), QStringLiteral("2026-07-04"), QStringLiteral("2026-07-04"), QStringLiteral("Tábor")}));
         ExpectRefusal([&] { edit(QStringLiteral("zakon"), QStringLiteral("urcita"), Null, Null, QString(), 0); },
-                      QStringLiteral("do kdy smlouva platí"));
+                      QStringLiteral("Zadejte, do kdy smlouva platí."));
 
         const qint64 car = vehicle(Null);
         const qint64 p = order(s, car);
@@ -635,7 +635,7 @@ private Q_SLOTS:
         };
         QCOMPARE(smazat("CE_SMLOUVA_CANDEL", s), 0);
         QCOMPARE(smazat("CE_AUTO_CANDEL", car), 0);
-        ExpectRefusal([&] { xProcCall(QStringLiteral("ce_auto_del"), {car}); }, QStringLiteral("cestovních příkazech"));
+        ExpectRefusal([&] { xProcCall(QStringLiteral("ce_auto_del"), {car}); }, QStringLiteral("Vozidlo nelze smazat, je uvedeno v cestovních příkazech."));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CE_SMLOUVA_MISTOPODPISU_VIEW")), 1);
 
         trip(p, Null, QStringLiteral("1;0;3;0;0;1.3. 8:00;1.3. 9:00")); // Brno -> Praha, the order Brno -> Brno

@@ -165,14 +165,9 @@ void TfrmUhradaVyber::rowSelected(int row)
     m_uhrada.ID_Stredisko = Null;
     ui->lblAkce->clear();
     ui->lblStredisko->clear();
-    // A document does not pay itself: its own row is never a choice.
-    const bool self = m_idDoklad != 0 && id == m_idDoklad;
-    enableChoice(!self);
-    if (self) {
-        ui->txtCastka->SetValue(Money());
-        amountChanged();
-        return;
-    }
+    // The document's own row is never listed (its agenda is none of its
+    // counter-agendas), and the database refuses a document paying itself.
+    enableChoice(true);
     Money amount;
     {
         auto q = xProcCall(QStringLiteral("pu_doklad_detail"), {id}, {}, true);
@@ -215,10 +210,6 @@ bool TfrmUhradaVyber::Pridat()
     if (!ui->cmdUlozit->isEnabled() || ui->lstDoklad->SelectedIndex() < 0)
         return false;
     const qint64 chosen = ui->lstDoklad->SelectedID();
-    if (m_idDoklad != 0 && chosen == m_idDoklad) {
-        ShowWarning(QStringLiteral("Doklad nemůže hradit sám sebe."));
-        return false;
-    }
     const Money amount = ui->txtCastka->Value();
     if (amount <= Money()) {
         ShowWarning(QStringLiteral("Částka úhrady musí být větší než nula."));

@@ -24,7 +24,8 @@ struct TUhrada
 // current one pays) and the amount. For a stored document the link is written
 // at once by "Přidat"; a new document (ID 0) only hears what was chosen and
 // writes the link after its own first save. An amount that is not above zero
-// and the document itself are refused.
+// is refused. The document itself is never offered: its agenda is none of
+// its counter-agendas (and the database refuses a document paying itself).
 class TfrmUhradaVyber : public TSForm
 {
     Q_OBJECT

@@ -52,5 +52,13 @@ int RegReadInt(const QString& key, const QString& name, int def)
 
 void RegWrite(const QString& key, const QString& name, const QVariant& value)
 {
-    RegOpen(key, false)->setValue(name, value);
+    RegSetChanged(*RegOpen(key, false), name, value);
+}
+
+void RegSetChanged(QSettings& settings, const QString& name, const QVariant& value)
+{
+    const QVariant stored = settings.value(name);
+    if (stored.isValid() && value.isValid() && stored.toString() == value.toString())
+        return;
+    settings.setValue(name, value);
 }

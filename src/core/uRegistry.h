@@ -17,4 +17,9 @@ QString RegReadString(const QString& key, const QString& name, const QString& de
 bool RegReadBool(const QString& key, const QString& name, bool def);
 int RegReadInt(const QString& key, const QString& name, int def);
 
+// Writes the value to the user's settings; a value already stored there as
+// the same text is not written again (the file stays untouched).
 void RegWrite(const QString& key, const QString& name, const QVariant& value);
+// Sets the value in open settings unless they already hold it as the same
+// text: settings left unchanged are not written back when they close.
+void RegSetChanged(QSettings& settings, const QString& name, const QVariant& value);

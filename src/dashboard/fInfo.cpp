@@ -10,6 +10,7 @@
 #include "dashboard/fUdalost.h"
 #include "dashboard/uCelebrations.h"
 #include "db/uDB_FB.h"
+#include "db/uReadScope.h"
 #include "resources/Images.h"
 #include "ui/SListViewDB.h"
 #include "ui/STitle.h"
@@ -127,6 +128,7 @@ void TfrmInfo::Refresh()
         range = kDefaultRange;
     }
     const QDate until = today.addDays(range);
+    TReadScope reads; // the page's reads in one transaction
     fillProfile();
     fillAccounting();
     fillMembership();
@@ -134,6 +136,7 @@ void TfrmInfo::Refresh()
     fillCelebrants(today, until);
     fillOtherEntries(today, until);
     fillOverdueFees();
+    reads.Commit();
     fillLogo();
 }
 

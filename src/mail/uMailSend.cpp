@@ -1,386 +1,47 @@
 #include "mail/uMailSend.h"
 
-#include "core/uClock.h"
-
-#include <curl/curl.h>
-
-#include <QUuid>
+#include "core/uProgramLibrary.h"
+#include "mail/uMailLibrary.h"
 
 #include <algorithm>
-#include <memory>
 #include <mutex>
-#include <optional>
-#include <utility>
+
+const TMailSendApi* MailSendApi(QString* error)
+{
+    static std::once_flag once;
+    static const TMailSendApi* api = nullptr;
+    static QString failure;
+    std::call_once(once, [] {
+        using Entry = const TMailSendApi* (*)();
+        QString why;
+        const auto entry = reinterpret_cast<Entry>(ProgramLibraryEntry(QStringLiteral("libzuno_mailsend.so"), ZUNO_MAILSEND_ENTRY, &why));
+        if (entry)
+            api = entry();
+        else
+            failure = QStringLiteral("Knihovnu pro odesílání pošty nelze načíst (%1). Přeinstalujte prosím ZUNO.").arg(why);
+    });
+    if (!api && error)
+        *error = failure;
+    return api;
+}
 
 namespace {
 
-void initCurl()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct EasyFree {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-struct MimeFree {
-    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
-};
-
-// A list of strings for libcurl, freed with its owner.
-class TSlist
-{
-public:
-    TSlist() = default;
-    TSlist(const TSlist&) = delete;
-    TSlist& operator=(const TSlist&) = delete;
-    ~TSlist() { curl_slist_free_all(m_list); }
-    void Append(const QByteArray& line) { m_list = curl_slist_append(m_list, line.constData()); }
-    // Hands the list over to libcurl (a MIME part frees its headers itself).
-    curl_slist* Release() { return std::exchange(m_list, nullptr); }
-    curl_slist* Get() const { return m_list; }
-
-private:
-    curl_slist* m_list = nullptr;
-};
-
-// What the server said, as libcurl's debug output shows it: the verb of the
-// last command sent (never its argument, which may be a password) and the
-// lines of the answer to it.
-struct TTranscript {
-    QByteArray command;
-    QList<QByteArray> reply;
-    bool closing = false; // QUIT sent: what follows is no answer to the message
-
-    QString ReplyText() const
-    {
-        QStringList lines;
-        for (const QByteArray& line : reply)
-            lines << QString::fromUtf8(line);
-        return lines.join(QLatin1Char(' '));
-    }
-    // The server's last answer says no (4xx, 5xx).
-    bool Refusal() const
-    {
-        return !reply.isEmpty() && (reply.constLast().startsWith('4') || reply.constLast().startsWith('5'));
-    }
-};
-
-int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
-{
-    auto* t = static_cast<TTranscript*>(user);
-    const QByteArray line = QByteArray(data, qsizetype(size)).trimmed();
-    if (t->closing)
-        return 0;
-    if (type == CURLINFO_HEADER_OUT) {
-        const qsizetype blank = line.indexOf(' ');
-        const QByteArray verb = (blank < 0 ? line : line.left(blank)).toUpper();
-        if (verb == "QUIT") {
-            t->closing = true;
-            return 0;
-        }
-        static const QList<QByteArray> verbs = {"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL", "RCPT", "DATA", "RSET"};
-        // Lines sent during a login are credentials, not commands.
-        if (verbs.contains(verb))
-            t->command = verb;
-        t->reply.clear();
-    } else if (type == CURLINFO_HEADER_IN && !line.isEmpty()) {
-        // A new answer after a finished one (the final answer to DATA).
-        if (!t->reply.isEmpty() && t->reply.constLast().size() > 3 && t->reply.constLast().at(3) == ' ')
-            t->reply.clear();
-        t->reply << line;
-    }
-    return 0;
-}
-
-// Line breaks out of a header's text: a subject cannot add a header.
-QString oneLine(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
-            c = QLatin1Char(' ');
-    return out.trimmed();
-}
-
-bool printableAscii(const QString& text)
-{
-    for (QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-            return false;
-    return true;
-}
-
-// A header's text: as it is when it is plain ASCII, otherwise as MIME
-// encoded words (UTF-8, base64) split between characters.
-QByteArray headerText(const QString& text)
-{
-    if (printableAscii(text) && !text.contains(QLatin1String("=?")))
-        return text.toLatin1();
-    const QByteArray utf8 = text.toUtf8();
-    QList<QByteArray> chunks(1);
-    for (qsizetype i = 0; i < utf8.size();) {
-        qsizetype end = i + 1;
-        while (end < utf8.size() && (uchar(utf8[end]) & 0xC0) == 0x80)
-            ++end;
-        if (chunks.last().size() + (end - i) > 45)
-            chunks.append(QByteArray());
-        chunks.last() += utf8.mid(i, end - i);
-        i = end;
-    }
-    QByteArray out;
-    for (const QByteArray& chunk : chunks) {
-        if (!out.isEmpty())
-            out += ' ';
-        out += "=?UTF-8?B?" + chunk.toBase64() + "?=";
-    }
-    return out;
-}
-
-QByteArray mailbox(const QString& name, const QString& address)
-{
-    const QString shown = oneLine(name);
-    const QByteArray addr = '<' + address.toUtf8() + '>';
-    if (shown.isEmpty())
-        return addr;
-    if (printableAscii(shown) && !shown.contains(QLatin1String("=?"))) {
-        QByteArray quoted = shown.toLatin1();
-        quoted.replace('\\', "\\\\").replace('"', "\\\"");
-        return '"' + quoted + "\" " + addr;
-    }
-    return headerText(shown) + ' ' + addr;
-}
-
-// A body as lines ending CRLF, as mail wants them.
-QByteArray bodyBytes(const QString& text)
-{
-    QString t = text;
-    t.remove(QLatin1Char('\r'));
-    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return t.toUtf8();
-}
-
-void addText(curl_mime* mime, const QString& text, const char* type)
-{
-    curl_mimepart* part = curl_mime_addpart(mime);
-    const QByteArray bytes = bodyBytes(text);
-    curl_mime_data(part, bytes.constData(), size_t(bytes.size()));
-    curl_mime_type(part, type);
-    curl_mime_encoder(part, "quoted-printable");
-}
-
-void addFile(curl_mime* mime, const TEmailPart& file, bool inlined)
-{
-    curl_mimepart* part = curl_mime_addpart(mime);
-    curl_mime_data(part, file.data.constData(), size_t(file.data.size()));
-    const QString type = file.mimeType.isEmpty() ? QStringLiteral("application/octet-stream") : oneLine(file.mimeType);
-    curl_mime_type(part, type.toUtf8().constData());
-    curl_mime_encoder(part, "base64");
-    const QString name = oneLine(file.name);
-    if (inlined) {
-        // Our own disposition, so that libcurl does not call it an attachment.
-        TSlist headers;
-        headers.Append("Content-ID: <" + oneLine(file.contentId).toUtf8() + '>');
-        QByteArray disposition = "Content-Disposition: inline";
-        if (!name.isEmpty()) {
-            QByteArray quoted = name.toUtf8();
-            quoted.replace('\\', "\\\\").replace('"', "\\\"");
-            disposition += "; filename=\"" + quoted + '"';
-        }
-        headers.Append(disposition);
-        curl_mime_headers(part, headers.Release(), 1);
-    } else if (!name.isEmpty()) {
-        curl_mime_filename(part, name.toUtf8().constData());
-    }
-}
-
-// The message as MIME: the text, or the text and the HTML as alternatives
-// (the HTML together with its inline images), then the attachments.
-curl_mime* compose(CURL* curl, const TEmailMessage& message)
-{
-    curl_mime* mime = curl_mime_init(curl);
-    if (message.html.isEmpty()) {
-        addText(mime, message.text, "text/plain; charset=UTF-8");
-    } else {
-        curl_mime* alternative = curl_mime_init(curl);
-        addText(alternative, message.text, "text/plain; charset=UTF-8");
-        if (message.inlines.isEmpty()) {
-            addText(alternative, message.html, "text/html; charset=UTF-8");
-        } else {
-            curl_mime* related = curl_mime_init(curl);
-            addText(related, message.html, "text/html; charset=UTF-8");
-            for (const TEmailPart& image : message.inlines)
-                addFile(related, image, true);
-            curl_mimepart* part = curl_mime_addpart(alternative);
-            curl_mime_subparts(part, related);
-            curl_mime_type(part, "multipart/related");
-        }
-        curl_mimepart* part = curl_mime_addpart(mime);
-        curl_mime_subparts(part, alternative);
-        curl_mime_type(part, "multipart/alternative");
-    }
-    for (const TEmailPart& file : message.attachments)
-        addFile(mime, file, false);
-    return mime;
-}
-
-QString senderDomain(const TMailSettings& settings)
-{
-    const QString address = settings.senderAddress.trimmed();
-    return address.mid(address.indexOf(QLatin1Char('@')) + 1);
-}
-
-QString serverName(const TMailSettings& settings)
-{
-    return QStringLiteral("%1:%2").arg(settings.server.trimmed()).arg(settings.port);
-}
-
-// Why libcurl gave up, in Czech where the cause is a common one; its own
-// text (in English) stays beside it for whoever looks into it.
-QString reason(CURLcode code, const QString& detail)
-{
-    switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("jméno serveru nelze najít (%1)").arg(detail);
-    case CURLE_COULDNT_CONNECT: return QStringLiteral("server spojení nepřijal (%1)").arg(detail);
-    case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("server neodpovídá (%1)").arg(detail);
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CACERT_BADFILE:
-        return QStringLiteral("šifrované spojení se nepodařilo navázat (%1)").arg(detail);
-    case CURLE_GOT_NOTHING:
-    case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
-        return QStringLiteral("spojení se serverem se přerušilo (%1)").arg(detail);
-    default: return detail;
-    }
-}
-
-// Sends on the handle, which keeps the server's connection open for the
-// next message. `stop`: the server itself failed (unreachable, no
-// encryption, login refused), so the messages after this one would fail the
-// same way.
-TSendResult send(CURL* c, const TMailSettings& settings, const QString& password, const TEmailMessage& message, bool* stop)
+TSendResult unavailable(const QString& error)
 {
     TSendResult r;
     r.status = TSendStatus::Failed;
-    const QString to = message.to.trimmed();
-    if (to.isEmpty()) {
-        r.status = TSendStatus::NoAddress;
-        r.error = QStringLiteral("Adresát nemá e-mailovou adresu.");
-        return r;
-    }
-    r.error = settings.Problem();
-    if (!r.error.isEmpty()) {
-        *stop = true;
-        return r;
-    }
-    if (!IsMailAddress(to)) {
-        r.error = QStringLiteral("Adresa „%1“ není platná e-mailová adresa.").arg(to);
-        return r;
-    }
-
-    if (!c) {
-        r.error = QStringLiteral("E-mail nelze odeslat: knihovnu pro síťová spojení se nepodařilo spustit.");
-        return r;
-    }
-    curl_easy_reset(c);
-    QString host = settings.server.trimmed();
-    if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
-        host = QLatin1Char('[') + host + QLatin1Char(']');
-    const QByteArray url = (settings.security == TMailSecurity::Ssl ? QByteArrayLiteral("smtps://") : QByteArrayLiteral("smtp://"))
-                           + host.toUtf8() + ':' + QByteArray::number(settings.port);
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    if (settings.security == TMailSecurity::StartTls)
-        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    const QByteArray user = settings.user.trimmed().toUtf8();
-    const QByteArray secret = password.toUtf8();
-    if (!user.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, secret.constData());
-    }
-    const QByteArray from = '<' + settings.senderAddress.trimmed().toUtf8() + '>';
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
-    TSlist recipients;
-    recipients.Append('<' + to.toUtf8() + '>');
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.Get());
-
-    TSlist headers;
-    headers.Append("Date: " + Clock::now().toString(Qt::RFC2822Date).toLatin1());
-    headers.Append("From: " + mailbox(settings.senderName, settings.senderAddress.trimmed()));
-    headers.Append("To: " + mailbox(message.toName, to));
-    headers.Append("Subject: " + headerText(oneLine(message.subject)));
-    headers.Append("Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@'
-                   + senderDomain(settings).toUtf8() + '>');
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.Get());
-    std::unique_ptr<curl_mime, MimeFree> mime(compose(c, message));
-    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
-
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 20L);
-    // A server that stops answering in the middle: give up after a minute
-    // without a byte rather than wait for ever.
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
-    TTranscript transcript;
-    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &onDebug);
-    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &transcript);
-    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
-
-    const CURLcode code = curl_easy_perform(c);
-    // The handle lives on with the open connection: nothing may point to
-    // this call's lists, parts and transcript any more (closing the
-    // connection later says QUIT).
-    curl_easy_reset(c);
-    r.serverText = transcript.ReplyText();
-    if (code == CURLE_OK) {
-        // libcurl ends well only when the server took the data with 250.
-        r.status = TSendStatus::Sent;
-        r.error.clear();
-        return r;
-    }
-    const QString detail = reason(code, QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)));
-    const QString said = r.serverText.isEmpty() ? detail : r.serverText;
-    const QByteArray& command = transcript.command;
-    const bool greeting = command.isEmpty() || command == "EHLO" || command == "HELO" || command == "STARTTLS";
-    if (code == CURLE_LOGIN_DENIED || command == "AUTH") {
-        *stop = true;
-        r.error = QStringLiteral("Server %1 odmítl přihlášení uživatele „%2“: %3").arg(serverName(settings), settings.user.trimmed(), said);
-    } else if (code == CURLE_USE_SSL_FAILED) {
-        *stop = true;
-        r.error = QStringLiteral("Server %1 nenabízí šifrované spojení (STARTTLS): %2").arg(serverName(settings), said);
-    } else if (command == "RCPT" && transcript.Refusal()) {
-        r.status = TSendStatus::Refused;
-        r.error = QStringLiteral("Server odmítl adresáta %1: %2").arg(to, said);
-    } else if (command == "MAIL" && transcript.Refusal()) {
-        r.status = TSendStatus::Refused;
-        r.error = QStringLiteral("Server odmítl odesílatele %1: %2").arg(settings.senderAddress.trimmed(), said);
-    } else if (command == "DATA" && transcript.Refusal()) {
-        r.status = TSendStatus::Refused;
-        r.error = QStringLiteral("Server nepřijal zprávu pro %1: %2").arg(to, said);
-    } else if (greeting) {
-        *stop = true;
-        r.error = QStringLiteral("Server %1 nelze kontaktovat: %2").arg(serverName(settings), detail);
-    } else {
-        r.error = QStringLiteral("Zprávu pro %1 se nepodařilo odeslat: %2").arg(to, detail);
-    }
+    r.error = error;
     return r;
-}
-
-std::unique_ptr<CURL, EasyFree> newHandle()
-{
-    initCurl();
-    return std::unique_ptr<CURL, EasyFree>(curl_easy_init());
 }
 
 } // namespace
 
 TSendResult SendOne(const TMailSettings& settings, const QString& password, const TEmailMessage& message)
 {
-    bool stop = false;
-    return send(newHandle().get(), settings, password, message, &stop);
+    QString error;
+    const TMailSendApi* api = MailSendApi(&error);
+    return api ? api->sendOne(settings, password, message) : unavailable(error);
 }
 
 int TBatchResult::Count(TSendStatus status) const
@@ -400,29 +61,15 @@ QList<int> TBatchResult::Indexes(TSendStatus status) const
 TBatchResult SendBatch(const TMailSettings& settings, const QString& password, const QList<TEmailMessage>& messages,
                        const TBatchProgress& progress)
 {
+    QString error;
+    if (const TMailSendApi* api = MailSendApi(&error))
+        return api->sendBatch(settings, password, messages, progress);
+    // Every message gets the failure, as when the server cannot be reached.
     TBatchResult batch;
-    const auto handle = newHandle();
-    std::optional<TSendResult> serverFailure;
-    bool cancelled = false;
     for (int i = 0; i < messages.size(); ++i) {
-        TSendResult r;
-        if (messages[i].to.trimmed().isEmpty()) {
-            bool unused = false;
-            r = send(nullptr, settings, password, messages[i], &unused);
-        } else if (cancelled) {
-            r.status = TSendStatus::Cancelled;
-            r.error = QStringLiteral("Odesílání bylo přerušeno.");
-        } else if (serverFailure) {
-            r = *serverFailure;
-        } else {
-            bool stop = false;
-            r = send(handle.get(), settings, password, messages[i], &stop);
-            if (stop)
-                serverFailure = r;
-        }
-        batch.results << r;
-        if (!cancelled && progress && !progress(i, r))
-            cancelled = true;
+        batch.results << unavailable(error);
+        if (progress && !progress(i, batch.results.last()))
+            break;
     }
     return batch;
 }

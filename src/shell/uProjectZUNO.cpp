@@ -8,6 +8,7 @@
 #include "core/uLog.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
+#include "db/uReadScope.h"
 #include "dbmaint/fUpgrade.h"
 
 TProjectZUNO* App()
@@ -76,23 +77,28 @@ void TProjectZUNO::Restore(const QString& file, bool silent, bool checkVersion)
 void TProjectZUNO::LoadSettings(bool atStart)
 {
     auto fresh = std::make_unique<TColl>();
-    fresh->Load();
-    Settings = std::move(fresh);
-
     auto currentYear = [](const QString& procedure) {
         auto q = xProcOpen(procedure, true);
         return q->Fetch() ? q->GetValue(QStringLiteral("Rok")) : Null;
     };
-    RokPD = currentYear(QStringLiteral("PD_ROK_AKTUALNI"));
-    RokPU = currentYear(QStringLiteral("PU_ROK_AKTUALNI"));
+    {
+        TReadScope reads; // the settings and the current years in one transaction
+        fresh->Load();
+        RokPD = currentYear(QStringLiteral("PD_ROK_AKTUALNI"));
+        RokPU = currentYear(QStringLiteral("PU_ROK_AKTUALNI"));
+        reads.Commit();
+    }
+    Settings = std::move(fresh);
 
     Q_EMIT SettingsLoaded();
     Modules().NotifyChanged(QStringLiteral("settings"));
 
     if (atStart) {
         Q_EMIT WindowStateWanted(Settings->Is(QStringLiteral("APP_WindowState"), 1));
-        if (Settings->Is(QStringLiteral("PU_AktDatum_Start"), 1)) {
-            const int today = DayNumber(Clock::today());
+        // The working date becomes today, written only when it is not
+        // today already (a second start of the day writes nothing).
+        const int today = DayNumber(Clock::today());
+        if (Settings->Is(QStringLiteral("PU_AktDatum_Start"), 1) && !Settings->Is(QStringLiteral("PU_AktDatum"), today)) {
             Settings->SetValue(QStringLiteral("PU_AktDatum"), today);
             xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("PU_AktDatum"), today});
         }

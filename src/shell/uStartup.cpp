@@ -15,12 +15,78 @@
 #include "ui/uWidgetDialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMdiSubWindow>
+#include <QStringList>
 #include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
 
 namespace {
 std::unique_ptr<TProjectZUNO> g_app;
 std::unique_ptr<TfrmMain> g_main;
+
+// Milliseconds from the process's start (the kernel's record of it) to now:
+// what the loader and the libraries' initialisation took before main().
+qint64 sinceProcessStart()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // The fields after the command's closing parenthesis; the start is the 20th of them.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    timespec now {};
+    if (fields.size() < 20 || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return -1;
+    const qint64 startMs = fields[19].toLongLong() * 1000 / sysconf(_SC_CLK_TCK);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 - startMs;
+}
+
+// The start-up trace: each step's time and the time since the process
+// started, at DEBUG level in the log (the registry's "debug" value).
+class TStartupTrace
+{
+public:
+    TStartupTrace()
+        : m_on(LevelOn(LogLevel::Debug) || qEnvironmentVariableIsSet("ZUNO_STARTUP_TRACE"))
+    {
+        m_clock.start();
+        m_before = sinceProcessStart();
+    }
+    void step(const char* what)
+    {
+        if (!m_on && LevelOn(LogLevel::Debug))
+            m_on = true; // the log's level is known once the project has read the registry
+        const qint64 now = m_clock.elapsed();
+        m_steps << QStringLiteral("%1 %2 ms").arg(QString::fromUtf8(what)).arg(now - m_last);
+        m_last = now;
+    }
+    // Writes the whole trace as one line once the main window is shown.
+    void finish()
+    {
+        step("okno zobrazeno");
+        if (!m_on)
+            return;
+        const QString line = QStringLiteral("Start: do main() %1 ms; %2; celkem %3 ms")
+                                 .arg(m_before)
+                                 .arg(m_steps.join(QStringLiteral(", ")))
+                                 .arg(m_before + m_clock.elapsed());
+        WriteLog(line, LogLevel::Debug);
+        if (qEnvironmentVariableIsSet("ZUNO_STARTUP_TRACE"))
+            std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    }
+
+private:
+    bool m_on;
+    QElapsedTimer m_clock;
+    qint64 m_before = -1;
+    qint64 m_last = 0;
+    QStringList m_steps;
+};
 }
 
 TProjectZUNO* RunningApp() { return g_app.get(); }
@@ -69,16 +135,19 @@ void RegisterModules()
 
 int ZunoMain(const QStringList& arguments, bool runLoop)
 {
+    TStartupTrace trace;
     QApplication::setApplicationName(QStringLiteral("ZUNO"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZUNO"));
     InstallQtTranslations();
     InstallWidgetDialogs();
+    trace.step("překlady");
 
     auto splash = std::make_unique<TfrmSplash>(VersionText());
     if (!Dialogs::testMode()) {
         splash->show();
         QApplication::processEvents();
     }
+    trace.step("úvodní okno");
 
     try {
         g_app = std::make_unique<TProjectZUNO>();
@@ -100,8 +169,11 @@ int ZunoMain(const QStringList& arguments, bool runLoop)
 
     bool quit = false;
     QObject::connect(g_app.get(), &TProjectZUNO::QuitRequested, [&quit] { quit = true; });
+    trace.step("databáze a nastavení");
     RegisterModules();
+    trace.step("moduly");
     g_main = std::make_unique<TfrmMain>(g_app.get());
+    trace.step("hlavní okno");
     try {
         g_main->Initialise(arguments.mid(1));
     } catch (const TAppTerminate& e) {
@@ -120,7 +192,9 @@ int ZunoMain(const QStringList& arguments, bool runLoop)
         ZunoShutdown();
         return 0;
     }
+    trace.step("inicializace");
     g_main->ShowAsConfigured();
+    trace.finish();
     if (!runLoop)
         return 0;
     // Start-up measurements end the program as soon as its window is on the

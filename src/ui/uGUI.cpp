@@ -87,9 +87,10 @@ void SaveColumnWidths(const QWidget* window, QAbstractItemView* list, const QStr
     QHeaderView* header = headerOf(list);
     if (!header)
         return;
+    // One settings file for every column, written only when a width changed.
     auto reg = RegOpen(key);
     for (int i = 0; i < header->count(); ++i)
-        reg->setValue(valueName(window, list, i), header->sectionSize(i));
+        RegSetChanged(*reg, valueName(window, list, i), header->sectionSize(i));
 }
 
 QAction* NewAction(QWidget* owner, const QString& name, const QString& text, const QKeySequence& key, const QString& icon,

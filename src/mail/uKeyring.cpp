@@ -1,0 +1,79 @@
+// The desktop's keyring through QtKeychain, in the library of sending.
+#include "mail/uMailLibrary.h"
+
+#include <qt6keychain/keychain.h>
+
+#include <QEventLoop>
+
+namespace {
+
+const QString Service = QStringLiteral("ZUNO");
+
+// Runs a keyring job to its end: the jobs report through a signal, which
+// may come before the loop would start.
+void run(QKeychain::Job& job)
+{
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    job.setAutoDelete(false);
+    job.start();
+    if (!finished)
+        loop.exec();
+}
+
+QString describe(const QKeychain::Job& job)
+{
+    const QString detail = job.errorString();
+    switch (job.error()) {
+    case QKeychain::AccessDeniedByUser:
+    case QKeychain::AccessDenied:
+        return QStringLiteral("Přístup k úložišti hesel byl odepřen.");
+    case QKeychain::NoBackendAvailable:
+        return QStringLiteral("Úložiště hesel systému není k dispozici (%1).").arg(detail);
+    default:
+        return QStringLiteral("Úložiště hesel ohlásilo chybu: %1").arg(detail);
+    }
+}
+
+} // namespace
+
+std::optional<QString> KeyringRead(const QString& key, QString* error)
+{
+    QKeychain::ReadPasswordJob job(Service);
+    job.setKey(key);
+    run(job);
+    if (job.error() == QKeychain::NoError)
+        return job.textData();
+    if (job.error() != QKeychain::EntryNotFound && error)
+        *error = describe(job);
+    return std::nullopt;
+}
+
+bool KeyringWrite(const QString& key, const QString& secret, QString* error)
+{
+    QKeychain::WritePasswordJob job(Service);
+    job.setKey(key);
+    job.setTextData(secret);
+    run(job);
+    if (job.error() == QKeychain::NoError)
+        return true;
+    if (error)
+        *error = describe(job);
+    return false;
+}
+
+bool KeyringRemove(const QString& key, QString* error)
+{
+    QKeychain::DeletePasswordJob job(Service);
+    job.setKey(key);
+    run(job);
+    if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound)
+        return true;
+    if (error)
+        *error = describe(job);
+    return false;
+}
