@@ -2,8 +2,10 @@
 // pay, then runs stored in a real database (variable symbols, a second run,
 // cancelling, payments, refusals).
 
+#include "SmtpServer.h"
 #include "TestEnv.h"
 
+#include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
 #include "fees/uPrispevky.h"
@@ -11,6 +13,8 @@
 #include "fees/uPrVyzvy.h"
 #include "mail/uMailSettings.h"
 
+#include <QJsonArray>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -90,6 +94,9 @@ private Q_SLOTS:
     void refusals();
     void listFilters();
     void requestsNeedTheAccountAndAServer();
+    void eachResultIsKeptAsItComes();
+    void aStageIsHandedOverOnce();
+    void confirmationOfThePayment();
 };
 
 void TestFees::ratesAndAges_data()
@@ -454,6 +461,160 @@ void TestFees::requestsNeedTheAccountAndAServer()
     QCOMPARE(summary.refused, 1);
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano is not null")), qint64(0));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_ODESLANI where Odeslano = 0 and Vysledek containing 'nelze kontaktovat'")), qint64(1));
+}
+
+namespace {
+
+// Three adults with addresses charged in 2026, the club's account, and the
+// mail settings pointing at `server`.
+QList<TFeeRequest> threeRequests(const TSmtpServer& server, TFeePayee& payee)
+{
+    for (const char* name : {"Adamec", "Bureš", "Cibulka"}) {
+        const qint64 id = newMember(QString::fromUtf8(name), QStringLiteral("Jan"), QDate(1990, 1, 1));
+        xSQLOpen(QStringLiteral("update CL_CLEN set Mail = %1 where ID = %2")
+                     .arg(SqlQuoted(QString::fromUtf8(name).toLower().replace(QStringLiteral("š"), QStringLiteral("s")) + QStringLiteral("@example.cz")))
+                     .arg(id),
+                 false);
+    }
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    xSQLOpen(QStringLiteral("update OD_Oficiality set Nazev = 'Oddíl', Cislo_Uctu = '2000123456', Kod_Banka = '2010'"), false);
+    payee = LoadFeePayee();
+    TMailSettings mail;
+    mail.server = QStringLiteral("127.0.0.1");
+    mail.port = server.port;
+    mail.security = TMailSecurity::None;
+    mail.senderAddress = QStringLiteral("pokladnik@example.cz");
+    mail.Save();
+    return LoadFeeRequests(FeeNoticeCandidates(TFeeNotice::Request, period, QDate(2026, 2, 1)), payee);
+}
+
+QStringList recipients(const QString& folder)
+{
+    QStringList out;
+    for (const QJsonObject& m : ReceivedMail(folder))
+        out << m.value(QStringLiteral("rcpt_tos")).toArray().first().toString();
+    return out;
+}
+
+} // namespace
+
+// Each message's result is stored as soon as the server has taken it: a
+// batch stopped after the first message, or one whose result the database
+// cannot store, leaves a true record, and sending on reaches only those
+// that got nothing.
+void TestFees::eachResultIsKeptAsItComes()
+{
+    QTemporaryDir folder;
+    TSmtpServer server;
+    QString error;
+    QVERIFY2(server.Start(folder.path(), {}, &error), qPrintable(error));
+    TFeePayee payee;
+    const QList<TFeeRequest> requests = threeRequests(server, payee);
+    QCOMPARE(requests.size(), 3);
+    const TFeeMailTemplate t = LoadFeeMailTemplate(TFeeNotice::Request);
+
+    // Stopped after the first: it is recorded at once, the others wait.
+    TFeeSendSummary summary = SendFeeNotices(TFeeNotice::Request, requests, payee, t, [](int, const TSendResult&) { return false; });
+    QCOMPARE(summary.sent, 1);
+    QCOMPARE(summary.stopped, 2);
+    QVERIFY(summary.Text().contains(QStringLiteral("Přerušeno před odesláním: 2")));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano is not null")), qint64(1));
+    const QList<qint64> rest = FeeNoticeCandidates(TFeeNotice::Request, 0, QDate(2026, 2, 1));
+    QCOMPARE(rest, (QList<qint64>{requests[1].id, requests[2].id}));
+
+    // Resumed: the other two, each once.
+    const QList<TFeeRequest> resumed = LoadFeeRequests(rest, payee);
+    summary = SendFeeNotices(TFeeNotice::Request, resumed, payee, t);
+    QCOMPARE(summary.sent, 2);
+    QCOMPARE(recipients(folder.path()), (QStringList{QStringLiteral("adamec@example.cz"), QStringLiteral("bures@example.cz"),
+                                                      QStringLiteral("cibulka@example.cz")}));
+    QCOMPARE(FeeNoticeCandidates(TFeeNotice::Request, 0, QDate(2026, 2, 1)), QList<qint64>{});
+
+    // A result the database cannot store stops the batch: here the second
+    // receivable vanishes while the first message is out (another window
+    // deleted it); its message goes, its record fails, the third waits.
+    xSQLOpen(QStringLiteral("update PR_PREDPIS set Odeslano = null"), false);
+    xSQLOpen(QStringLiteral("delete from PR_ODESLANI"), false);
+    summary = SendFeeNotices(TFeeNotice::Request, requests, payee, t, [&](int index, const TSendResult&) {
+        if (index == 0)
+            xProcCall(QStringLiteral("PR_PREDPIS_DEL"), {requests[1].id});
+        return true;
+    });
+    QCOMPARE(summary.sent, 2); // the second went out before the database refused its record
+    QVERIFY2(summary.unrecorded.contains(QStringLiteral("VS ") + requests[1].vs), qPrintable(summary.unrecorded));
+    QVERIFY(summary.Text().contains(QStringLiteral("Odesílání bylo zastaveno")));
+    QCOMPARE(ReceivedMail(folder.path()).size(), 5); // not the third again
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_ODESLANI")), qint64(1));
+}
+
+// Whatever writes the record, a stage goes to a receivable once; the
+// treasurer's "again" is the only way to send it twice, and the first time
+// stays the stage's time.
+void TestFees::aStageIsHandedOverOnce()
+{
+    newMember(QStringLiteral("Adamec"), QStringLiteral("Aleš"), QDate(1990, 1, 1));
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    const qint64 id = QueryInt(QStringLiteral("select ID from PR_PREDPIS"));
+    auto record = [id](int kind, int sent, int again, const char* when) {
+        xSQLOpen(QStringLiteral("insert into PR_ODESLANI (ID_Predpis, Druh, Cas, Adresa, Odeslano, Vysledek, Znovu)"
+                                " values (%1, %2, '%3', 'a@example.cz', %4, 'x', %5)")
+                     .arg(id)
+                     .arg(kind)
+                     .arg(QString::fromLatin1(when))
+                     .arg(sent)
+                     .arg(again),
+                 false);
+    };
+    record(0, 0, 0, "2026-01-20 10:00"); // a failure is no handing over
+    record(0, 1, 0, "2026-01-20 11:00");
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano = '2026-01-20 11:00'")), qint64(1));
+    QVERIFY_REFUSED(QStringLiteral("Odeslat znovu"), record(0, 1, 0, "2026-01-21 09:00"));
+    QVERIFY_REFUSED(QStringLiteral("Odeslat znovu"), MarkFeeNoticePrinted(TFeeNotice::Request, {id}));
+    record(0, 0, 0, "2026-01-21 09:00"); // failures may repeat
+    record(0, 1, 1, "2026-01-22 09:00");
+    MarkFeeNoticePrinted(TFeeNotice::Request, {id}, true);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano = '2026-01-20 11:00'")), qint64(1));
+    // The stages are apart: the first reminder is still free, then it too is once.
+    record(1, 1, 0, "2026-04-02 09:00");
+    QVERIFY_REFUSED(QStringLiteral("Odeslat znovu"), record(1, 1, 0, "2026-04-03 09:00"));
+    QCOMPARE(FeeNoticeCandidates(TFeeNotice::Reminder1, period, QDate(2026, 5, 1)), QList<qint64>{});
+    QCOMPARE(FeeNoticeCandidates(TFeeNotice::Reminder1, period, QDate(2026, 5, 1), true), QList<qint64>{id});
+    QCOMPARE(FeeNoticeCandidates(TFeeNotice::Reminder2, period, QDate(2026, 5, 1)), QList<qint64>{id});
+}
+
+// "Platba přijata": to the receivables paid in full, by hand or by an
+// import, once; from its own template with what was paid.
+void TestFees::confirmationOfThePayment()
+{
+    QTemporaryDir folder;
+    TSmtpServer server;
+    QString error;
+    QVERIFY2(server.Start(folder.path(), {}, &error), qPrintable(error));
+    TFeePayee payee;
+    const QList<TFeeRequest> requests = threeRequests(server, payee);
+    const QDate today(2026, 2, 10);
+    QCOMPARE(FeeNoticeCandidates(TFeeNotice::Receipt, 0, today), QList<qint64>{});
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {requests[0].id, QDate(2026, 2, 1), QVariant::fromValue(kc(1200)), QStringLiteral("B"), Null}, {}, true);
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {requests[1].id, QDate(2026, 2, 1), QVariant::fromValue(kc(600)), QStringLiteral("H"), Null}, {}, true);
+    const QList<qint64> paid = FeeNoticeCandidates(TFeeNotice::Receipt, 0, today);
+    QCOMPARE(paid, QList<qint64>{requests[0].id}); // the half-paid one waits
+    const QList<TFeeRequest> receipts = LoadFeeRequests(paid, payee, TFeeNotice::Receipt);
+    QCOMPARE(receipts.size(), 1);
+    QVERIFY(receipts[0].qr.isNull());
+    QCOMPARE(LoadFeeRequests(paid, payee).size(), 0); // nothing to ask of a paid one
+    const TFeeSendSummary summary = SendFeeNotices(TFeeNotice::Receipt, receipts, payee, LoadFeeMailTemplate(TFeeNotice::Receipt));
+    QCOMPARE(summary.sent, 1);
+    const QList<QJsonObject> mail = ReceivedMail(folder.path());
+    QCOMPARE(mail.size(), 1);
+    QVERIFY(mail[0][QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString().contains(QStringLiteral("platba přijata")));
+    QString body;
+    for (const QJsonValue& part : mail[0][QStringLiteral("parts")].toArray())
+        if (part.toObject()[QStringLiteral("type")].toString() == QLatin1String("text/plain"))
+            body = part.toObject()[QStringLiteral("text")].toString();
+    QVERIFY2(body.contains(QStringLiteral("jsme přijali (celkem ") + MoneyToText(kc(1200), true)), qPrintable(body));
+    QCOMPARE(FeeNoticeCandidates(TFeeNotice::Receipt, 0, today), QList<qint64>{});
 }
 
 QTEST_GUILESS_MAIN(TestFees)
