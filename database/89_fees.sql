@@ -582,9 +582,10 @@ BEGIN
 END^
 
 /* The member's fee account: the items charged to the member and the
-   payments of the receivables that hold them, by date, with the balance
-   (what is owed: items add, payments subtract). A payment of a receivable
-   for several members counts whole with each of them. */
+   member's share of the payments of the receivables that hold them, by
+   date, with the balance (what is owed: items add, payments subtract). A
+   payment of a receivable for several members is shared in proportion to
+   their items (a receivable of 0 Kč: with the first member alone). */
 CREATE OR ALTER PROCEDURE PR_UCET_CLENA (ID_Clen INTEGER)
 RETURNS (Datum DATE, Doklad VARCHAR(100), Popis VARCHAR(300), Predepsano NUMERIC(18,4), Zaplaceno NUMERIC(18,4), Zustatek NUMERIC(18,4))
 AS
@@ -596,9 +597,18 @@ BEGIN
           FROM PR_POLOZKA i JOIN PR_PREDPIS p ON p.ID = i.ID_Predpis JOIN PR_OBDOBI o ON o.ID = p.ID_Obdobi
           WHERE i.ID_Clen = :ID_Clen
         UNION ALL
-        SELECT a.Datum, 'VS ' || p.VS, IIF(a.Zpusob = 'H', 'platba hotově', 'platba na účet'), CAST(0 AS NUMERIC(18,4)), a.Castka, 1, a.ID
+        SELECT a.Datum, 'VS ' || p.VS,
+               IIF(a.Zpusob = 'H', 'platba hotově', 'platba na účet')
+                 || IIF((SELECT COUNT(*) FROM PR_POLOZKA x WHERE x.ID_Predpis = p.ID) > 1,
+                        ' (podíl z ' || TRIM(CAST(CAST(a.Castka AS NUMERIC(18,2)) AS VARCHAR(30))) || ' Kč)', ''),
+               CAST(0 AS NUMERIC(18,4)),
+               CAST(IIF(p.Castka = 0,
+                        IIF(i.ID = (SELECT MIN(x.ID) FROM PR_POLOZKA x WHERE x.ID_Predpis = p.ID), a.Castka, 0),
+                        CAST(a.Castka AS NUMERIC(18,2)) * CAST(i.Castka AS NUMERIC(18,2)) / CAST(p.Castka AS NUMERIC(18,2)))
+                    AS NUMERIC(18,4)),
+               1, a.ID
           FROM PR_PLATBA a JOIN PR_PREDPIS p ON p.ID = a.ID_Predpis
-          WHERE EXISTS (SELECT 1 FROM PR_POLOZKA i WHERE i.ID_Predpis = p.ID AND i.ID_Clen = :ID_Clen))
+            JOIN PR_POLOZKA i ON i.ID_Predpis = p.ID AND i.ID_Clen = :ID_Clen)
       ORDER BY d, poradi, id
       INTO :Datum, :Doklad, :Popis, :Predepsano, :Zaplaceno DO
   BEGIN

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void eachResultIsKeptAsItComes();
     void aStageIsHandedOverOnce();
     void confirmationOfThePayment();
+    void eachMemberKeepsAShare();
 };
 
 void TestFees::ratesAndAges_data()
@@ -176,10 +177,19 @@ void TestFees::payersAndFamilies_data()
         << siblings << 0 << qint64(0) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 800, Veselý Ondřej 800")};
     QTest::newRow("second and later child: 50 % off")
         << siblings << 50 << qint64(0) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 400, Veselý Ondřej 400")};
-    QTest::newRow("cap of 1 500 taken off the last")
-        << siblings << 0 << qint64(1500) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 700")};
+    QTest::newRow("cap of 1 500 spread in proportion: every child keeps a share")
+        << siblings << 0 << qint64(1500) << QStringList{mother + QStringLiteral(": Veselý Petr 500, Veselá Anna 500, Veselý Ondřej 500")};
     QTest::newRow("discount, then the cap")
-        << siblings << 50 << qint64(1500) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 400, Veselý Ondřej 300")};
+        << siblings << 50 << qint64(1500) << QStringList{mother + QStringLiteral(": Veselý Petr 750, Veselá Anna 375, Veselý Ondřej 375")};
+    std::vector<TFeeMember> twins = siblings;
+    twins[2].born = twins[1].born; // Anna and Ondřej born the same day: the name decides, not the order of entry
+    QTest::newRow("twins: the discount by name")
+        << twins << 50 << qint64(0) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 400, Veselý Ondřej 400")};
+    TFeeMember chargedBefore = siblings[0];
+    chargedBefore.charged = true;
+    chargedBefore.chargedAmount = kc(800);
+    QTest::newRow("cap below what was charged before: nothing new")
+        << std::vector<TFeeMember>{chargedBefore, siblings[1]} << 0 << qint64(700) << QStringList{};
 
     std::vector<TFeeMember> twoParents = siblings;
     twoParents[2].parentMail = QStringLiteral("jina@example.cz"); // the same name, another address: another person
@@ -203,8 +213,10 @@ void TestFees::payersAndFamilies_data()
     QTest::newRow("family: the adult is no child for the discount")
         << family << 50 << qint64(0)
         << QStringList{QStringLiteral("Rodina Horákova: Horák Jiří 1200, Horák Adam 800, Horáková Bára 400")};
+    // 400 over: 200, 133,33 and 66,67 in proportion; the crown left by
+    // rounding goes to the largest remainder.
     QTest::newRow("family cap") << family << 50 << qint64(2000)
-                                << QStringList{QStringLiteral("Rodina Horákova: Horák Jiří 1200, Horák Adam 800")};
+                                << QStringList{QStringLiteral("Rodina Horákova: Horák Jiří 1000, Horák Adam 667, Horáková Bára 333")};
 }
 
 void TestFees::payersAndFamilies()
@@ -217,7 +229,19 @@ void TestFees::payersAndFamilies()
     s.siblingDiscount = discount;
     if (cap > 0)
         s.familyCap = kc(cap);
-    QCOMPARE(shown(PlanFees(s, members)), expected);
+    const TFeePlan plan = PlanFees(s, members);
+    QCOMPARE(shown(plan), expected);
+    Money total;
+    for (const TFeeReceivable& r : plan.receivables)
+        for (const TFeeItem& i : r.items)
+            if (cap > 0 && r.items.size() > 1)
+                QVERIFY2(i.rule.contains(QStringLiteral("sleva – strop rodiny")), qPrintable(i.rule));
+    // The order the members were entered in changes nothing but the order of the payers.
+    const std::vector<TFeeMember> reversed(members.rbegin(), members.rend());
+    QStringList again = shown(PlanFees(s, reversed)), first = expected;
+    again.sort();
+    first.sort();
+    QCOMPARE(again, first);
 }
 
 namespace {
@@ -615,6 +639,34 @@ void TestFees::confirmationOfThePayment()
             body = part.toObject()[QStringLiteral("text")].toString();
     QVERIFY2(body.contains(QStringLiteral("jsme přijali (celkem ") + MoneyToText(kc(1200), true)), qPrintable(body));
     QCOMPARE(FeeNoticeCandidates(TFeeNotice::Receipt, 0, today), QList<qint64>{});
+}
+
+// A capped family: every child stays on the receivable with a share of the
+// cut, and each child's fee account shows the child's share of the
+// family's payment, not the whole of it.
+void TestFees::eachMemberKeepsAShare()
+{
+    QList<qint64> kids;
+    for (const auto& [name, year] : {std::pair{"Tomáš", 2012}, std::pair{"Lucie", 2014}, std::pair{"Ema", 2016}}) {
+        kids << newMember(QStringLiteral("Novák"), QString::fromUtf8(name), QDate(year, 1, 1));
+        newParent(kids.last(), QStringLiteral("Jana Nováková"), QStringLiteral("jana@example.cz"));
+    }
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    xSQLOpen(QStringLiteral("update PR_OBDOBI set Sleva = 0, Strop = 2000 where ID = %1").arg(period), false);
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_POLOZKA where Pravidlo containing 'sleva – strop rodiny 2 000 Kč: 13'")), qint64(3));
+    QCOMPARE(QueryInt(QStringLiteral("select Castka from PR_PREDPIS")), qint64(2000));
+    const qint64 receivable = QueryInt(QStringLiteral("select ID from PR_PREDPIS"));
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {receivable, QDate(2026, 2, 1), QVariant::fromValue(kc(2000)), QStringLiteral("B"), Null}, {}, true);
+    const qint64 expected[] = {666, 667, 667}; // the crown left by rounding off the eldest
+    for (int i = 0; i < kids.size(); ++i) {
+        QCOMPARE(QueryInt(QStringLiteral("select Castka from PR_POLOZKA where ID_Clen = %1").arg(kids[i])), expected[i]);
+        auto q = xSQLOpen(QStringLiteral("select Popis, Zaplaceno, Zustatek from PR_UCET_CLENA(%1) where Zaplaceno > 0").arg(kids[i]), true);
+        QVERIFY(q->Fetch());
+        QCOMPARE(q->GetCurrency(QStringLiteral("Zaplaceno")), kc(expected[i]));
+        QCOMPARE(q->GetCurrency(QStringLiteral("Zustatek")), Money()); // paid, no overpayment
+        QVERIFY(q->GetText(QStringLiteral("Popis")).contains(QStringLiteral("podíl z 2000")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFees)
