@@ -422,6 +422,7 @@ DECLARE VARIABLE prefix VARCHAR(10);
 DECLARE VARIABLE mist INTEGER;
 DECLARE VARIABLE cislo INTEGER;
 DECLARE VARIABLE pos INTEGER;
+DECLARE VARIABLE symbol VARCHAR(40);
 BEGIN
   SELECT EXTRACT(YEAR FROM Datum_Od), COALESCE(:Splatnost, Splatnost, Datum_Do) FROM PR_OBDOBI WHERE ID = :ID_Obdobi INTO :rok, :Splatnost;
   IF (rok IS NULL) THEN
@@ -437,19 +438,25 @@ BEGIN
   prefix = LEFT(format, pos - 1);
   IF (CHAR_LENGTH(prefix) + mist > 10 OR prefix SIMILAR TO '%[^0-9]%') THEN
     EXCEPTION TALBRECK_WARNING 'Variabilní symbol smí mít nejvýš 10 číslic a nic jiného; upravte jeho formát v nastavení.';
+  IF (prefix STARTING WITH '0' OR (prefix = '' AND mist > 1)) THEN
+    EXCEPTION TALBRECK_WARNING 'Formát variabilního symbolu nesmí začínat nulou (banka nulu na začátku nepřenáší a symboly '
+      || '"01" a "1" by byly pro ni stejné); upravte jeho formát v nastavení.';
   UPDATE OR INSERT INTO PR_CITAC (Prefix, Posledni)
     VALUES (:prefix, COALESCE((SELECT Posledni FROM PR_CITAC WHERE Prefix = :prefix), 0) + 1) MATCHING (Prefix);
   SELECT Posledni FROM PR_CITAC WHERE Prefix = :prefix INTO :cislo;
   /* The counter on at least so many places; a longer one whole (LPAD would cut it). */
-  VS = prefix || IIF(CHAR_LENGTH(cislo) >= mist, cislo, LPAD(cislo, mist, '0'));
-  WHILE (EXISTS (SELECT 1 FROM PR_PREDPIS WHERE VS = :VS)) DO
+  symbol = prefix || IIF(CHAR_LENGTH(cislo) >= mist, cislo, LPAD(cislo, mist, '0'));
+  WHILE (CHAR_LENGTH(symbol) <= 10 AND EXISTS (SELECT 1 FROM PR_PREDPIS WHERE VS = :symbol)) DO
   BEGIN
     cislo = cislo + 1;
     UPDATE PR_CITAC SET Posledni = :cislo WHERE Prefix = :prefix;
-    VS = prefix || IIF(CHAR_LENGTH(cislo) >= mist, cislo, LPAD(cislo, mist, '0'));
+    symbol = prefix || IIF(CHAR_LENGTH(cislo) >= mist, cislo, LPAD(cislo, mist, '0'));
   END
-  IF (CHAR_LENGTH(VS) > 10) THEN
-    EXCEPTION TALBRECK_WARNING 'Počítadlo variabilních symbolů přeteklo; v nastavení prodlužte jeho počet míst.';
+  /* Checked on a longer variable: the symbol's own would fail in the engine first. */
+  IF (CHAR_LENGTH(symbol) > 10) THEN
+    EXCEPTION TALBRECK_WARNING 'Počítadlo variabilních symbolů přeteklo (' || symbol || ' má víc než 10 číslic); '
+      || 'v nastavení zkraťte předponu formátu nebo začněte nový rok.';
+  VS = symbol;
   ID = GEN_ID(GEN_PR_PREDPIS_ID, 1);
   INSERT INTO PR_PREDPIS (ID, ID_Obdobi, Platce, Email, ID_Clen, ID_Rodic, ID_Rodina, VS, Datum, Splatnost)
     VALUES (:ID, :ID_Obdobi, TRIM(:Platce), NULLIF(TRIM(:Email), ''), :ID_Clen, :ID_Rodic, :ID_Rodina, :VS, :Datum, :Splatnost);

@@ -5,6 +5,7 @@
 #include "SmtpServer.h"
 #include "TestEnv.h"
 
+#include "core/uClock.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
@@ -413,6 +414,22 @@ void TestFees::refusals()
     xSQLOpen(QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values ('PR_VS_Format', 'X{CCCC}') matching (ID)"), false);
     ExpectRefusal([&] { StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)); }, QStringLiteral("nejvýš 10 číslic"));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS")), qint64(0));
+    // The symbols' edge cases say what to do in Czech, never the engine's error:
+    // a format that would start with 0 ("01" and "1" are one number to a bank),
+    // and a counter grown past ten digits.
+    const struct
+    {
+        const char* format;
+        int counter;
+        const char* refusal;
+    } formats[] = {{"0{RR}{CCC}", 0, "nesmí začínat nulou"}, {"{CCCC}", 0, "nesmí začínat nulou"}, {"2026{CCCCCC}", 999999, "přeteklo"}};
+    for (const auto& f : formats) {
+        xSQLOpen(QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values ('PR_VS_Format', '%1') matching (ID)").arg(QString::fromLatin1(f.format)), false);
+        xSQLOpen(QStringLiteral("update or insert into PR_CITAC (Prefix, Posledni) values ('2026', %1) matching (Prefix)").arg(f.counter), false);
+        ExpectRefusal([&] { StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)); }, QString::fromUtf8(f.refusal));
+    }
+    xSQLOpen(QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values ('PR_VS_Format', '{C}') matching (ID)"), false);
+    QCOMPARE(StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)).symbols, QStringList{QStringLiteral("1")});
     ExpectRefusal([&] { xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, period, Null, 20, 10, QVariant::fromValue(kc(5)), Null}); },
                   QStringLiteral("menší než"));
 }
@@ -467,10 +484,16 @@ void TestFees::requestsNeedTheAccountAndAServer()
     xSQLOpen(QStringLiteral("update OD_Oficiality set Nazev = 'Oddíl', Cislo_Uctu = '2000123456', Kod_Banka = '2010'"), false);
     const TFeePayee payee = LoadFeePayee();
     QCOMPARE(payee.iban, QStringLiteral("CZ7820100000002000123456"));
+    // After the due date (a reminder) the code carries no date to pay by.
+    Clock::setFixed(QDateTime(QDate(2026, 4, 10), QTime(9, 0)));
+    const QList<TFeeRequest> late = LoadFeeRequests(FeeNoticeCandidates(TFeeNotice::Reminder1, period, QDate(2026, 4, 10)), payee);
+    QCOMPARE(late.size(), 1);
+    QVERIFY2(!late[0].spd.contains(QStringLiteral("*DT:")), qPrintable(late[0].spd));
+    Clock::setFixed(QDateTime(QDate(2026, 2, 1), QTime(9, 0)));
     const QList<TFeeRequest> requests = LoadFeeRequests(FeeNoticeCandidates(TFeeNotice::Request, period, QDate(2026, 2, 1)), payee);
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].spd, QStringLiteral("SPD*1.0*ACC:CZ7820100000002000123456*AM:1200.00*CC:CZK*DT:20260331*X-VS:20260001"
-                                             "*MSG:CLENSKY PRISPEVEK 2026 ADAMEC ALES*RN:Odd%C3%ADl"));
+                                             "*MSG:CLENSKY PRISPEVEK 2026 ADAMEC ALES*RN:Oddil"));
     // Without the server's settings nothing is tried.
     ExpectRefusal([&] { SendFeeNotices(TFeeNotice::Request, requests, payee, LoadFeeMailTemplate(TFeeNotice::Request)); },
                   QStringLiteral("E-mail nelze odeslat"));

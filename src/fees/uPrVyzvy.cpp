@@ -132,7 +132,9 @@ QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& pa
         payment.amount = r.left;
         payment.vs = r.vs;
         payment.message = FeeMessage(r.period, r.payer);
-        payment.due = r.due;
+        // A reminder asks for payment now: a due date passed is no date to pay by.
+        if (r.due >= Clock::today())
+            payment.due = r.due;
         payment.recipient = payee.club;
         r.spd = SpdText(payment);
         r.qr = SpdQrImage(r.spd, 6);
