@@ -18,14 +18,19 @@
      PR_PREDPIS       a receivable: period, payer (name, e-mail, the member who
                       pays or the parent CL_RODIC), variable symbol (unique
                       among all receivables), amount (the sum of its items),
-                      date, due date; storno with its reason; when the request
-                      and the two reminders were sent.
+                      date, due date; storno with its reason; when the request,
+                      the two reminders and the confirmation of the payment
+                      were first handed over.
      PR_POLOZKA       a receivable's items: the member, amount and the rule
                       that gave it; a member has at most one item per period.
      PR_PLATBA        payments of a receivable: date, amount, way (H cash,
                       B bank), note and the document that booked it.
      PR_ODESLANI      what was sent about a receivable: kind (0 request, 1 and 2
-                      reminders), time, address and the result.
+                      reminders, 3 the confirmation of the payment), time,
+                      address, the result and whether the treasurer chose to
+                      send it again. A stage is handed over (sent or printed)
+                      once: a second row of it that says "sent" is refused
+                      unless it is marked as sent again (Znovu).
      PR_CITAC         the last number of each variable-symbol prefix.
 
    Procedures (arguments in order -> result columns)
@@ -116,7 +121,8 @@ CREATE TABLE PR_PREDPIS (
   Storno_Duvod D_TEXT,
   Odeslano TIMESTAMP,
   Upominka1 TIMESTAMP,
-  Upominka2 TIMESTAMP
+  Upominka2 TIMESTAMP,
+  Potvrzeno TIMESTAMP
 );
 CREATE GENERATOR GEN_PR_PREDPIS_ID;
 CREATE UNIQUE INDEX PR_PREDPIS_VS ON PR_PREDPIS (VS);
@@ -153,9 +159,11 @@ CREATE TABLE PR_ODESLANI (
   Cas TIMESTAMP NOT NULL,
   Adresa D_NAME,
   Odeslano D_BOOL,
-  Vysledek D_TEXT
+  Vysledek D_TEXT,
+  Znovu D_BOOL
 );
 CREATE GENERATOR GEN_PR_ODESLANI_ID;
+CREATE INDEX PR_ODESLANI_PREDPIS ON PR_ODESLANI (ID_Predpis, Druh);
 
 CREATE TABLE PR_CITAC (
   Prefix VARCHAR(10) NOT NULL PRIMARY KEY,
@@ -197,6 +205,34 @@ END^
 CREATE TRIGGER PR_ODESLANI_BI FOR PR_ODESLANI ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_ODESLANI_ID, 1);
+END^
+
+/* A stage of a receivable is handed over once: whatever writes the record,
+   a second "sent" of the same stage is refused unless the treasurer chose
+   to send it again. Then the receivable keeps when the stage was first
+   handed over (the second reminder counts from the first one). */
+CREATE TRIGGER PR_ODESLANI_BI1 FOR PR_ODESLANI ACTIVE BEFORE INSERT POSITION 1 AS
+DECLARE VARIABLE kdy TIMESTAMP;
+DECLARE VARIABLE vs VARCHAR(10);
+BEGIN
+  IF (NEW.Druh NOT IN (0, 1, 2, 3)) THEN
+    EXCEPTION TALBRECK_ERROR 'Neznámý druh zprávy o předpisu.';
+  IF (NEW.Odeslano = 1) THEN
+  BEGIN
+    kdy = NULL;
+    SELECT DECODE(NEW.Druh, 0, Odeslano, 1, Upominka1, 2, Upominka2, 3, Potvrzeno), VS FROM PR_PREDPIS
+      WHERE ID = NEW.ID_Predpis INTO :kdy, :vs;
+    IF (kdy IS NULL AND EXISTS (SELECT 1 FROM PR_ODESLANI WHERE ID_Predpis = NEW.ID_Predpis AND Druh = NEW.Druh AND Odeslano = 1)) THEN
+      kdy = (SELECT MIN(Cas) FROM PR_ODESLANI WHERE ID_Predpis = NEW.ID_Predpis AND Druh = NEW.Druh AND Odeslano = 1);
+    IF (kdy IS NOT NULL AND NEW.Znovu = 0) THEN
+      EXCEPTION TALBRECK_WARNING 'Předpisu VS ' || vs || ' už byla tato zpráva předána ('
+        || EXTRACT(DAY FROM kdy) || '. ' || EXTRACT(MONTH FROM kdy) || '. ' || EXTRACT(YEAR FROM kdy)
+        || '); znovu ji lze poslat jen volbou „Odeslat znovu“.';
+    IF (NEW.Druh = 0) THEN UPDATE PR_PREDPIS SET Odeslano = COALESCE(Odeslano, NEW.Cas) WHERE ID = NEW.ID_Predpis;
+    IF (NEW.Druh = 1) THEN UPDATE PR_PREDPIS SET Upominka1 = COALESCE(Upominka1, NEW.Cas) WHERE ID = NEW.ID_Predpis;
+    IF (NEW.Druh = 2) THEN UPDATE PR_PREDPIS SET Upominka2 = COALESCE(Upominka2, NEW.Cas) WHERE ID = NEW.ID_Predpis;
+    IF (NEW.Druh = 3) THEN UPDATE PR_PREDPIS SET Potvrzeno = COALESCE(Potvrzeno, NEW.Cas) WHERE ID = NEW.ID_Predpis;
+  END
 END^
 
 /* A member charged a fee keeps the fee's history: the deletion is refused
@@ -386,6 +422,7 @@ DECLARE VARIABLE prefix VARCHAR(10);
 DECLARE VARIABLE mist INTEGER;
 DECLARE VARIABLE cislo INTEGER;
 DECLARE VARIABLE pos INTEGER;
+DECLARE VARIABLE symbol VARCHAR(40);
 BEGIN
   SELECT EXTRACT(YEAR FROM Datum_Od), COALESCE(:Splatnost, Splatnost, Datum_Do) FROM PR_OBDOBI WHERE ID = :ID_Obdobi INTO :rok, :Splatnost;
   IF (rok IS NULL) THEN
@@ -401,19 +438,25 @@ BEGIN
   prefix = LEFT(format, pos - 1);
   IF (CHAR_LENGTH(prefix) + mist > 10 OR prefix SIMILAR TO '%[^0-9]%') THEN
     EXCEPTION TALBRECK_WARNING 'Variabilní symbol smí mít nejvýš 10 číslic a nic jiného; upravte jeho formát v nastavení.';
+  IF (prefix STARTING WITH '0' OR (prefix = '' AND mist > 1)) THEN
+    EXCEPTION TALBRECK_WARNING 'Formát variabilního symbolu nesmí začínat nulou (banka nulu na začátku nepřenáší a symboly '
+      || '"01" a "1" by byly pro ni stejné); upravte jeho formát v nastavení.';
   UPDATE OR INSERT INTO PR_CITAC (Prefix, Posledni)
     VALUES (:prefix, COALESCE((SELECT Posledni FROM PR_CITAC WHERE Prefix = :prefix), 0) + 1) MATCHING (Prefix);
   SELECT Posledni FROM PR_CITAC WHERE Prefix = :prefix INTO :cislo;
   /* The counter on at least so many places; a longer one whole (LPAD would cut it). */
-  VS = prefix || IIF(CHAR_LENGTH(cislo) >= mist, cislo, LPAD(cislo, mist, '0'));
-  WHILE (EXISTS (SELECT 1 FROM PR_PREDPIS WHERE VS = :VS)) DO
+  symbol = prefix || IIF(CHAR_LENGTH(cislo) >= mist, cislo, LPAD(cislo, mist, '0'));
+  WHILE (CHAR_LENGTH(symbol) <= 10 AND EXISTS (SELECT 1 FROM PR_PREDPIS WHERE VS = :symbol)) DO
   BEGIN
     cislo = cislo + 1;
     UPDATE PR_CITAC SET Posledni = :cislo WHERE Prefix = :prefix;
-    VS = prefix || IIF(CHAR_LENGTH(cislo) >= mist, cislo, LPAD(cislo, mist, '0'));
+    symbol = prefix || IIF(CHAR_LENGTH(cislo) >= mist, cislo, LPAD(cislo, mist, '0'));
   END
-  IF (CHAR_LENGTH(VS) > 10) THEN
-    EXCEPTION TALBRECK_WARNING 'Počítadlo variabilních symbolů přeteklo; v nastavení prodlužte jeho počet míst.';
+  /* Checked on a longer variable: the symbol's own would fail in the engine first. */
+  IF (CHAR_LENGTH(symbol) > 10) THEN
+    EXCEPTION TALBRECK_WARNING 'Počítadlo variabilních symbolů přeteklo (' || symbol || ' má víc než 10 číslic); '
+      || 'v nastavení zkraťte předponu formátu nebo začněte nový rok.';
+  VS = symbol;
   ID = GEN_ID(GEN_PR_PREDPIS_ID, 1);
   INSERT INTO PR_PREDPIS (ID, ID_Obdobi, Platce, Email, ID_Clen, ID_Rodic, ID_Rodina, VS, Datum, Splatnost)
     VALUES (:ID, :ID_Obdobi, TRIM(:Platce), NULLIF(TRIM(:Email), ''), :ID_Clen, :ID_Rodic, :ID_Rodina, :VS, :Datum, :Splatnost);
@@ -435,13 +478,14 @@ CREATE OR ALTER PROCEDURE PR_PREDPIS_ALL (ID_Obdobi INTEGER, Stav SMALLINT, Hled
   ID_Kategorie VARCHAR(20) = NULL, ID_Rodina INTEGER = NULL, ID_Predpis INTEGER = NULL)
 RETURNS (ID INTEGER, VS VARCHAR(10), Platce VARCHAR(100), Email VARCHAR(100), Clenove VARCHAR(2000), Castka NUMERIC(18,4),
          Zaplaceno NUMERIC(18,4), Zbyva NUMERIC(18,4), Datum DATE, Splatnost DATE, Stav_Text VARCHAR(30), Po_Splatnosti SMALLINT,
-         Storno SMALLINT, Storno_Duvod VARCHAR(255), Odeslano TIMESTAMP, Upominka1 TIMESTAMP, Upominka2 TIMESTAMP, Obdobi VARCHAR(100))
+         Storno SMALLINT, Storno_Duvod VARCHAR(255), Odeslano TIMESTAMP, Upominka1 TIMESTAMP, Upominka2 TIMESTAMP, Obdobi VARCHAR(100),
+         Potvrzeno TIMESTAMP)
 AS
 DECLARE VARIABLE hledat_ VARCHAR(102);
 BEGIN
   hledat_ = '%' || UPPER(TRIM(COALESCE(Hledat, ''))) || '%';
   FOR SELECT p.ID, p.VS, p.Platce, p.Email, p.Castka, COALESCE((SELECT SUM(Castka) FROM PR_PLATBA WHERE ID_Predpis = p.ID), 0),
-             p.Datum, p.Splatnost, p.Storno, p.Storno_Duvod, p.Odeslano, p.Upominka1, p.Upominka2, o.Nazev
+             p.Datum, p.Splatnost, p.Storno, p.Storno_Duvod, p.Odeslano, p.Upominka1, p.Upominka2, o.Nazev, p.Potvrzeno
       FROM PR_PREDPIS p JOIN PR_OBDOBI o ON o.ID = p.ID_Obdobi
       WHERE (:ID_Obdobi IS NULL OR p.ID_Obdobi = :ID_Obdobi)
         AND (:ID_Predpis IS NULL OR p.ID = :ID_Predpis)
@@ -450,7 +494,7 @@ BEGIN
         AND (:ID_Rodina IS NULL OR (:ID_Rodina = 0 AND p.ID_Rodina IS NULL) OR p.ID_Rodina = :ID_Rodina)
       ORDER BY p.VS
       INTO :ID, :VS, :Platce, :Email, :Castka, :Zaplaceno, :Datum, :Splatnost, :Storno, :Storno_Duvod, :Odeslano,
-           :Upominka1, :Upominka2, :Obdobi DO
+           :Upominka1, :Upominka2, :Obdobi, :Potvrzeno DO
   BEGIN
     Zbyva = Castka - Zaplaceno;
     Po_Splatnosti = IIF(Storno = 0 AND Zbyva > 0 AND Splatnost < COALESCE(:Dnes, CURRENT_DATE), 1, 0);
@@ -545,9 +589,10 @@ BEGIN
 END^
 
 /* The member's fee account: the items charged to the member and the
-   payments of the receivables that hold them, by date, with the balance
-   (what is owed: items add, payments subtract). A payment of a receivable
-   for several members counts whole with each of them. */
+   member's share of the payments of the receivables that hold them, by
+   date, with the balance (what is owed: items add, payments subtract). A
+   payment of a receivable for several members is shared in proportion to
+   their items (a receivable of 0 Kč: with the first member alone). */
 CREATE OR ALTER PROCEDURE PR_UCET_CLENA (ID_Clen INTEGER)
 RETURNS (Datum DATE, Doklad VARCHAR(100), Popis VARCHAR(300), Predepsano NUMERIC(18,4), Zaplaceno NUMERIC(18,4), Zustatek NUMERIC(18,4))
 AS
@@ -559,9 +604,18 @@ BEGIN
           FROM PR_POLOZKA i JOIN PR_PREDPIS p ON p.ID = i.ID_Predpis JOIN PR_OBDOBI o ON o.ID = p.ID_Obdobi
           WHERE i.ID_Clen = :ID_Clen
         UNION ALL
-        SELECT a.Datum, 'VS ' || p.VS, IIF(a.Zpusob = 'H', 'platba hotově', 'platba na účet'), CAST(0 AS NUMERIC(18,4)), a.Castka, 1, a.ID
+        SELECT a.Datum, 'VS ' || p.VS,
+               IIF(a.Zpusob = 'H', 'platba hotově', 'platba na účet')
+                 || IIF((SELECT COUNT(*) FROM PR_POLOZKA x WHERE x.ID_Predpis = p.ID) > 1,
+                        ' (podíl z ' || TRIM(CAST(CAST(a.Castka AS NUMERIC(18,2)) AS VARCHAR(30))) || ' Kč)', ''),
+               CAST(0 AS NUMERIC(18,4)),
+               CAST(IIF(p.Castka = 0,
+                        IIF(i.ID = (SELECT MIN(x.ID) FROM PR_POLOZKA x WHERE x.ID_Predpis = p.ID), a.Castka, 0),
+                        CAST(a.Castka AS NUMERIC(18,2)) * CAST(i.Castka AS NUMERIC(18,2)) / CAST(p.Castka AS NUMERIC(18,2)))
+                    AS NUMERIC(18,4)),
+               1, a.ID
           FROM PR_PLATBA a JOIN PR_PREDPIS p ON p.ID = a.ID_Predpis
-          WHERE EXISTS (SELECT 1 FROM PR_POLOZKA i WHERE i.ID_Predpis = p.ID AND i.ID_Clen = :ID_Clen))
+            JOIN PR_POLOZKA i ON i.ID_Predpis = p.ID AND i.ID_Clen = :ID_Clen)
       ORDER BY d, poradi, id
       INTO :Datum, :Doklad, :Popis, :Predepsano, :Zaplaceno DO
   BEGIN

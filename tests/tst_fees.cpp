@@ -2,8 +2,11 @@
 // pay, then runs stored in a real database (variable symbols, a second run,
 // cancelling, payments, refusals).
 
+#include "SmtpServer.h"
 #include "TestEnv.h"
 
+#include "core/uClock.h"
+#include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
 #include "fees/uPrispevky.h"
@@ -11,6 +14,8 @@
 #include "fees/uPrVyzvy.h"
 #include "mail/uMailSettings.h"
 
+#include <QJsonArray>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -90,6 +95,10 @@ private Q_SLOTS:
     void refusals();
     void listFilters();
     void requestsNeedTheAccountAndAServer();
+    void eachResultIsKeptAsItComes();
+    void aStageIsHandedOverOnce();
+    void confirmationOfThePayment();
+    void eachMemberKeepsAShare();
 };
 
 void TestFees::ratesAndAges_data()
@@ -169,10 +178,19 @@ void TestFees::payersAndFamilies_data()
         << siblings << 0 << qint64(0) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 800, Veselý Ondřej 800")};
     QTest::newRow("second and later child: 50 % off")
         << siblings << 50 << qint64(0) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 400, Veselý Ondřej 400")};
-    QTest::newRow("cap of 1 500 taken off the last")
-        << siblings << 0 << qint64(1500) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 700")};
+    QTest::newRow("cap of 1 500 spread in proportion: every child keeps a share")
+        << siblings << 0 << qint64(1500) << QStringList{mother + QStringLiteral(": Veselý Petr 500, Veselá Anna 500, Veselý Ondřej 500")};
     QTest::newRow("discount, then the cap")
-        << siblings << 50 << qint64(1500) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 400, Veselý Ondřej 300")};
+        << siblings << 50 << qint64(1500) << QStringList{mother + QStringLiteral(": Veselý Petr 750, Veselá Anna 375, Veselý Ondřej 375")};
+    std::vector<TFeeMember> twins = siblings;
+    twins[2].born = twins[1].born; // Anna and Ondřej born the same day: the name decides, not the order of entry
+    QTest::newRow("twins: the discount by name")
+        << twins << 50 << qint64(0) << QStringList{mother + QStringLiteral(": Veselý Petr 800, Veselá Anna 400, Veselý Ondřej 400")};
+    TFeeMember chargedBefore = siblings[0];
+    chargedBefore.charged = true;
+    chargedBefore.chargedAmount = kc(800);
+    QTest::newRow("cap below what was charged before: nothing new")
+        << std::vector<TFeeMember>{chargedBefore, siblings[1]} << 0 << qint64(700) << QStringList{};
 
     std::vector<TFeeMember> twoParents = siblings;
     twoParents[2].parentMail = QStringLiteral("jina@example.cz"); // the same name, another address: another person
@@ -196,8 +214,10 @@ void TestFees::payersAndFamilies_data()
     QTest::newRow("family: the adult is no child for the discount")
         << family << 50 << qint64(0)
         << QStringList{QStringLiteral("Rodina Horákova: Horák Jiří 1200, Horák Adam 800, Horáková Bára 400")};
+    // 400 over: 200, 133,33 and 66,67 in proportion; the crown left by
+    // rounding goes to the largest remainder.
     QTest::newRow("family cap") << family << 50 << qint64(2000)
-                                << QStringList{QStringLiteral("Rodina Horákova: Horák Jiří 1200, Horák Adam 800")};
+                                << QStringList{QStringLiteral("Rodina Horákova: Horák Jiří 1000, Horák Adam 667, Horáková Bára 333")};
 }
 
 void TestFees::payersAndFamilies()
@@ -210,7 +230,19 @@ void TestFees::payersAndFamilies()
     s.siblingDiscount = discount;
     if (cap > 0)
         s.familyCap = kc(cap);
-    QCOMPARE(shown(PlanFees(s, members)), expected);
+    const TFeePlan plan = PlanFees(s, members);
+    QCOMPARE(shown(plan), expected);
+    Money total;
+    for (const TFeeReceivable& r : plan.receivables)
+        for (const TFeeItem& i : r.items)
+            if (cap > 0 && r.items.size() > 1)
+                QVERIFY2(i.rule.contains(QStringLiteral("sleva – strop rodiny")), qPrintable(i.rule));
+    // The order the members were entered in changes nothing but the order of the payers.
+    const std::vector<TFeeMember> reversed(members.rbegin(), members.rend());
+    QStringList again = shown(PlanFees(s, reversed)), first = expected;
+    again.sort();
+    first.sort();
+    QCOMPARE(again, first);
 }
 
 namespace {
@@ -382,6 +414,22 @@ void TestFees::refusals()
     xSQLOpen(QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values ('PR_VS_Format', 'X{CCCC}') matching (ID)"), false);
     ExpectRefusal([&] { StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)); }, QStringLiteral("Variabilní symbol smí mít nejvýš 10 číslic a nic jiného; upravte jeho formát v nastavení."));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS")), qint64(0));
+    // The symbols' edge cases say what to do in Czech, never the engine's error:
+    // a format that would start with 0 ("01" and "1" are one number to a bank),
+    // and a counter grown past ten digits.
+    const struct
+    {
+        const char* format;
+        int counter;
+        const char* refusal;
+    } formats[] = {{"0{RR}{CCC}", 0, "nesmí začínat nulou"}, {"{CCCC}", 0, "nesmí začínat nulou"}, {"2026{CCCCCC}", 999999, "přeteklo"}};
+    for (const auto& f : formats) {
+        xSQLOpen(QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values ('PR_VS_Format', '%1') matching (ID)").arg(QString::fromLatin1(f.format)), false);
+        xSQLOpen(QStringLiteral("update or insert into PR_CITAC (Prefix, Posledni) values ('2026', %1) matching (Prefix)").arg(f.counter), false);
+        ExpectRefusal([&] { StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)); }, QString::fromUtf8(f.refusal));
+    }
+    xSQLOpen(QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values ('PR_VS_Format', '{C}') matching (ID)"), false);
+    QCOMPARE(StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)).symbols, QStringList{QStringLiteral("1")});
     ExpectRefusal([&] { xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, period, Null, 20, 10, QVariant::fromValue(kc(5)), Null}); },
                   QStringLiteral("Věk \"do\" je menší než věk \"od\"."));
 }
@@ -436,10 +484,16 @@ void TestFees::requestsNeedTheAccountAndAServer()
     xSQLOpen(QStringLiteral("update OD_Oficiality set Nazev = 'Oddíl', Cislo_Uctu = '2000123456', Kod_Banka = '2010'"), false);
     const TFeePayee payee = LoadFeePayee();
     QCOMPARE(payee.iban, QStringLiteral("CZ7820100000002000123456"));
+    // After the due date (a reminder) the code carries no date to pay by.
+    Clock::setFixed(QDateTime(QDate(2026, 4, 10), QTime(9, 0)));
+    const QList<TFeeRequest> late = LoadFeeRequests(FeeNoticeCandidates(TFeeNotice::Reminder1, period, QDate(2026, 4, 10)), payee);
+    QCOMPARE(late.size(), 1);
+    QVERIFY2(!late[0].spd.contains(QStringLiteral("*DT:")), qPrintable(late[0].spd));
+    Clock::setFixed(QDateTime(QDate(2026, 2, 1), QTime(9, 0)));
     const QList<TFeeRequest> requests = LoadFeeRequests(FeeNoticeCandidates(TFeeNotice::Request, period, QDate(2026, 2, 1)), payee);
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].spd, QStringLiteral("SPD*1.0*ACC:CZ7820100000002000123456*AM:1200.00*CC:CZK*DT:20260331*X-VS:20260001"
-                                             "*MSG:CLENSKY PRISPEVEK 2026 ADAMEC ALES*RN:Odd%C3%ADl"));
+                                             "*MSG:CLENSKY PRISPEVEK 2026 ADAMEC ALES*RN:Oddil"));
     // Without the server's settings nothing is tried.
     ExpectRefusal([&] { SendFeeNotices(TFeeNotice::Request, requests, payee, LoadFeeMailTemplate(TFeeNotice::Request)); },
                   QStringLiteral("E-mail nelze odeslat: Není zadán server odchozí pošty (SMTP). Doplňte jej v Nástroje – Obecné nastavení, stránka E-mail."));
@@ -454,6 +508,188 @@ void TestFees::requestsNeedTheAccountAndAServer()
     QCOMPARE(summary.refused, 1);
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano is not null")), qint64(0));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_ODESLANI where Odeslano = 0 and Vysledek containing 'nelze kontaktovat'")), qint64(1));
+}
+
+namespace {
+
+// Three adults with addresses charged in 2026, the club's account, and the
+// mail settings pointing at `server`.
+QList<TFeeRequest> threeRequests(const TSmtpServer& server, TFeePayee& payee)
+{
+    for (const char* name : {"Adamec", "Bureš", "Cibulka"}) {
+        const qint64 id = newMember(QString::fromUtf8(name), QStringLiteral("Jan"), QDate(1990, 1, 1));
+        xSQLOpen(QStringLiteral("update CL_CLEN set Mail = %1 where ID = %2")
+                     .arg(SqlQuoted(QString::fromUtf8(name).toLower().replace(QStringLiteral("š"), QStringLiteral("s")) + QStringLiteral("@example.cz")))
+                     .arg(id),
+                 false);
+    }
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    xSQLOpen(QStringLiteral("update OD_Oficiality set Nazev = 'Oddíl', Cislo_Uctu = '2000123456', Kod_Banka = '2010'"), false);
+    payee = LoadFeePayee();
+    TMailSettings mail;
+    mail.server = QStringLiteral("127.0.0.1");
+    mail.port = server.port;
+    mail.security = TMailSecurity::None;
+    mail.senderAddress = QStringLiteral("pokladnik@example.cz");
+    mail.Save();
+    return LoadFeeRequests(FeeNoticeCandidates(TFeeNotice::Request, period, QDate(2026, 2, 1)), payee);
+}
+
+QStringList recipients(const QString& folder)
+{
+    QStringList out;
+    for (const QJsonObject& m : ReceivedMail(folder))
+        out << m.value(QStringLiteral("rcpt_tos")).toArray().first().toString();
+    return out;
+}
+
+} // namespace
+
+// Each message's result is stored as soon as the server has taken it: a
+// batch stopped after the first message, or one whose result the database
+// cannot store, leaves a true record, and sending on reaches only those
+// that got nothing.
+void TestFees::eachResultIsKeptAsItComes()
+{
+    QTemporaryDir folder;
+    TSmtpServer server;
+    QString error;
+    QVERIFY2(server.Start(folder.path(), {}, &error), qPrintable(error));
+    TFeePayee payee;
+    const QList<TFeeRequest> requests = threeRequests(server, payee);
+    QCOMPARE(requests.size(), 3);
+    const TFeeMailTemplate t = LoadFeeMailTemplate(TFeeNotice::Request);
+
+    // Stopped after the first: it is recorded at once, the others wait.
+    TFeeSendSummary summary = SendFeeNotices(TFeeNotice::Request, requests, payee, t, [](int, const TSendResult&) { return false; });
+    QCOMPARE(summary.sent, 1);
+    QCOMPARE(summary.stopped, 2);
+    QVERIFY(summary.Text().contains(QStringLiteral("Přerušeno před odesláním: 2")));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano is not null")), qint64(1));
+    const QList<qint64> rest = FeeNoticeCandidates(TFeeNotice::Request, 0, QDate(2026, 2, 1));
+    QCOMPARE(rest, (QList<qint64>{requests[1].id, requests[2].id}));
+
+    // Resumed: the other two, each once.
+    const QList<TFeeRequest> resumed = LoadFeeRequests(rest, payee);
+    summary = SendFeeNotices(TFeeNotice::Request, resumed, payee, t);
+    QCOMPARE(summary.sent, 2);
+    QCOMPARE(recipients(folder.path()), (QStringList{QStringLiteral("adamec@example.cz"), QStringLiteral("bures@example.cz"),
+                                                      QStringLiteral("cibulka@example.cz")}));
+    QCOMPARE(FeeNoticeCandidates(TFeeNotice::Request, 0, QDate(2026, 2, 1)), QList<qint64>{});
+
+    // A result the database cannot store stops the batch: here the second
+    // receivable vanishes while the first message is out (another window
+    // deleted it); its message goes, its record fails, the third waits.
+    xSQLOpen(QStringLiteral("update PR_PREDPIS set Odeslano = null"), false);
+    xSQLOpen(QStringLiteral("delete from PR_ODESLANI"), false);
+    summary = SendFeeNotices(TFeeNotice::Request, requests, payee, t, [&](int index, const TSendResult&) {
+        if (index == 0)
+            xProcCall(QStringLiteral("PR_PREDPIS_DEL"), {requests[1].id});
+        return true;
+    });
+    QCOMPARE(summary.sent, 2); // the second went out before the database refused its record
+    QVERIFY2(summary.unrecorded.contains(QStringLiteral("VS ") + requests[1].vs), qPrintable(summary.unrecorded));
+    QVERIFY(summary.Text().contains(QStringLiteral("Odesílání bylo zastaveno")));
+    QCOMPARE(ReceivedMail(folder.path()).size(), 5); // not the third again
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_ODESLANI")), qint64(1));
+}
+
+// Whatever writes the record, a stage goes to a receivable once; the
+// treasurer's "again" is the only way to send it twice, and the first time
+// stays the stage's time.
+void TestFees::aStageIsHandedOverOnce()
+{
+    newMember(QStringLiteral("Adamec"), QStringLiteral("Aleš"), QDate(1990, 1, 1));
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    const qint64 id = QueryInt(QStringLiteral("select ID from PR_PREDPIS"));
+    auto record = [id](int kind, int sent, int again, const char* when) {
+        xSQLOpen(QStringLiteral("insert into PR_ODESLANI (ID_Predpis, Druh, Cas, Adresa, Odeslano, Vysledek, Znovu)"
+                                " values (%1, %2, '%3', 'a@example.cz', %4, 'x', %5)")
+                     .arg(id)
+                     .arg(kind)
+                     .arg(QString::fromLatin1(when))
+                     .arg(sent)
+                     .arg(again),
+                 false);
+    };
+    record(0, 0, 0, "2026-01-20 10:00"); // a failure is no handing over
+    record(0, 1, 0, "2026-01-20 11:00");
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano = '2026-01-20 11:00'")), qint64(1));
+    QVERIFY_REFUSED(QStringLiteral("Odeslat znovu"), record(0, 1, 0, "2026-01-21 09:00"));
+    QVERIFY_REFUSED(QStringLiteral("Odeslat znovu"), MarkFeeNoticePrinted(TFeeNotice::Request, {id}));
+    record(0, 0, 0, "2026-01-21 09:00"); // failures may repeat
+    record(0, 1, 1, "2026-01-22 09:00");
+    MarkFeeNoticePrinted(TFeeNotice::Request, {id}, true);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano = '2026-01-20 11:00'")), qint64(1));
+    // The stages are apart: the first reminder is still free, then it too is once.
+    record(1, 1, 0, "2026-04-02 09:00");
+    QVERIFY_REFUSED(QStringLiteral("Odeslat znovu"), record(1, 1, 0, "2026-04-03 09:00"));
+    QCOMPARE(FeeNoticeCandidates(TFeeNotice::Reminder1, period, QDate(2026, 5, 1)), QList<qint64>{});
+    QCOMPARE(FeeNoticeCandidates(TFeeNotice::Reminder1, period, QDate(2026, 5, 1), true), QList<qint64>{id});
+    QCOMPARE(FeeNoticeCandidates(TFeeNotice::Reminder2, period, QDate(2026, 5, 1)), QList<qint64>{id});
+}
+
+// "Platba přijata": to the receivables paid in full, by hand or by an
+// import, once; from its own template with what was paid.
+void TestFees::confirmationOfThePayment()
+{
+    QTemporaryDir folder;
+    TSmtpServer server;
+    QString error;
+    QVERIFY2(server.Start(folder.path(), {}, &error), qPrintable(error));
+    TFeePayee payee;
+    const QList<TFeeRequest> requests = threeRequests(server, payee);
+    const QDate today(2026, 2, 10);
+    QCOMPARE(FeeNoticeCandidates(TFeeNotice::Receipt, 0, today), QList<qint64>{});
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {requests[0].id, QDate(2026, 2, 1), QVariant::fromValue(kc(1200)), QStringLiteral("B"), Null}, {}, true);
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {requests[1].id, QDate(2026, 2, 1), QVariant::fromValue(kc(600)), QStringLiteral("H"), Null}, {}, true);
+    const QList<qint64> paid = FeeNoticeCandidates(TFeeNotice::Receipt, 0, today);
+    QCOMPARE(paid, QList<qint64>{requests[0].id}); // the half-paid one waits
+    const QList<TFeeRequest> receipts = LoadFeeRequests(paid, payee, TFeeNotice::Receipt);
+    QCOMPARE(receipts.size(), 1);
+    QVERIFY(receipts[0].qr.isNull());
+    QCOMPARE(LoadFeeRequests(paid, payee).size(), 0); // nothing to ask of a paid one
+    const TFeeSendSummary summary = SendFeeNotices(TFeeNotice::Receipt, receipts, payee, LoadFeeMailTemplate(TFeeNotice::Receipt));
+    QCOMPARE(summary.sent, 1);
+    const QList<QJsonObject> mail = ReceivedMail(folder.path());
+    QCOMPARE(mail.size(), 1);
+    QVERIFY(mail[0][QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString().contains(QStringLiteral("platba přijata")));
+    QString body;
+    for (const QJsonValue& part : mail[0][QStringLiteral("parts")].toArray())
+        if (part.toObject()[QStringLiteral("type")].toString() == QLatin1String("text/plain"))
+            body = part.toObject()[QStringLiteral("text")].toString();
+    QVERIFY2(body.contains(QStringLiteral("jsme přijali (celkem ") + MoneyToText(kc(1200), true)), qPrintable(body));
+    QCOMPARE(FeeNoticeCandidates(TFeeNotice::Receipt, 0, today), QList<qint64>{});
+}
+
+// A capped family: every child stays on the receivable with a share of the
+// cut, and each child's fee account shows the child's share of the
+// family's payment, not the whole of it.
+void TestFees::eachMemberKeepsAShare()
+{
+    QList<qint64> kids;
+    for (const auto& [name, year] : {std::pair{"Tomáš", 2012}, std::pair{"Lucie", 2014}, std::pair{"Ema", 2016}}) {
+        kids << newMember(QStringLiteral("Novák"), QString::fromUtf8(name), QDate(year, 1, 1));
+        newParent(kids.last(), QStringLiteral("Jana Nováková"), QStringLiteral("jana@example.cz"));
+    }
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    xSQLOpen(QStringLiteral("update PR_OBDOBI set Sleva = 0, Strop = 2000 where ID = %1").arg(period), false);
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_POLOZKA where Pravidlo containing 'sleva – strop rodiny 2 000 Kč: 13'")), qint64(3));
+    QCOMPARE(QueryInt(QStringLiteral("select Castka from PR_PREDPIS")), qint64(2000));
+    const qint64 receivable = QueryInt(QStringLiteral("select ID from PR_PREDPIS"));
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {receivable, QDate(2026, 2, 1), QVariant::fromValue(kc(2000)), QStringLiteral("B"), Null}, {}, true);
+    const qint64 expected[] = {666, 667, 667}; // the crown left by rounding off the eldest
+    for (int i = 0; i < kids.size(); ++i) {
+        QCOMPARE(QueryInt(QStringLiteral("select Castka from PR_POLOZKA where ID_Clen = %1").arg(kids[i])), expected[i]);
+        auto q = xSQLOpen(QStringLiteral("select Popis, Zaplaceno, Zustatek from PR_UCET_CLENA(%1) where Zaplaceno > 0").arg(kids[i]), true);
+        QVERIFY(q->Fetch());
+        QCOMPARE(q->GetCurrency(QStringLiteral("Zaplaceno")), kc(expected[i]));
+        QCOMPARE(q->GetCurrency(QStringLiteral("Zustatek")), Money()); // paid, no overpayment
+        QVERIFY(q->GetText(QStringLiteral("Popis")).contains(QStringLiteral("podíl z 2000")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFees)

@@ -121,6 +121,8 @@ private Q_SLOTS:
                QStringLiteral("jana.vesela@example.cz"));
         member(QStringLiteral("Malý"), QStringLiteral("Ota"), QDate(2015, 9, 10), true, {}, QStringLiteral("Karel Malý"), {});
         member(QStringLiteral("Dvořák"), QStringLiteral("Karel"), QDate(1950, 1, 1), false, {});
+        member(QStringLiteral("Svoboda"), QStringLiteral("Petr"), QDate(1975, 2, 3), true, QStringLiteral("petr.svoboda@example.cz"));
+        member(QStringLiteral("Černá"), QStringLiteral("Eva"), QDate(1985, 6, 7), true, QStringLiteral("eva.cerna@example.cz"));
 
         // 1. The schedule of 2026: adults 1 200, children 800, the second child half.
         QWidget* fees = page(QStringLiteral("prispevky"));
@@ -142,7 +144,7 @@ private Q_SLOTS:
         // 2. The run: the preview first, then the receivables.
         inWindow(QStringLiteral("frmPrPredpisBeh"), [this](QWidget* w) {
             auto* preview = find<QTableWidget>(w, "grdNahled");
-            QCOMPARE(preview->rowCount(), 3);
+            QCOMPARE(preview->rowCount(), 5);
             QCOMPARE(preview->item(1, 0)->text(), QStringLiteral("Jana Veselá"));
             QCOMPARE(squeeze(preview->item(1, 2)->text()), squeeze(QStringLiteral("1 200,00 Kč")));
             QVERIFY(preview->item(1, 3)->text().contains(QStringLiteral("2. dítě: sleva 50 %")));
@@ -152,15 +154,15 @@ private Q_SLOTS:
             QCOMPARE(find<QDateEdit>(w, "dtmSplatnost")->date(), QDate(2027, 1, 10)); // the period's is past: a month on
             shot(w, QStringLiteral("predpis"));
             press(w, "cmdPredepsat");
-            QVERIFY2(lastShown().contains(QStringLiteral("4 nové, 0 již předepsaných")), qPrintable(lastShown()));
+            QVERIFY2(lastShown().contains(QStringLiteral("6 nových, 0 již předepsaných")), qPrintable(lastShown()));
             QVERIFY(!find<QAbstractButton>(w, "cmdPredepsat")->isEnabled()); // nothing more to charge
             press(w, "cmdZavrit");
         });
         find<QAction>(fees, "actPredpis")->trigger();
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
         auto* list = find<TSListView>(fees, "lstPrispevky");
-        QCOMPARE(list->Count(), 3);
-        QVERIFY2(squeeze(find<QLabel>(fees, "lblSouhrn")->text()).contains(squeeze(QStringLiteral("Předepsáno: 3 200,00 Kč"))),
+        QCOMPARE(list->Count(), 5);
+        QVERIFY2(squeeze(find<QLabel>(fees, "lblSouhrn")->text()).contains(squeeze(QStringLiteral("Předepsáno: 5 600,00 Kč"))),
                  qPrintable(find<QLabel>(fees, "lblSouhrn")->text()));
 
         // 3. Jan Novák pays in cash: the amount offered is what is left.
@@ -172,10 +174,13 @@ private Q_SLOTS:
         });
         find<QAction>(fees, "actPlatba")->trigger();
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
-        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS_OTEVRENE")), qint64(2));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS_OTEVRENE")), qint64(4));
         shot(fees, QStringLiteral("seznam"));
 
-        // 4. The requests: by e-mail to the mother, on paper to the father.
+        // 4. The requests: by e-mail to the mother and the two adults, on
+        // paper to the father. The first batch, with a pause between the
+        // messages, is stopped after the mother's message; sending again goes
+        // on with the rest and never repeats hers.
         const QString mailbox = env->programDir() + QStringLiteral("mailbox");
         QDir().mkpath(mailbox);
         TSmtpServer smtp;
@@ -189,16 +194,27 @@ private Q_SLOTS:
         mail.senderName = QStringLiteral("Pokladník oddílu Šípek");
         mail.Save();
         QString letter, letterPdf;
-        inWindow(QStringLiteral("frmPrOdeslat"), [this, &letter, &letterPdf](QWidget* w) {
+        inWindow(QStringLiteral("frmPrOdeslat"), [this, &letter, &letterPdf, &mailbox](QWidget* w) {
             auto* grid = find<QTableWidget>(w, "grdPredpisy");
-            QCOMPARE(grid->rowCount(), 2); // the paid one has nothing to be asked for
+            QCOMPARE(grid->rowCount(), 4); // the paid one has nothing to be asked for
+            find<QSpinBox>(w, "spnPauza")->setValue(3);
+            QTimer::singleShot(100, w, [w] { press(w, "cmdPrerusit"); }); // stopped while the first is out or in the pause
             press(w, "cmdOdeslat");
-            QVERIFY2(lastShown().contains(QStringLiteral("Odesláno: 1, neodesláno: 0, bez e-mailu: 1")), qPrintable(lastShown()));
+            QVERIFY2(lastShown().contains(QStringLiteral("Odesláno: 1, neodesláno: 0, bez e-mailu: 0. Přerušeno před odesláním: 2")),
+                     qPrintable(lastShown()));
+            QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("odesláno"));
+            QCOMPARE(grid->item(2, 5)->text(), QStringLiteral("přerušeno"));
+            QCOMPARE(ReceivedMail(mailbox).size(), 1);
+            QCOMPARE(TMailSettings::Load().pauseSeconds, 3); // the pause is kept with the mail settings
+            find<QSpinBox>(w, "spnPauza")->setValue(0);
+            press(w, "cmdOdeslat"); // resumed
+            QVERIFY2(lastShown().contains(QStringLiteral("Odesláno: 2, neodesláno: 0, bez e-mailu: 1")), qPrintable(lastShown()));
             QVERIFY(lastShown().contains(QStringLiteral("Karel Malý")));
-            // Each row keeps its result; the one sent is no longer ticked.
+            // Each row keeps its result; the ones sent are no longer ticked.
             QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("odesláno"));
             QCOMPARE(grid->item(0, 0)->checkState(), Qt::Unchecked);
             QCOMPARE(grid->item(1, 5)->text(), QStringLiteral("bez e-mailu – vytiskněte"));
+            QCOMPARE(grid->item(3, 5)->text(), QStringLiteral("odesláno"));
             QVERIFY(!find<QAbstractButton>(w, "cmdOdeslat")->isEnabled());
             shot(w, QStringLiteral("vyzvy"));
             Dialogs::setNextAnswer(TMsgResult::Yes); // handed over on paper
@@ -210,7 +226,8 @@ private Q_SLOTS:
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
 
         const QList<QJsonObject> received = ReceivedMail(mailbox);
-        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.size(), 3); // each once
+        QCOMPARE(received[2][QStringLiteral("rcpt_tos")].toArray().first().toString(), QStringLiteral("eva.cerna@example.cz"));
         QCOMPARE(received[0][QStringLiteral("rcpt_tos")].toArray().first().toString(), QStringLiteral("jana.vesela@example.cz"));
         const QString vsMother = QStringLiteral("20260002");
         QVERIFY(received[0][QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString().contains(vsMother));
@@ -229,8 +246,8 @@ private Q_SLOTS:
         QCOMPARE(mailQr.size(), 1);
         QVERIFY2(mailQr[0].startsWith(QStringLiteral("SPD*1.0*ACC:CZ7820100000002000123456*AM:1200.00*CC:CZK*DT:20270110*X-VS:20260002*")),
                  qPrintable(mailQr[0]));
-        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano is not null")), qint64(2)); // sent and printed
-        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_ODESLANI where Vysledek = 'odesláno'")), qint64(1));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano is not null")), qint64(4)); // sent and printed
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_ODESLANI where Vysledek = 'odesláno'")), qint64(3));
 
         // The letter: the father's items, the account, the symbol and the QR code.
         QVERIFY2(letter.contains(QStringLiteral("Výzva k platbě")) && letter.contains(QStringLiteral("Karel Malý"))
@@ -245,8 +262,8 @@ private Q_SLOTS:
         // 5. The board's overview of the period.
         find<QAction>(fees, "actTisk")->trigger();
         const QString overview = printed();
-        QVERIFY2(squeeze(overview).contains(squeeze(QStringLiteral("předepsáno 3 200,00 Kč"))), qPrintable(overview.left(2000)));
-        QVERIFY2(squeeze(overview).contains(squeeze(QStringLiteral("zbývá 2 000,00 Kč"))), qPrintable(overview.left(2000)));
+        QVERIFY2(squeeze(overview).contains(squeeze(QStringLiteral("předepsáno 5 600,00 Kč"))), qPrintable(overview.left(2000)));
+        QVERIFY2(squeeze(overview).contains(squeeze(QStringLiteral("zbývá 4 400,00 Kč"))), qPrintable(overview.left(2000)));
 
         // 6. After the due date: the first reminder, once.
         Clock::setFixed(QDateTime(QDate(2027, 1, 20), QTime(9, 0)));
@@ -255,18 +272,19 @@ private Q_SLOTS:
             kind->setCurrentIndex(1);
             Q_EMIT kind->activated(1);
             auto* grid = find<QTableWidget>(w, "grdPredpisy");
-            QCOMPARE(grid->rowCount(), 2);
+            QCOMPARE(grid->rowCount(), 4);
             press(w, "cmdOdeslat");
             QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("odesláno"));
             QCOMPARE(grid->item(1, 5)->text(), QStringLiteral("bez e-mailu – vytiskněte")); // waits for paper
+            QCOMPARE(grid->item(3, 5)->text(), QStringLiteral("odesláno"));
             press(w, "cmdZavrit");
         });
         find<QAction>(fees, "actOdeslat")->trigger();
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
         const QList<QJsonObject> all = ReceivedMail(mailbox);
-        QCOMPARE(all.size(), 2);
-        QVERIFY(all[1][QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString().contains(QStringLiteral("1. upomínka")));
-        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Upominka1 is not null")), qint64(1));
+        QCOMPARE(all.size(), 6);
+        QVERIFY(all[3][QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString().contains(QStringLiteral("1. upomínka")));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Upominka1 is not null")), qint64(3));
         // Sent at most once: opened again, the first reminder waits only for the letter.
         inWindow(QStringLiteral("frmPrOdeslat"), [](QWidget* w) {
             auto* kind = find<TSComboBox>(w, "cmbDruh");
@@ -285,8 +303,41 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<TfrmInfo*>(home));
         qobject_cast<TfrmInfo*>(home)->Refresh();
         QVERIFY(find<QWidget>(home, "grpPrispevky")->isVisibleTo(home));
-        QCOMPARE(find<TSListView>(home, "lstPrispevky")->Count(), 2);
+        QCOMPARE(find<TSListView>(home, "lstPrispevky")->Count(), 4);
         shot(home, QStringLiteral("domu"));
+
+        // The second reminder a fortnight later, to those who had the first
+        // by e-mail; once, and "Odeslat znovu" offers it again.
+        Clock::setFixed(QDateTime(QDate(2027, 2, 5), QTime(9, 0)));
+        inWindow(QStringLiteral("frmPrOdeslat"), [this](QWidget* w) {
+            auto* kind = find<TSComboBox>(w, "cmbDruh");
+            kind->setCurrentIndex(2);
+            Q_EMIT kind->activated(2);
+            auto* grid = find<QTableWidget>(w, "grdPredpisy");
+            QCOMPARE(grid->rowCount(), 3);
+            QVERIFY(find<QLineEdit>(w, "txtPredmet")->text().contains(QStringLiteral("2. upomínka")));
+            press(w, "cmdOdeslat");
+            QVERIFY2(lastShown().contains(QStringLiteral("Odesláno: 3, neodesláno: 0")), qPrintable(lastShown()));
+            QCOMPARE(grid->rowCount(), 3);
+            press(w, "cmdZavrit");
+        });
+        find<QAction>(fees, "actOdeslat")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        const QList<QJsonObject> second = ReceivedMail(mailbox);
+        QCOMPARE(second.size(), 9);
+        QVERIFY(second[8][QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString().contains(QStringLiteral("2. upomínka")));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Upominka2 is not null")), qint64(3));
+        inWindow(QStringLiteral("frmPrOdeslat"), [](QWidget* w) {
+            auto* kind = find<TSComboBox>(w, "cmbDruh");
+            kind->setCurrentIndex(2);
+            Q_EMIT kind->activated(2);
+            QCOMPARE(find<QTableWidget>(w, "grdPredpisy")->rowCount(), 0);
+            find<QAbstractButton>(w, "chkZnovu")->click();
+            QCOMPARE(find<QTableWidget>(w, "grdPredpisy")->rowCount(), 3);
+            press(w, "cmdZavrit");
+        });
+        find<QAction>(fees, "actOdeslat")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
 
         // 7. On the member card: Petr's fee account, and his family confirmed
         // from the mother the register gives both children.

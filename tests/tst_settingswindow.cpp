@@ -618,6 +618,7 @@ private Q_SLOTS:
             {"", ""},           {"{RRRR}{CCCC}", ""},      {"{RR}{CCCCCC}", ""},    {"123{C}", ""},
             {"{RRRR}", "nemá pořadí"}, {"{CCCC}9", "jen číslice"}, {"X{CCC}", "jen číslice"}, {"{RRRR}{CCCCCC}1", "jen číslice"},
             {"{RRRR}{CCCCCC}", ""},  {"1{RRRR}{CCCCCC}", "víc než 10"},
+            {"0{RR}{CCC}", "nesmí začínat nulou"}, {"{CCCC}", "nesmí začínat nulou"}, {"{C}", ""},
         };
         for (const auto& f : formats) {
             const QString problem = VariableSymbolFormatProblem(QString::fromLatin1(f.format));

@@ -155,8 +155,9 @@ private Q_SLOTS:
                                 "*MSG:CLENSKY PRISPEVEK 2026 NOVAK JAN"));
     }
 
-    // The due date and the payee's name: written when given, escaped and cut
-    // like the message; leading zeros of the symbol stay.
+    // The due date and the payee's name: written when given, without
+    // diacritics, escaped and cut like the message; leading zeros of the
+    // symbol stay.
     void dueDateAndName_data()
     {
         QTest::addColumn<QString>("vs");
@@ -168,9 +169,9 @@ private Q_SLOTS:
         QTest::newRow("leading zeros") << "0000123" << QDate(2026, 1, 5) << "TJ Sokol" << "0000123" << "20260105" << "TJ Sokol";
         QTest::newRow("separator in the name") << "1" << QDate(2026, 12, 31) << "A*B" << "1" << "20261231" << "A%2AB";
         QTest::newRow("no date, no name") << "1" << QDate() << "   " << "1" << "" << "";
-        QTest::newRow("long name cut to 35")
+        QTest::newRow("long name without diacritics (as MSG), cut to 35")
             << "1" << QDate(2026, 3, 1) << "Tělovýchovná jednota Sokol Horní Dolní, z. s." << "1" << "20260301"
-            << "T%C4%9Blov%C3%BDchovn%C3%A1 jednota Sokol Horn%C3%AD Do";
+            << "Telovychovna jednota Sokol Horni Do";
         QTest::newRow("cut between a surrogate pair")
             << "1" << QDate(2026, 3, 1) << QString(34, QLatin1Char('x')) + QStringLiteral("\U0001F600") << "1" << "20260301"
             << QString(34, QLatin1Char('x'));

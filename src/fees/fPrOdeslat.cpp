@@ -11,6 +11,7 @@
 #include "resources/Images.h"
 #include "ui/uDB_GUI.h"
 
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QThread>
@@ -29,7 +30,7 @@ TfrmPrOdeslat::TfrmPrOdeslat(QWidget* parent)
     setObjectName(QStringLiteral("frmPrOdeslat"));
     SetHelpFile(QStringLiteral("pr_prispevky"));
     ui->lblTitulek->SetIcon(OutlookIcon(1));
-    for (const TFeeNotice kind : {TFeeNotice::Request, TFeeNotice::Reminder1, TFeeNotice::Reminder2})
+    for (const TFeeNotice kind : {TFeeNotice::Request, TFeeNotice::Reminder1, TFeeNotice::Reminder2, TFeeNotice::Receipt})
         ui->cmbDruh->AddWithID(NoticeCaption(kind), int(kind));
     QTableWidget* grid = ui->grdPredpisy;
     PrepareFeeGrid(grid, {QStringLiteral("VS"), QStringLiteral("Plátce"), QStringLiteral("E-mail"), QStringLiteral("Zbývá"),
@@ -40,6 +41,7 @@ TfrmPrOdeslat::TfrmPrOdeslat(QWidget* parent)
     grid->setColumnWidth(colZbyva, 90);
     grid->setColumnWidth(colSplatnost, 85);
     connect(ui->cmbDruh, &QComboBox::activated, this, [this] { ShowingRefusal([this] { Nacist(); }); });
+    connect(ui->chkZnovu, &QCheckBox::toggled, this, [this] { ShowingRefusal([this] { Nacist(); }); });
     connect(ui->cmdOdeslat, &QPushButton::clicked, this, [this] { Odeslat(); });
     connect(ui->cmdTisk, &QPushButton::clicked, this, [this] { ShowingRefusal([this] { Tisk(); }); });
     connect(ui->cmdPrerusit, &QPushButton::clicked, this, [this] { m_cancel = true; });
@@ -59,6 +61,7 @@ int TfrmPrOdeslat::Open(qint64 periodId, TFeeNotice kind)
     m_done = false;
     m_payee = LoadFeePayee();
     ui->cmbDruh->SelectID(int(kind));
+    ui->spnPauza->setValue(TMailSettings::Load().pauseSeconds);
     Nacist();
     ui->cmdOdeslat->setFocus();
     return ShowModal();
@@ -67,7 +70,8 @@ int TfrmPrOdeslat::Open(qint64 periodId, TFeeNotice kind)
 void TfrmPrOdeslat::Nacist()
 {
     const TFeeNotice kind = Druh();
-    const QList<TFeeRequest> requests = LoadFeeRequests(FeeNoticeCandidates(kind, m_period, Clock::today()), m_payee);
+    const QList<TFeeRequest> requests =
+        LoadFeeRequests(FeeNoticeCandidates(kind, m_period, Clock::today(), ui->chkZnovu->isChecked()), m_payee, kind);
     QTableWidget* grid = ui->grdPredpisy;
     grid->setRowCount(int(requests.size()));
     int row = 0, withMail = 0;
@@ -79,7 +83,7 @@ void TfrmPrOdeslat::Nacist()
         grid->setItem(row, colVS, vs);
         grid->setItem(row, colPlatce, new QTableWidgetItem(r.payer));
         grid->setItem(row, colEmail, new QTableWidgetItem(r.mail.isEmpty() ? QStringLiteral("(bez e-mailu – tisk)") : r.mail));
-        auto* left = new QTableWidgetItem(MoneyToText(r.left, true));
+        auto* left = new QTableWidgetItem(MoneyToText(kind == TFeeNotice::Receipt ? r.paid : r.left, true));
         left->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->setItem(row, colZbyva, left);
         grid->setItem(row, colSplatnost, new QTableWidgetItem(r.due.toString(QStringLiteral("dd.MM.yyyy"))));
@@ -87,6 +91,7 @@ void TfrmPrOdeslat::Nacist()
         withMail += r.mail.isEmpty() ? 0 : 1;
         ++row;
     }
+    grid->horizontalHeaderItem(colZbyva)->setText(kind == TFeeNotice::Receipt ? QStringLiteral("Zaplaceno") : QStringLiteral("Zbývá"));
     ui->lblInfo->setText(requests.isEmpty() ? QStringLiteral("Není komu poslat: žádný předpis teď nečeká na tento druh zprávy.")
                                             : QStringLiteral("%1, z toho %2 s e-mailem.")
                                                   .arg(CountOf(int(requests.size()), "předpis", "předpisy", "předpisů"))
@@ -115,18 +120,32 @@ QList<qint64> TfrmPrOdeslat::ticked(bool withoutMailOnly) const
 bool TfrmPrOdeslat::Odeslat()
 {
     const TFeeNotice kind = Druh();
+    const bool again = ui->chkZnovu->isChecked();
     const TFeeMailTemplate t{ui->txtPredmet->text(), ui->txtText->toPlainText()};
     QList<TFeeRequest> requests;
     TFeeMailJob job;
     const bool ok = ShowingRefusal([&] {
         SaveFeeMailTemplate(kind, t);
-        requests = LoadFeeRequests(ticked(false), m_payee);
+        TMailSettings settings = TMailSettings::Load();
+        settings.pauseSeconds = ui->spnPauza->value();
+        settings.Save();
+        // What the database says now: a receivable handed the notice since
+        // the list was read (another window, a batch stopped) is not sent again.
+        QList<qint64> ids = ticked(false);
+        if (!again) {
+            const QList<qint64> open = FeeNoticeCandidates(kind, m_period, Clock::today());
+            ids.removeIf([&open](qint64 id) { return !open.contains(id); });
+        }
+        requests = LoadFeeRequests(ids, m_payee, kind);
         if (requests.isEmpty())
-            RefuseFee(QStringLiteral("Není zaškrtnut žádný předpis."));
+            RefuseFee(QStringLiteral("Není zaškrtnut žádný předpis, kterému by zpráva ještě nebyla předána."));
         // The settings and the keyring are checked before anything is sent.
         job = PrepareFeeMail(requests, m_payee, t);
     });
     if (!ok)
+        return false;
+    if (again && !Confirm(QStringLiteral("Odeslat „%1“ znovu (%2), i těm, kterým už byla předána?")
+                              .arg(NoticeCaption(kind), CountOf(int(requests.size()), "předpis", "předpisy", "předpisů"))))
         return false;
 
     m_cancel = false;
@@ -140,44 +159,60 @@ bool TfrmPrOdeslat::Odeslat()
     for (int row = 0; row < ui->grdPredpisy->rowCount(); ++row)
         rowOf[ui->grdPredpisy->item(row, colVS)->data(Qt::UserRole).toLongLong()] = row;
 
-    // Only the server is spoken to on a worker thread; the window shows each
-    // result as it comes and the database keeps them afterwards.
+    // The server is spoken to on a worker thread; each result is stored on
+    // the window's thread before the next message goes out, so that a batch
+    // ended in any way leaves a true record of what was sent.
+    TFeeSendSummary summary;
+    const int pause = job.settings.pauseSeconds;
     const TBatchProgress progress = [&](int index, const TSendResult& result) {
-        const qint64 id = requests.value(index).id;
-        const QString text = result.status == TSendStatus::Sent        ? QStringLiteral("odesláno")
-                             : result.status == TSendStatus::NoAddress ? QStringLiteral("bez e-mailu – vytiskněte")
-                             : result.status == TSendStatus::Cancelled ? QStringLiteral("přerušeno")
-                                                                       : result.error;
-        QMetaObject::invokeMethod(this, [this, id, text, index, rowOf] {
-            if (rowOf.contains(id))
-                ui->grdPredpisy->item(rowOf[id], colVysledek)->setText(text);
-            ui->prgOdesilani->setValue(index + 1);
-        });
-        return !m_cancel.load();
+        bool kept = true;
+        QMetaObject::invokeMethod(
+            this,
+            [&] {
+                const TFeeRequest& r = requests[index];
+                kept = KeepFeeNoticeResult(summary, kind, r, result, again);
+                const QString text = !kept                                     ? QStringLiteral("odesláno, výsledek neuložen")
+                                     : result.status == TSendStatus::Sent      ? QStringLiteral("odesláno")
+                                     : result.status == TSendStatus::NoAddress ? QStringLiteral("bez e-mailu – vytiskněte")
+                                     : result.status == TSendStatus::Cancelled ? QStringLiteral("přerušeno")
+                                                                               : result.error;
+                if (rowOf.contains(r.id)) {
+                    ui->grdPredpisy->item(rowOf[r.id], colVysledek)->setText(text);
+                    // The ones sent are no longer ticked: sending again goes on with the rest.
+                    if (result.Accepted())
+                        ui->grdPredpisy->item(rowOf[r.id], colVS)->setCheckState(Qt::Unchecked);
+                }
+                ui->prgOdesilani->setValue(index + 1);
+            },
+            Qt::BlockingQueuedConnection);
+        if (!kept || m_cancel.load())
+            return false;
+        const bool spoken = result.status != TSendStatus::NoAddress && result.status != TSendStatus::Cancelled;
+        if (spoken && pause > 0 && index + 1 < requests.size())
+            return PauseBetweenMessages(pause, [this] { return m_cancel.load(); });
+        return true;
     };
-    TBatchResult batch;
     QEventLoop loop;
+    TBatchResult batch;
     QThread* worker = QThread::create([&] { batch = SendBatch(job.settings, job.password, job.messages, progress); });
     connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
     loop.exec();
     worker->wait();
     delete worker;
-    QCoreApplication::processEvents(); // the last results into their rows
 
     ui->cmdPrerusit->setEnabled(false);
     ui->cmdZavrit->setEnabled(true);
     ui->prgOdesilani->setVisible(false);
-    const TFeeSendSummary summary = RecordFeeNotices(kind, requests, batch);
+    summary.stopped = batch.Count(TSendStatus::Cancelled);
+    for (const int index : batch.Indexes(TSendStatus::Cancelled))
+        if (rowOf.contains(requests[index].id))
+            ui->grdPredpisy->item(rowOf[requests[index].id], colVysledek)->setText(QStringLiteral("přerušeno"));
     m_summary = summary;
     m_done = m_done || summary.sent > 0;
-    // The rows stay with their results; the ones sent are no longer ticked.
-    for (int i = 0; i < batch.results.size() && i < requests.size(); ++i)
-        if (batch.results[i].Accepted() && rowOf.contains(requests[i].id))
-            ui->grdPredpisy->item(rowOf[requests[i].id], colVS)->setCheckState(Qt::Unchecked);
-    MessageDlg(summary.Text(), summary.refused ? TMsgKind::Warning : TMsgKind::Information);
+    MessageDlg(summary.Text(), summary.refused || !summary.unrecorded.isEmpty() ? TMsgKind::Warning : TMsgKind::Information);
     ui->cmdOdeslat->setEnabled(ticked(false).size() > ticked(true).size()); // someone ticked has an address
-    return summary.refused == 0;
+    return summary.refused == 0 && summary.unrecorded.isEmpty();
 }
 
 void TfrmPrOdeslat::Tisk()
@@ -189,14 +224,14 @@ void TfrmPrOdeslat::Tisk()
     if (ids.isEmpty())
         RefuseFee(QStringLiteral("Není zaškrtnut žádný předpis."));
     const TFeeNotice kind = Druh();
-    const QList<TFeeRequest> requests = LoadFeeRequests(ids, m_payee);
+    const QList<TFeeRequest> requests = LoadFeeRequests(ids, m_payee, kind);
     PrintFromWindow(this, FeeRequestPrintData(requests, m_payee, kind), QStringLiteral("frmPrVyzva"));
     const QString letters = CountOf(requests.size(), "vytištěný dopis", "vytištěné dopisy", "vytištěných dopisů");
     if (Confirm(QStringLiteral("Označit %1 (%2) jako %3?").arg(letters, NoticeCaption(kind), requests.size() == 1 ? QStringLiteral("předaný") : QStringLiteral("předané")))) {
         QList<qint64> printed;
         for (const TFeeRequest& r : requests)
             printed << r.id;
-        MarkFeeNoticePrinted(kind, printed);
+        MarkFeeNoticePrinted(kind, printed, ui->chkZnovu->isChecked());
         m_done = true;
         for (int row = 0; row < ui->grdPredpisy->rowCount(); ++row)
             if (printed.contains(ui->grdPredpisy->item(row, colVS)->data(Qt::UserRole).toLongLong())) {

@@ -10,6 +10,11 @@
 #include "payment/uSpd.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +29,7 @@ QByteArray png(const QImage& image)
 
 QString settingKey(TFeeNotice kind, const char* part)
 {
-    static const char* names[] = {"PR_Vyzva_", "PR_Upominka1_", "PR_Upominka2_"};
+    static const char* names[] = {"PR_Vyzva_", "PR_Upominka1_", "PR_Upominka2_", "PR_Potvrzeni_"};
     return QString::fromLatin1(names[int(kind)]) + QString::fromLatin1(part);
 }
 
@@ -53,6 +58,8 @@ QString NoticeCaption(TFeeNotice kind)
         return QStringLiteral("1. upomínka");
     case TFeeNotice::Reminder2:
         return QStringLiteral("2. upomínka");
+    case TFeeNotice::Receipt:
+        return QStringLiteral("Platba přijata");
     }
     return {};
 }
@@ -87,12 +94,13 @@ QString FeeMessage(const QString& period, const QString& payer)
     return out;
 }
 
-QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& payee)
+QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& payee, TFeeNotice kind)
 {
+    const bool receipt = kind == TFeeNotice::Receipt;
     QList<TFeeRequest> out;
     for (const qint64 id : ids) {
         auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {Null, 0, Null, Null, Null, Null, id}, {}, true);
-        if (!q->Fetch() || q->GetInteger(QStringLiteral("Storno")) == 1 || q->GetCurrency(QStringLiteral("Zbyva")) <= Money())
+        if (!q->Fetch() || q->GetInteger(QStringLiteral("Storno")) == 1 || (q->GetCurrency(QStringLiteral("Zbyva")) <= Money()) != receipt)
             continue;
         TFeeRequest r;
         r.id = id;
@@ -102,6 +110,7 @@ QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& pa
         r.period = q->GetText(QStringLiteral("Obdobi"));
         r.charged = q->GetCurrency(QStringLiteral("Castka"));
         r.left = q->GetCurrency(QStringLiteral("Zbyva"));
+        r.paid = q->GetCurrency(QStringLiteral("Zaplaceno"));
         r.due = q->GetDate(QStringLiteral("Splatnost"));
         q.reset();
         auto items = xSQLOpen(QStringLiteral("select i.Jmeno, i.Castka, i.Pravidlo, c.Ulice, c.CP, c.PSC, c.Mesto from PR_POLOZKA i"
@@ -114,12 +123,18 @@ QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& pa
                 r.address = (items->GetText(3) + QLatin1Char(' ') + items->GetText(4)).simplified() + QLatin1Char('\n')
                             + (items->GetText(5) + QLatin1Char(' ') + items->GetText(6)).simplified();
         }
+        if (receipt) {
+            out << r;
+            continue;
+        }
         TSpdPayment payment;
         payment.iban = payee.iban;
         payment.amount = r.left;
         payment.vs = r.vs;
         payment.message = FeeMessage(r.period, r.payer);
-        payment.due = r.due;
+        // A reminder asks for payment now: a due date passed is no date to pay by.
+        if (r.due >= Clock::today())
+            payment.due = r.due;
         payment.recipient = payee.club;
         r.spd = SpdText(payment);
         r.qr = SpdQrImage(r.spd, 6);
@@ -128,9 +143,10 @@ QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& pa
     return out;
 }
 
-QList<qint64> FeeNoticeCandidates(TFeeNotice kind, qint64 periodId, const QDate& today)
+QList<qint64> FeeNoticeCandidates(TFeeNotice kind, qint64 periodId, const QDate& today, bool again)
 {
     QString condition;
+    int state = 1; // unpaid
     switch (kind) {
     case TFeeNotice::Request:
         condition = QStringLiteral("Odeslano is null");
@@ -141,9 +157,17 @@ QList<qint64> FeeNoticeCandidates(TFeeNotice kind, qint64 periodId, const QDate&
     case TFeeNotice::Reminder2:
         condition = QStringLiteral("Upominka1 is not null and cast(Upominka1 as date) < %1 and Upominka2 is null").arg(SqlLiteral(today));
         break;
+    case TFeeNotice::Receipt:
+        state = 3; // paid
+        condition = QStringLiteral("Castka > 0 and Potvrzeno is null");
+        break;
     }
+    if (again) // the stage's own mark no longer excludes
+        condition.replace(QRegularExpression(QStringLiteral("(and )?(Odeslano|Upominka2|Upominka1|Potvrzeno) is null")), QString());
+    if (condition.trimmed().isEmpty())
+        condition = QStringLiteral("1 = 1");
     QList<qint64> out;
-    auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {periodId ? QVariant(periodId) : Null, 1, Null, today},
+    auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {periodId ? QVariant(periodId) : Null, state, Null, today},
                        QStringLiteral(" where ") + condition + QStringLiteral(" order by VS"), true);
     while (q->Fetch())
         out << q->GetInteger(QStringLiteral("ID"));
@@ -176,6 +200,14 @@ TReportDataList FeeRequestPrintData(const QList<TFeeRequest>& requests, const TF
 TFeeMailTemplate LoadFeeMailTemplate(TFeeNotice kind)
 {
     TFeeMailTemplate t{setting(settingKey(kind, "Predmet")), setting(settingKey(kind, "Text"))};
+    if (kind == TFeeNotice::Receipt) {
+        if (t.subject.trimmed().isEmpty())
+            t.subject = QStringLiteral("{oddil}: platba přijata – členský příspěvek {obdobi}, VS {vs}");
+        if (t.body.trimmed().isEmpty())
+            t.body = QStringLiteral("Dobrý den,\n\nděkujeme, platbu členského příspěvku na období {obdobi} jsme přijali (celkem {zaplaceno}, "
+                                    "variabilní symbol {vs}):\n\n{polozky}\n\nS pozdravem\n{oddil}");
+        return t;
+    }
     if (t.subject.trimmed().isEmpty())
         t.subject = kind == TFeeNotice::Request ? QStringLiteral("{oddil}: členský příspěvek {obdobi}, VS {vs}")
                                                 : QStringLiteral("{oddil}: ") + NoticeCaption(kind) + QStringLiteral(" – členský příspěvek {obdobi}, VS {vs}");
@@ -216,6 +248,7 @@ QString MergeFeeFields(const QString& text, const TFeeRequest& r, const TFeePaye
         {"{obdobi}", r.period},
         {"{polozky}", itemsText(r)},
         {"{oddil}", payee.club},
+        {"{zaplaceno}", MoneyToText(r.paid, true)},
     };
     for (const auto& [field, value] : fields)
         out.replace(QString::fromLatin1(field), value);
@@ -241,41 +274,38 @@ TEmailMessage FeeMail(const TFeeRequest& r, const TFeePayee& payee, const TFeeMa
 
 namespace {
 
-void markSent(TFeeNotice kind, qint64 id, const QDateTime& when)
+// One handing over of a stage, in the caller's transaction; the database
+// marks the stage and refuses a second one that is not marked as again.
+void log(TFeeNotice kind, qint64 id, const QString& address, bool sent, const QString& result, bool again)
 {
-    static const char* columns[] = {"Odeslano", "Upominka1", "Upominka2"};
-    xSQLOpen(QStringLiteral("update PR_PREDPIS set %1 = %2 where ID = %3")
-                 .arg(QString::fromLatin1(columns[int(kind)]), SqlLiteral(when))
-                 .arg(id),
-             false);
-}
-
-void log(TFeeNotice kind, qint64 id, const QString& address, bool sent, const QString& result)
-{
-    xSQLOpen(QStringLiteral("insert into PR_ODESLANI (ID_Predpis, Druh, Cas, Adresa, Odeslano, Vysledek) values (%1, %2, %3, %4, %5, %6)")
+    xSQLOpen(QStringLiteral("insert into PR_ODESLANI (ID_Predpis, Druh, Cas, Adresa, Odeslano, Vysledek, Znovu) values (%1, %2, %3, %4, %5, %6, %7)")
                  .arg(id)
                  .arg(int(kind))
                  .arg(SqlLiteral(Clock::now()), SqlLiteral(address.left(100)))
                  .arg(sent ? 1 : 0)
-                 .arg(SqlLiteral(result.left(255))),
+                 .arg(SqlLiteral(result.left(255)))
+                 .arg(again && sent ? 1 : 0),
              false);
 }
 
 } // namespace
 
-void MarkFeeNoticePrinted(TFeeNotice kind, const QList<qint64>& ids)
+void MarkFeeNoticePrinted(TFeeNotice kind, const QList<qint64>& ids, bool again)
 {
     TTransactionScope tx;
-    for (const qint64 id : ids) {
-        markSent(kind, id, Clock::now());
-        log(kind, id, QString(), true, QStringLiteral("vytištěno"));
-    }
+    for (const qint64 id : ids)
+        log(kind, id, QString(), true, QStringLiteral("vytištěno"), again);
     tx.Commit();
 }
 
 QString TFeeSendSummary::Text() const
 {
     QString text = QStringLiteral("Odesláno: %1, neodesláno: %2, bez e-mailu: %3.").arg(sent).arg(refused).arg(withoutAddress.size());
+    if (stopped > 0)
+        text += QStringLiteral(" Přerušeno před odesláním: %1 (odešlete je znovu tlačítkem „Odeslat e-mailem“).").arg(stopped);
+    if (!unrecorded.isEmpty())
+        text += QStringLiteral("\n\nOdesílání bylo zastaveno: výsledek poslední odeslané zprávy se nepodařilo uložit (") + unrecorded
+                + QStringLiteral("). Zkontrolujte v seznamu předpisů, komu zpráva odešla, než budete pokračovat.");
     if (!withoutAddress.isEmpty())
         text += QStringLiteral("\n\nBez e-mailové adresy (vytiskněte jim výzvu): ") + withoutAddress.join(QStringLiteral(", "));
     return text;
@@ -300,37 +330,51 @@ TFeeMailJob PrepareFeeMail(const QList<TFeeRequest>& requests, const TFeePayee& 
     return job;
 }
 
-TFeeSendSummary RecordFeeNotices(TFeeNotice kind, const QList<TFeeRequest>& requests, const TBatchResult& batch)
+bool KeepFeeNoticeResult(TFeeSendSummary& summary, TFeeNotice kind, const TFeeRequest& r, const TSendResult& result, bool again)
 {
-    TFeeSendSummary summary;
-    TTransactionScope tx;
-    for (int i = 0; i < batch.results.size() && i < requests.size(); ++i) {
-        const TSendResult& result = batch.results[i];
-        const TFeeRequest& r = requests[i];
-        switch (result.status) {
-        case TSendStatus::Sent:
-            ++summary.sent;
-            markSent(kind, r.id, Clock::now());
-            log(kind, r.id, r.mail, true, QStringLiteral("odesláno"));
-            break;
-        case TSendStatus::NoAddress:
-            summary.withoutAddress << r.payer;
-            break;
-        case TSendStatus::Cancelled:
-            break;
-        default:
-            ++summary.refused;
-            log(kind, r.id, r.mail, false, result.error.isEmpty() ? result.serverText : result.error);
-            break;
-        }
+    if (result.status == TSendStatus::NoAddress) {
+        summary.withoutAddress << r.payer;
+        return true;
     }
-    tx.Commit();
-    return summary;
+    if (result.status == TSendStatus::Cancelled)
+        return true; // counted from the batch's result
+    const bool sent = result.Accepted();
+    sent ? ++summary.sent : ++summary.refused;
+    try {
+        TTransactionScope tx;
+        log(kind, r.id, r.mail, sent, sent ? QStringLiteral("odesláno") : result.error.isEmpty() ? result.serverText : result.error, again);
+        tx.Commit();
+    } catch (const TTalbreckException& e) {
+        summary.unrecorded = QStringLiteral("VS %1, %2: %3").arg(r.vs, r.payer, e.Description().isEmpty() ? e.Text() : e.Description());
+        return false;
+    }
+    return true;
+}
+
+bool PauseBetweenMessages(int seconds, const std::function<bool()>& stop)
+{
+    const QDeadlineTimer until(qint64(seconds) * 1000);
+    while (!until.hasExpired()) {
+        if (stop && stop())
+            return false;
+        QThread::msleep(quint64(std::min<qint64>(100, until.remainingTime())));
+    }
+    return !(stop && stop());
 }
 
 TFeeSendSummary SendFeeNotices(TFeeNotice kind, const QList<TFeeRequest>& requests, const TFeePayee& payee, const TFeeMailTemplate& t,
-                               const TBatchProgress& progress)
+                               const TBatchProgress& progress, bool again)
 {
     const TFeeMailJob job = PrepareFeeMail(requests, payee, t);
-    return RecordFeeNotices(kind, requests, SendBatch(job.settings, job.password, job.messages, progress));
+    TFeeSendSummary summary;
+    bool stop = false;
+    const TBatchResult batch = SendBatch(job.settings, job.password, job.messages, [&](int index, const TSendResult& result) {
+        stop = !KeepFeeNoticeResult(summary, kind, requests[index], result, again) || (progress && !progress(index, result));
+        const bool spoken = result.status != TSendStatus::NoAddress && result.status != TSendStatus::Cancelled;
+        if (!stop && spoken && index + 1 < requests.size() && job.settings.pauseSeconds > 0)
+            stop = !PauseBetweenMessages(job.settings.pauseSeconds, {});
+        return !stop;
+    });
+    summary.stopped = batch.Count(TSendStatus::Cancelled);
+    return summary;
 }

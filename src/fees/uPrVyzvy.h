@@ -17,9 +17,10 @@
 // the payment QR code), the letters' data for printing, the e-mails from
 // their templates, and sending them with the result kept per receivable.
 
-// What is sent: the request, or the first or second reminder.
-enum class TFeeNotice { Request = 0, Reminder1 = 1, Reminder2 = 2 };
-QString NoticeCaption(TFeeNotice kind); // "Výzva k platbě", "1. upomínka", "2. upomínka"
+// What is sent: the request, the first or second reminder, or the
+// confirmation that the receivable is paid.
+enum class TFeeNotice { Request = 0, Reminder1 = 1, Reminder2 = 2, Receipt = 3 };
+QString NoticeCaption(TFeeNotice kind); // "Výzva k platbě", "1. upomínka", "2. upomínka", "Platba přijata"
 
 // The club as the payee: its name and account from the profile.
 struct TFeePayee
@@ -49,6 +50,7 @@ struct TFeeRequest
     QString period;
     Money charged;
     Money left; // what the request asks for
+    Money paid;
     QDate due;
     QList<TFeeRequestItem> items;
     QString spd; // the QR code's text
@@ -59,15 +61,18 @@ struct TFeeRequest
 // without diacritics as every bank's application reads it.
 QString FeeMessage(const QString& period, const QString& payer);
 
-// The requests of the receivables, in the order given (cancelled ones and
-// ones paid in full left out).
-QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& payee);
+// The requests of the receivables, in the order given: cancelled ones left
+// out, and ones paid in full (for a confirmation of the payment: those not
+// paid in full, and they carry no QR code).
+QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& payee, TFeeNotice kind = TFeeNotice::Request);
 
 // The receivables a notice may go to now (`today`) in a period (0: all):
 // requests to the unpaid ones not sent yet; the first reminder to the unpaid
 // ones past their due date without one; the second to those whose first
-// reminder was sent before `today` without a second one.
-QList<qint64> FeeNoticeCandidates(TFeeNotice kind, qint64 periodId, const QDate& today);
+// reminder was sent before `today` without a second one; the confirmation to
+// those paid in full without one. `again`: those the notice was handed to
+// already are included (the treasurer's explicit "Odeslat znovu").
+QList<qint64> FeeNoticeCandidates(TFeeNotice kind, qint64 periodId, const QDate& today, bool again = false);
 
 // The print's data: dsVyzvy (a row per request) and dsPolozky (its items,
 // by ID_PREDPIS), with the notice's caption in NAZEV_TISKU.
@@ -75,7 +80,7 @@ TReportDataList FeeRequestPrintData(const QList<TFeeRequest>& requests, const TF
 
 // The templates of a notice's e-mail (subject and body) from the settings,
 // or the shipped ones; fields in braces: {platce} {castka} {vs} {splatnost}
-// {ucet} {iban} {obdobi} {polozky} {oddil}.
+// {ucet} {iban} {obdobi} {polozky} {oddil} {zaplaceno}.
 struct TFeeMailTemplate
 {
     QString subject;
@@ -86,14 +91,17 @@ void SaveFeeMailTemplate(TFeeNotice kind, const TFeeMailTemplate& t);
 QString MergeFeeFields(const QString& text, const TFeeRequest& r, const TFeePayee& payee);
 TEmailMessage FeeMail(const TFeeRequest& r, const TFeePayee& payee, const TFeeMailTemplate& t);
 
-// Marks a notice printed (handed over on paper) for the receivables.
-void MarkFeeNoticePrinted(TFeeNotice kind, const QList<qint64>& ids);
+// Marks a notice printed (handed over on paper) for the receivables;
+// `again` for ones it was handed to already.
+void MarkFeeNoticePrinted(TFeeNotice kind, const QList<qint64>& ids, bool again = false);
 
 struct TFeeSendSummary
 {
     int sent = 0;
     int refused = 0; // refused or failed
+    int stopped = 0; // not tried: the batch was stopped
     QStringList withoutAddress; // payers to print for
+    QString unrecorded; // why a result could not be stored (the batch stopped there)
     QString Text() const;
 };
 
@@ -107,13 +115,22 @@ struct TFeeMailJob
     QList<TEmailMessage> messages;
 };
 TFeeMailJob PrepareFeeMail(const QList<TFeeRequest>& requests, const TFeePayee& payee, const TFeeMailTemplate& t);
-// Keeps the batch's results: the log of each receivable, and the receivable
-// marked sent where the server accepted the message; in one transaction.
-TFeeSendSummary RecordFeeNotices(TFeeNotice kind, const QList<TFeeRequest>& requests, const TBatchResult& batch);
+// Keeps one message's result as soon as the server has answered, in its own
+// transaction: the log of the receivable, and the stage marked handed over
+// where the server accepted the message. Counts it in `summary`. False when
+// the database could not store it (`summary.unrecorded` says why): the batch
+// must stop, or the next sending would not know the message went out.
+bool KeepFeeNoticeResult(TFeeSendSummary& summary, TFeeNotice kind, const TFeeRequest& request, const TSendResult& result,
+                         bool again = false);
 
-// Sends the notice to the requests through the club's server: each result
-// logged for its receivable, and the receivable marked sent only when the
-// server accepted the message. `progress` as SendBatch's (false cancels).
-// Refuses when the mail settings are incomplete.
+// Waits the settings' pause after a message the server was spoken to about,
+// in short steps; false at once when `stop` is set meanwhile.
+bool PauseBetweenMessages(int seconds, const std::function<bool()>& stop);
+
+// Sends the notice to the requests through the club's server, each result
+// kept as it comes (KeepFeeNoticeResult) and the settings' pause between
+// messages. `progress` as SendBatch's (false stops the batch); `again`: the
+// treasurer chose to send it again to whom it was handed already. Refuses
+// when the mail settings are incomplete.
 TFeeSendSummary SendFeeNotices(TFeeNotice kind, const QList<TFeeRequest>& requests, const TFeePayee& payee, const TFeeMailTemplate& t,
-                               const TBatchProgress& progress = {});
+                               const TBatchProgress& progress = {}, bool again = false);

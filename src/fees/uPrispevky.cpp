@@ -52,6 +52,58 @@ TFeeReceivable payerOf(const TFeeMember& m, int year)
     return r;
 }
 
+// The members' order that does not depend on the order of entry: the
+// eldest first, then by name; the ID only between namesakes born the same day.
+bool before(const TFeeMember& a, const TFeeMember& b)
+{
+    if (a.born != b.born)
+        return a.born.isValid() && (!b.born.isValid() || a.born < b.born);
+    if (const int c = QString::localeAwareCompare(a.name, b.name); c != 0)
+        return c < 0;
+    return a.id < b.id;
+}
+
+// `over` (at most the amounts' sum) spread over the amounts in proportion to
+// them: whole crowns each, the rest a crown at a time to the largest
+// remainders, among equal ones in the amounts' order.
+std::vector<Money> spreadCut(Money over, const std::vector<Money>& amounts)
+{
+    __extension__ typedef __int128 Wide;
+    Wide total = 0;
+    for (const Money& a : amounts)
+        total += a.units();
+    std::vector<qint64> cut(amounts.size(), 0);
+    std::vector<Wide> remainder(amounts.size(), 0);
+    qint64 left = over.units();
+    const Wide den = total * Money::Scale;
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        const Wide num = Wide(over.units()) * amounts[i].units();
+        cut[i] = qint64(num / den) * Money::Scale;
+        remainder[i] = num % den;
+        left -= cut[i];
+    }
+    std::vector<size_t> order(amounts.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return remainder[a] > remainder[b]; });
+    while (left > 0) {
+        const qint64 before = left;
+        for (const size_t i : order) {
+            const qint64 step = std::min<qint64>({left, Money::Scale, amounts[i].units() - cut[i]});
+            cut[i] += step;
+            left -= step;
+            if (left == 0)
+                break;
+        }
+        if (left == before)
+            break; // nothing left to take from (cannot happen while over <= the sum)
+    }
+    std::vector<Money> out;
+    for (const qint64 c : cut)
+        out.push_back(Money::fromUnits(c));
+    return out;
+}
+
 } // namespace
 
 Money TFeeReceivable::Total() const
@@ -163,17 +215,23 @@ TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& m
 
     for (const QString& key : order) {
         auto& [payer, entries] = groups[key];
-        // The sibling discount: children by amount, the dearest first; those
-        // charged before keep their places (they come first at equal amounts).
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return before(*a.member, *b.member); });
+        payer = payerOf(*entries.front().member, year); // the eldest's parent as typed on the eldest's card
+        // The sibling discount: children by amount, the dearest first, then
+        // the eldest (then by name), so that the order the members were
+        // typed in decides nothing; those charged before keep their places
+        // (they come first at equal amounts).
         if (schedule.siblingDiscount > 0) {
             std::vector<Entry*> children;
             for (Entry& e : entries)
                 if (e.discountable)
                     children.push_back(&e);
-            std::stable_sort(children.begin(), children.end(), [](const Entry* a, const Entry* b) {
+            std::sort(children.begin(), children.end(), [](const Entry* a, const Entry* b) {
                 if (a->member->charged != b->member->charged)
                     return a->member->charged;
-                return a->item.amount > b->item.amount;
+                if (a->item.amount != b->item.amount)
+                    return a->item.amount > b->item.amount;
+                return before(*a->member, *b->member);
             });
             for (size_t i = 1; i < children.size(); ++i) {
                 Entry* e = children[i];
@@ -186,27 +244,48 @@ TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& m
                 }
             }
         }
-        // The cap on the payer's total, taken off the last new items.
+        // The cap on the payer's total: what is over it comes off the new
+        // items in proportion to their amounts (whole crowns, the crowns left
+        // by rounding to the largest remainders), so every member keeps a
+        // share and the order of entry decides nothing.
         if (schedule.familyCap) {
-            Money total;
-            for (const Entry& e : entries)
+            std::vector<Entry*> fresh;
+            Money total, freshTotal;
+            for (Entry& e : entries) {
                 total += e.item.amount;
-            Money over = total - *schedule.familyCap;
-            for (auto e = entries.rbegin(); e != entries.rend() && over > Money(); ++e) {
-                if (e->member->charged)
-                    continue;
-                const Money cut = std::min(over, e->item.amount);
-                e->item.amount -= cut;
-                over -= cut;
-                e->item.rule += QStringLiteral("; strop plátce %1 Kč").arg(schedule.familyCap->toText(0));
+                if (!e.member->charged) {
+                    fresh.push_back(&e);
+                    freshTotal += e.item.amount;
+                }
+            }
+            std::sort(fresh.begin(), fresh.end(), [](const Entry* a, const Entry* b) { return before(*a->member, *b->member); });
+            std::vector<Money> amounts;
+            for (const Entry* e : fresh)
+                amounts.push_back(e->item.amount);
+            const Money over = std::min(total - *schedule.familyCap, freshTotal);
+            if (over > Money() && freshTotal > Money()) {
+                const std::vector<Money> cuts = spreadCut(over, amounts);
+                for (size_t i = 0; i < fresh.size(); ++i) {
+                    if (cuts[i] <= Money())
+                        continue;
+                    fresh[i]->item.amount -= cuts[i];
+                    fresh[i]->item.rule += QStringLiteral("; sleva – strop rodiny %1 Kč: %2 Kč")
+                                               .arg(schedule.familyCap->toText(0), cuts[i].toText(cuts[i].rounded(0) == cuts[i] ? 0 : 2));
+                }
             }
         }
+        Money newTotal;
+        for (const Entry& e : entries)
+            if (!e.member->charged)
+                newTotal += e.item.amount;
         for (Entry& e : entries) {
             if (e.member->charged) {
                 ++plan.alreadyCharged;
                 continue;
             }
-            if (e.item.amount <= Money()) {
+            // A member whose share the cap took whole stays on the receivable
+            // (0 Kč) when the payer pays anything new; else nothing is asked.
+            if (newTotal <= Money()) {
                 plan.skipped.push_back({e.member->id, e.member->name, QStringLiteral("strop plátce je vyčerpán")});
                 continue;
             }

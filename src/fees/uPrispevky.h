@@ -109,9 +109,13 @@ const TFeeRate* RateFor(const TFeeSchedule& schedule, const TFeeMember& member);
 // the member; else a child (under 18) with a primary parent goes to that
 // parent, children of parents with the same name and the same e-mail (or
 // phone) together; else the member pays. Within a payer the second and later
-// child (by amount, the dearest first) get the sibling discount, and the
-// payer's total in the period (what earlier runs charged included) is kept
-// within the cap. Amounts computed by a percentage are rounded to whole crowns.
+// child (by amount, the dearest first, then the eldest) get the sibling
+// discount, and the payer's total in the period (what earlier runs charged
+// included) is kept within the cap: what is over it comes off the new items
+// in proportion to their amounts ("sleva – strop rodiny" in each item's
+// rule), so every member keeps an item, 0 Kč at the least. A payer's items
+// go eldest first; nothing depends on the order the members were entered.
+// Amounts computed by a percentage are rounded to whole crowns.
 // Members charged already are counted for the discount and the cap but get
 // nothing new; a payer with nothing new gets no receivable.
 TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& members);

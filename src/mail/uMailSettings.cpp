@@ -3,6 +3,8 @@
 #include "core/uProject.h"
 #include "core/uRegistry.h"
 
+#include <algorithm>
+
 namespace {
 
 QString groupKey(const QString& regKey)
@@ -54,6 +56,7 @@ TMailSettings TMailSettings::Load(const QString& regKey)
     s.user = RegReadString(key, QStringLiteral("uzivatel"), QString()).trimmed();
     s.senderAddress = RegReadString(key, QStringLiteral("odesilatel"), QString()).trimmed();
     s.senderName = RegReadString(key, QStringLiteral("jmeno"), QString()).trimmed();
+    s.pauseSeconds = std::clamp(RegReadInt(key, QStringLiteral("pauza"), 0), 0, 600);
     return s;
 }
 
@@ -66,6 +69,7 @@ void TMailSettings::Save(const QString& regKey) const
     RegWrite(key, QStringLiteral("uzivatel"), user.trimmed());
     RegWrite(key, QStringLiteral("odesilatel"), senderAddress.trimmed());
     RegWrite(key, QStringLiteral("jmeno"), senderName.trimmed());
+    RegWrite(key, QStringLiteral("pauza"), std::clamp(pauseSeconds, 0, 600));
 }
 
 QString TMailSettings::SecretKey() const

@@ -18,6 +18,9 @@ struct TMailSettings {
     QString user; // empty: the server takes mail without logging in
     QString senderAddress;
     QString senderName;
+    // Seconds to wait between two messages of a batch: providers limit how
+    // many messages an account may send in a minute. 0 to 600.
+    int pauseSeconds = 0;
 
     // The usual port of a kind of security: 25, 465 or 587.
     static int DefaultPort(TMailSecurity security);

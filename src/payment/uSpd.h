@@ -24,7 +24,7 @@ struct TSpdPayment {
     QString vs;        // X-VS: the variable symbol, one to ten digits, leading zeros kept
     QString message;   // MSG: for the payee, cut to 60 characters
     QDate due;         // DT: the due date as YYYYMMDD; left out when null or invalid
-    QString recipient; // RN: the payee's name, cut to 35 characters
+    QString recipient; // RN: the payee's name without diacritics (as MSG), cut to 35 characters
 };
 
 // The descriptor of one payment. Fields that cannot be written validly are

@@ -82,6 +82,10 @@ QString VariableSymbolFormatProblem(const QString& format)
         return QStringLiteral("Formát variabilního symbolu \"%1\": před pořadím smějí být jen číslice a {RRRR} nebo {RR}, za ním nic; "
                               "variabilní symbol je jen z číslic.")
             .arg(format);
+    if (prefix.startsWith(QLatin1Char('0')) || (prefix.isEmpty() && m.capturedLength(1) > 1))
+        return QStringLiteral("Formát variabilního symbolu \"%1\" nesmí začínat nulou: banka nulu na začátku symbolu nepřenáší "
+                              "a platbu by nešlo spárovat.")
+            .arg(format);
     if (prefix.size() + m.capturedLength(1) > 10)
         return QStringLiteral("Formát variabilního symbolu \"%1\" dává víc než 10 číslic.").arg(format);
     return {};
