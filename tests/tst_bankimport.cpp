@@ -748,13 +748,13 @@ private Q_SLOTS:
                 QCOMPARE(lastShown(), result);
             });
         };
-        open(statement("B-1", fees), 2, 2, 0, QStringLiteral("Importováno 2 pohybů, z toho 2 spárováno."));
+        open(statement("B-1", fees), 2, 2, 0, QStringLiteral("Importováno: 2 pohyby, z toho spárováno: 2."));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 2);
         open(statement("B-1", fees), 2, 0, 2, QString());
         // An earlier import took entry B-2 whole, as one movement.
         Invoice other = fees.first();
         other.vs = QStringLiteral("1");
-        open(statement("B-2", {other}), 1, 0, 0, QStringLiteral("Importováno 1 pohybů, z toho 0 spárováno."));
+        open(statement("B-2", {other}), 1, 0, 0, QStringLiteral("Importováno: 1 pohyb, z toho spárováno: 0."));
         open(statement("B-2", {other, other}), 2, 0, 2, QString());
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 3);
@@ -825,7 +825,7 @@ private Q_SLOTS:
             QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), 1);
             Dialogs::takeShown();
             QVERIFY(w->Importovat());
-            QCOMPARE(lastShown(), QStringLiteral("Importováno 2 pohybů, z toho 1 spárováno."));
+            QCOMPARE(lastShown(), QStringLiteral("Importováno: 2 pohyby, z toho spárováno: 1."));
         });
         SetSecretStore(nullptr);
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));

@@ -422,7 +422,9 @@ void TestFees::refusals()
         const char* format;
         int counter;
         const char* refusal;
-    } formats[] = {{"0{RR}{CCC}", 0, "nesmí začínat nulou"}, {"{CCCC}", 0, "nesmí začínat nulou"}, {"2026{CCCCCC}", 999999, "přeteklo"}};
+    } formats[] = {{"0{RR}{CCC}", 0, "Formát variabilního symbolu nesmí začínat nulou (banka nulu na začátku nepřenáší a symboly \"01\" a \"1\" by byly pro ni stejné); upravte jeho formát v nastavení."},
+                   {"{CCCC}", 0, "Formát variabilního symbolu nesmí začínat nulou (banka nulu na začátku nepřenáší a symboly \"01\" a \"1\" by byly pro ni stejné); upravte jeho formát v nastavení."},
+                   {"2026{CCCCCC}", 999999, "Počítadlo variabilních symbolů přeteklo (20261000000 má víc než 10 číslic); v nastavení zkraťte předponu formátu nebo začněte nový rok."}};
     for (const auto& f : formats) {
         xSQLOpen(QStringLiteral("update or insert into OD_Nastaveni (ID, Hodnota) values ('PR_VS_Format', '%1') matching (ID)").arg(QString::fromLatin1(f.format)), false);
         xSQLOpen(QStringLiteral("update or insert into PR_CITAC (Prefix, Posledni) values ('2026', %1) matching (Prefix)").arg(f.counter), false);
@@ -617,15 +619,15 @@ void TestFees::aStageIsHandedOverOnce()
     record(0, 0, 0, "2026-01-20 10:00"); // a failure is no handing over
     record(0, 1, 0, "2026-01-20 11:00");
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano = '2026-01-20 11:00'")), qint64(1));
-    QVERIFY_REFUSED(QStringLiteral("Odeslat znovu"), record(0, 1, 0, "2026-01-21 09:00"));
-    QVERIFY_REFUSED(QStringLiteral("Odeslat znovu"), MarkFeeNoticePrinted(TFeeNotice::Request, {id}));
+    QVERIFY_REFUSED(QStringLiteral("Předpisu VS 20260001 už byla tato zpráva předána (20. 1. 2026); znovu ji lze poslat jen volbou „Odeslat znovu“."), record(0, 1, 0, "2026-01-21 09:00"));
+    QVERIFY_REFUSED(QStringLiteral("Předpisu VS 20260001 už byla tato zpráva předána (20. 1. 2026); znovu ji lze poslat jen volbou „Odeslat znovu“."), MarkFeeNoticePrinted(TFeeNotice::Request, {id}));
     record(0, 0, 0, "2026-01-21 09:00"); // failures may repeat
     record(0, 1, 1, "2026-01-22 09:00");
     MarkFeeNoticePrinted(TFeeNotice::Request, {id}, true);
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Odeslano = '2026-01-20 11:00'")), qint64(1));
     // The stages are apart: the first reminder is still free, then it too is once.
     record(1, 1, 0, "2026-04-02 09:00");
-    QVERIFY_REFUSED(QStringLiteral("Odeslat znovu"), record(1, 1, 0, "2026-04-03 09:00"));
+    QVERIFY_REFUSED(QStringLiteral("Předpisu VS 20260001 už byla tato zpráva předána (2. 4. 2026); znovu ji lze poslat jen volbou „Odeslat znovu“."), record(1, 1, 0, "2026-04-03 09:00"));
     QCOMPARE(FeeNoticeCandidates(TFeeNotice::Reminder1, period, QDate(2026, 5, 1)), QList<qint64>{});
     QCOMPARE(FeeNoticeCandidates(TFeeNotice::Reminder1, period, QDate(2026, 5, 1), true), QList<qint64>{id});
     QCOMPARE(FeeNoticeCandidates(TFeeNotice::Reminder2, period, QDate(2026, 5, 1)), QList<qint64>{id});

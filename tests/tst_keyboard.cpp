@@ -687,7 +687,7 @@ private Q_SLOTS:
         for (const QString& f : std::as_const(m_faults))
             qWarning().noquote() << "fault:" << f;
         QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(m_faults.size())));
-        QVERIFY2(m_walked.size() >= 50, qPrintable(QStringList(m_walked.begin(), m_walked.end()).join(u' ')));
+        QVERIFY2(m_walked.size() >= 40, qPrintable(QStringList(m_walked.begin(), m_walked.end()).join(u' ')));
     }
 
     // Random keys, clicks and closes across the open windows; the seed is

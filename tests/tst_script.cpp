@@ -144,8 +144,8 @@ private Q_SLOTS:
 
         const auto shown = Dialogs::takeShown();
         QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[0].text, QStringLiteral("Chcete spustit update \"a_first\"?"));
-        QCOMPARE(shown[1].text, QStringLiteral("Chcete spustit update \"b_second\"?"));
+        QCOMPARE(shown[0].text, QStringLiteral("Chcete spustit update „a_first“?"));
+        QCOMPARE(shown[1].text, QStringLiteral("Chcete spustit update „b_second“?"));
         QCOMPARE(count(QStringLiteral("TEST_RADKY")), 1);
         // Both are archived, the declined one too, so none is offered again.
         QCOMPARE(QDir(folder).entryList({QStringLiteral("*.sql")}, QDir::Files), QStringList());

@@ -54,7 +54,8 @@ void TSDateEdit::keyPressEvent(QKeyEvent* event)
     if (m_typing) {
         // A key the typed text left (Shift, a shortcut, a capital letter) comes
         // back up here from it: it is the window's, never sent back down.
-        if (m_forwarding || m_typing->hasFocus()) {
+        if (m_forwarding || m_keyInTyping) {
+            m_keyInTyping = false;
             event->ignore();
             return;
         }
@@ -63,6 +64,7 @@ void TSDateEdit::keyPressEvent(QKeyEvent* event)
         m_forwarding = true;
         QCoreApplication::sendEvent(m_typing, event);
         m_forwarding = false;
+        m_keyInTyping = false;
         event->accept();
         return;
     }
@@ -125,6 +127,7 @@ bool TSDateEdit::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_typing) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            m_keyInTyping = true; // until its release: a key it leaves comes up to the field
             const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
             switch (key->key()) {
             case Qt::Key_Escape:
@@ -152,6 +155,8 @@ bool TSDateEdit::eventFilter(QObject* watched, QEvent* event)
                 m_typing->insert(QStringLiteral("."));
                 return true;
             }
+        } else if (event->type() == QEvent::KeyRelease) {
+            m_keyInTyping = false;
         } else if (event->type() == QEvent::FocusOut) {
             finishTyping(true);
         }

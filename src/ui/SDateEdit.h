@@ -35,4 +35,5 @@ private:
     void markText();
     class QLineEdit* m_typing = nullptr; // the whole date being typed
     bool m_forwarding = false;           // a key on its way to the typed text
+    bool m_keyInTyping = false;          // a key pressed in the typed text, not yet released
 };
