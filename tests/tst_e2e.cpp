@@ -464,30 +464,61 @@ private Q_SLOTS:
             QCOMPARE(MainWindow()->findChild<QAction*>(QString::fromLatin1(name))->isVisible(), ce);
 
         // Every item of the navigation bar.
+        // Each reachable page opens its window (in the work area, or modal).
         const QList<TNavItem> items = NavigationItems(Modules());
         int pages = 0;
+        QStringList openedNothing;
         for (int i = 0; i < items.size(); ++i) {
             if (!MainWindow()->Bar()->isPageEnabled(i))
                 continue;
             ++pages;
+            const int modals = modalsSeen.size();
+            Dialogs::takeShown();
+            if (ReportsLoaded())
+                static_cast<TfrmFormDB*>(ReportsApi().reportWindow())->Finish();
+            closeWorkWindows();
             Q_EMIT MainWindow()->Bar()->itemClicked(i);
             QApplication::processEvents();
+            QMdiSubWindow* sub = MainWindow()->WorkArea()->activeSubWindow();
+            const bool printed = ReportsLoaded() && !static_cast<TfrmFormDB*>(ReportsApi().reportWindow())->DataSets().empty();
+            if (modalsSeen.size() == modals && !(sub && sub->isVisible() && sub->widget()) && Dialogs::takeShown().isEmpty() && !printed)
+                openedNothing << items[i].name;
             QVERIFY2(faults().isEmpty(), qPrintable(items[i].name + QStringLiteral(": ") + faults()));
             closeWorkWindows();
         }
-        QVERIFY(pages >= 5);
+        QVERIFY2(openedNothing.isEmpty(), qPrintable(QStringLiteral("pages that opened nothing: ") + openedNothing.join(u' ')));
+        int expectedPages = 0;
+        for (const TNavItem& item : items)
+            expectedPages += Modules().Page(item.name) != nullptr;
+        QCOMPARE(pages, expectedPages);
         // Every command of the main menu.
         int commands = 0;
+        QStringList didNothing;
         for (QAction* a : menuCommands()) {
             if (!a->isEnabled() || !a->isVisible())
                 continue;
             ++commands;
+            const int modals = modalsSeen.size();
+            Dialogs::takeShown();
+            if (ReportsLoaded())
+                static_cast<TfrmFormDB*>(ReportsApi().reportWindow())->Finish();
+            closeWorkWindows();
             a->trigger();
             QApplication::processEvents();
+            // It opened a window, asked or said something, or printed.
+            QMdiSubWindow* sub = MainWindow()->WorkArea()->activeSubWindow();
+            const bool page = sub && sub->isVisible() && sub->widget() && sub->widget()->objectName() != QLatin1String("frmInfo");
+            const bool printed = ReportsLoaded() && !static_cast<TfrmFormDB*>(ReportsApi().reportWindow())->DataSets().empty();
+            if (modalsSeen.size() == modals && Dialogs::takeShown().isEmpty() && !page && !printed)
+                didNothing << a->objectName();
             QVERIFY2(faults().isEmpty(), qPrintable(a->objectName() + QStringLiteral(": ") + faults()));
             closeWorkWindows();
             QVERIFY2(MainWindow() && MainWindow()->isVisible(), qPrintable(a->objectName()));
         }
+        // Listed for the reader: the home page, windows opened without a modal
+        // loop and a file dialog leave no trace this sweep can see.
+        if (!didNothing.isEmpty())
+            qInfo().noquote() << "commands with no trace:" << didNothing.join(u' ');
         QVERIFY(commands >= 15);
         QVERIFY(travelSwitchShown);
         // "Smazat všechna data" asked, the answer "Ne" was the default, nothing was deleted.
@@ -539,14 +570,35 @@ private Q_SLOTS:
             if (!p.fault.isEmpty())
                 faulty << p.group + QStringLiteral(": ") + p.fault;
         }
+        // The groups the sweep cannot reach, each with the reason; any other
+        // group not reached is a fault.
+        static const QMap<QString, QString> notBySweep{
+            {QStringLiteral("frmAdresarDetail"), QStringLiteral("the contact window opens from a document's partner, not from a list's first row")},
+            {QStringLiteral("frmUdalost"), QStringLiteral("a calendar entry opens from a day of the calendar")},
+            {QStringLiteral("POKLADNAV_Detail"), QStringLiteral("the first row of the cash book is an income")},
+            {QStringLiteral("BANKAV_Detail"), QStringLiteral("the first row of the bank book is an income")},
+            {QStringLiteral("frmRozpocetPU"), QStringLiteral("the budget opens from an event's own page")},
+            {QStringLiteral("frmCestaDetail"), QStringLiteral("the demo club has no trips")},
+            {QStringLiteral("frmVyuctovaniDetail_PRIKAZ"), QStringLiteral("the demo club has no travel orders")},
+            {QStringLiteral("frmVyuctovaniDetail_JIZDA"), QStringLiteral("the demo club has no log books")},
+            {QStringLiteral("frmPrikazDetail"), QStringLiteral("the demo club has no travel orders")},
+            {QStringLiteral("frmSmlouvyDetail"), QStringLiteral("the demo club has no contracts")},
+            {QStringLiteral("frmJizdaDetail"), QStringLiteral("the demo club has no log books")},
+            {QStringLiteral("frmAutoDetail"), QStringLiteral("the demo club has no vehicles")},
+            {QStringLiteral("frmPrVyzva"), QStringLiteral("a request letter prints from the sending window (the fees' journey reads it)")},
+        };
         QStringList unreached;
+        QStringList unexplained;
         for (const TReportGroup& g : Modules().ReportGroups())
-            if (!groups.contains(g.name))
+            if (!groups.contains(g.name)) {
                 unreached << g.name;
+                if (!notBySweep.contains(g.name))
+                    unexplained << g.name;
+            }
         qInfo().noquote() << "prints:" << m_prints.size() << "groups:" << groups.size() << "not reached by the sweep:" << unreached.join(u' ');
         QVERIFY2(faulty.isEmpty(), qPrintable(faulty.join(u'\n')));
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
-        QVERIFY(groups.size() >= 20);
+        QVERIFY2(unexplained.isEmpty(), qPrintable(QStringLiteral("print groups not reached: ") + unexplained.join(u' ')));
     }
 };
 
