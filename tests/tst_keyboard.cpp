@@ -567,6 +567,21 @@ private:
         onModal = nullptr;
     }
 
+    // The demo club with every module on, started afresh, nothing found yet.
+    bool startTheClub()
+    {
+        m_faults.clear();
+        m_layoutSeen.clear();
+        m_walked.clear();
+        layOut(demoDatabase());
+        setSwitches({true, true, true});
+        if (!start())
+            return false;
+        activate(MainWindow());
+        QFile::resize(LogPath(), 0);
+        return true;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -673,14 +688,7 @@ private Q_SLOTS:
     void everyWindowByKeyboard()
     {
         Watchdog dog(60);
-        m_faults.clear();
-        m_layoutSeen.clear();
-        m_walked.clear();
-        layOut(demoDatabase());
-        setSwitches({true, true, true});
-        QVERIFY(start());
-        activate(MainWindow());
-        QFile::resize(LogPath(), 0);
+        QVERIFY(startTheClub());
         sweep();
         qInfo().noquote() << "walked:" << m_walked.size() << "windows; looked at:" << m_layoutSeen.size() << "pages:"
                           << QStringList(m_walked.begin(), m_walked.end()).join(u' ');
@@ -699,14 +707,7 @@ private Q_SLOTS:
         const int steps = qEnvironmentVariableIsSet("ZUNO_MONKEY_STEPS") ? qEnvironmentVariableIntValue("ZUNO_MONKEY_STEPS") : 400;
         qInfo().noquote() << QStringLiteral("monkey: seed %1, %2 steps").arg(seed).arg(steps);
         Watchdog dog(60);
-        m_faults.clear();
-        m_layoutSeen.clear();
-        m_walked.clear();
-        layOut(demoDatabase());
-        setSwitches({true, true, true});
-        QVERIFY(start());
-        activate(MainWindow());
-        QFile::resize(LogPath(), 0);
+        QVERIFY(startTheClub());
         QRandomGenerator random(seed);
         const QList<TNavItem> items = NavigationItems(Modules());
         static const QStringList forbidden{QStringLiteral("Smazatvechnydata1"), QStringLiteral("mnuObnova"), QStringLiteral("mnuZaloha")};
