@@ -424,6 +424,49 @@ private Q_SLOTS:
         QCOMPARE(caption(), QStringLiteral("Velikost trička"));
     }
 
+    // A module switched on in the settings is in the navigation bar as soon
+    // as the settings are saved.
+    void aModuleSwitchedOnIsThereAtOnce_data()
+    {
+        QTest::addColumn<bool>("demo");
+        QTest::newRow("a club with a year of tax records") << true;
+        QTest::newRow("a new club (the first year's window comes)") << false;
+    }
+
+    void aModuleSwitchedOnIsThereAtOnce()
+    {
+        QFETCH(bool, demo);
+        layOut(demo ? demoDatabase() : QString());
+        setSwitches({false, false, false});
+        QVERIFY(start());
+        const auto inBar = [](const QString& name) {
+            const QList<TNavItem> items = NavigationItems(Modules());
+            for (int i = 0; i < items.size(); ++i)
+                if (items[i].name == name)
+                    return MainWindow()->Bar()->isPageEnabled(i);
+            return false;
+        };
+        QVERIFY(!inBar(QStringLiteral("ucet")));
+        bool shownWhileAskingForTheYear = true;
+        onModal = [&](QWidget* w) {
+            if (w->objectName() == QLatin1String("frmRok"))
+                shownWhileAskingForTheYear = inBar(QStringLiteral("ucet"));
+            if (w->objectName() != QLatin1String("frmNastaveni"))
+                return;
+            // From the window's own loop, so that the year's window it opens is watched too.
+            keepModalOpen = true;
+            QTimer::singleShot(0, w, [w] {
+                w->findChild<QAbstractButton*>(QStringLiteral("chkJU"))->click();
+                w->findChild<QAbstractButton*>(QStringLiteral("cmdUlozit"))->click();
+            });
+        };
+        MainWindow()->findChild<QAction*>(QStringLiteral("mnuObecne"))->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QVERIFY(inBar(QStringLiteral("ucet")));
+        QVERIFY(shownWhileAskingForTheYear);
+        QVERIFY(MainWindow()->findChild<QAction*>(QStringLiteral("mnuUcet"))->isVisible());
+    }
+
     // The end of the demo club's bookkeeping year, as a treasurer goes through it.
     void aYearOfTheClubEndsAndTheNextBegins()
     {

@@ -436,6 +436,30 @@ private Q_SLOTS:
         QVERIFY(Dialogs::takeShown().isEmpty());
     }
 
+    // Entered by a click or by Tab, a number is selected whole: typing replaces it.
+    void typingReplacesTheNumber()
+    {
+        QWidget w;
+        auto* before = new QLineEdit(&w);
+        auto* number = new TSFloatEdit(&w);
+        number->FloatType = TFloatType::flInteger;
+        auto* layout = new QVBoxLayout(&w);
+        layout->addWidget(before);
+        layout->addWidget(number);
+        number->SetValue(1);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason, Qt::OtherFocusReason}) {
+            before->setFocus();
+            number->setFocus(reason);
+            QTest::qWait(1); // the selection comes after the click has placed the cursor
+            QTest::keyClicks(number, QStringLiteral("123"));
+            before->setFocus();
+            QCOMPARE(number->Value(), 123.0);
+        }
+    }
+
     void enterRunsFindAndNotTheDefaultButton()
     {
         QDialog w;

@@ -130,6 +130,10 @@ private Q_SLOTS:
         QVERIFY(w->Engine()->PageText(0).contains(QStringLiteral("Vytištěno 11.12.2026")));
         QVERIFY(w->Engine()->PageText(0).contains(QStringLiteral("Seznam položek za rok 2026")));
         QVERIFY(Dialogs::takeShown().isEmpty());
+        // A file saved from it is proposed by the report's name and the day,
+        // in the user's documents, never as the template's file in the data folder.
+        QCOMPARE(w->ExportFileName(), list->Model()->Text(list->SelectedIndex(), 0) + QStringLiteral(" 2026-12-11"));
+        QVERIFY(!ExportFolder().startsWith(env->dataDir()));
 
         QCOMPARE(child<QComboBox>("cmbZoom")->currentText(), QStringLiteral("Šířka stránky"));
         w->resize(1000, 700);

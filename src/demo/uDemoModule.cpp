@@ -1,6 +1,7 @@
 // A fictitious club for a newcomer: "Nástroje › Vložit ukázková data" and
 // the start-up argument --demo fill an empty database with it.
 
+#include "core/uSystem.h"
 #include "core/uDialogs.h"
 #include "core/uProject.h"
 #include "db/uDB_FB.h"
@@ -27,14 +28,11 @@ bool fillDemo(QWidget*, bool ask)
         xProcCall(QStringLiteral("od_nastaveni_upd"), {QStringLiteral("PU"), QStringLiteral("1")});
     Modules().ReloadSettings();
     if (ask)
-        ShowInfo(QStringLiteral("Ukázková data byla vložena: %1 členů, %2 rodičů, %3 akcí, %4 fotografií, %5 řádků daňové evidence "
-                                "a %6 účetních dokladů.")
-                     .arg(s.members)
-                     .arg(s.parents)
-                     .arg(s.events)
-                     .arg(s.photos)
-                     .arg(s.taxRows)
-                     .arg(s.documents));
+        ShowInfo(QStringLiteral("Ukázková data byla vložena: %1, %2, %3, %4, %5 daňové evidence a %6.")
+                     .arg(CountOf(s.members, "člen", "členové", "členů"), CountOf(s.parents, "rodič", "rodiče", "rodičů"),
+                          CountOf(s.events, "akce", "akce", "akcí"), CountOf(s.photos, "fotografie", "fotografie", "fotografií"),
+                          CountOf(s.taxRows, "řádek", "řádky", "řádků"),
+                          CountOf(s.documents, "účetní doklad", "účetní doklady", "účetních dokladů")));
     Modules().ShowPage(QStringLiteral("info"));
     return true;
 }

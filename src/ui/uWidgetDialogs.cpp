@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -83,6 +84,9 @@ std::optional<QString> showInput(QWidget* parent, const QString& title, const QS
     dlg.setTextValue(value);
     dlg.setOkButtonText(MsgCaptions().ok);
     dlg.setCancelButtonText(MsgCaptions().cancel);
+    // Wide enough for its whole title ("Nový kontakt na rodiče") beside the
+    // title bar's buttons, not only for its field.
+    dlg.setMinimumWidth(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 140);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.textValue();
