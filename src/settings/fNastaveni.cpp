@@ -177,12 +177,10 @@ TfrmNastaveni::TfrmNastaveni(QWidget* parent)
     connect(ui->cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->chkCE, &QCheckBox::toggled, this, [this] { updateTravelTabs(); });
 
-    // Every page whole and every tab in view: never smaller than what the
-    // pages' layouts need (an explicit minimum would let them be squashed).
-    layout()->activate();
+    // Every tab in view and the tallest page whole (the window grows further
+    // to its layout's needs when shown, as every window does).
     const int tabs = ui->pgcNastaveni->tabBar()->sizeHint().width() + 2 * layout()->contentsMargins().left() + 8;
-    setMinimumSize(QSize(std::max(760, tabs), 640).expandedTo(layout()->minimumSize()));
-    resize(size().expandedTo(minimumSize()));
+    setMinimumSize(std::max(760, tabs), 640);
 }
 
 TfrmNastaveni::~TfrmNastaveni() = default;
