@@ -11,6 +11,7 @@
 
 #include "core/uDialogs.h"
 #include "core/uLog.h"
+#include "db/uDB_FB.h"
 #include "shell/fMain.h"
 #include "shell/uApplication.h"
 #include "shell/uNavigation.h"
@@ -743,6 +744,154 @@ private Q_SLOTS:
         QVERIFY2(std::is_sorted(order.cbegin(), order.cend(), [&](const QString& a, const QString& b) { return visited.indexOf(a) < visited.indexOf(b); })
                      && !order.contains(QString()),
                  qPrintable(chain));
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+    }
+
+    // Tab from the focused field on to the stop named `path` (its last part the
+    // widget's name, the parts before the names of widgets it stands in), at most `limit` keys.
+    static bool tabTo(QWidget* window, const QString& path, int limit = 40)
+    {
+        const QStringList parts = path.split(QLatin1Char('/'));
+        const auto at = [&] {
+            QWidget* f = QApplication::focusWidget();
+            if (!f || nameOf(f) != parts.last())
+                return false;
+            QWidget* p = f->parentWidget();
+            for (qsizetype i = parts.size() - 2; i >= 0; --i) {
+                while (p && p != window && p->objectName() != parts.at(i))
+                    p = p->parentWidget();
+                if (!p || p == window)
+                    return false;
+            }
+            return true;
+        };
+        for (int i = 0; i < limit && !at(); ++i)
+            key(Qt::Key_Tab);
+        return at();
+    }
+
+    // A new issued invoice typed without the mouse: the customer chosen by
+    // its first letter, a line typed into the posting block and kept with
+    // Alt+P, the invoice saved from its button with the space bar. It is
+    // stored as typed; and in the opening balances, Tab after an account
+    // chosen in the picker goes on to the next field.
+    void anInvoiceIsTypedWithoutTheMouse()
+    {
+        Watchdog dog(60);
+        layOut(demoDatabase());
+        QVERIFY(start());
+        const qint64 before = QueryInt(QStringLiteral("select coalesce(max(ID), 0) from PU_DOKLAD where ID_Agenda = 'FAV'"));
+        QString fault;
+        bool saved = false;
+        onModal = [&](QWidget* w) {
+            if (w->objectName() != QLatin1String("frmFADetail"))
+                return;
+            keepModalOpen = true;
+            const auto fail = [&](const QString& why) {
+                fault = why + QStringLiteral(" (fokus: ") + nameOf(QApplication::focusWidget()) + QLatin1Char(')');
+                closeModal(w);
+            };
+            if (!activate(w))
+                return fail(QStringLiteral("the invoice is not active"));
+            find<QWidget>(w, "cmbRada")->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            setWhere(QStringLiteral("frmFADetail: tab")); if (!tabTo(w, QStringLiteral("cmbKontakt")))
+                return fail(QStringLiteral("Tab never reaches the customer"));
+            key(Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
+            setWhere(QStringLiteral("frmFADetail: tab")); if (!tabTo(w, QStringLiteral("txtPopisPolozky")))
+                return fail(QStringLiteral("Tab never reaches the line's text"));
+            type(QStringLiteral("pronajem telocvicny"));
+            setWhere(QStringLiteral("frmFADetail: tab")); if (!tabTo(w, QStringLiteral("fMD/txtUcet"), 3))
+                return fail(QStringLiteral("the debit account does not follow the text"));
+            type(QStringLiteral("311000"));
+            setWhere(QStringLiteral("frmFADetail: tab")); if (!tabTo(w, QStringLiteral("fD/txtUcet"), 3))
+                return fail(QStringLiteral("the credit account does not follow the debit one"));
+            type(QStringLiteral("602002"));
+            setWhere(QStringLiteral("frmFADetail: tab")); if (!tabTo(w, QStringLiteral("txtCastka"), 8))
+                return fail(QStringLiteral("the amount does not follow the accounts"));
+            type(QStringLiteral("1500"));
+            key(Qt::Key_P, Qt::AltModifier);
+            setWhere(QStringLiteral("frmFADetail: tab")); if (!tabTo(w, QStringLiteral("cmdUlozit")))
+                return fail(QStringLiteral("Tab never reaches Uložit"));
+            setWhere(QStringLiteral("frmFADetail: Uložit"));
+            key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            saved = !w->isVisible() || QueryInt(QStringLiteral("select coalesce(max(ID), 0) from PU_DOKLAD where ID_Agenda = 'FAV'")) > before;
+            closeModal(w);
+        };
+        QVERIFY(Modules().OpenPage(QStringLiteral("fav")));
+        MainWindow()->WorkArea()->activeSubWindow()->widget()->findChild<QAction*>(QStringLiteral("actNovy"))->trigger();
+        onModal = nullptr;
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(saved);
+        const qint64 invoice = QueryInt(QStringLiteral("select coalesce(max(ID), 0) from PU_DOKLAD where ID_Agenda = 'FAV'"));
+        QVERIFY(invoice > before);
+        const auto text = [](const QString& sql) {
+            auto q = xSQLOpen(sql, true);
+            QStringList rows;
+            while (q->Fetch())
+                rows << q->GetText(QStringLiteral("T"));
+            return rows.join(QLatin1Char(';'));
+        };
+        QCOMPARE(text(QStringLiteral("select k.Jmeno as T from PU_DOKLAD d join PU_KONTAKT k on k.ID = d.ID_Kontakt where d.ID = %1").arg(invoice)),
+                 QStringLiteral("Turistický spolek Lesná"));
+        QCOMPARE(text(QStringLiteral("select md.Ucet || '/' || d.Ucet || ' ' || cast(l.Castka as integer) as T from PU_DENIK l "
+                                     "join PU_OSNOVA md on md.ID = l.ID_Anal_MD join PU_OSNOVA d on d.ID = l.ID_Anal_D where l.ID_Doklad = %1")
+                          .arg(invoice)),
+                 QStringLiteral("311000/602002 1500"));
+
+        // The opening balances: an account chosen in the picker by the keyboard, then Tab.
+        QString next;
+        onModal = [&](QWidget* w) {
+            if (w->objectName() == QLatin1String("frmPocatek")) {
+                keepModalOpen = true;
+                if (!activate(w)) {
+                    fault = QStringLiteral("the opening balances are not active");
+                    closeModal(w);
+                    return;
+                }
+                QWidget* button = nullptr;
+                for (QWidget* b : w->findChildren<QWidget*>(QStringLiteral("cmdVyber")))
+                    if (b->parentWidget() && b->parentWidget()->objectName() == QLatin1String("fMD"))
+                        button = b;
+                if (!button) {
+                    fault = QStringLiteral("no picker button of the debit account");
+                    closeModal(w);
+                    return;
+                }
+                button->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                // The picker opens modally on the space bar (queued: a modal
+                // opened from here is met by the harness once this returns).
+                QTimer::singleShot(0, w, [w, &next] {
+                    setWhere(QStringLiteral("frmPocatek: the picker"));
+                    key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                    setWhere(QStringLiteral("frmPocatek: Tab after the picker"));
+                    const QString chosen = find<QLineEdit>(find<QWidget>(w, "fMD"), "txtUcet")->text();
+                    // The window back in front once the picker is gone, as a window manager brings it.
+                    activate(w);
+                    const QString before = nameOf(QApplication::focusWidget());
+                    key(Qt::Key_Tab);
+                    QWidget* f = QApplication::focusWidget();
+                    next = (f && f->parentWidget() ? f->parentWidget()->objectName() + QLatin1Char('/') : QString()) + nameOf(f) + QLatin1Char(' ') + chosen
+                           + QStringLiteral(" (před Tab: ") + before + QLatin1Char(')');
+                    closeModal(w);
+                });
+                return;
+            }
+            // The account picker: the first account, Enter.
+            keepModalOpen = true;
+            QTimer::singleShot(0, w, [w] {
+                setWhere(QStringLiteral("picker ") + nameOf(w));
+                activate(w);
+                key(Qt::Key_Down);
+                key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                closeModal(w);
+            });
+        };
+        MainWindow()->findChild<QAction*>(QStringLiteral("mnuPocatek"))->trigger();
+        onModal = nullptr;
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(next.startsWith(QLatin1String("fD/txtUcet ")) && next.size() > 11, qPrintable(QStringLiteral("Tab after the picker went to ") + next));
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
     }
 

@@ -24,6 +24,7 @@
 #include "ui/uModules.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -890,4 +891,41 @@ void TestPuDoklad::paidInvoicesKeepTheirPaymentsAndUnpaidOnesStayInSight()
              QList<qint64>{invoices.last()});
     // Its own year lists both.
     QCOMPARE(listed(QStringLiteral("pu_fa_ALL"), {2026, QStringLiteral("FAV"), Null, Null}, "ID_Doklad"), invoices);
+
+    // The list of the new year, with an invoice of its own paid in full:
+    // "jen neuhrazené" keeps the unpaid one of the year before and hides the paid.
+    qint64 paidNow = 0;
+    {
+        TfrmFADetail fa;
+        QVERIFY(fa.PrepareDoklad(0, 0, QStringLiteral("FAV")));
+        fa.findChild<QWidget*>(QStringLiteral("fKontakt"))->setProperty("ContactID", customer);
+        typeLine(fa, QStringLiteral("311001"), QStringLiteral("602001"), 700, QStringLiteral("pronájem"));
+        fa.Ulozit();
+        paidNow = fa.ID;
+        TfrmPokladnaDetail w;
+        QVERIFY(w.PrepareDoklad(0, 0, QStringLiteral("POKLADNAP")));
+        TUhrada u;
+        u.ID_Doklad = paidNow;
+        u.Castka = Money::fromCrowns(700);
+        w.ApplyUhrada(u);
+        w.Ulozit();
+        QVERIFY(w.ID > 0);
+    }
+    TfrmFA list;
+    list.ShowAgenda(QStringLiteral("FAV"));
+    const auto shown = [&list] {
+        QList<qint64> ids;
+        for (int row = 0; row < list.List()->Model()->Count(); ++row)
+            ids << list.List()->ID(row);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    QCOMPARE(shown(), (QList<qint64>{invoices.last(), paidNow}));
+    auto* unpaid = list.findChild<QCheckBox*>(QStringLiteral("chkNeuhrazene"));
+    QVERIFY(unpaid);
+    unpaid->setChecked(true); // searches at once
+    QCOMPARE(shown(), QList<qint64>{invoices.last()});
+    // Another book's list starts from the default filter again.
+    list.ShowAgenda(QStringLiteral("FAP"));
+    QVERIFY(!unpaid->isChecked());
 }

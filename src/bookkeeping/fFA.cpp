@@ -12,6 +12,8 @@
 #include "ui/uModules.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 
 namespace {
@@ -36,6 +38,7 @@ TfrmFA::TfrmFA(QWidget* parent)
     layout->addWidget(panel);
     connect(ui->txtPopis, &QLineEdit::returnPressed, actVyhledat, &QAction::trigger);
     ui->cmbKontakt->Act_Find = actVyhledat;
+    connect(ui->chkNeuhrazene, &QCheckBox::toggled, actVyhledat, &QAction::trigger);
 
     TSListViewDB* list = List();
     list->setObjectName(QStringLiteral("lstFA"));
@@ -86,7 +89,10 @@ void TfrmFA::ShowAgenda(const QString& agenda)
 
 QString TfrmFA::SearchSQL()
 {
-    return xProcText(QStringLiteral("pu_fa_ALL"), {RokPU(), m_agenda, ui->cmbKontakt->SelectedID(), ui->txtPopis->text()}, {}, true);
+    // The procedure lists the year's invoices and the unpaid ones of the years
+    // before it; "jen neuhrazené" keeps those not paid in full.
+    const QString unpaid = ui->chkNeuhrazene->isChecked() ? QStringLiteral("where uhrazeno < castka") : QString();
+    return xProcText(QStringLiteral("pu_fa_ALL"), {RokPU(), m_agenda, ui->cmbKontakt->SelectedID(), ui->txtPopis->text()}, unpaid, true);
 }
 
 void TfrmFA::DefaultFilter()
@@ -94,6 +100,8 @@ void TfrmFA::DefaultFilter()
     if (ui->cmbKontakt->count() > 0)
         ui->cmbKontakt->setCurrentIndex(0);
     ui->txtPopis->clear();
+    const QSignalBlocker quiet(ui->chkNeuhrazene);
+    ui->chkNeuhrazene->setChecked(false);
 }
 
 TfrmDokladDetail* TfrmFA::Detail()
