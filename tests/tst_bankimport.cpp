@@ -28,7 +28,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -122,11 +122,11 @@ QString state(qint64 invoice)
     return q->Fetch() ? q->GetText(QStringLiteral("Stav")) : QString();
 }
 
-int rowsWithState(QTableWidget* list, const QString& text)
+int rowsWithState(QTableView* list, const QString& text)
 {
     int n = 0;
-    for (int r = 0; r < list->rowCount(); ++r)
-        n += list->item(r, list->columnCount() - 1)->text() == text;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        n += list->model()->index(r, list->model()->columnCount() - 1).data().toString() == text;
     return n;
 }
 
@@ -279,7 +279,7 @@ private:
                  false);
     }
 
-    static QString stateOf(QTableWidget* list, int row) { return list->item(row, list->columnCount() - 1)->text(); }
+    static QString stateOf(QTableView* list, int row) { return list->model()->index(row, list->model()->columnCount() - 1).data().toString(); }
 
     // The account of the book as the chart numbers it ("221001").
     QString bookAccount() const
@@ -289,12 +289,12 @@ private:
     }
 
     void importFile(const QString& file, const QString& menu = QStringLiteral("mnuImportVypisu"),
-                    const std::function<void(TfrmBankImport*, QTableWidget*)>& before = {})
+                    const std::function<void(TfrmBankImport*, QTableView*)>& before = {})
     {
         inWindow(
             [&](TfrmBankImport* w) {
                 QVERIFY(w->OpenFile(file));
-                auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+                auto* list = w->findChild<QTableView*>(QStringLiteral("lstPohyby"));
                 if (before)
                     before(w, list);
                 Dialogs::takeShown();
@@ -352,14 +352,14 @@ private Q_SLOTS:
         QVERIFY(feeState(fees.first().vs) != QLatin1String("zaplaceno"));
 
         inWindow([&](TfrmBankImport* w) {
-            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            auto* list = w->findChild<QTableView*>(QStringLiteral("lstPohyby"));
             QVERIFY(w->findChild<QComboBox*>(QStringLiteral("cmbUcet"))->count() >= 1);
             QVERIFY(w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceP"))->currentData().toString().size() == 12);
             // Money out: the treasurer's choice, not the first in the list.
             QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceV"))->currentIndex(), 0);
             Dialogs::setNextFileName(file);
             w->findChild<QAbstractButton*>(QStringLiteral("cmdSoubor"))->click();
-            QCOMPARE(list->rowCount(), 20);
+            QCOMPARE(list->model()->rowCount(), 20);
             QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), paired - 1);
             QCOMPARE(rowsWithState(list, QStringLiteral("jiná částka – potvrďte")), 1);
             // With ZUNO_SCREENSHOTS set to a folder the window's picture is kept there to look at.
@@ -371,7 +371,7 @@ private Q_SLOTS:
             auto* offers = w->findChild<QListWidget*>(QStringLiteral("lstPolozky"));
             QCOMPARE(offers->count(), 1);
             w->findChild<QAbstractButton*>(QStringLiteral("cmdSparovat"))->click();
-            QCOMPARE(list->item(row, list->columnCount() - 1)->text(), QStringLiteral("spárováno ručně"));
+            QCOMPARE(list->model()->index(row, list->model()->columnCount() - 1).data().toString(), QStringLiteral("spárováno ručně"));
             // Another pre-assignment of expenses than the first: remembered for the next import.
             auto* expenses = w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceV"));
             QVERIFY(expenses->count() > 2);
@@ -416,7 +416,7 @@ private Q_SLOTS:
             QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceV"))->currentData().toString(), expensesChosen);
             Dialogs::setNextFileName(file);
             w->findChild<QAbstractButton*>(QStringLiteral("cmdSoubor"))->click();
-            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            auto* list = w->findChild<QTableView*>(QStringLiteral("lstPohyby"));
             QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 20);
             QVERIFY(w->findChild<QLabel*>(QStringLiteral("lblVypis"))->text().contains(QStringLiteral("Již importováno dříve: 20 pohybů.")));
             QVERIFY(!w->findChild<QAbstractButton*>(QStringLiteral("cmdImportovat"))->isEnabled());
@@ -431,7 +431,7 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PLATBA where ID_Predpis = %1").arg(fees.first().id)), 0);
         inWindow([&](TfrmBankImport* w) {
             QVERIFY(w->OpenFile(file));
-            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            auto* list = w->findChild<QTableView*>(QStringLiteral("lstPohyby"));
             QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 19);
             QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), 1);
         });
@@ -501,7 +501,7 @@ private Q_SLOTS:
         WriteBytes(file, gpc(m_account16, 0, {{issued.first().rest.units() / 100, issued.first().vs, QStringLiteral("X"), QDate(2026, 12, 2)}}));
         inWindow([&](TfrmBankImport* w) {
             QVERIFY(w->OpenFile(file));
-            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            auto* list = w->findChild<QTableView*>(QStringLiteral("lstPohyby"));
             QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), 1);
             list->selectRow(0);
             w->findChild<QAbstractButton*>(QStringLiteral("cmdOdmitnout"))->click();
@@ -537,7 +537,7 @@ private Q_SLOTS:
 
         inWindow(
             [&](TfrmBankImport* w) {
-                auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+                auto* list = w->findChild<QTableView*>(QStringLiteral("lstPohyby"));
                 auto* income = w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceP"));
                 auto* expenses = w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceV"));
                 QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbUcet"))->currentText(), QStringLiteral("Účet organizace (19-2000145399/0800)"));
@@ -546,14 +546,14 @@ private Q_SLOTS:
                 expenses->setCurrentIndex(expenses->findData(QString::number(materialKind)));
                 Dialogs::setNextFileName(file);
                 w->findChild<QAbstractButton*>(QStringLiteral("cmdSoubor"))->click();
-                QCOMPARE(list->rowCount(), 4);
+                QCOMPARE(list->model()->rowCount(), 4);
                 QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), 1);
                 // The parent's transfer split between the two children's receivables.
                 list->selectRow(1);
                 QVERIFY(addPart(w, fees.at(1).vs, QStringLiteral("1 200,00")));
-                QCOMPARE(list->item(1, list->columnCount() - 1)->text(), QStringLiteral("rozděleno – chybí 1 200,00 Kč"));
+                QCOMPARE(list->model()->index(1, list->model()->columnCount() - 1).data().toString(), QStringLiteral("rozděleno – chybí 1 200,00 Kč"));
                 QVERIFY(addPart(w, fees.at(2).vs, QStringLiteral("1200")));
-                QCOMPARE(list->item(1, list->columnCount() - 1)->text(), QStringLiteral("rozděleno"));
+                QCOMPARE(list->model()->index(1, list->model()->columnCount() - 1).data().toString(), QStringLiteral("rozděleno"));
                 if (const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !folder.isEmpty())
                     QVERIFY(w->grab().save(folder + QStringLiteral("/bankimport_de.png")));
                 Dialogs::takeShown();
@@ -592,7 +592,7 @@ private Q_SLOTS:
         inWindow(
             [&](TfrmBankImport* w) {
                 QVERIFY(w->OpenFile(file));
-                auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+                auto* list = w->findChild<QTableView*>(QStringLiteral("lstPohyby"));
                 QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 4);
                 QVERIFY(!w->findChild<QAbstractButton*>(QStringLiteral("cmdImportovat"))->isEnabled());
             },
@@ -684,7 +684,7 @@ private Q_SLOTS:
                 [&](TfrmBankImport* w) {
                     QVERIFY(w->OpenFile(file));
                     const bool already = menu.endsWith(QLatin1String("JU")) && QueryInt(QStringLiteral("select count(*) from PD_RADEK")) > rows;
-                    QCOMPARE(rowsWithState(w->findChild<QTableWidget*>(QStringLiteral("lstPohyby")), QStringLiteral("již importováno")), already ? 1 : 0);
+                    QCOMPARE(rowsWithState(w->findChild<QTableView*>(QStringLiteral("lstPohyby")), QStringLiteral("již importováno")), already ? 1 : 0);
                     if (!already)
                         QVERIFY(w->Importovat());
                 },
@@ -724,7 +724,7 @@ private Q_SLOTS:
             {"an item's part typed again replaces it", {{true, QStringLiteral("5")}, {false, feePart}, {true, invoicePart}}, QString()},
         };
         inWindow([&](TfrmBankImport* w) {
-            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            auto* list = w->findChild<QTableView*>(QStringLiteral("lstPohyby"));
             for (const Case& c : cases) {
                 QVERIFY(w->OpenFile(file));
                 list->selectRow(0);
@@ -801,8 +801,8 @@ private Q_SLOTS:
             WriteBytes(file, content);
             inWindow([&](TfrmBankImport* w) {
                 QVERIFY(w->OpenFile(file));
-                auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
-                QCOMPARE(list->rowCount(), rows);
+                auto* list = w->findChild<QTableView*>(QStringLiteral("lstPohyby"));
+                QCOMPARE(list->model()->rowCount(), rows);
                 QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), paired);
                 QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), already);
                 if (already == rows)
@@ -866,7 +866,7 @@ private Q_SLOTS:
                               {fees.at(2).rest.units() / 100, fees.at(2).vs, QStringLiteral("RODIC C"), day},
                               {invoice.rest.units() / 100, invoice.vs, QStringLiteral("ODBERATEL"), day}}));
         const QString linked = QStringLiteral("již zapsáno – propojí se, znovu se nezaúčtuje");
-        importFile(file, QStringLiteral("mnuImportVypisu"), [&](TfrmBankImport* w, QTableWidget* list) {
+        importFile(file, QStringLiteral("mnuImportVypisu"), [&](TfrmBankImport* w, QTableView* list) {
             QCOMPARE(stateOf(list, 0), linked);
             QCOMPARE(stateOf(list, 1), linked);
             QCOMPARE(stateOf(list, 2), QStringLiteral("možná již zapsáno – posuďte"));
@@ -892,7 +892,7 @@ private Q_SLOTS:
         // The tax records have the fees' rows from the hand payments: the
         // movements are tied to them; the invoice is not theirs.
         profileAccountIsTheBooks();
-        importFile(file, QStringLiteral("mnuImportVypisuJU"), [&](TfrmBankImport* w, QTableWidget* list) {
+        importFile(file, QStringLiteral("mnuImportVypisuJU"), [&](TfrmBankImport* w, QTableView* list) {
             Q_UNUSED(w);
             QCOMPARE(stateOf(list, 0), linked);
             QCOMPARE(stateOf(list, 1), linked);
@@ -961,8 +961,8 @@ private Q_SLOTS:
         for (const QString& f : {file, camt})
             inWindow([&](TfrmBankImport* w) {
                 QVERIFY(w->OpenFile(f));
-                auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
-                QCOMPARE(list->rowCount(), 2);
+                auto* list = w->findChild<QTableView*>(QStringLiteral("lstPohyby"));
+                QCOMPARE(list->model()->rowCount(), 2);
                 QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 2);
             });
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 2);
@@ -978,7 +978,7 @@ private Q_SLOTS:
         const qint64 h = fee.rest.units() / 100;
         const QString file = env->programDir() + QStringLiteral("vypis.gpc");
         WriteBytes(file, gpc(m_account16, 0, {{h, fee.vs, QStringLiteral("MAMA"), QDate(2026, 12, 2)}, {h, fee.vs, QStringLiteral("TATA"), QDate(2026, 12, 3)}}));
-        importFile(file, QStringLiteral("mnuImportVypisu"), [&](TfrmBankImport* w, QTableWidget* list) {
+        importFile(file, QStringLiteral("mnuImportVypisu"), [&](TfrmBankImport* w, QTableView* list) {
             QCOMPARE(stateOf(list, 0), QStringLiteral("k posouzení – možná dvojí platba"));
             QCOMPARE(stateOf(list, 1), QStringLiteral("k posouzení – možná dvojí platba"));
             list->selectRow(0);
@@ -993,7 +993,7 @@ private Q_SLOTS:
         WriteBytes(file, gpc(m_account16, 0, {{h, fee.vs, QStringLiteral("BABICKA"), QDate(2026, 12, 9)}}));
         inWindow([&](TfrmBankImport* w) {
             QVERIFY(w->OpenFile(file));
-            QCOMPARE(stateOf(w->findChild<QTableWidget*>(QStringLiteral("lstPohyby")), 0),
+            QCOMPARE(stateOf(w->findChild<QTableView*>(QStringLiteral("lstPohyby")), 0),
                      QStringLiteral("pravděpodobně dvojí platba – spárujte (přeplatek) nebo nechte k vrácení"));
         });
     }
@@ -1064,9 +1064,9 @@ private Q_SLOTS:
         Movement back {-h, fee.vs, QStringLiteral("RODIC"), QDate(2026, 12, 4)};
         back.reversal = true;
         WriteBytes(file, gpc(m_account16, h, {back}));
-        importFile(file, QStringLiteral("mnuImportVypisu"), [&](TfrmBankImport*, QTableWidget* list) {
+        importFile(file, QStringLiteral("mnuImportVypisu"), [&](TfrmBankImport*, QTableView* list) {
             QCOMPARE(stateOf(list, 0), QStringLiteral("vrácená platba"));
-            QVERIFY(list->item(0, list->columnCount() - 2)->text().startsWith(QStringLiteral("znovu otevře: ")));
+            QVERIFY(list->model()->index(0, list->model()->columnCount() - 2).data().toString().startsWith(QStringLiteral("znovu otevře: ")));
         });
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS_OTEVRENE where ID = %1 and Zbyva = %2").arg(fee.id).arg(fee.rest.toSqlLiteral())), 1);
@@ -1112,7 +1112,7 @@ private Q_SLOTS:
             {"asked again after a wait", {409, 200}, true, 2, 1, QString()},
         };
         inWindow([&](TfrmBankImport* w) {
-            auto* list = w->findChild<QTableWidget*>(QStringLiteral("lstPohyby"));
+            auto* list = w->findChild<QTableView*>(QStringLiteral("lstPohyby"));
             for (const Case& c : cases) {
                 FioServer server(c.statuses, body);
                 qputenv("ZUNO_FIO_API", server.base().toUtf8());
@@ -1133,7 +1133,7 @@ private Q_SLOTS:
                 if (!loaded) {
                     const QString shown = lastShown();
                     QVERIFY2(shown.startsWith(c.refusal) && !shown.contains(token), qPrintable(QLatin1String(c.name) + QStringLiteral(": ") + shown));
-                    QCOMPARE(list->rowCount(), 0);
+                    QCOMPARE(list->model()->rowCount(), 0);
                 }
             }
             QCOMPARE(store->secrets.size(), 1);
@@ -1150,7 +1150,7 @@ private Q_SLOTS:
             } catch (const TTalbreckException& e) {
                 QVERIFY(e.Text().contains(QStringLiteral("není platná adresa HTTPS")));
             }
-            QCOMPARE(list->rowCount(), 2);
+            QCOMPARE(list->model()->rowCount(), 2);
             QCOMPARE(rowsWithState(list, QStringLiteral("spárováno automaticky")), 1);
             // The treasurer chooses the pre-assignment of money out.
             w->findChild<QComboBox*>(QStringLiteral("cmbPredkontaceV"))->setCurrentIndex(1);

@@ -17,6 +17,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QSignalBlocker>
 
@@ -60,6 +63,63 @@ QString itemText(const TOpenItem& item, bool withRest)
 
 } // namespace
 
+// The movements as the list shows them. A statement may have hundreds of
+// thousands of movements: the texts are made for the rows in view when
+// they are drawn, never kept for every row.
+class TMovementModel : public QAbstractTableModel
+{
+public:
+    TMovementModel(QObject* parent, std::function<int()> count, std::function<QStringList(int)> texts,
+                   std::function<bool(int)> negative)
+        : QAbstractTableModel(parent)
+        , m_count(std::move(count))
+        , m_texts(std::move(texts))
+        , m_negative(std::move(negative))
+    {
+        m_headers = {QStringLiteral("Datum"), QStringLiteral("Částka"), QStringLiteral("Protiúčet"), QStringLiteral("Název"),
+                     QStringLiteral("Zpráva"), QStringLiteral("VS"), QStringLiteral("KS"), QStringLiteral("SS"),
+                     QStringLiteral("Párování"), QStringLiteral("Stav")};
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_count(); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : colCount; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_count())
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole: return m_texts(index.row()).value(index.column());
+        case Qt::TextAlignmentRole:
+            return index.column() == colCastka ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+        case Qt::ForegroundRole:
+            return index.column() == colCastka && m_negative(index.row()) ? QVariant(QColor(Qt::blue)) : QVariant();
+        default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_headers.value(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    void rowChanged(int row) { Q_EMIT dataChanged(index(row, 0), index(row, colCount - 1)); }
+
+private:
+    std::function<int()> m_count;
+    std::function<QStringList(int)> m_texts;
+    std::function<bool(int)> m_negative;
+    QStringList m_headers;
+};
+
 TfrmBankImport::TfrmBankImport(QWidget* parent, TImportTarget target)
     : TSForm(parent)
     , ui(std::make_unique<Ui::TfrmBankImport>())
@@ -75,12 +135,13 @@ TfrmBankImport::TfrmBankImport(QWidget* parent, TImportTarget target)
     }
     setObjectName(QStringLiteral("frmBankImport"));
     SetHelpFile(QStringLiteral("pu_importvypisu"));
-    const QStringList headers {QStringLiteral("Datum"), QStringLiteral("Částka"), QStringLiteral("Protiúčet"), QStringLiteral("Název"),
-                               QStringLiteral("Zpráva"), QStringLiteral("VS"), QStringLiteral("KS"), QStringLiteral("SS"),
-                               QStringLiteral("Párování"), QStringLiteral("Stav")};
-    ui->lstPohyby->setColumnCount(colCount);
-    ui->lstPohyby->setHorizontalHeaderLabels(headers);
+    m_model = new TMovementModel(
+        this, [this] { return m_import ? int(m_import->Rows().size()) : 0; }, [this](int row) { return rowTexts(row); },
+        [this](int row) { return m_import->Rows().at(row).m.amount < Money(); });
+    ui->lstPohyby->setModel(m_model);
     ui->lstPohyby->horizontalHeader()->setStretchLastSection(true);
+    // The columns' widths from the first rows: a long statement is not measured row by row.
+    ui->lstPohyby->horizontalHeader()->setResizeContentsPrecision(200);
     ui->lstPohyby->verticalHeader()->hide();
     ui->lstPohyby->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     // Enter searches in the search field and never imports by accident.
@@ -96,7 +157,7 @@ TfrmBankImport::TfrmBankImport(QWidget* parent, TImportTarget target)
     connect(ui->cmbUcet, &QComboBox::currentIndexChanged, this, &TfrmBankImport::bookChanged);
     connect(ui->cmbPredkontaceP, &QComboBox::currentIndexChanged, this, &TfrmBankImport::predkontaceChanged);
     connect(ui->cmbPredkontaceV, &QComboBox::currentIndexChanged, this, &TfrmBankImport::predkontaceChanged);
-    connect(ui->lstPohyby, &QTableWidget::itemSelectionChanged, this, &TfrmBankImport::rowSelected);
+    connect(ui->lstPohyby->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmBankImport::rowSelected);
     connect(ui->cmdHledat, &QPushButton::clicked, this, &TfrmBankImport::search);
     connect(ui->txtHledat, &QLineEdit::returnPressed, this, &TfrmBankImport::search);
     connect(ui->cmdSparovat, &QPushButton::clicked, this, &TfrmBankImport::pairSelected);
@@ -345,7 +406,7 @@ void TfrmBankImport::predkontaceChanged()
 
 void TfrmBankImport::fillRows()
 {
-    ui->lstPohyby->setRowCount(0);
+    m_model->reset();
     ui->grpParovani->setEnabled(false);
     if (!m_import) {
         ui->lblVypis->setText(QStringLiteral("Výpis není načten."));
@@ -354,16 +415,17 @@ void TfrmBankImport::fillRows()
     }
     QStringList summary;
     int already = 0;
-    for (const TBankStatement& s : m_import->Statements())
+    QList<int> movements(m_import->Statements().size());
+    for (const TImportRow& r : m_import->Rows()) {
+        ++movements[r.statement];
+        already += r.imported;
+    }
+    for (int i = 0; i < m_import->Statements().size(); ++i) {
+        const TBankStatement& s = m_import->Statements().at(i);
         summary << QStringLiteral("Výpis %1 ze dne %2 účtu %3: počáteční zůstatek %4, konečný %5, %6.")
                        .arg(s.number, s.date.toString(QStringLiteral("d.M.yyyy")), s.accountText(), s.opening.toText(),
-                            s.closing.toText(), CountOf(s.movements.size(), "pohyb", "pohyby", "pohybů"))
+                            s.closing.toText(), CountOf(movements.at(i), "pohyb", "pohyby", "pohybů"))
                 << s.warnings;
-    ui->lstPohyby->setRowCount(int(m_import->Rows().size()));
-    for (int i = 0; i < m_import->Rows().size(); ++i) {
-        fillRow(i);
-        if (m_import->Rows().at(i).imported)
-            ++already;
     }
     if (already > 0)
         summary << QStringLiteral("Již importováno dříve: %1.").arg(CountOf(already, "pohyb", "pohyby", "pohybů"));
@@ -377,6 +439,11 @@ void TfrmBankImport::fillRows()
 }
 
 void TfrmBankImport::fillRow(int row)
+{
+    m_model->rowChanged(row);
+}
+
+QStringList TfrmBankImport::rowTexts(int row) const
 {
     const TImportRow& r = m_import->Rows().at(row);
     const TBankMovement& m = r.m;
@@ -434,17 +501,8 @@ void TfrmBankImport::fillRow(int row)
     } else {
         state = QStringLiteral("bez párování");
     }
-    const QStringList texts {m.booked.toString(QStringLiteral("d.M.yyyy")), m.amount.toText(), m.counterAccountText(), m.name, m.message,
-                             m.vs, m.ks, m.ss, pairing, state};
-    for (int c = 0; c < colCount; ++c) {
-        auto* item = new QTableWidgetItem(texts.at(c));
-        item->setToolTip(texts.at(c));
-        if (c == colCastka)
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (c == colCastka && m.amount < Money())
-            item->setForeground(Qt::blue);
-        ui->lstPohyby->setItem(row, c, item);
-    }
+    return {m.booked.toString(QStringLiteral("d.M.yyyy")), m.amount.toText(), m.counterAccountText(), m.name, m.message,
+            m.vs, m.ks, m.ss, pairing, state};
 }
 
 int TfrmBankImport::currentRow() const

@@ -56,6 +56,8 @@ private:
     void fillPredkontace();
     void fillRows();
     void fillRow(int row);
+    // The texts of a row's columns as the list shows them.
+    QStringList rowTexts(int row) const;
     void rowSelected();
     void search();
     void pairSelected();
@@ -71,6 +73,7 @@ private:
     TImportTarget m_target;
     QList<TBankBook> m_books;
     std::unique_ptr<TBankImport> m_import;
+    class TMovementModel* m_model = nullptr;
     QString m_path;
     std::function<bool(int seconds)> m_fioWait;
     bool m_waiting = false;

@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <numeric>
+#include <utility>
+
 namespace {
 
 const QString kBankIn = QStringLiteral("BANKAP");
@@ -201,11 +204,16 @@ TBankImport::TBankImport(QList<TBankStatement> statements, const TBankBook& book
     // paying the same on the same day) are numbered so each is its own.
     QSet<QString> seen;
     QHash<QString, int> occurrence;
+    // The movements move into the rows: a long statement is not held twice.
+    m_rows.reserve(std::accumulate(m_statements.cbegin(), m_statements.cend(), qsizetype(0),
+                                   [](qsizetype n, const TBankStatement& s) { return n + s.movements.size(); }));
     for (int si = 0; si < m_statements.size(); ++si) {
-        for (const TBankMovement& m : m_statements.at(si).movements) {
+        QList<TBankMovement> movements = std::exchange(m_statements[si].movements, {});
+        for (TBankMovement& moved : movements) {
             TImportRow row;
             row.statement = si;
-            row.m = m;
+            row.m = std::move(moved);
+            const TBankMovement& m = row.m;
             row.key = MovementKey(keyAccount, m);
             if (m.movementId.isEmpty()) {
                 const int n = ++occurrence[row.key];
@@ -217,7 +225,7 @@ TBankImport::TBankImport(QList<TBankStatement> statements, const TBankBook& book
             row.imported = imported.contains(row.key) || (!m.movementId.isEmpty() && seen.contains(row.key))
                            || (!m.entryKey.isEmpty() && imported.contains(keyAccount + m.entryKey));
             seen << row.key;
-            m_rows << row;
+            m_rows << std::move(row);
         }
     }
     const auto contentOf = [&keyAccount](const TBankMovement& m) {
@@ -229,17 +237,25 @@ TBankImport::TBankImport(QList<TBankStatement> statements, const TBankBook& book
     };
     // Those recognised by their key take their record; the rest look for an
     // unclaimed record of the same content, when one of the two has no id.
+    // (Looked up, never added: a long statement would leave an empty entry per movement.)
+    const auto earlierOf = [&byContent, &contentOf](const TBankMovement& m) -> QList<Earlier>* {
+        if (byContent.isEmpty())
+            return nullptr;
+        const auto found = byContent.find(contentOf(m));
+        return found == byContent.end() ? nullptr : &found.value();
+    };
     for (const TImportRow& row : std::as_const(m_rows))
-        if (row.imported)
-            for (Earlier& e : byContent[contentOf(row.m)])
+        if (QList<Earlier>* earlier = row.imported ? earlierOf(row.m) : nullptr)
+            for (Earlier& e : *earlier)
                 if (!e.claimed && e.key == row.key) {
                     e.claimed = true;
                     break;
                 }
     for (TImportRow& row : m_rows) {
-        if (row.imported)
+        QList<Earlier>* earlier = row.imported ? nullptr : earlierOf(row.m);
+        if (!earlier)
             continue;
-        for (Earlier& e : byContent[contentOf(row.m)])
+        for (Earlier& e : *earlier)
             if (!e.claimed && (!e.hasId || row.m.movementId.isEmpty())) {
                 e.claimed = true;
                 row.imported = true;

@@ -137,6 +137,7 @@ public:
     // TTalbreckException for a statement of another account than the book's.
     TBankImport(QList<TBankStatement> statements, const TBankBook& book, TImportTarget target = TImportTarget::Bookkeeping);
 
+    // The statements' headers, balances and warnings; their movements are in the rows.
     const QList<TBankStatement>& Statements() const { return m_statements; }
     QList<TImportRow>& Rows() { return m_rows; }
     const TBankPairing& Pairing() const { return *m_pairing; }

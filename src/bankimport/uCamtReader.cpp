@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <optional>
 
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -61,7 +63,11 @@ struct Node
     throw TTalbreckException(QStringLiteral("Řádek %1: %2").arg(line).arg(why));
 }
 
-std::unique_ptr<Node> parse(const QByteArray& data)
+// Called for each element as it ends, with the element's parent; gives true
+// when the element has been taken care of and may go from the tree.
+using TElementDone = std::function<bool(const Node& element, const Node& parent)>;
+
+std::unique_ptr<Node> parse(const QByteArray& data, const TElementDone& done = {})
 {
     QXmlStreamReader xml(data);
     auto root = std::make_unique<Node>();
@@ -80,7 +86,13 @@ std::unique_ptr<Node> parse(const QByteArray& data)
             stack.push_back(raw);
             break;
         }
-        case QXmlStreamReader::EndElement: stack.pop_back(); break;
+        case QXmlStreamReader::EndElement:
+            stack.pop_back();
+            // An element read and taken care of is not kept: a statement of
+            // many thousands of entries is never held whole as a tree.
+            if (done && done(*stack.back()->children.back(), *stack.back()))
+                stack.back()->children.pop_back();
+            break;
         case QXmlStreamReader::Characters: stack.back()->text += xml.text(); break;
         case QXmlStreamReader::DTD:
             // No entities from outside the file.
@@ -342,7 +354,26 @@ QList<TBankMovement> entry(const Node& ntry, const QString& statementCurrency, Q
     return {whole};
 }
 
-TBankStatement statement(const Node& stmt)
+// The entries of a statement, read as the parser meets them.
+struct TEntries
+{
+    QList<TBankMovement> movements;
+    QStringList warnings;
+};
+
+// The statement's currency: its account's, else its first balance's, else CZK.
+QString statementCurrency(const Node& stmt)
+{
+    QString currency;
+    if (const Node* acct = stmt.at(u"Acct"))
+        currency = acct->textAt(u"Ccy");
+    for (const Node* bal : stmt.all(u"Bal"))
+        if (currency.isEmpty())
+            currency = currencyOf(*bal);
+    return currency.isEmpty() ? QStringLiteral("CZK") : currency;
+}
+
+TBankStatement statement(const Node& stmt, TEntries&& entries)
 {
     TBankStatement s;
     s.number = stmt.textAt(u"LglSeqNb");
@@ -380,11 +411,10 @@ TBankStatement statement(const Node& stmt)
     if (s.currency.isEmpty())
         s.currency = QStringLiteral("CZK");
     s.hasBalances = opening && closing;
-    for (const Node* n : stmt.all(u"Ntry"))
-        for (const TBankMovement& m : entry(*n, s.currency, s.warnings)) {
-            s.movements << m;
-            BankReaders::AddTurnover(s, m);
-        }
+    s.movements = std::move(entries.movements);
+    s.warnings << entries.warnings;
+    for (const TBankMovement& m : std::as_const(s.movements))
+        BankReaders::AddTurnover(s, m);
     // The bank's own totals, when it gives them, are what the balance check tests.
     const auto total = [&stmt](QStringView path, Money& into) {
         const QString t = stmt.textAt(path);
@@ -466,14 +496,28 @@ QList<TBankStatement> ReadCamt(const QByteArray& data)
     // Told before the parse: the bank writes it in an encoding the parser may lack.
     if (data.left(512).contains("<FINSTA>"))
         fail(1, kFinsta);
-    const auto root = parse(data);
+    // Each entry of a statement becomes its movements as soon as it ends.
+    std::unordered_map<const Node*, TEntries> entries;
+    std::unordered_map<const Node*, QString> currencies;
+    const auto root = parse(data, [&](const Node& element, const Node& parent) {
+        if (element.name != QLatin1String("Ntry") || parent.name != QLatin1String("Stmt"))
+            return false;
+        auto currency = currencies.find(&parent);
+        if (currency == currencies.end())
+            currency = currencies.emplace(&parent, statementCurrency(parent)).first;
+        TEntries& into = entries[&parent];
+        into.movements << entry(element, currency->second, into.warnings);
+        return true;
+    });
     const Node* doc = root->at(u"Document");
     const Node* bk = doc ? doc->at(u"BkToCstmrStmt") : nullptr;
     if (!bk)
         fail(1, otherXml(*root));
     QList<TBankStatement> result;
-    for (const Node* stmt : bk->all(u"Stmt"))
-        result << statement(*stmt);
+    for (const Node* stmt : bk->all(u"Stmt")) {
+        const auto found = entries.find(stmt);
+        result << statement(*stmt, found == entries.end() ? TEntries() : std::move(found->second));
+    }
     if (result.isEmpty())
         fail(bk->line, QStringLiteral("soubor neobsahuje žádný výpis (Stmt)."));
     distinguishIds(result);

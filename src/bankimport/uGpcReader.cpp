@@ -7,6 +7,7 @@
 #include "core/uBankAccount.h"
 #include "core/uException.h"
 
+#include <QSet>
 #include <QStringDecoder>
 
 #include <array>
@@ -151,6 +152,21 @@ QList<TBankStatement> ReadGpc(const QByteArray& data, const QString& bankCode)
     TBankMovement* last = nullptr;
     int number = 0;
     qsizetype pos = 0;
+    // A long statement's movements are counted first, so their list is made
+    // once at its size and never grown by copying.
+    qsizetype remaining = data.count("\n075") + (data.startsWith("075") ? 1 : 0);
+    // Short values repeat across movements (the currency, a bank's code, the
+    // symbols of regular payers): one copy of each is kept.
+    QSet<QString> pool;
+    const auto shared = [&pool](const QString& value) {
+        if (value.isEmpty())
+            return value;
+        const auto found = pool.constFind(value);
+        if (found != pool.constEnd())
+            return *found;
+        pool.insert(value);
+        return value;
+    };
     while (pos < data.size()) {
         qsizetype end = data.indexOf('\n', pos);
         if (end < 0)
@@ -183,6 +199,9 @@ QList<TBankStatement> ReadGpc(const QByteArray& data, const QString& bankCode)
             s.date = line.date(109, QStringLiteral("Datum výpisu"));
             s.currency = QStringLiteral("CZK");
             s.hasBalances = true;
+            if (current)
+                current->movements.squeeze();
+            s.movements.reserve(remaining);
             result << s;
             current = &result.last();
             last = nullptr;
@@ -202,14 +221,14 @@ QList<TBankStatement> ReadGpc(const QByteArray& data, const QString& bankCode)
             m.reversal = p.reversal;
             const Money amount = Money::fromUnits(line.digits(49, 60, QStringLiteral("Částka")).toLongLong() * (Money::Scale / 100));
             m.amount = p.sign < 0 ? -amount : amount;
-            m.vs = TrimSymbol(line.digits(62, 71, QStringLiteral("Variabilní symbol")));
+            m.vs = shared(TrimSymbol(line.digits(62, 71, QStringLiteral("Variabilní symbol"))));
             const QString bankAndKs = line.digits(72, 81, QStringLiteral("Kód banky a konstantní symbol"));
-            m.counterBank = m.counterAccount.isEmpty() ? QString() : bankAndKs.mid(2, 4);
-            m.ks = TrimSymbol(bankAndKs.mid(6, 4));
-            m.ss = TrimSymbol(line.digits(82, 91, QStringLiteral("Specifický symbol")));
+            m.counterBank = m.counterAccount.isEmpty() ? QString() : shared(bankAndKs.mid(2, 4));
+            m.ks = shared(TrimSymbol(bankAndKs.mid(6, 4)));
+            m.ss = shared(TrimSymbol(line.digits(82, 91, QStringLiteral("Specifický symbol"))));
             m.valueDate = line.date(92, QStringLiteral("Datum valuty"), true);
             m.name = line.field(98, 117).simplified();
-            m.currency = currency(line);
+            m.currency = shared(currency(line));
             m.booked = line.date(123, QStringLiteral("Datum zaúčtování"), true);
             if (!m.booked.isValid())
                 m.booked = m.valueDate;
@@ -217,8 +236,9 @@ QList<TBankStatement> ReadGpc(const QByteArray& data, const QString& bankCode)
                 line.fail(QStringLiteral("pohyb nemá datum."));
             if (!m.valueDate.isValid())
                 m.valueDate = m.booked;
-            current->movements << m;
+            current->movements << std::move(m);
             last = &current->movements.last();
+            remaining = std::max<qsizetype>(remaining - 1, 0);
         } else if (type == QLatin1String("076") || type == QLatin1String("078") || type == QLatin1String("079")) {
             if (!last)
                 line.fail(QStringLiteral("doplňující věta %1 bez pohybu před ní.").arg(type));
@@ -229,6 +249,7 @@ QList<TBankStatement> ReadGpc(const QByteArray& data, const QString& bankCode)
     }
     if (result.isEmpty())
         throw TTalbreckException(QStringLiteral("Soubor neobsahuje žádný výpis (věta 074)."));
+    result.last().movements.squeeze();
     for (TBankStatement& s : result) {
         // The header's turnovers are the sums of its movements: a file cut
         // at a record's end lacks some of them, and is refused whole.
