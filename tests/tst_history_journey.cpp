@@ -11,6 +11,7 @@
 #include "core/uDialogs.h"
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
+#include "history/fHistorie.h"
 #include "shell/fMain.h"
 #include "shell/uStartup.h"
 #include "ui/SCurrencyEdit.h"
@@ -60,6 +61,25 @@ class TestHistoryJourney : public E2EJourney
     QAction* command(const char* name) { return find<QAction>(MainWindow(), name); }
 
 private Q_SLOTS:
+    // The changes as the window shows them: the database's dates and
+    // four-place amounts in the program's format, everything else as written.
+    void changesReadAsTheProgramWrites_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("amounts") << QStringLiteral("Částka: 2500.0000 -> -45.5000") << QStringLiteral("Částka: 2 500,00 -> -45,50");
+        QTest::newRow("dates") << QStringLiteral("Datum: 2026-12-15 -> 2027-01-02") << QStringLiteral("Datum: 15.12.2026 -> 2.1.2027");
+        QTest::newRow("a time keeps its seconds") << QStringLiteral("Odesláno: 2026-12-15 10:11:12.0000")
+                                                  << QStringLiteral("Odesláno: 15.12.2026 10:11:12.0000");
+        QTest::newRow("numbers and symbols as written") << QStringLiteral("Hodnota: 0 -> 1\nVS: 260012\nČíslo: FV260012\nKusů: 2.5")
+                                                        << QStringLiteral("Hodnota: 0 -> 1\nVS: 260012\nČíslo: FV260012\nKusů: 2.5");
+    }
+    void changesReadAsTheProgramWrites()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(TfrmHistorie::Readable(stored), shown);
+    }
     void initTestCase() { demoDatabase(); }
 
     void booksShowTheirHistory()
@@ -84,11 +104,11 @@ private Q_SLOTS:
                 QVERIFY(h->windowTitle().startsWith(QStringLiteral("Historie změn – doklad ")));
                 auto* list = find<QTableWidget>(h, "lstHistorie");
                 QVERIFY(list->rowCount() >= 2);
-                QVERIFY2(list->item(0, 5)->text().contains(QStringLiteral("Částka: 50000.0000 -> 60000.0000")), qPrintable(list->item(0, 5)->text()));
-                QVERIFY2(list->item(1, 5)->text().contains(QStringLiteral("-> 50000.0000")), qPrintable(list->item(1, 5)->text()));
+                QVERIFY2(list->item(0, 5)->text().contains(QStringLiteral("Částka: 50 000,00 -> 60 000,00")), qPrintable(list->item(0, 5)->text()));
+                QVERIFY2(list->item(1, 5)->text().contains(QStringLiteral("-> 50 000,00")), qPrintable(list->item(1, 5)->text()));
                 QCOMPARE(list->item(0, 1)->text(), systemUser());
                 QCOMPARE(list->item(0, 3)->text(), QStringLiteral("změna"));
-                QVERIFY(find<QPlainTextEdit>(h, "txtZmeny")->toPlainText().contains(QStringLiteral("\nČástka: 50000.0000 -> 60000.0000")));
+                QVERIFY(find<QPlainTextEdit>(h, "txtZmeny")->toPlainText().contains(QStringLiteral("\nČástka: 50 000,00 -> 60 000,00")));
                 shot(h, QStringLiteral("historie-dokladu"));
                 press(h, "cmdZavrit");
             });
@@ -166,7 +186,7 @@ private Q_SLOTS:
             press(w, "cmdHledat");
             QCOMPARE(list->rowCount(), 1);
             QVERIFY2(list->item(0, 1)->text().startsWith(QStringLiteral("mimo program")), qPrintable(list->item(0, 1)->text()));
-            QVERIFY(list->item(0, 5)->text().contains(QStringLiteral("60000.0000 -> 66000.0000")));
+            QVERIFY(list->item(0, 5)->text().contains(QStringLiteral("60 000,00 -> 66 000,00")));
             shot(w, QStringLiteral("historie-zmen"));
             press(w, "cmdZavrit");
         });

@@ -1,9 +1,11 @@
 #include "history/fHistorie.h"
 #include "ui_fHistorie.h"
 
+#include "core/Money.h"
 #include "core/uClock.h"
 #include "db/uDB_FB.h"
 
+#include <QRegularExpression>
 #include <QHeaderView>
 
 namespace {
@@ -12,6 +14,33 @@ const QString kAll = QStringLiteral("vše");
 const QString kOutside = QStringLiteral("mimo program");
 
 } // namespace
+
+QString TfrmHistorie::Readable(const QString& changes)
+{
+    // The database writes a date as 2026-12-15 and an amount with its four
+    // places (2500.0000); the window shows them as the rest of the program.
+    static const QRegularExpression date(QStringLiteral("\\b(\\d{4})-(\\d{2})-(\\d{2})\\b"));
+    static const QRegularExpression amount(QStringLiteral("(?<![\\d.,:])-?\\d+\\.\\d{4}(?![\\d.])"));
+    QString text = changes;
+    QString out;
+    qsizetype at = 0;
+    for (auto it = date.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        out += text.mid(at, m.capturedStart() - at) + (d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : m.captured());
+        at = m.capturedEnd();
+    }
+    text = out + text.mid(at);
+    out.clear();
+    at = 0;
+    for (auto it = amount.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const auto money = Money::parse(m.captured());
+        out += text.mid(at, m.capturedStart() - at) + (money ? money->toText() : m.captured());
+        at = m.capturedEnd();
+    }
+    return out + text.mid(at);
+}
 
 TfrmHistorie::TfrmHistorie(QWidget* parent)
     : TSForm(parent)
@@ -93,7 +122,7 @@ void TfrmHistorie::Vyhledat()
         const QString who = q->IsNull(QStringLiteral("Uzivatel"))
                                 ? kOutside + QStringLiteral(" (") + q->GetText(QStringLiteral("Uzivatel_DB")) + QLatin1Char(')')
                                 : q->GetText(QStringLiteral("Uzivatel"));
-        const QString changes = q->GetText(QStringLiteral("Zmeny")).trimmed();
+        const QString changes = Readable(q->GetText(QStringLiteral("Zmeny")).trimmed());
         const QStringList cells{q->GetDateTime(QStringLiteral("Kdy")).toString(QStringLiteral("d.M.yyyy hh:mm:ss")), who,
                                 q->GetText(QStringLiteral("Druh")), q->GetText(QStringLiteral("Akce")),
                                 q->GetText(QStringLiteral("Zaznam")), QString(changes).replace(QLatin1Char('\n'), QStringLiteral("; "))};

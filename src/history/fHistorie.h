@@ -19,6 +19,10 @@ public:
     explicit TfrmHistorie(QWidget* parent = nullptr);
     ~TfrmHistorie() override;
 
+    // An entry's changes as the window shows them: dates as 15.12.2026,
+    // amounts as 2 500,00.
+    static QString Readable(const QString& changes);
+
     // The whole log (empty key), or one record's history ("PD_DOKLAD:12",
     // "PU_DOKLAD:5", "CL_CLEN:7") under the title given.
     int ShowHistorie(const QString& key = {}, const QString& title = {});
