@@ -17,7 +17,8 @@
    Procedures (arguments in order -> result columns)
      CL_SOUHLAS_DRUH_ALL (ID_Zahrnout) -> ID, Kod, DisplayName, System: the
                       active kinds, built-in first, and the kind ID_Zahrnout
-                      even when deleted.
+                      even when deleted; registers the code list for the
+                      settings window where an upgrade left it out.
      CL_SOUHLAS_DRUH_KOD (Kod) -> ID: the built-in kind of the code.
      CL_SOUHLAS_ALL (Clen_ID, Dnes) -> ID_Druh, Kod, Druh, Udelen, Odvolan,
                       Plati: every active kind with the person's dates (null
@@ -92,6 +93,11 @@ CREATE OR ALTER PROCEDURE CL_SOUHLAS_DRUH_ALL (ID_Zahrnout INTEGER)
 RETURNS (ID INTEGER, Kod VARCHAR(20), DisplayName VARCHAR(100), System SMALLINT)
 AS
 BEGIN
+  /* A database brought up to date from an earlier build got the table but
+     not its row among the code lists the settings window edits (the
+     upgrade leaves the rows of a table it had): the first reading adds it. */
+  IF (NOT EXISTS (SELECT 1 FROM OD_CISELNIK WHERE ID = 'CL_SOUHLAS_DRUH')) THEN
+    INSERT INTO OD_CISELNIK (ID, DisplayName, Aktivni, System) VALUES ('CL_SOUHLAS_DRUH', 'Druhy souhlasů členů', 1, 1);
   FOR SELECT ID, Kod, DisplayName, COALESCE(System, 0) FROM CL_SOUHLAS_DRUH
       WHERE Aktivni = 1 OR ID = :ID_Zahrnout
       ORDER BY IIF(Kod IS NULL, 1, 0), DisplayName COLLATE PXW_CSY, ID

@@ -211,6 +211,12 @@ private Q_SLOTS:
         QCOMPARE(names, QStringList({QStringLiteral("E-mail s novinkami oddílu"), QStringLiteral("Zveřejnění fotografií"),
                                      QStringLiteral("Výsledky na webu")}));
         QCOMPARE(LoadSouhlasy(0, Clock::today()).size(), 2);
+
+        // The code list the settings window edits, also where an upgrade left it unregistered.
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_CISELNIK where ID = 'CL_SOUHLAS_DRUH'")), 1);
+        sql(QStringLiteral("delete from OD_CISELNIK where ID = 'CL_SOUHLAS_DRUH'"));
+        xProcCall(QStringLiteral("CL_SOUHLAS_DRUH_ALL"), {Null}, {}, true)->Fetch();
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_CISELNIK where ID = 'CL_SOUHLAS_DRUH'")), 1);
     }
 
     // The member window's page: the dates reach the database with the
@@ -266,6 +272,11 @@ private Q_SLOTS:
         again.show();
         child<QPushButton>(again, QStringLiteral("cmdUlozit"))->click();
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_SOUHLAS where ID_Clen = %1").arg(id)), 1);
+        // Each change of a consent is in the member's change log: two given, one forgotten.
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_HISTORIE where Tabulka = 'CL_SOUHLAS' and Klic = 'CL_CLEN:%1'").arg(id)), 3);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_HISTORIE where Tabulka = 'CL_SOUHLAS' and Operace = 'D' "
+                                         "and Zaznam = 'Zveřejnění fotografií' and Zmeny containing 'Udělen: 2025-09-01'")),
+                 1);
 
         // A new person has no package yet.
         TfrmClen fresh;
