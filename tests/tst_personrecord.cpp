@@ -377,6 +377,10 @@ private Q_SLOTS:
                               .arg(agreed)),
                  1);
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_NOVINKY_ODESLANI")), 1);
+
+        // Anonymised, she keeps the line of the log but not her address.
+        xProcCall(QStringLiteral("CL_CLEN_ANONYMIZUJ"), {agreed});
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_NOVINKY_ODESLANI where ID_Clen = %1 and Adresa is null").arg(agreed)), 1);
     }
 
     // Everything about a member with parents, own values, consents, events,

@@ -13,7 +13,7 @@ TClenSouhlasy::TClenSouhlasy(QWidget* panel)
 {
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setColumnStretch(5, 1);
+    grid->setColumnStretch(4, 1);
 }
 
 void TClenSouhlasy::clear()
@@ -55,14 +55,16 @@ void TClenSouhlasy::Load(qint64 memberId)
                     edit->setFocus();
             });
         };
-        field(QStringLiteral("dtmUdelen"), QStringLiteral("udělen dne"), consent.given, row.given, row.givenDate);
-        field(QStringLiteral("dtmOdvolan"), QStringLiteral("odvolán dne"), consent.withdrawn, row.withdrawn, row.withdrawnDate);
+        field(QStringLiteral("dtmUdelen"), QStringLiteral("udělen"), consent.given, row.given, row.givenDate);
+        field(QStringLiteral("dtmOdvolan"), QStringLiteral("odvolán"), consent.withdrawn, row.withdrawn, row.withdrawnDate);
         name->setBuddy(row.given);
-        grid->addWidget(name, line, 0);
-        grid->addWidget(row.given, line, 1);
-        grid->addWidget(row.givenDate, line, 2);
-        grid->addWidget(row.withdrawn, line, 3);
-        grid->addWidget(row.withdrawnDate, line, 4);
+        // The kind on a line of its own, its two days below: the page stays
+        // as narrow as the window without the photograph.
+        grid->addWidget(name, line, 0, 1, 5);
+        grid->addWidget(row.given, line + 1, 0);
+        grid->addWidget(row.givenDate, line + 1, 1);
+        grid->addWidget(row.withdrawn, line + 1, 2);
+        grid->addWidget(row.withdrawnDate, line + 1, 3);
         // The keyboard walks the rows in order.
         for (QWidget* w : {static_cast<QWidget*>(row.given), static_cast<QWidget*>(row.givenDate),
                            static_cast<QWidget*>(row.withdrawn), static_cast<QWidget*>(row.withdrawnDate)}) {
@@ -71,7 +73,7 @@ void TClenSouhlasy::Load(qint64 memberId)
             previous = w;
         }
         m_rows << row;
-        ++line;
+        line += 2;
     }
 }
 

@@ -9,8 +9,8 @@ class QCheckBox;
 class QWidget;
 class TSDateEdit;
 
-// The consents' page of the member window: a row per kind with "udělen dne"
-// and "odvolán dne", each a box with its date. Kept in the window until the
+// The consents' page of the member window: per kind "udělen" and "odvolán",
+// each a box with its date. Kept in the window until the
 // person is saved.
 class TClenSouhlasy : public QObject
 {

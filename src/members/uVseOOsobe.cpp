@@ -121,7 +121,8 @@ QString TPersonSection::RowText(int row) const
 {
     QStringList parts;
     for (const auto& [column, label] : labels) {
-        const QString value = summaryText(Value(row, column));
+        // A change log's lines ("field: old -> new") one after another.
+        const QString value = summaryText(Value(row, column)).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral(", "));
         if (!value.isEmpty())
             parts << label + QStringLiteral(": ") + value;
     }
