@@ -200,8 +200,8 @@ private Q_SLOTS:
     void clubKinds()
     {
         const qint64 id = person(QStringLiteral("Klubová"), QStringLiteral("Kája"));
-        sql(QStringLiteral("insert into CL_SOUHLAS_DRUH (DisplayName) values ('Výsledky na webu')"));
-        sql(QStringLiteral("insert into CL_SOUHLAS_DRUH (DisplayName) values ('Zrušený druh')"));
+        sql(QStringLiteral("insert into CL_SOUHLAS_DRUH (DisplayName, System) values ('Výsledky na webu', 0)"));
+        sql(QStringLiteral("insert into CL_SOUHLAS_DRUH (DisplayName, System) values ('Zrušený druh', 0)"));
         const qint64 web = QueryInt(QStringLiteral("select ID from CL_SOUHLAS_DRUH where DisplayName = 'Výsledky na webu'"));
         xProcCall(QStringLiteral("CL_SOUHLAS_EDIT"), {id, web, QDate(2026, 1, 5), Null});
         sql(QStringLiteral("update CL_SOUHLAS_DRUH set Aktivni = 0 where Kod is null"));
