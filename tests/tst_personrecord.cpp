@@ -14,6 +14,7 @@
 #include "mail/uMailSettings.h"
 #include "members/fClen.h"
 #include "members/fClenove.h"
+#include "members/fNovinky.h"
 #include "members/uNovinky.h"
 #include "members/uSouhlasy.h"
 #include "members/uVseOOsobe.h"
@@ -22,6 +23,7 @@
 #include "ui/SListViewDB.h"
 #include "ui/uModules.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -29,7 +31,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -330,6 +334,21 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Fotogenická Alena.jpg")});
         QCOMPARE(done.withoutConsent, QStringList({QStringLiteral("Plachá Běla"), QStringLiteral("Rozmyšlená Cecílie")}));
         QCOMPARE(done.withoutPhoto, QStringList{QStringLiteral("Bezfotková Dana")});
+
+        // From the member list: the people it shows, the folder asked for, the result told.
+        const QString second = env->programDir() + QStringLiteral("export2");
+        QDir().mkpath(second);
+        TfrmClenove list;
+        list.Open();
+        QCOMPARE(list.List()->Count(), 4);
+        Dialogs::takeShown();
+        Dialogs::setNextFileName(second);
+        child<QAction>(list, QStringLiteral("actFotky"))->trigger();
+        QCOMPARE(QDir(second).entryList(QDir::Files), QStringList{QStringLiteral("Fotogenická Alena.jpg")});
+        const auto shown = Dialogs::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.contains(QStringLiteral("bylo uloženo fotografií: 1.")), qPrintable(shown[0].text));
+        QVERIFY(shown[0].text.contains(QStringLiteral("(vynecháno): Plachá Běla, Rozmyšlená Cecílie")));
     }
 
     // News go to those who agreed and have an address, each kept in the log
@@ -351,6 +370,27 @@ private Q_SLOTS:
         QCOMPARE(plan.messages[0].to, QStringLiteral("zita@example.cz"));
         QCOMPARE(plan.withoutConsent, QStringList({QStringLiteral("Odmítavý Ota"), QStringLiteral("Odhlášený Oldřich")}));
         QCOMPARE(plan.withoutAddress, QStringList{QStringLiteral("Bezadresná Bára")});
+
+        // The window: who it goes to, a subject and a text required, a refusal of the server's settings said.
+        {
+            TfrmNovinky w({agreed, refused, noMail, withdrew});
+            QVERIFY(child<QLabel>(w, QStringLiteral("lblPrijemci"))->text().endsWith(QStringLiteral(": 1 z 4.")));
+            Dialogs::takeShown();
+            QVERIFY(!w.Odeslat());
+            child<QLineEdit>(w, QStringLiteral("txtPredmet"))->setText(QStringLiteral("Jarní sraz"));
+            QVERIFY(!w.Odeslat());
+            child<QPlainTextEdit>(w, QStringLiteral("rteText"))->setPlainText(QStringLiteral("Sraz v sobotu."));
+            Dialogs::setNextAnswer(TMsgResult::Yes);
+            QVERIFY(!w.Odeslat());
+            QStringList texts;
+            for (const auto& box : Dialogs::takeShown())
+                texts << box.text;
+            QCOMPARE(texts.size(), 4);
+            QCOMPARE(texts[0], QStringLiteral("Zadejte předmět zprávy."));
+            QCOMPARE(texts[1], QStringLiteral("Zadejte text zprávy."));
+            QCOMPARE(texts[2], QStringLiteral("Odeslat zprávu „Jarní sraz“? Počet adresátů: 1."));
+            QVERIFY2(texts[3].startsWith(QStringLiteral("E-mail nelze odeslat: ")), qPrintable(texts[3]));
+        }
 
         // Without a server set there is nothing sent and nothing logged.
         QVERIFY_THROWS_EXCEPTION(TTalbreckException, SendNews(plan));

@@ -45,10 +45,10 @@ bool TfrmNovinky::Odeslat()
     }
     const TNewsPlan plan = PlanNews(m_ids, subject, text, Clock::today());
     if (plan.messages.isEmpty()) {
-        ShowInfo(QStringLiteral("Zprávu není komu poslat.") + TNewsResult().Text(plan).mid(QStringLiteral("Odesláno zpráv: 0.").size()));
+        ShowInfo(QStringLiteral("Zprávu není komu poslat.") + NewsLeftOut(plan));
         return false;
     }
-    if (MessageDlg(QStringLiteral("Odeslat zprávu „%1“ %2 osobám?").arg(subject).arg(plan.messages.size()), TMsgKind::Confirmation,
+    if (MessageDlg(QStringLiteral("Odeslat zprávu „%1“? Počet adresátů: %2.").arg(subject).arg(plan.messages.size()), TMsgKind::Confirmation,
                    TMsgButtons::YesNo)
         != TMsgResult::Yes)
         return false;

@@ -39,16 +39,22 @@ TNewsPlan PlanNews(const QList<qint64>& memberIds, const QString& subject, const
     return plan;
 }
 
-QString TNewsResult::Text(const TNewsPlan& plan) const
+QString NewsLeftOut(const TNewsPlan& plan)
 {
-    QString text = QStringLiteral("Odesláno zpráv: %1.").arg(sent);
-    if (!failed.isEmpty())
-        text += QStringLiteral("\n\nNeodesláno: ") + failed.join(QStringLiteral("; "));
+    QString text;
     if (!plan.withoutConsent.isEmpty())
         text += QStringLiteral("\n\nBez platného souhlasu s e-maily s novinkami (vynecháno): ") + plan.withoutConsent.join(QStringLiteral(", "));
     if (!plan.withoutAddress.isEmpty())
         text += QStringLiteral("\n\nBez e-mailové adresy: ") + plan.withoutAddress.join(QStringLiteral(", "));
     return text;
+}
+
+QString TNewsResult::Text(const TNewsPlan& plan) const
+{
+    QString text = QStringLiteral("Odesláno zpráv: %1.").arg(sent);
+    if (!failed.isEmpty())
+        text += QStringLiteral("\n\nNeodesláno: ") + failed.join(QStringLiteral("; "));
+    return text + NewsLeftOut(plan);
 }
 
 TNewsResult SendNews(const TNewsPlan& plan)

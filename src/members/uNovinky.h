@@ -21,6 +21,8 @@ struct TNewsPlan
 };
 
 TNewsPlan PlanNews(const QList<qint64>& memberIds, const QString& subject, const QString& text, const QDate& today);
+// Who was left out and why, for the user; empty when nobody was.
+QString NewsLeftOut(const TNewsPlan& plan);
 
 struct TNewsResult
 {
