@@ -12,6 +12,7 @@
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "mail/uMailSettings.h"
+#include "addressbook/fAdresarDetail.h"
 #include "members/fClen.h"
 #include "members/fClenove.h"
 #include "members/fNovinky.h"
@@ -557,8 +558,20 @@ private Q_SLOTS:
         QCOMPARE(record.Section(QStringLiteral("historie_zmen"))->Count(),
                  int(QueryInt(QStringLiteral("select count(*) from OD_HISTORIE where Kopie is null and Klic = 'PU_DOKLAD:70'"))));
         QVERIFY(record.Section(QStringLiteral("historie_zmen"))->Count() >= 2);
+        // From the contact's window, where the members' module serves it.
         const QString zip = env->programDir() + QStringLiteral("kontakt.zip");
-        WritePersonRecordZip(record, zip);
+        {
+            TfrmAdresarDetail w;
+            w.PrepareDetail(0, 0);
+            QVERIFY(child<QPushButton>(w, QStringLiteral("cmdVseOOsobe"))->isHidden()); // nobody serves it
+            Modules().Provide<void(QWidget*, const QString&, qint64)>(QStringLiteral("ExportPersonRecord"), QString(), ExportPersonRecord);
+            w.PrepareDetail(0, 0);
+            QVERIFY(!child<QPushButton>(w, QStringLiteral("cmdVseOOsobe"))->isEnabled()); // a contact not yet saved
+            w.PrepareDetail(50, 0);
+            Dialogs::setNextFileName(zip);
+            child<QPushButton>(w, QStringLiteral("cmdVseOOsobe"))->click();
+        }
+        QVERIFY2(Dialogs::takeShown().last().text.contains(QStringLiteral("Účetní doklady: 1")), "the counts told");
         const QMap<QString, QByteArray> files = unzipAll(zip);
         QCOMPARE(files.keys(), QStringList({QStringLiteral("souhrn.pdf"), QStringLiteral("udaje.json")}));
         QVERIFY(pdfText(files.value(QStringLiteral("souhrn.pdf")), env->programDir()).contains(QStringLiteral("Účetní doklady (1)")));
