@@ -29,7 +29,8 @@
                       deletion; only the anonymisation of a member blanks
                       the member's personal values.
                       Logged: PD_DOKLAD, PD_RADEK, PU_DOKLAD, PU_DENIK,
-                      PU_UHRADA, PR_PREDPIS, PR_PLATBA, CL_CLEN, OD_Nastaveni
+                      PU_UHRADA, PR_PREDPIS, PR_PLATBA, CL_CLEN, CL_SOUHLAS (under
+                      its member's key), OD_Nastaveni
                       (triggers <table>_HIST, written by
                       tools/mkhistory/mkhistory.py from its list of tables
                       and fields; fields that other fields derive, such as
@@ -676,6 +677,46 @@ BEGIN
               IIF(:u IS NULL, LEFT(RDB$GET_CONTEXT('SYSTEM', 'CLIENT_PROCESS'), 255), NULL),
               'CL_CLEN', 'Člen', IIF(INSERTING, 'I', IIF(UPDATING, 'U', 'D')), NEW.ID,
               'CL_CLEN:' || NEW.ID, NULL, LEFT(TRIM(NEW.Prijmeni || ' ' || COALESCE(NEW.Jmeno, '')), 200), LEFT(:z, 4000), NULL);
+END^
+
+CREATE OR ALTER TRIGGER CL_SOUHLAS_HIST FOR CL_SOUHLAS ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 100 AS
+DECLARE VARIABLE z VARCHAR(16000);
+DECLARE VARIABLE u VARCHAR(100);
+DECLARE VARIABLE n CHAR(1);
+BEGIN
+  z = '';
+  n = ASCII_CHAR(10);
+  IF (UPDATING) THEN
+  BEGIN
+    IF (NEW.ID_Druh IS DISTINCT FROM OLD.ID_Druh) THEN
+      z = z || 'Souhlas: ' || LEFT(COALESCE(COALESCE((SELECT DisplayName FROM CL_SOUHLAS_DRUH WHERE ID = OLD.ID_Druh), OLD.ID_Druh), ''), 200) || ' -> ' || LEFT(COALESCE(COALESCE((SELECT DisplayName FROM CL_SOUHLAS_DRUH WHERE ID = NEW.ID_Druh), NEW.ID_Druh), ''), 200) || n;
+    IF (NEW.Udelen IS DISTINCT FROM OLD.Udelen) THEN
+      z = z || 'Udělen: ' || COALESCE(CAST(OLD.Udelen AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Udelen AS VARCHAR(40)), '') || n;
+    IF (NEW.Odvolan IS DISTINCT FROM OLD.Odvolan) THEN
+      z = z || 'Odvolán: ' || COALESCE(CAST(OLD.Odvolan AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Odvolan AS VARCHAR(40)), '') || n;
+    IF (z = '') THEN EXIT; /* nothing the log follows has changed */
+  END
+  ELSE IF (INSERTING) THEN
+    z = IIF(NEW.ID_Druh IS NULL, '', 'Souhlas: ' || LEFT(COALESCE(COALESCE((SELECT DisplayName FROM CL_SOUHLAS_DRUH WHERE ID = NEW.ID_Druh), NEW.ID_Druh), ''), 200) || n)
+       || IIF(NEW.Udelen IS NULL, '', 'Udělen: ' || COALESCE(CAST(NEW.Udelen AS VARCHAR(40)), '') || n)
+       || IIF(NEW.Odvolan IS NULL, '', 'Odvolán: ' || COALESCE(CAST(NEW.Odvolan AS VARCHAR(40)), '') || n);
+  ELSE
+    z = IIF(OLD.ID_Druh IS NULL, '', 'Souhlas: ' || LEFT(COALESCE(COALESCE((SELECT DisplayName FROM CL_SOUHLAS_DRUH WHERE ID = OLD.ID_Druh), OLD.ID_Druh), ''), 200) || n)
+       || IIF(OLD.Udelen IS NULL, '', 'Udělen: ' || COALESCE(CAST(OLD.Udelen AS VARCHAR(40)), '') || n)
+       || IIF(OLD.Odvolan IS NULL, '', 'Odvolán: ' || COALESCE(CAST(OLD.Odvolan AS VARCHAR(40)), '') || n);
+  u = RDB$GET_CONTEXT('USER_SESSION', 'ZUNO_OS_USER');
+  IF (DELETING) THEN
+    INSERT INTO OD_HISTORIE (ID, Kdy, Uzivatel, Uzivatel_DB, Proces, Tabulka, Druh, Operace, ID_Zaznam, Klic, Klic2, Zaznam, Zmeny, Kopie)
+      VALUES (GEN_ID(GEN_OD_HISTORIE_ID, 1), CURRENT_TIMESTAMP, :u, CURRENT_USER,
+              IIF(:u IS NULL, LEFT(RDB$GET_CONTEXT('SYSTEM', 'CLIENT_PROCESS'), 255), NULL),
+              'CL_SOUHLAS', 'Souhlas', IIF(INSERTING, 'I', IIF(UPDATING, 'U', 'D')), OLD.ID_Clen,
+              'CL_CLEN:' || OLD.ID_Clen, NULL, LEFT((SELECT DisplayName FROM CL_SOUHLAS_DRUH WHERE ID = OLD.ID_Druh), 200), LEFT(:z, 4000), NULL);
+  ELSE
+    INSERT INTO OD_HISTORIE (ID, Kdy, Uzivatel, Uzivatel_DB, Proces, Tabulka, Druh, Operace, ID_Zaznam, Klic, Klic2, Zaznam, Zmeny, Kopie)
+      VALUES (GEN_ID(GEN_OD_HISTORIE_ID, 1), CURRENT_TIMESTAMP, :u, CURRENT_USER,
+              IIF(:u IS NULL, LEFT(RDB$GET_CONTEXT('SYSTEM', 'CLIENT_PROCESS'), 255), NULL),
+              'CL_SOUHLAS', 'Souhlas', IIF(INSERTING, 'I', IIF(UPDATING, 'U', 'D')), NEW.ID_Clen,
+              'CL_CLEN:' || NEW.ID_Clen, NULL, LEFT((SELECT DisplayName FROM CL_SOUHLAS_DRUH WHERE ID = NEW.ID_Druh), 200), LEFT(:z, 4000), NULL);
 END^
 
 CREATE OR ALTER TRIGGER OD_Nastaveni_HIST FOR OD_Nastaveni ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 100 AS

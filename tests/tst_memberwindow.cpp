@@ -540,7 +540,8 @@ private Q_SLOTS:
         w.show();
         QCOMPARE(child<QWidget>(w, "panFotka")->isVisible(), photo == 1);
         QVERIFY(!child<QLabel>(w, "imgFotka")->pixmap().isNull());
-        QVERIFY(photo ? w.width() >= 747 : w.width() < 500); // the narrow window without the panel
+        // The narrow window without the panel: as wide as its seven pages' tabs side by side.
+        QVERIFY(photo ? w.width() >= 747 : w.width() < 540);
         const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS");
         auto* tabs = child<QTabWidget>(w, "tabMain");
         for (int i = 0; i < tabs->count(); ++i) {

@@ -10,6 +10,7 @@
 #include "resources/Images.h"
 #include "ui/uDB_GUI.h"
 #include "ui/uGUI.h"
+#include "ui/uModules.h"
 
 #include <QRegularExpression>
 #include <QEvent>
@@ -61,6 +62,11 @@ TfrmAdresarDetail::TfrmAdresarDetail(QWidget* parent)
             ui->txtKodBanka->setText(code.toString());
     });
     connect(ui->cmdTisk, &QPushButton::clicked, this, &TfrmAdresarDetail::Tisk);
+    // Everything the club holds of the stored contact, where the members' module serves it.
+    connect(ui->cmdVseOOsobe, &QPushButton::clicked, this, [this] {
+        if (ID > 0)
+            Modules().Call<void(QWidget*, const QString&, qint64)>(QStringLiteral("ExportPersonRecord"), this, QStringLiteral("kontakt"), ID);
+    });
 }
 
 TfrmAdresarDetail::~TfrmAdresarDetail() = default;
@@ -118,6 +124,8 @@ void TfrmAdresarDetail::fillDistricts()
 void TfrmAdresarDetail::ClearData()
 {
     ui->lblNazev->SetCaption(QStringLiteral("Nový kontakt"));
+    ui->cmdVseOOsobe->setVisible(Modules().Available(QStringLiteral("ExportPersonRecord")));
+    ui->cmdVseOOsobe->setEnabled(false); // nothing is held of a contact not yet saved
     for (QLineEdit* edit : {ui->txtJmeno, ui->txtUlice, ui->txtCP, ui->txtPSC, ui->txtMesto, ui->txtICO, ui->txtDIC,
                             ui->txtCisloUctu, ui->txtKodBanka})
         edit->clear();
@@ -153,6 +161,8 @@ void TfrmAdresarDetail::fillFromMember(qint64 memberID)
 
 void TfrmAdresarDetail::LoadData()
 {
+    ui->cmdVseOOsobe->setVisible(Modules().Available(QStringLiteral("ExportPersonRecord")));
+    ui->cmdVseOOsobe->setEnabled(true);
     auto q = xProcCall(QStringLiteral("pu_kontakt_detail"), {ID}, {}, true);
     if (!q->Fetch())
         throw TTalbreckException(QStringLiteral("Kontakt již v adresáři není."));

@@ -10,6 +10,8 @@
 #include "members/uFotka.h"
 #include "members/uClenRejstrik.h"
 #include "members/uClenRodice.h"
+#include "members/uClenSouhlasy.h"
+#include "members/uVseOOsobe.h"
 #include "members/uRodneCislo.h"
 #include "reports/uPrint.h"
 #include "resources/Images.h"
@@ -52,6 +54,7 @@ TfrmClen::TfrmClen(QWidget* parent)
                                          member ? ui->dtmClenstvi->date().year() : 0, !ui->txtRC1->text().trimmed().isEmpty()};
         },
         nullptr);
+    m_souhlasy = std::make_unique<TClenSouhlasy>(ui->panSouhlasy);
 
     QList<QIcon> images(5);
     images[4] = ListIcon(4);
@@ -116,6 +119,11 @@ TfrmClen::TfrmClen(QWidget* parent)
         if (ID > 0)
             Modules().Call<int(QWidget*, qint64)>(QStringLiteral("OpenMemberFees"), this, ID);
     });
+    // Everything the club holds of the stored person, for the person's request.
+    connect(ui->cmdVseOOsobe, &QPushButton::clicked, this, [this] {
+        if (ID > 0)
+            ExportPersonRecord(this, QStringLiteral("clen"), ID);
+    });
     ui->dtmClenstvi->setCalendarPopup(false);
     ui->tabMain->setUsesScrollButtons(false);
 }
@@ -168,6 +176,7 @@ void TfrmClen::FillPickers()
                 odbor += org->GetText(c);
     ui->lblOdbor->setText(odbor);
     m_rejstrik->FillPickers();
+    m_souhlasy->Load(ID);
     ui->tabMain->setCurrentWidget(ui->tabOsobni);
     ui->txtPrijmeni->setFocus();
 }
@@ -178,6 +187,7 @@ void TfrmClen::ClearData()
     ui->cmdPrispevky->setEnabled(false); // a new person has no fees before being saved
     ui->cmdHistorie->setVisible(Modules().Available(QStringLiteral("ShowRecordHistory")));
     ui->cmdHistorie->setEnabled(false);
+    ui->cmdVseOOsobe->setEnabled(false); // nothing is held of a person not yet saved
     ui->lblNazev->SetCaption(QStringLiteral("Nový člen"));
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (e->parent() != ui->cmbKategorie && e->parent() != ui->cmbRodTyp && e != ui->dtmClenstvi->findChild<QLineEdit*>())
@@ -215,6 +225,7 @@ void TfrmClen::LoadData()
     ui->cmdPrispevky->setEnabled(true);
     ui->cmdHistorie->setVisible(Modules().Available(QStringLiteral("ShowRecordHistory")));
     ui->cmdHistorie->setEnabled(true);
+    ui->cmdVseOOsobe->setEnabled(true);
     auto q = xProcCall(QStringLiteral("CL_Clen_DETAIL"), {ID}, {}, true);
     if (!q->Fetch())
         throw TTalbreckException(QStringLiteral("Člen již v evidenci není."));
@@ -315,6 +326,12 @@ bool TfrmClen::SaveData()
         ui->rtePoznamka->setFocus();
         return false;
     }
+    if (QWidget* field = m_souhlasy->ProblemField()) {
+        ShowWarning(SouhlasyProblem(m_souhlasy->Values()));
+        ui->tabMain->setCurrentWidget(ui->tabSouhlasy);
+        field->setFocus();
+        return false;
+    }
     // The same person twice: said, and the user decides.
     const QString rc = ui->txtRC1->text() + QStringLiteral("/") + ui->txtRC2->text();
     if (rc != m_storedRC && rc != QLatin1String("/")) {
@@ -367,6 +384,7 @@ bool TfrmClen::SaveData()
                                                           ui->txtTrvPSC->text(), ui->txtTrvMesto->text()});
         m_rodice->Save(ID);
         m_rejstrik->Save(ID);
+        SaveSouhlasy(ID, m_souhlasy->Values());
     } catch (const TTalbreckDBException& e) {
         if (e.Severity() != 3)
             throw;

@@ -11,6 +11,7 @@ class TSQLDB;
 namespace Ui { class TfrmClen; }
 class TClenRodice;
 class TClenRejstrik;
+class TClenSouhlasy;
 
 // The member window: one person of the register with the birth number,
 // membership, addresses, contacts, user properties, parents, note, events
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<Ui::TfrmClen> ui;
     std::unique_ptr<TClenRodice> m_rodice; // after ui: gone before the controls it uses
     std::unique_ptr<TClenRejstrik> m_rejstrik;
+    std::unique_ptr<TClenSouhlasy> m_souhlasy;
     QVariant m_idHodn;
     QString m_fotka;
     QString m_storedRC; // the birth number as loaded (empty for a new person)

@@ -2,6 +2,8 @@
 #include "ui_fClenove.h"
 
 #include "core/uClock.h"
+#include "core/uDialogs.h"
+#include "core/uProject.h"
 #include "core/uException.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
@@ -12,10 +14,15 @@
 #include "ui/SListViewDB.h"
 #include "ui/STitle.h"
 #include "ui/uDB_GUI.h"
+#include "ui/uGUI.h"
+#include "members/fNovinky.h"
+#include "members/uSouhlasy.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QRadioButton>
+#include <QToolBar>
 
 
 namespace {
@@ -66,6 +73,7 @@ TfrmClenove::TfrmClenove(QWidget* parent)
     ui->cmbRejstrik->AddWithID(QStringLiteral("sportovci 3–23 let"), QStringLiteral("mladez"));
     ui->cmbRejstrik->setCurrentIndex(0);
     ui->cmbRejstrik->Act_Find = actVyhledat;
+    ui->cmbSouhlas->Act_Find = actVyhledat;
     for (TSFloatEdit* age : {ui->txtVekOd, ui->txtVekDo}) {
         age->FloatType = TFloatType::flInteger;
         age->HasMinValue = true;
@@ -75,6 +83,17 @@ TfrmClenove::TfrmClenove(QWidget* parent)
     ui->txtVekDo->SetValue(99);
     for (QRadioButton* state : {ui->radVse, ui->radClen, ui->radNeclen})
         connect(state, &QRadioButton::clicked, actVyhledat, &QAction::trigger);
+
+    actFotky = new QAction(QStringLiteral("Export &fotografií…"), this);
+    actFotky->setObjectName(QStringLiteral("actFotky"));
+    actFotky->setToolTip(QStringLiteral("Fotografie zobrazených osob do složky, jen těch, které souhlasí s jejich zveřejněním"));
+    connect(actFotky, &QAction::triggered, this, &TfrmClenove::exportPhotos);
+    ToolBar()->addAction(actFotky);
+    actNovinky = new QAction(QStringLiteral("E-mail s &novinkami…"), this);
+    actNovinky->setObjectName(QStringLiteral("actNovinky"));
+    actNovinky->setToolTip(QStringLiteral("Zpráva zobrazeným osobám, které souhlasí se zasíláním novinek e-mailem"));
+    connect(actNovinky, &QAction::triggered, this, &TfrmClenove::sendNews);
+    ToolBar()->addAction(actNovinky);
 
     TSListViewDB* list = List();
     list->setObjectName(QStringLiteral("lstClenove"));
@@ -118,7 +137,67 @@ void TfrmClenove::Open()
         ui->cmbAkce->setCurrentIndex(0);
     }
     ShowColumnCaptions();
+    fillConsents();
     Vyhledat();
+}
+
+void TfrmClenove::fillConsents()
+{
+    const QVariant chosen = ui->cmbSouhlas->count() > 0 ? ui->cmbSouhlas->SelectedID() : Null;
+    ui->cmbSouhlas->ClearEntries();
+    ui->cmbSouhlas->AddWithID(QStringLiteral("vše"), Null);
+    auto kinds = xProcCall(QStringLiteral("CL_SOUHLAS_DRUH_ALL"), {Null}, {}, true);
+    while (kinds->Fetch()) {
+        const QString id = kinds->GetText(QStringLiteral("ID"));
+        const QString name = kinds->GetText(QStringLiteral("DisplayName"));
+        ui->cmbSouhlas->AddWithID(name + QStringLiteral(": platí"), QStringLiteral("+") + id);
+        ui->cmbSouhlas->AddWithID(name + QStringLiteral(": neplatí"), QStringLiteral("-") + id);
+    }
+    kinds.reset();
+    if (VarIsNull(chosen) || !ui->cmbSouhlas->SelectID(chosen))
+        ui->cmbSouhlas->setCurrentIndex(0);
+}
+
+QList<qint64> TfrmClenove::listedIds() const
+{
+    QList<qint64> ids;
+    for (int row = 0; row < List()->Count(); ++row)
+        ids << List()->ID(row);
+    return ids;
+}
+
+void TfrmClenove::sendNews()
+{
+    const QList<qint64> ids = listedIds();
+    if (ids.isEmpty()) {
+        ShowInfo(QStringLiteral("Seznam je prázdný: není komu novinky poslat."));
+        return;
+    }
+    TfrmNovinky window(ids, this);
+    window.ShowModal();
+}
+
+void TfrmClenove::exportPhotos()
+{
+    const QList<qint64> ids = listedIds();
+    if (ids.isEmpty()) {
+        ShowInfo(QStringLiteral("Seznam je prázdný: není čí fotografie exportovat."));
+        return;
+    }
+    const QString folder = FolderDialog(this, QStringLiteral("Složka pro fotografie"), QDir::homePath());
+    if (folder.isEmpty())
+        return;
+    const TPhotoExport done = ExportMemberPhotos(ids, folder, Clock::today());
+    QString text = QStringLiteral("Do složky %1 bylo uloženo fotografií: %2.").arg(folder).arg(done.copied);
+    if (!done.withoutConsent.isEmpty())
+        text += QStringLiteral("\n\nBez platného souhlasu se zveřejněním fotografií (vynecháno): ") + done.withoutConsent.join(QStringLiteral(", "));
+    if (!done.withoutPhoto.isEmpty())
+        text += QStringLiteral("\n\nBez fotografie: ") + done.withoutPhoto.join(QStringLiteral(", "));
+    if (!done.failed.isEmpty()) {
+        ShowWarning(text + QStringLiteral("\n\nNepodařilo se zapsat: ") + done.failed.join(QStringLiteral(", ")));
+        return;
+    }
+    ShowInfo(text);
 }
 
 void TfrmClenove::ShowColumnCaptions()
@@ -137,10 +216,21 @@ QString TfrmClenove::SearchSQL()
                             {text, ui->cmbAkce->SelectedID(), ui->cmbKategorie->SelectedID(),
                              qRound(ui->txtVekOd->Value()), qRound(ui->txtVekDo->Value()), state},
                             {}, true);
+    QStringList conditions;
     const QVariant register_ = ui->cmbRejstrik->SelectedID();
     if (!VarIsNull(register_))
-        sql += QStringLiteral(" where ID in (select ID_Clen from CL_Clen_RS_VYBER(%1, %2))")
-                   .arg(SqlLiteral(register_), SqlLiteral(Clock::today().year()));
+        conditions << QStringLiteral("ID in (select ID_Clen from CL_Clen_RS_VYBER(%1, %2))")
+                          .arg(SqlLiteral(register_), SqlLiteral(Clock::today().year()));
+    // "+3": the consent of kind 3 holds today; "-3": it does not.
+    const QString consent = ui->cmbSouhlas->SelectedID().toString();
+    bool number = false;
+    const qint64 kind = consent.mid(1).toLongLong(&number);
+    if (number)
+        conditions << QStringLiteral("ID %1in (select ID_Clen from CL_SOUHLAS_PLATI(%2, %3))")
+                          .arg(consent.startsWith(QLatin1Char('-')) ? QStringLiteral("not ") : QString(), SqlLiteral(kind),
+                               SqlLiteral(Clock::today()));
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     return sql;
 }
 
@@ -152,6 +242,8 @@ void TfrmClenove::DefaultFilter()
     if (ui->cmbAkce->count() > 0)
         ui->cmbAkce->setCurrentIndex(0);
     ui->cmbRejstrik->setCurrentIndex(0);
+    if (ui->cmbSouhlas->count() > 0)
+        ui->cmbSouhlas->setCurrentIndex(0);
     ui->txtVekOd->SetValue(0);
     ui->txtVekDo->SetValue(99);
     ui->radClen->setChecked(true);

@@ -30,5 +30,15 @@ protected:
     QString DeleteQuestion(const QString& caption) const override;
 
 private:
+    // The consents' filter: "vše", then each kind as given and as not given.
+    void fillConsents();
+    // The photographs of the people listed, of those who agreed to publishing them.
+    void exportPhotos();
+    // The club's news by e-mail to the people listed who agreed to it.
+    void sendNews();
+    QList<qint64> listedIds() const;
+
     std::unique_ptr<Ui::TfrmClenoveFiltr> ui;
+    QAction* actFotky = nullptr;
+    QAction* actNovinky = nullptr;
 };

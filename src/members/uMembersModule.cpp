@@ -7,6 +7,7 @@
 #include "members/fClen.h"
 #include "members/fClenove.h"
 #include "members/fImportExcel.h"
+#include "members/uVseOOsobe.h"
 #include "ui/SForm.h"
 #include "ui/uModules.h"
 
@@ -75,4 +76,6 @@ void RegisterModule_members(TModules& modules)
     modules.Register(std::move(members));
     modules.Provide<int(QWidget*, qint64&)>(QStringLiteral("OpenMember"), kModule, openMember);
     modules.Provide<int(QWidget*)>(QStringLiteral("ImportMembers"), kModule, importMembers);
+    // "Vše o osobě" of a member ("clen") or of a contact of the address book ("kontakt").
+    modules.Provide<void(QWidget*, const QString&, qint64)>(QStringLiteral("ExportPersonRecord"), kModule, ExportPersonRecord);
 }

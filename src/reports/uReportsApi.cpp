@@ -60,8 +60,22 @@ void presetReportFilter(const QDate& year, const QDate& date)
     reportWindow()->PresetFilter(year, date);
 }
 
+void exportPdf(const QString& templateFile, TReportDataList dataSets, const TReportVariables& variables, const QString& pdfFile)
+{
+    TReportEngine engine;
+    engine.LoadFromFile(templateFile);
+    std::vector<TReportData*> sets;
+    for (const auto& d : dataSets)
+        sets.push_back(d.get());
+    engine.SetDataSets(sets);
+    for (const auto& [name, value] : variables)
+        engine.SetVariable(name, value);
+    engine.Prepare();
+    engine.ExportPdf(pdfFile);
+}
+
 const TReportsApi kApi{showReportWindow, [] { return static_cast<QWidget*>(reportWindow()); }, releaseReportWindow,
-                       readWorkbookSheet, presetReportFilter};
+                       readWorkbookSheet, presetReportFilter, exportPdf};
 
 } // namespace
 

@@ -35,6 +35,11 @@ struct TReportsApi
     // Shows the year and date chooser of the report window, set to these,
     // at the next opening; the report then gets ROK and DatumTisk from it.
     void (*presetReportFilter)(const QDate& year, const QDate& date);
+    // Prepares a template file over the data sets and variables, with no
+    // window, and writes it as a PDF file. Raises TTalbreckException when
+    // the template cannot be read or run or the file cannot be written.
+    void (*exportPdf)(const QString& templateFile, TReportDataList dataSets, const TReportVariables& variables,
+                      const QString& pdfFile);
 };
 
 // The reports library, opened on first use. Raises TTalbreckException when it

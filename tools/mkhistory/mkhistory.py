@@ -58,6 +58,10 @@ tables = [
          ('Mesto','Město',T),('Trvale_Ulice','Trvalé bydliště - ulice',T),('Trvale_CP','Trvalé bydliště - č. p.',T),
          ('Trvale_PSC','Trvalé bydliště - PSČ',T),('Trvale_Mesto','Trvalé bydliště - město',T),('Telefon','Telefon',T),
          ('Telefon2','Telefon 2',T),('Mobil','Mobil',T),('Mail','E-mail',T),('Poznamka','Poznámka',T),('Fotka','Fotka',T),('ID_Hodn','Hodnost',N)]]),
+ dict(t='CL_SOUHLAS', druh='Souhlas', klic="'CL_CLEN:' || R.ID_Clen", klic2=None,
+      label="(SELECT DisplayName FROM CL_SOUHLAS_DRUH WHERE ID = R.ID_Druh)", id="R.ID_Clen",
+      f=[('ID_Druh','Souhlas',N,"(SELECT DisplayName FROM CL_SOUHLAS_DRUH WHERE ID = {v})"),('Udelen','Udělen',N,None),
+         ('Odvolan','Odvolán',N,None)]),
  dict(t='OD_Nastaveni', druh='Nastavení', klic="'OD_Nastaveni:' || R.ID", klic2=None, label="R.ID", id="NULL",
       f=[('Hodnota','Hodnota',T,None)]),
 ]
