@@ -15,7 +15,7 @@ else
   qt6-translations-l10n fonts-dejavu-core xvfb xauth
   poppler-utils zbar-tools iso-codes
   libcurl4-openssl-dev qtkeychain-qt6-dev python3-aiosmtpd
-  libsodium-dev
+  libsodium-dev openssl
 )
 fi
 

@@ -2,6 +2,7 @@
 """A local SMTP server for the mail tests.
 
     smtp_server.py FOLDER [--user USER --password PASSWORD]
+                          [--cert CERT --key KEY --tls starttls|ssl]
 
 Listens on 127.0.0.1 on a free port and prints the port on a line of its own
 when it is ready. Every message accepted is stored in FOLDER twice: as it
@@ -9,7 +10,9 @@ came (NNNN.eml) and as read by Python's e-mail parser (NNNN.json: the
 client's address and port, envelope, headers, and every leaf part with its type, disposition, file name,
 Content-ID and content, texts decoded, other data in base64). Recipients
 whose address starts with "odmitnout" are refused with 550. With a user and
-a password the server asks for a login and refuses any other.
+a password the server asks for a login and refuses any other. With a
+certificate and its key the server speaks TLS: "starttls" offers STARTTLS and
+takes no mail before it, "ssl" is TLS from the first byte.
 """
 
 import argparse
@@ -18,6 +21,7 @@ import base64
 import email
 import json
 import os
+import ssl
 import sys
 from email import policy
 
@@ -79,7 +83,14 @@ def main():
     parser.add_argument("folder")
     parser.add_argument("--user")
     parser.add_argument("--password")
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    parser.add_argument("--tls", choices=["starttls", "ssl"])
     args = parser.parse_args()
+    context = None
+    if args.tls:
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(args.cert, args.key)
     handler = Handler(args.folder)
 
     def authenticate(server, session, envelope, mechanism, auth_data):
@@ -88,13 +99,17 @@ def main():
         return AuthResult(success=ok, handled=False)
 
     def factory():
+        options = {}
+        if args.tls == "starttls":
+            options = {"tls_context": context, "require_starttls": True}
         if args.user:
-            return SMTP(handler, authenticator=authenticate, auth_required=True, auth_require_tls=False)
-        return SMTP(handler)
+            return SMTP(handler, authenticator=authenticate, auth_required=True, auth_require_tls=False, **options)
+        return SMTP(handler, **options)
 
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)
-    server = loop.run_until_complete(loop.create_server(factory, "127.0.0.1", 0))
+    server = loop.run_until_complete(
+        loop.create_server(factory, "127.0.0.1", 0, ssl=context if args.tls == "ssl" else None))
     print(server.sockets[0].getsockname()[1], flush=True)
     try:
         loop.run_forever()

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -282,6 +283,120 @@ private Q_SLOTS:
         for (const TSendResult& r : result.results)
             QVERIFY2(r.error.contains(QStringLiteral("nenabízí šifrované spojení")), qPrintable(r.error));
         QCOMPARE(ReceivedMail(folder->path()).size(), 0);
+    }
+
+    // A certificate for 127.0.0.1 made for the test, with its key.
+    static bool makeCertificate(const QString& dir, QString* error)
+    {
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
+                       QStringLiteral("-keyout"), dir + QStringLiteral("/key.pem"), QStringLiteral("-out"), dir + QStringLiteral("/cert.pem"),
+                       QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
+            *error = QStringLiteral("openssl: ") + QString::fromLocal8Bit(openssl.readAllStandardError());
+            return false;
+        }
+        return true;
+    }
+
+    // Encrypted sessions against a server with a certificate made for the
+    // test: STARTTLS and TLS from the first byte send with the login; a
+    // certificate this computer does not trust is refused before the login
+    // and the message, and says so in Czech.
+    void encryptedSessions_data()
+    {
+        QTest::addColumn<bool>("ssl");
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("STARTTLS") << false << true;
+        QTest::newRow("SSL") << true << true;
+        QTest::newRow("STARTTLS, untrusted certificate") << false << false;
+        QTest::newRow("SSL, untrusted certificate") << true << false;
+    }
+    void encryptedSessions()
+    {
+        QFETCH(bool, ssl);
+        QFETCH(bool, trusted);
+        QTemporaryDir keys;
+        QString error;
+        QVERIFY2(makeCertificate(keys.path(), &error), qPrintable(error));
+        startServer({QStringLiteral("--cert"), keys.filePath(QStringLiteral("cert.pem")), QStringLiteral("--key"), keys.filePath(QStringLiteral("key.pem")),
+                     QStringLiteral("--tls"), ssl ? QStringLiteral("ssl") : QStringLiteral("starttls"), QStringLiteral("--user"),
+                     QStringLiteral("pokladnik"), QStringLiteral("--password"), QStringLiteral("Tajné heslo")});
+        if (trusted)
+            qputenv("ZUNO_MAIL_TEST_CA", keys.filePath(QStringLiteral("cert.pem")).toLocal8Bit());
+        else
+            qunsetenv("ZUNO_MAIL_TEST_CA");
+        TMailSettings settings = localSettings(server->port);
+        settings.security = ssl ? TMailSecurity::Ssl : TMailSecurity::StartTls;
+        settings.user = QStringLiteral("pokladnik");
+        const TSendResult r = SendOne(settings, QStringLiteral("Tajné heslo"), request(1, QStringLiteral("a@example.cz"), "x"));
+        qunsetenv("ZUNO_MAIL_TEST_CA");
+        if (trusted) {
+            QVERIFY2(r.Accepted(), qPrintable(r.error));
+            QCOMPARE(ReceivedMail(folder->path()).size(), 1);
+        } else {
+            QCOMPARE(r.status, TSendStatus::Failed);
+            QVERIFY2(r.error.contains(QStringLiteral("certifikátem, kterému tento počítač nedůvěřuje")), qPrintable(r.error));
+            QCOMPARE(ReceivedMail(folder->path()).size(), 0);
+        }
+    }
+
+    // Without a keyring on the desktop the message says what is missing,
+    // not the library's "Unknown error".
+    void noKeyring()
+    {
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        SetSecretStore(nullptr);
+        QString error;
+        QVERIFY(!SecretStore().Read(QStringLiteral("smtp:pokladnik@127.0.0.1"), &error));
+        if (!bus.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        QVERIFY2(error.contains(QStringLiteral("Secret Service")) && error.contains(QStringLiteral("GNOME Keyring nebo KWallet")), qPrintable(error));
+        QVERIFY2(!error.contains(QStringLiteral("Unknown error")), qPrintable(error));
+    }
+
+    // Long subjects and names are folded as mail headers must be: no line of
+    // the header grows past 78 characters, and the reader gets them back whole.
+    void longHeadersAreFolded()
+    {
+        startServer();
+        TEmailMessage m;
+        m.to = QStringLiteral("jan@example.cz");
+        m.toName = QStringLiteral("Jan Novák, zákonný zástupce Žofie, Kryštofa a Anežky Novákových z oddílu mladých turistů");
+        QString subject;
+        while (subject.toUtf8().size() < 6000)
+            subject += QStringLiteral("Členský příspěvek – předpis č. %1; ").arg(subject.size());
+        m.subject = subject.trimmed();
+        m.text = QStringLiteral("Text.");
+        TEmailMessage ascii = m;
+        ascii.subject = QString(300, QLatin1Char('x')) + QStringLiteral(" and some words");
+        ascii.toName = QStringLiteral("Jan Novak, legal guardian of three members of the youngest group of the club");
+        for (const TEmailMessage& message : {m, ascii}) {
+            const TSendResult r = SendOne(localSettings(server->port), QString(), message);
+            QVERIFY2(r.Accepted(), qPrintable(r.error));
+        }
+        const QList<QJsonObject> got = ReceivedMail(folder->path());
+        QCOMPARE(got.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const TEmailMessage& sent = i == 0 ? m : ascii;
+            QCOMPARE(got[i].value(QStringLiteral("defects")).toInt(), 0);
+            QCOMPARE(header(got[i], QStringLiteral("Subject")), sent.subject);
+            // (The reader quotes a name with a comma, and puts a space where
+            // one encoded word of a name follows another after a space.)
+            QCOMPARE(header(got[i], QStringLiteral("To")).remove(QLatin1Char('"')).simplified(), QStringLiteral("%1 <jan@example.cz>").arg(sent.toName));
+            const QByteArray raw = ReadBytes(folder->filePath(QStringLiteral("%1.eml").arg(i + 1, 4, 10, QLatin1Char('0'))));
+            const QByteArray head = raw.left(raw.indexOf("\r\n\r\n"));
+            // Ours within 78 characters a line, every line within mail's 998.
+            QByteArray name;
+            for (const QByteArray& line : head.split('\n')) {
+                if (!line.startsWith(' ') && !line.startsWith('\t'))
+                    name = line.left(line.indexOf(':'));
+                QVERIFY2(line.trimmed().size() <= (QList<QByteArray>{"From", "To", "Subject"}.contains(name) ? 78 : 998), line.constData());
+            }
+        }
     }
 
     // A text-only message: no MIME parts beyond the text, a line break in the

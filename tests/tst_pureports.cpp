@@ -307,8 +307,17 @@ private Q_SLOTS:
         xSQLOpen(QStringLiteral("update PU_FA_ZPUSOBUHRADY set Aktivni = 0 where DisplayName = 'Převodem'"), false);
         w->Tisk();
         QCOMPARE(printed.group, QStringLiteral("FAV_Detail"));
+        // Its due date and the club as the payee, as the fee letters carry them.
+        QDate due;
+        {
+            auto q = xProcCall(QStringLiteral("pu_fa_detail"), {w->ID}, {}, true);
+            QVERIFY(q->Fetch());
+            due = q->GetDate(QStringLiteral("Datum_Splatnosti"));
+        }
+        QVERIFY(due.isValid());
         QCOMPARE(firstValue(printed, QStringLiteral("dsPlatba"), QStringLiteral("SPD")),
-                 QStringLiteral("SPD*1.0*ACC:") + kIban + QStringLiteral("*AM:1000.00*CC:CZK*X-VS:260001*MSG:Faktura FV260001"));
+                 QStringLiteral("SPD*1.0*ACC:") + kIban + QStringLiteral("*AM:1000.00*CC:CZK*DT:") + due.toString(QStringLiteral("yyyyMMdd"))
+                     + QStringLiteral("*X-VS:260001*MSG:Faktura FV260001*RN:Turisticky oddil Sipka"));
         const QString url = firstValue(printed, QStringLiteral("dsPlatba"), QStringLiteral("QR"));
         QVERIFY(url.startsWith(QLatin1String("data:image/png;base64,")));
         const QImage image = QImage::fromData(QByteArray::fromBase64(url.mid(url.indexOf(QLatin1Char(',')) + 1).toLatin1()));

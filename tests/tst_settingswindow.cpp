@@ -493,7 +493,18 @@ private Q_SLOTS:
                 QCOMPARE(RegReadString(Project()->RegKey + QStringLiteral("\\Email"), QStringLiteral("server"), QString()), QString());
             }
             child<QLineEdit>(w, "txtEM_Odesilatel")->setText(sender);
+            // A login without encryption: the password would travel as plain
+            // text; kept only when the user says so.
+            Dialogs::setNextAnswer(TMsgResult::No);
+            QVERIFY(!w.Save());
+            const auto asked = Dialogs::takeShown();
+            QCOMPARE(asked.size(), 1);
+            QVERIFY2(asked[0].text.contains(QStringLiteral("heslo uživatele pokladnik půjde k serveru 127.0.0.1 nešifrované")),
+                     qPrintable(asked[0].text));
+            QVERIFY(secrets->secrets.isEmpty());
+            Dialogs::setNextAnswer(TMsgResult::Yes);
             QVERIFY(w.Save());
+            QCOMPARE(Dialogs::takeShown().size(), 1);
         }
         QCOMPARE(secrets->secrets, (QHash<QString, QString>{{QStringLiteral("smtp:pokladnik@127.0.0.1"), QStringLiteral("Tajné heslo")}}));
         QCOMPARE(RegReadString(Project()->RegKey + QStringLiteral("\\Email"), QStringLiteral("server"), QString()), QStringLiteral("127.0.0.1"));

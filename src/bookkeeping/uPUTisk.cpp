@@ -38,12 +38,19 @@ QString UcetIban(const QString& predcisli, const QString& cisloUctu, const QStri
     return CzechIban(ucet(predcisli, cisloUctu, kodBanka));
 }
 
-TPlatbaQR FakturaQR(const QString& iban, Money zbyva, const QString& vs, const QString& cd)
+TPlatbaQR FakturaQR(const QString& iban, Money zbyva, const QString& vs, const QString& cd, const QDate& splatnost, const QString& prijemce)
 {
     TPlatbaQR qr;
     if (iban.isEmpty() || zbyva.rounded(2) <= Money())
         return qr;
-    qr.spd = SpdText(iban, zbyva, vs, QStringLiteral("Faktura ") + cd);
+    TSpdPayment payment;
+    payment.iban = iban;
+    payment.amount = zbyva;
+    payment.vs = vs;
+    payment.message = QStringLiteral("Faktura ") + cd;
+    payment.due = splatnost;
+    payment.recipient = prijemce;
+    qr.spd = SpdText(payment);
     qr.image = SpdQrImage(qr.spd, 8);
     if (qr.image.isNull())
         qr.spd.clear();
@@ -112,11 +119,14 @@ void DokladTiskData(TReportDataList& dataSets, const QVariant& idDoklad)
         return;
 
     QString zpusob;
+    QDate splatnost;
     {
         QVariant idZpusob;
         auto q = xProcCall(QStringLiteral("pu_fa_detail"), {idDoklad}, {}, true);
-        if (q->Fetch())
+        if (q->Fetch()) {
             idZpusob = q->GetValue(QStringLiteral("ID_FA_ZPusobUhrady"));
+            splatnost = q->GetDate(QStringLiteral("Datum_Splatnosti"));
+        }
         q.reset();
         // Read from the table itself: a way of payment deleted since still names the invoice's.
         if (!VarIsNull(idZpusob)) {
@@ -126,7 +136,14 @@ void DokladTiskData(TReportDataList& dataSets, const QVariant& idDoklad)
         }
     }
     const Money zbyva = castka - uhrazeno;
-    const TPlatbaQR qr = agenda == QLatin1String("FAV") ? FakturaQR(iban, zbyva, vs, cd) : TPlatbaQR{};
+    // The payee: the club as its profile names it, as on the fee letters.
+    QString klub;
+    if (agenda == QLatin1String("FAV")) {
+        auto q = xProcCall(QStringLiteral("OD_Oficiality_ALL"), {}, {}, true);
+        if (q->Fetch())
+            klub = q->GetText(QStringLiteral("Nazev"));
+    }
+    const TPlatbaQR qr = agenda == QLatin1String("FAV") ? FakturaQR(iban, zbyva, vs, cd, splatnost, klub) : TPlatbaQR{};
     auto platba = std::make_unique<TReportMemTable>(
         QStringLiteral("dsPlatba"), QStringList{QStringLiteral("ZPUSOB"), QStringLiteral("ZBYVA"), QStringLiteral("SPD"), QStringLiteral("QR")});
     platba->AppendRow({zpusob, QVariant::fromValue(zbyva), qr.spd, ImageDataUrl(qr.image)});

@@ -3,6 +3,7 @@
 #include "core/Money.h"
 #include "reports/uReportData.h"
 
+#include <QDate>
 #include <QImage>
 #include <QString>
 #include <QVariant>
@@ -28,7 +29,9 @@ struct TPlatbaQR
 // The code for paying `zbyva` to the IBAN with the variable symbol and the
 // message "Faktura <cd>". No code without an IBAN and when nothing remains
 // to be paid (a paid invoice, a credit note).
-TPlatbaQR FakturaQR(const QString& iban, Money zbyva, const QString& vs, const QString& cd);
+// The payment code of an issued invoice: what remains, its symbol and number,
+// its due date and the club as the payee (as the fee letters carry them).
+TPlatbaQR FakturaQR(const QString& iban, Money zbyva, const QString& vs, const QString& cd, const QDate& splatnost, const QString& prijemce);
 
 // The picture as a "data:image/png;base64,…" address a template shows in <img>.
 QString ImageDataUrl(const QImage& image);

@@ -25,6 +25,13 @@ void run(QKeychain::Job& job)
         loop.exec();
 }
 
+// What is missing when no keyring answers: said in words a treasurer can
+// act on (the library itself says only "Unknown error" then).
+const QString kNoKeyring = QStringLiteral(
+    "Úložiště hesel systému není k dispozici. Program ukládá hesla do úložiště hesel plochy (služba Secret Service, "
+    "např. GNOME Keyring nebo KWallet); spusťte je nebo doinstalujte (balíček gnome-keyring nebo kwalletmanager) "
+    "a přihlaste se k ploše znovu.");
+
 QString describe(const QKeychain::Job& job)
 {
     const QString detail = job.errorString();
@@ -33,8 +40,13 @@ QString describe(const QKeychain::Job& job)
     case QKeychain::AccessDenied:
         return QStringLiteral("Přístup k úložišti hesel byl odepřen.");
     case QKeychain::NoBackendAvailable:
-        return QStringLiteral("Úložiště hesel systému není k dispozici (%1).").arg(detail);
+    case QKeychain::NotImplemented:
+        return kNoKeyring + QStringLiteral(" (%1)").arg(detail);
     default:
+        // Without a session bus or a service on it the library knows no more.
+        if (detail.isEmpty() || detail == QLatin1String("Unknown error") || detail.contains(QLatin1String("DBus"), Qt::CaseInsensitive)
+            || detail.contains(QLatin1String("org.freedesktop"), Qt::CaseInsensitive))
+            return kNoKeyring;
         return QStringLiteral("Úložiště hesel ohlásilo chybu: %1").arg(detail);
     }
 }

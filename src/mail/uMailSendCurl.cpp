@@ -114,44 +114,89 @@ bool printableAscii(const QString& text)
     return true;
 }
 
-// A header's text: as it is when it is plain ASCII, otherwise as MIME
-// encoded words (UTF-8, base64) split between characters.
-QByteArray headerText(const QString& text)
+// The words of a header's text as mail carries them (RFC 2047): a word of
+// plain ASCII as it is; a run of words that need encoding (other characters,
+// and in a name also those with a meaning in an address) as encoded words of
+// UTF-8 in base64, the run's own spaces inside them, each at most 39 bytes of
+// text and broken after a space where the run has one.
+QList<QByteArray> headerWords(const QString& text, bool phrase)
 {
-    if (printableAscii(text) && !text.contains(QLatin1String("=?")))
-        return text.toLatin1();
-    const QByteArray utf8 = text.toUtf8();
-    QList<QByteArray> chunks(1);
-    for (qsizetype i = 0; i < utf8.size();) {
-        qsizetype end = i + 1;
-        while (end < utf8.size() && (uchar(utf8[end]) & 0xC0) == 0x80)
-            ++end;
-        if (chunks.last().size() + (end - i) > 45)
-            chunks.append(QByteArray());
-        chunks.last() += utf8.mid(i, end - i);
-        i = end;
-    }
-    QByteArray out;
-    for (const QByteArray& chunk : chunks) {
-        if (!out.isEmpty())
-            out += ' ';
-        out += "=?UTF-8?B?" + chunk.toBase64() + "?=";
+    static const QString specials = QStringLiteral("()<>[]:;@\\,.\"");
+    const auto plain = [phrase](const QString& word) {
+        if (!printableAscii(word) || word.contains(QLatin1String("=?")) || word.size() > 60)
+            return false;
+        return !phrase || std::none_of(word.cbegin(), word.cend(), [](QChar c) { return specials.contains(c); });
+    };
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<QByteArray> out;
+    for (qsizetype w = 0; w < words.size();) {
+        if (plain(words.at(w))) {
+            out << words.at(w).toLatin1();
+            ++w;
+            continue;
+        }
+        QStringList run;
+        while (w < words.size() && !plain(words.at(w)))
+            run << words.at(w++);
+        const QByteArray utf8 = run.join(QLatin1Char(' ')).toUtf8();
+        QByteArray chunk;
+        for (qsizetype i = 0; i < utf8.size();) {
+            qsizetype end = i + 1;
+            while (end < utf8.size() && (uchar(utf8[end]) & 0xC0) == 0x80)
+                ++end;
+            if (chunk.size() + (end - i) > 39) {
+                const qsizetype space = chunk.lastIndexOf(' ');
+                const qsizetype cut = space > 0 ? space + 1 : chunk.size();
+                out << "=?UTF-8?B?" + chunk.left(cut).toBase64() + "?=";
+                chunk = chunk.mid(cut);
+            }
+            chunk += utf8.mid(i, end - i);
+            i = end;
+        }
+        if (!chunk.isEmpty())
+            out << "=?UTF-8?B?" + chunk.toBase64() + "?=";
     }
     return out;
 }
 
-QByteArray mailbox(const QString& name, const QString& address)
+// Words joined into a header's value, folded before a line grows past 78
+// characters; `used`: what the line holds before the value ("Subject: ").
+QByteArray folded(const QList<QByteArray>& words, qsizetype used)
+{
+    QByteArray out;
+    qsizetype line = used;
+    for (const QByteArray& word : words) {
+        if (!out.isEmpty()) {
+            if (line + 1 + word.size() > 78) {
+                out += "\r\n";
+                line = 0;
+            }
+            out += ' ';
+            ++line;
+        }
+        out += word;
+        line += word.size();
+    }
+    return out;
+}
+
+QByteArray headerText(const QString& text, qsizetype used)
+{
+    return folded(headerWords(text, false), used);
+}
+
+QByteArray mailbox(const QString& name, const QString& address, qsizetype used)
 {
     const QString shown = oneLine(name);
     const QByteArray addr = '<' + address.toUtf8() + '>';
     if (shown.isEmpty())
         return addr;
-    if (printableAscii(shown) && !shown.contains(QLatin1String("=?"))) {
+    if (printableAscii(shown) && !shown.contains(QLatin1String("=?")) && used + shown.size() + addr.size() + 3 <= 78) {
         QByteArray quoted = shown.toLatin1();
         quoted.replace('\\', "\\\\").replace('"', "\\\"");
         return '"' + quoted + "\" " + addr;
     }
-    return headerText(shown) + ' ' + addr;
+    return folded(headerWords(shown, true) << addr, used);
 }
 
 // A body as lines ending CRLF, as mail wants them.
@@ -246,8 +291,11 @@ QString reason(CURLcode code, const QString& detail)
     case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("jméno serveru nelze najít (%1)").arg(detail);
     case CURLE_COULDNT_CONNECT: return QStringLiteral("server spojení nepřijal (%1)").arg(detail);
     case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("server neodpovídá (%1)").arg(detail);
-    case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("server se prokázal certifikátem, kterému tento počítač nedůvěřuje; zkontrolujte adresu serveru "
+                              "(heslo ani zpráva nebyly odeslány) (%1)")
+            .arg(detail);
+    case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CACERT_BADFILE:
         return QStringLiteral("šifrované spojení se nepodařilo navázat (%1)").arg(detail);
@@ -294,6 +342,11 @@ TSendResult send(CURL* c, const TMailSettings& settings, const QString& password
     const QByteArray url = (settings.security == TMailSecurity::Ssl ? QByteArrayLiteral("smtps://") : QByteArrayLiteral("smtp://"))
                            + host.toUtf8() + ':' + QByteArray::number(settings.port);
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    // The certificates trusted are the system's. The tests' servers show one
+    // made for the test, which they name here (never set in a club's use).
+    const QByteArray testAuthority = qgetenv("ZUNO_MAIL_TEST_CA");
+    if (!testAuthority.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, testAuthority.constData());
     if (settings.security == TMailSecurity::StartTls)
         curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     const QByteArray user = settings.user.trimmed().toUtf8();
@@ -310,9 +363,9 @@ TSendResult send(CURL* c, const TMailSettings& settings, const QString& password
 
     TSlist headers;
     headers.Append("Date: " + Clock::now().toString(Qt::RFC2822Date).toLatin1());
-    headers.Append("From: " + mailbox(settings.senderName, settings.senderAddress.trimmed()));
-    headers.Append("To: " + mailbox(message.toName, to));
-    headers.Append("Subject: " + headerText(oneLine(message.subject)));
+    headers.Append("From: " + mailbox(settings.senderName, settings.senderAddress.trimmed(), 6));
+    headers.Append("To: " + mailbox(message.toName, to, 4));
+    headers.Append("Subject: " + headerText(oneLine(message.subject), 9));
     headers.Append("Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@'
                    + senderDomain(settings).toUtf8() + '>');
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.Get());

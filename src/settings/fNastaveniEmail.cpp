@@ -123,8 +123,22 @@ bool TfrmNastaveniEmail::Check()
     if (s.server.isEmpty())
         return true;
     const QString problem = s.Problem();
-    if (problem.isEmpty())
+    if (problem.isEmpty()) {
+        // A login without encryption sends the password as plain text: asked
+        // when the choice is new, not at every save after it was made.
+        const bool wasPlain = m_loaded.security == TMailSecurity::None && !m_loaded.user.isEmpty();
+        if (s.security == TMailSecurity::None && !s.user.isEmpty() && !wasPlain
+            && MessageDlg(QStringLiteral("Zabezpečení je „žádné“: heslo uživatele %1 půjde k serveru %2 nešifrované a kdokoli na cestě "
+                                         "je může přečíst.\n\nVětšina serverů nabízí STARTTLS (port 587) nebo SSL/TLS (port 465). "
+                                         "Přesto uložit bez šifrování?")
+                              .arg(s.user, s.server),
+                          TMsgKind::Warning, TMsgButtons::YesNoDefaultNo)
+                   != TMsgResult::Yes) {
+            ui->cmbEM_Zabezpeceni->setFocus();
+            return false;
+        }
         return true;
+    }
     if (s.port < 1 || s.port > 65535)
         ui->txtEM_Port->setFocus();
     else
