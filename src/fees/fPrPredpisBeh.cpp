@@ -35,6 +35,10 @@ TfrmPrPredpisBeh::TfrmPrPredpisBeh(QWidget* parent)
         proposeDue();
         ShowingRefusal([this] { Nahled(); });
     });
+    connect(ui->dtmDatum, &QDateEdit::dateChanged, this, [this] {
+        if (m_opened)
+            ShowingRefusal([this] { Nahled(); });
+    });
     connect(ui->cmdPredepsat, &QPushButton::clicked, this, [this] { ShowingRefusal([this] { Predepsat(); }); });
     connect(ui->cmdZavrit, &QPushButton::clicked, this, [this] { done(m_charged ? mrOK : mrCancel); });
 }
@@ -63,8 +67,10 @@ int TfrmPrPredpisBeh::Open(qint64 periodId)
         ui->cmbObdobi->SelectID(periodId);
     else
         ui->cmbObdobi->setCurrentIndex(0);
+    m_opened = false;
     ui->dtmDatum->setDate(Clock::today());
     proposeDue();
+    m_opened = true;
     Nahled();
     ui->cmdPredepsat->setFocus();
     return ShowModal();
@@ -72,7 +78,8 @@ int TfrmPrPredpisBeh::Open(qint64 periodId)
 
 void TfrmPrPredpisBeh::Nahled()
 {
-    m_plan = PlanFeeRun(ui->cmbObdobi->SelectedID().toLongLong());
+    // Who has not begun membership by the run's day waits for a later run.
+    m_plan = PlanFeeRun(ui->cmbObdobi->SelectedID().toLongLong(), ui->dtmDatum->date());
     ui->grdNahled->setRowCount(int(m_plan.receivables.size()));
     int row = 0;
     for (const TFeeReceivable& r : m_plan.receivables) {

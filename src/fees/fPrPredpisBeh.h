@@ -32,4 +32,5 @@ private:
     std::unique_ptr<Ui::TfrmPrPredpisBeh> ui;
     TFeePlan m_plan;
     bool m_charged = false;
+    bool m_opened = false; // the run's day set by Open: a change of it previews again
 };

@@ -29,5 +29,5 @@ struct TFeeRunResult
 // refusal stores nothing. Raises the database's refusal.
 TFeeRunResult StoreFeeRun(qint64 periodId, const QDate& date, const QDate& due, const TFeePlan& plan);
 
-// The period's plan as a run would make it now.
-TFeePlan PlanFeeRun(qint64 periodId);
+// The period's plan as a run dated `runDate` (none: today) would make it.
+TFeePlan PlanFeeRun(qint64 periodId, const QDate& runDate = QDate());

@@ -57,7 +57,8 @@ tables = [
          ('PrukazKCT','Průkaz',T),('EuroBeds','EuroBeds',N),('Plavec','Plavec',N),('Ulice','Ulice',T),('CP','Č. p.',T),('PSC','PSČ',T),
          ('Mesto','Město',T),('Trvale_Ulice','Trvalé bydliště - ulice',T),('Trvale_CP','Trvalé bydliště - č. p.',T),
          ('Trvale_PSC','Trvalé bydliště - PSČ',T),('Trvale_Mesto','Trvalé bydliště - město',T),('Telefon','Telefon',T),
-         ('Telefon2','Telefon 2',T),('Mobil','Mobil',T),('Mail','E-mail',T),('Poznamka','Poznámka',T),('Fotka','Fotka',T),('ID_Hodn','Hodnost',N)]]),
+         ('Telefon2','Telefon 2',T),('Mobil','Mobil',T),('Mail','E-mail',T),('Poznamka','Poznámka',T),('Fotka','Fotka',T),('ID_Hodn','Hodnost',N),
+         ('Clen_Od','Členem od',N),('Clen_Do','Konec členství',N),('Konec_Duvod','Důvod konce členství',T)]]),
  dict(t='OD_Nastaveni', druh='Nastavení', klic="'OD_Nastaveni:' || R.ID", klic2=None, label="R.ID", id="NULL",
       f=[('Hodnota','Hodnota',T,None)]),
 ]
