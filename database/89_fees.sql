@@ -65,7 +65,8 @@
                       with the running balance.
      PR_RODINA_NAVRH (ID_Clen) -> the children sharing the member's parent (a
                       proposed family); PR_RODINA_NEW (Nazev, Email) -> ID;
-                      PR_CLEN_DETAIL (ID_Clen) -> the member's fee settings. */
+                      PR_CLEN_DETAIL (ID_Clen) -> the member's fee settings;
+                      PR_CLEN_RODINA (ID_Clen, ID_Rodina): the family alone. */
 
 CREATE TABLE PR_OBDOBI (
   ID D_ID NOT NULL PRIMARY KEY,
@@ -395,18 +396,19 @@ RETURNS (ID INTEGER, Jmeno VARCHAR(202), Clen SMALLINT, ID_Kategorie VARCHAR(20)
          Mail VARCHAR(100), Osvobozen SMALLINT, Duvod VARCHAR(255), Castka NUMERIC(18,4), ID_Rodina INTEGER,
          Rodina VARCHAR(100), Rodina_Mail VARCHAR(100), ID_Rodic INTEGER, Rodic VARCHAR(100), Rodic_Mail VARCHAR(100),
          Rodic_Telefon VARCHAR(100), Predepsano SMALLINT, Predepsano_Castka NUMERIC(18,4), Clen_Do DATE,
-         ID_Rodic_Clen INTEGER)
+         ID_Rodic_Clen INTEGER, Prijmeni VARCHAR(100), Adresa VARCHAR(250))
 AS
 BEGIN
   FOR SELECT c.ID, TRIM(c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')), c.Clen, c.ID_Kategorie, c.Narozen,
-             CL_CLENEM_OD(c.Clen_Od, c.Clenstvi), c.Clen_Do,
+             CL_CLENEM_OD(c.Clen_Od, c.Clenstvi), c.Clen_Do, TRIM(c.Prijmeni),
+             NULLIF(TRIM(TRIM(COALESCE(c.Ulice, '') || ' ' || COALESCE(c.CP, '')) || ' ' || COALESCE(c.Mesto, '')), ''),
              NULLIF(TRIM(c.Mail), ''), COALESCE(f.Osvobozen, 0), f.Duvod, f.Castka, f.ID_Rodina, r.Nazev, NULLIF(TRIM(r.Email), ''),
              IIF(EXISTS (SELECT 1 FROM PR_POLOZKA p WHERE p.ID_Obdobi = :ID_Obdobi AND p.ID_Clen = c.ID), 1, 0),
              (SELECT SUM(IIF(q.Storno = 1, 0, p.Castka)) FROM PR_POLOZKA p JOIN PR_PREDPIS q ON q.ID = p.ID_Predpis
                 WHERE p.ID_Obdobi = :ID_Obdobi AND p.ID_Clen = c.ID)
       FROM CL_CLEN c LEFT JOIN PR_CLEN f ON f.ID_Clen = c.ID LEFT JOIN PR_RODINA r ON r.ID = f.ID_Rodina
       ORDER BY c.ID
-      INTO :ID, :Jmeno, :Clen, :ID_Kategorie, :Narozen, :Clenstvi, :Clen_Do, :Mail, :Osvobozen, :Duvod, :Castka, :ID_Rodina,
+      INTO :ID, :Jmeno, :Clen, :ID_Kategorie, :Narozen, :Clenstvi, :Clen_Do, :Prijmeni, :Adresa, :Mail, :Osvobozen, :Duvod, :Castka, :ID_Rodina,
            :Rodina, :Rodina_Mail, :Predepsano, :Predepsano_Castka DO
   BEGIN
     ID_Rodic = NULL;
@@ -674,6 +676,17 @@ BEGIN
   ID = GEN_ID(GEN_PR_RODINA_ID, 1);
   INSERT INTO PR_RODINA (ID, Nazev, Email) VALUES (:ID, TRIM(:Nazev), NULLIF(TRIM(:Email), ''));
   SUSPEND;
+END^
+
+/* A member joins a family (null: none); the other fee settings stay. */
+CREATE OR ALTER PROCEDURE PR_CLEN_RODINA (ID_Clen INTEGER, ID_Rodina INTEGER)
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM CL_CLEN WHERE ID = :ID_Clen)) THEN
+    EXCEPTION TALBRECK_WARNING 'Člen již v evidenci není.';
+  UPDATE PR_CLEN SET ID_Rodina = :ID_Rodina WHERE ID_Clen = :ID_Clen;
+  IF (ROW_COUNT = 0) THEN
+    INSERT INTO PR_CLEN (ID_Clen, Osvobozen, ID_Rodina) VALUES (:ID_Clen, 0, :ID_Rodina);
 END^
 
 CREATE OR ALTER PROCEDURE PR_CLEN_DETAIL (ID_Clen INTEGER)

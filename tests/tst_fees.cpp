@@ -92,6 +92,7 @@ private Q_SLOTS:
     void datesOfMembership_data();
     void datesOfMembership();
     void aParentWhoIsAMemberIsOnePayer();
+    void obviousFamiliesAreProposed();
     void runStoresReceivablesWithUniqueSymbols();
     void secondRunAddsOnlyWhatIsNew();
     void cancellingDeletingAndPaying();
@@ -347,6 +348,57 @@ void TestFees::aParentWhoIsAMemberIsOnePayer()
     members[0].parentMemberId = members[2].parentMemberId = 0;
     members[1].member = true;
     QCOMPARE(PlanFees(s, members).receivables.size(), size_t(3));
+}
+
+void TestFees::obviousFamiliesAreProposed()
+{
+    QCOMPARE(FamilyOf(QStringLiteral("Svoboda")), QStringLiteral("Svobodových"));
+    QCOMPARE(FamilyOf(QStringLiteral("Nováková")), QStringLiteral("Novákových"));
+    QCOMPARE(FamilyOf(QStringLiteral("Veselý")), QStringLiteral("Veselých"));
+    QCOMPARE(FamilyOf(QStringLiteral("Novák")), QStringLiteral("Novákových"));
+
+    auto person = [](qint64 id, const QString& surname, const QString& first, int born) {
+        TFeeMember m = adult(id, surname + QLatin1Char(' ') + first);
+        m.surname = surname;
+        m.born = QDate(born, 1, 1);
+        return m;
+    };
+    // Two children of one mother; a father who is the contact of his son;
+    // a married couple at one address; a mother and daughter with one
+    // e-mail; namesakes elsewhere; and a family confirmed already.
+    std::vector<TFeeMember> members = {
+        child(1, QStringLiteral("Veselá Anna"), 2016, 11, QStringLiteral("Jana Veselá"), QStringLiteral("jana@example.cz")),
+        child(2, QStringLiteral("Veselý Petr"), 2014, 12, QStringLiteral("Jana Veselá"), QStringLiteral("jana@example.cz")),
+        person(3, QStringLiteral("Svoboda"), QStringLiteral("Petr"), 1978),
+        child(4, QStringLiteral("Svoboda Tomáš"), 2013, 13, QStringLiteral("Petr Svoboda"), {}),
+        person(5, QStringLiteral("Novák"), QStringLiteral("Jan"), 1970),
+        person(6, QStringLiteral("Nováková"), QStringLiteral("Eva"), 1972),
+        person(7, QStringLiteral("Černá"), QStringLiteral("Eva"), 1960),
+        person(8, QStringLiteral("Černá"), QStringLiteral("Lucie"), 1990),
+        person(9, QStringLiteral("Novák"), QStringLiteral("Karel"), 1980),
+        person(10, QStringLiteral("Horák"), QStringLiteral("Jiří"), 1975),
+        person(11, QStringLiteral("Horáková"), QStringLiteral("Bára"), 1977),
+    };
+    members[0].surname = QStringLiteral("Veselá");
+    members[1].surname = QStringLiteral("Veselý");
+    members[2].mail = QStringLiteral("petr@example.cz");
+    members[3].surname = QStringLiteral("Svoboda");
+    members[3].parentMemberId = 3;
+    members[4].address = members[5].address = QStringLiteral("Lipová 3 Brno");
+    members[6].mail = QStringLiteral("cerna@example.cz");
+    members[7].mail = QStringLiteral(" Cerna@Example.cz");
+    members[8].address = QStringLiteral("Dlouhá 1 Praha"); // another Novák elsewhere
+    members[9].address = members[10].address = QStringLiteral("Krátká 2 Kolín");
+    members[9].familyId = members[10].familyId = 4; // confirmed before
+    QStringList shownFamilies;
+    for (const TFamilyProposal& f : ProposeFamilies(schedule2026(), members))
+        shownFamilies << f.name + QStringLiteral(" <") + f.mail + QStringLiteral(">: ") + f.names.join(QStringLiteral(", ")) + QStringLiteral(" (")
+                             + f.reason + QLatin1Char(')');
+    QCOMPARE(shownFamilies,
+             (QStringList{QStringLiteral("Rodina Černých <cerna@example.cz>: Černá Eva, Černá Lucie (stejné příjmení a e-mail)"),
+                          QStringLiteral("Rodina Novákových <>: Novák Jan, Nováková Eva (stejné příjmení a adresa)"),
+                          QStringLiteral("Rodina Svobodových <petr@example.cz>: Svoboda Petr, Svoboda Tomáš (společný plátce Svoboda Petr)"),
+                          QStringLiteral("Rodina Veselých <jana@example.cz>: Veselý Petr, Veselá Anna (společný plátce Jana Veselá)")}));
 }
 
 namespace {

@@ -351,3 +351,106 @@ TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& m
     }
     return plan;
 }
+
+namespace {
+
+// The surname's stem shared by its male and female forms: "Svoboda" and
+// "Svobodová", "Veselý" and "Veselá", "Novák" and "Nováková".
+QString surnameStem(const QString& surname)
+{
+    QString s = surname.simplified().toLower();
+    if (s.endsWith(QStringLiteral("ová")))
+        return s.chopped(3);
+    if (s.endsWith(QChar(u'á')) || s.endsWith(QChar(u'ý')) || s.endsWith(QLatin1Char('a')))
+        return s.chopped(1);
+    return s;
+}
+
+struct TUnion
+{
+    std::vector<size_t> parent;
+    explicit TUnion(size_t n) : parent(n)
+    {
+        for (size_t i = 0; i < n; ++i)
+            parent[i] = i;
+    }
+    size_t find(size_t i) { return parent[i] == i ? i : parent[i] = find(parent[i]); }
+    void join(size_t a, size_t b) { parent[find(a)] = find(b); }
+};
+
+} // namespace
+
+QString FamilyOf(const QString& surname)
+{
+    const QString s = surname.simplified();
+    if (s.endsWith(QStringLiteral("ová")))
+        return s.chopped(3) + QStringLiteral("ových");
+    if (s.endsWith(QChar(u'ý')) || s.endsWith(QChar(u'á')))
+        return s.chopped(1) + QStringLiteral("ých");
+    if (s.endsWith(QLatin1Char('a')))
+        return s.chopped(1) + QStringLiteral("ových");
+    return s + QStringLiteral("ových");
+}
+
+std::vector<TFamilyProposal> ProposeFamilies(const TFeeSchedule& schedule, const std::vector<TFeeMember>& members)
+{
+    const int year = schedule.from.year();
+    TMemberIndex index;
+    for (const TFeeMember& m : members)
+        index.emplace(m.id, &m);
+    // The members without a family who pay or paid in the period.
+    std::vector<const TFeeMember*> candidates;
+    for (const TFeeMember& m : members)
+        if (m.familyId == 0 && (m.member || m.left.isValid()) && !(m.left.isValid() && m.left < schedule.from))
+            candidates.push_back(&m);
+    std::sort(candidates.begin(), candidates.end(), [](const TFeeMember* a, const TFeeMember* b) { return before(*a, *b); });
+
+    TUnion groups(candidates.size());
+    std::vector<QStringList> reasons(candidates.size());
+    std::map<QString, size_t> byPayer, byAddress, byMail;
+    auto meet = [&](std::map<QString, size_t>& seen, const QString& key, size_t i, const QString& reason) {
+        if (key.isEmpty())
+            return;
+        const auto [it, fresh] = seen.emplace(key, i);
+        if (fresh)
+            return;
+        groups.join(i, it->second);
+        reasons[i] << reason;
+    };
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const TFeeMember& m = *candidates[i];
+        const TFeeReceivable payer = payerOf(m, year, index);
+        meet(byPayer, payer.payerKey, i, QStringLiteral("společný plátce ") + payer.payer);
+        const QString stem = surnameStem(m.surname.isEmpty() ? m.name.section(QLatin1Char(' '), 0, 0) : m.surname);
+        if (!m.address.trimmed().isEmpty())
+            meet(byAddress, stem + QLatin1Char('|') + m.address.simplified().toLower(), i, QStringLiteral("stejné příjmení a adresa"));
+        if (!m.mail.trimmed().isEmpty())
+            meet(byMail, stem + QLatin1Char('|') + m.mail.trimmed().toLower(), i, QStringLiteral("stejné příjmení a e-mail"));
+    }
+
+    std::vector<TFamilyProposal> out;
+    std::map<size_t, size_t> proposalOf;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const size_t root = groups.find(i);
+        auto it = proposalOf.find(root);
+        if (it == proposalOf.end()) {
+            it = proposalOf.emplace(root, out.size()).first;
+            out.emplace_back();
+            const TFeeMember& eldest = *candidates[i]; // the eldest of the group comes first
+            const TFeeReceivable payer = payerOf(eldest, year, index);
+            out.back().name = QStringLiteral("Rodina ")
+                              + FamilyOf(eldest.surname.isEmpty() ? eldest.name.section(QLatin1Char(' '), 0, 0) : eldest.surname);
+            out.back().mail = payer.mail;
+        }
+        TFamilyProposal& p = out[it->second];
+        p.memberIds.push_back(candidates[i]->id);
+        p.names << candidates[i]->name;
+        if (p.mail.isEmpty())
+            p.mail = candidates[i]->mail.trimmed();
+        for (const QString& r : std::as_const(reasons[i]))
+            if (!p.reason.contains(r))
+                p.reason += (p.reason.isEmpty() ? QString() : QStringLiteral("; ")) + r;
+    }
+    std::erase_if(out, [](const TFamilyProposal& p) { return p.memberIds.size() < 2; });
+    return out;
+}

@@ -48,6 +48,8 @@ struct TFeeMember
 {
     qint64 id = 0;
     QString name;
+    QString surname; // for the families proposed
+    QString address; // the residence address in one line (empty: none)
     bool member = true; // "Člen": cleared without `left` is an end on an unknown day
     QString category;
     QDate born;
@@ -139,3 +141,22 @@ const TFeeRate* RateFor(const TFeeSchedule& schedule, const TFeeMember& member);
 // Members charged already are counted for the discount and the cap but get
 // nothing new; a payer with nothing new gets no receivable.
 TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& members);
+
+// A family the run proposes to be confirmed in one step.
+struct TFamilyProposal
+{
+    QString name; // "Rodina Svobodových"
+    QString mail; // the payer's
+    std::vector<qint64> memberIds;
+    QStringList names;
+    QString reason; // "společný plátce Jana Veselá; stejné příjmení a adresa"
+};
+
+// "Svobodových" of "Svoboda" or "Svobodová", "Veselých" of "Veselý".
+QString FamilyOf(const QString& surname);
+
+// The families that are obvious among members without one: members with one
+// payer (a shared parent, or a parent who is a person of the register),
+// and members of the same surname (its male and female forms alike) at the
+// same address or with the same e-mail. Eldest first; none of one member.
+std::vector<TFamilyProposal> ProposeFamilies(const TFeeSchedule& schedule, const std::vector<TFeeMember>& members);

@@ -54,6 +54,8 @@ std::vector<TFeeMember> LoadFeeMembers(qint64 periodId)
         TFeeMember m;
         m.id = q->GetInteger(QStringLiteral("ID"));
         m.name = q->GetText(QStringLiteral("Jmeno"));
+        m.surname = q->GetText(QStringLiteral("Prijmeni"));
+        m.address = q->GetText(QStringLiteral("Adresa"));
         m.member = q->GetInteger(QStringLiteral("Clen")) == 1;
         m.category = q->GetText(QStringLiteral("ID_Kategorie"));
         m.born = q->GetDate(QStringLiteral("Narozen"));
@@ -79,13 +81,30 @@ std::vector<TFeeMember> LoadFeeMembers(qint64 periodId)
     return out;
 }
 
-TFeePlan PlanFeeRun(qint64 periodId, const QDate& runDate)
+TFeePlan PlanFeeRun(qint64 periodId, const QDate& runDate, std::vector<TFamilyProposal>* families)
 {
     TFeeSchedule schedule = LoadFeeSchedule(periodId);
     schedule.runDate = runDate.isValid() ? runDate : Clock::today();
     if (schedule.rates.empty())
         RefuseFee(QStringLiteral("Sazebník období nemá žádnou sazbu; zadejte nejprve sazby příspěvků."));
-    return PlanFees(schedule, LoadFeeMembers(periodId));
+    const std::vector<TFeeMember> members = LoadFeeMembers(periodId);
+    if (families)
+        *families = ProposeFamilies(schedule, members);
+    return PlanFees(schedule, members);
+}
+
+qint64 ConfirmFamily(const TFamilyProposal& family)
+{
+    TTransactionScope tx;
+    auto q = xProcCall(QStringLiteral("PR_RODINA_NEW"), {family.name, family.mail}, {}, true);
+    if (!q->Fetch())
+        throw TTalbreckException(QStringLiteral("Rodinu se nepodařilo založit."));
+    const qint64 id = q->GetInteger(QStringLiteral("ID"));
+    q.reset();
+    for (const qint64 member : family.memberIds)
+        xProcCall(QStringLiteral("PR_CLEN_RODINA"), {member, id});
+    tx.Commit();
+    return id;
 }
 
 QString TFeeRunResult::Summary() const
