@@ -462,12 +462,19 @@ private Q_SLOTS:
             QCOMPARE(w.result(), int(mrOK));
         }
         QCOMPARE(stored(id), QStringLiteral("1|2027-03-01||"));
-        // A record stored with only the year: the card shows 1 January of it.
-        xSQLOpen(QStringLiteral("update CL_CLEN set Clen_Od = null, Clenstvi = '2024-06-15' where ID=") + QString::number(id), false);
+        // A record stored with only the year: the card shows 1 January of it;
+        // a former member of then (no end day, reason "neuvedeno") ticked
+        // again begins anew today.
+        xSQLOpen(QStringLiteral("update CL_CLEN set Clen = 0, Clen_Od = null, Clenstvi = '2024-06-15' where ID=") + QString::number(id), false);
         {
             TfrmClen w;
             w.Prepare(id);
+            w.show();
             QCOMPARE(child<QDateEdit>(w, "dtmClenstvi")->date(), QDate(2024, 1, 1));
+            QCOMPARE(child<QComboBox>(w, "cmbKonecDuvod")->currentText(), QStringLiteral("neuvedeno"));
+            child<QCheckBox>(w, "chkClen")->click();
+            QCOMPARE(child<QDateEdit>(w, "dtmClenstvi")->date(), QDate(2027, 3, 1));
+            QCOMPARE(child<QComboBox>(w, "cmbKonecDuvod")->currentText(), QString());
         }
         // A person never a member keeps no dates.
         {

@@ -214,6 +214,7 @@ void TfrmClen::ClearData()
     m_fotka.clear();
     m_storedRC.clear();
     m_storedClenstvi = QDate();
+    m_storedMember = false;
     ui->cmbPohlavi->setCurrentIndex(0);
     {
         const QSignalBlocker cleared(ui->dtmNarozeni);
@@ -280,6 +281,7 @@ void TfrmClen::LoadData()
     ui->chkAdresaRuzna->setChecked(differs);
     permanentAddressRule();
     const bool member = q->GetInteger(QStringLiteral("Clen")) == 1;
+    m_storedMember = member;
     ui->chkClen->setChecked(member);
     // The dates of membership, a former member's too (a record stored with
     // only the year counts from 1 January of it).
@@ -532,8 +534,10 @@ void TfrmClen::membershipClicked(bool member)
             ui->dtmKonec->setDate(Clock::today());
         return;
     }
-    // Joining again after an end: a new membership from today.
-    if (ui->dtmKonec->date() != kNoEnd && ui->dtmKonec->date() < Clock::today()) {
+    // Joining again after an end (a day past, or a former member stored
+    // without one): a new membership from today.
+    const bool ended = ui->dtmKonec->date() != kNoEnd ? ui->dtmKonec->date() < Clock::today() : !m_storedMember && m_storedClenstvi.isValid();
+    if (ended) {
         ui->dtmKonec->setDate(kNoEnd);
         ui->cmbKonecDuvod->setCurrentText(QString());
         ui->dtmClenstvi->setDate(Clock::today());

@@ -58,6 +58,7 @@ private:
     QString m_fotka;
     QString m_storedRC; // the birth number as loaded (empty for a new person)
     QDate m_storedClenstvi; // the day membership began, as loaded (none: never a member)
+    bool m_storedMember = false; // "Člen" as loaded
 };
 
 // Opens the person (0 = a new one) in a member window of its own: the
