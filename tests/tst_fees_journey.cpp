@@ -146,12 +146,14 @@ private Q_SLOTS:
             setCell(grid, 0, 3, QStringLiteral("1 200"));
             setCell(grid, 1, 3, QStringLiteral("800"));
             find<QSpinBox>(w, "spnSleva")->setValue(50);
+            find<TSComboBox>(w, "cmbOdchod")->SelectID(2); // who leaves within the year pays nothing
             shot(w, QStringLiteral("sazebnik"));
             press(w, "cmdUlozit");
         });
         find<QAction>(fees, "actSazebnik")->trigger();
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_SAZBA")), qint64(2));
+        QCOMPARE(QueryInt(QStringLiteral("select Odchod from PR_OBDOBI")), qint64(2));
 
         // 2. The run: the preview first, then the receivables.
         inWindow(QStringLiteral("frmPrPredpisBeh"), [this](QWidget* w) {
@@ -397,6 +399,14 @@ private Q_SLOTS:
             QCOMPARE(preview->rowCount(), 1);
             QCOMPARE(preview->item(0, 0)->text(), QStringLiteral("Král Adam"));
             QCOMPARE(squeeze(preview->item(0, 2)->text()), squeeze(QStringLiteral("1 200,00 Kč")));
+            // Dated before he joined, the run would leave him for later.
+            auto* day = find<QDateEdit>(w, "dtmDatum");
+            const QDate today = day->date();
+            day->setDate(QDate(2026, 12, 19));
+            QCOMPARE(preview->rowCount(), 0);
+            QCOMPARE(find<QTableWidget>(w, "grdBez")->rowCount(), 3);
+            day->setDate(today);
+            QCOMPARE(preview->rowCount(), 1);
             QCOMPARE(find<QTableWidget>(w, "grdBez")->rowCount(), 2); // the former members
             // The father and his son are proposed as a family and confirmed in one step.
             auto* families = find<QTableWidget>(w, "grdRodiny");
