@@ -11,10 +11,21 @@
                       Mesto), the permanent address (Trvale_*), contacts
                       (Telefon, Telefon2, Mobil, Mail), note, photo file name,
                       ID_Hodn = the row of user-defined values.
+                      The dates of membership: Clen_Od the day it began,
+                      Clen_Do the last day of it and Konec_Duvod why it
+                      ended. A record stored before they were kept has
+                      only Clenstvi, which held just the year: it counts
+                      from 1 January of that year, and "Člen" cleared
+                      without an end day is an end on an unknown day for
+                      the reason "neuvedeno" (CL_CLENEM_OD, CL_CLENEM_K,
+                      CL_KONEC_DUVOD read them so, nothing is rewritten).
      CL_KATEGORIE     categories with text IDs: zactvo, dorost, juniori,
                       vedouci, ostatni (code list, ordered by Poradi).
      CL_RODIC_TYP     kinds of parent: otec, matka, zástupce (code list, user-extendable).
-     CL_RODIC         a person's parents or guardians.
+     CL_RODIC         a person's parents or guardians; ID_Clen_Rodic the person
+                      of the register the contact is (the same name in either
+                      order and the same e-mail or phone), kept by the
+                      trigger CL_RODIC_BIU1 whenever the contact is stored.
      VL_SLOUPEC       captions of the user-defined columns CL_01..CL_05 (Typ 1 = members).
      VL_HODN          a person's values of them, CL_1..CL_5.
      CL_CLEN_RS       a person in the national sports register: athlete and
@@ -28,6 +39,10 @@
                       VekVRoce, Kontrola, Chyba: the one reading of a birth
                       number; every other procedure derives through it.
      CL_VEK (Narozen) -> Vek, VekVRoce (age today and age reached this year)
+     CL_CLENEM_OD (Clen_Od, Clenstvi) -> the day membership began (function)
+     CL_CLENEM_K (Clen, Od, Do_, K_Datu) -> 1 when a member on the day (function)
+     CL_KONEC_DUVOD (Clen, Od, Do_, Konec_Duvod) -> why membership ended (function)
+     CL_Clen_KONEC_EDIT (ID, Clen_Do, Konec_Duvod): the end of membership
      CL_RC (RC) -> Pohlavi, Vek, VekVRoce, DatumNarozeni, Kontrola, Chyba
      CL_Clen_DETAIL (Clen_ID) -> ID and the person's record
      cl_clen_new (Prijmeni, Jmeno, Prezdivka, RC, Fotka, Clenstvi, EuroBeds,
@@ -36,14 +51,18 @@
      CL_Clen_KONTROLA, CL_RODIC_KONTROLA: the checks every stored person or parent passes
      CL_Clen_Kontakt_EDIT (ID, Telefon, Telefon2, Mobil, Mail)
      CL_Clen_Adresa_EDIT (ID, 'bydliste' | 'trvale', Ulice, CP, PSC, Mesto)
-     CL_Clen_ALL (Hledat, Akce_ID, Kategorie_ID, VekOd, VekDo, Stav) -> the list
+     CL_Clen_ALL (Hledat, Akce_ID, Kategorie_ID, VekOd, VekDo, Stav[, K_Datu]) -> the list;
+                      Stav 1 the members on the day K_Datu (default today), 0 the others
      CL_Clen_CANDEL (ID) -> Lze, Duvod;  cl_clen_del (ID)
        (35_profile.sql takes CL_Clen_CANDEL over: a member holding an office of the profile is not deleted)
-     CL_Clen_Kategorie_SUM -> ZACTVO, DOROST, JUNIORI, VEDOUCI, OSTATNI, CELKEM
+     CL_Clen_Kategorie_SUM ([K_Datu]) -> ZACTVO, DOROST, JUNIORI, VEDOUCI, OSTATNI, CELKEM:
+                      the members on the day (default today)
      CL_Clen_IMPORT (the 32 columns of a spreadsheet row, membership as a date) -> ID_Clen:
                       the whole row or nothing; CL_Clen_DELKA refuses a too long text by name
      cl_kategorie_all (ID) -> ID, DisplayName, Pocet (the members of the category)
      CL_RODIC_ALL (Clen_ID, Rodic_ID) / CL_RODIC_NEW -> ID / CL_RODIC_EDIT / CL_RODIC_DEL
+     CL_RODIC_CLEN (DisplayName, Telefon, Mail, ID_Vyjma) -> ID, Jmeno: the person of the
+                      register a parent contact is (none: nobody, or only ID_Vyjma)
      vl_sloupec_all (Typ) -> ID, Sloupec, DisplayName;  VL_SLOUPEC_EDIT (ID, DisplayName)
      vl_hodn_all (ID_Hodn) -> ID, CL_1..CL_5
      CL_AKCE_UCASTNIK (Akce_ID, Clen_ID) -> Ucast: 1 when the person takes part in
@@ -122,7 +141,10 @@ CREATE TABLE CL_CLEN (
   Poznamka VARCHAR(9999),
   Fotka D_TEXT,
   ID_Hodn INTEGER REFERENCES VL_HODN (ID),
-  Zmeneno TIMESTAMP
+  Zmeneno TIMESTAMP,
+  Clen_Od DATE,
+  Clen_Do DATE,
+  Konec_Duvod D_NAME
 );
 
 CREATE GENERATOR GEN_CL_CLEN_ID;
@@ -132,6 +154,8 @@ CREATE INDEX CL_CLEN_NAROZEN ON CL_CLEN (Narozen);
 CREATE INDEX CL_CLEN_NAROZENINY ON CL_CLEN COMPUTED BY (EXTRACT(MONTH FROM Narozen) * 100 + EXTRACT(DAY FROM Narozen));
 CREATE INDEX CL_CLEN_POHLAVI ON CL_CLEN (Pohlavi);
 CREATE INDEX CL_CLEN_PRIJMENI ON CL_CLEN (Prijmeni);
+/* A parent contact recognised as a person of the register (CL_RODIC_CLEN). */
+CREATE INDEX CL_CLEN_PRIJMENI_U ON CL_CLEN COMPUTED BY (UPPER(TRIM(Prijmeni)));
 
 CREATE TABLE CL_RODIC (
   ID D_ID NOT NULL PRIMARY KEY,
@@ -141,7 +165,8 @@ CREATE TABLE CL_RODIC (
   Telefon D_NAME,
   Mail D_NAME,
   Poznamka VARCHAR(2000),
-  Primarni D_BOOL
+  Primarni D_BOOL,
+  ID_Clen_Rodic INTEGER REFERENCES CL_CLEN (ID) ON DELETE SET NULL
 );
 
 CREATE GENERATOR GEN_CL_RODIC_ID;
@@ -178,6 +203,43 @@ END^
 CREATE TRIGGER CL_RODIC_BI FOR CL_RODIC ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_CL_RODIC_ID, 1);
+END^
+
+/* The day membership began: the day stored, else 1 January of the year of
+   Clenstvi (a record stored before the day was kept, when the field held
+   only the year). */
+CREATE OR ALTER FUNCTION CL_CLENEM_OD (Clen_Od DATE, Clenstvi DATE)
+RETURNS DATE
+AS
+BEGIN
+  IF (Clen_Od IS NOT NULL) THEN RETURN Clen_Od;
+  IF (Clenstvi IS NULL) THEN RETURN NULL;
+  RETURN DATEADD(-EXTRACT(YEARDAY FROM Clenstvi) DAY TO Clenstvi);
+END^
+
+/* 1 when the person is a member on the day K_Datu: membership begun by then
+   (Od, from CL_CLENEM_OD; none given counts as begun) and not ended before
+   it (Do_ is the last day of membership). "Člen" cleared without an end day
+   is an end on an unknown day: no member on any day. */
+CREATE OR ALTER FUNCTION CL_CLENEM_K (Clen SMALLINT, Od DATE, Do_ DATE, K_Datu DATE)
+RETURNS SMALLINT
+AS
+BEGIN
+  IF (Od IS NOT NULL AND Od > K_Datu) THEN RETURN 0;
+  IF (Do_ IS NOT NULL) THEN RETURN IIF(Do_ >= K_Datu, 1, 0);
+  RETURN IIF(Clen = 1, 1, 0);
+END^
+
+/* Why membership ended: the reason stored; "neuvedeno" for a membership
+   that began and ended without a reason (or, "Člen" cleared, without a
+   day); null while it goes on. */
+CREATE OR ALTER FUNCTION CL_KONEC_DUVOD (Clen SMALLINT, Od DATE, Do_ DATE, Konec_Duvod VARCHAR(100))
+RETURNS VARCHAR(100)
+AS
+BEGIN
+  IF (NULLIF(TRIM(Konec_Duvod), '') IS NOT NULL) THEN RETURN TRIM(Konec_Duvod);
+  IF (Do_ IS NOT NULL OR (COALESCE(Clen, 0) = 0 AND Od IS NOT NULL)) THEN RETURN 'neuvedeno';
+  RETURN NULL;
 END^
 
 /* Age today and the age reached in the current year; a birthday on 29
@@ -382,21 +444,24 @@ RETURNS (ID INTEGER, DisplayName VARCHAR(201), Prijmeni VARCHAR(100), Jmeno VARC
          Ulice VARCHAR(100), CP VARCHAR(10), PSC VARCHAR(10), Mesto VARCHAR(100),
          Trvale_Ulice VARCHAR(100), Trvale_CP VARCHAR(10), Trvale_PSC VARCHAR(10), Trvale_Mesto VARCHAR(100),
          Telefon VARCHAR(100), Telefon2 VARCHAR(100), Mobil VARCHAR(100), Mail VARCHAR(100),
-         Poznamka VARCHAR(9999), ID_Hodn INTEGER, Fotka VARCHAR(255))
+         Poznamka VARCHAR(9999), ID_Hodn INTEGER, Fotka VARCHAR(255),
+         Clen_Od DATE, Clen_Do DATE, Konec_Duvod VARCHAR(100))
 AS
 DECLARE VARIABLE muz CHAR(1);
 BEGIN
-  FOR SELECT c.ID, c.Prijmeni, c.Jmeno, c.Prezdivka, c.RC, c.Pohlavi, c.Narozen, c.Clen, c.Clenstvi,
+  FOR SELECT c.ID, c.Prijmeni, c.Jmeno, c.Prezdivka, c.RC, c.Pohlavi, c.Narozen, c.Clen, CL_CLENEM_OD(c.Clen_Od, c.Clenstvi),
              c.ID_Kategorie, k.DisplayName, c.PrukazKCT, c.EuroBeds, c.Plavec,
              c.Ulice, c.CP, c.PSC, c.Mesto, c.Trvale_Ulice, c.Trvale_CP, c.Trvale_PSC, c.Trvale_Mesto,
-             c.Telefon, c.Telefon2, c.Mobil, c.Mail, c.Poznamka, c.ID_Hodn, c.Fotka
+             c.Telefon, c.Telefon2, c.Mobil, c.Mail, c.Poznamka, c.ID_Hodn, c.Fotka, c.Clen_Do, c.Konec_Duvod
       FROM CL_CLEN c LEFT JOIN CL_KATEGORIE k ON k.ID = c.ID_Kategorie
       WHERE c.ID = :Clen_ID
       INTO :ID, :Prijmeni, :Jmeno, :Prezdivka, :RC, :muz, :DatumNarozeni, :Clen, :Clenstvi,
            :ID_Kategorie, :Kategorie, :PrukazKCT, :EuroBeds, :Plavec,
            :Ulice, :CP, :PSC, :Mesto, :Trvale_Ulice, :Trvale_CP, :Trvale_PSC, :Trvale_Mesto,
-           :Telefon, :Telefon2, :Mobil, :Mail, :Poznamka, :ID_Hodn, :Fotka DO
+           :Telefon, :Telefon2, :Mobil, :Mail, :Poznamka, :ID_Hodn, :Fotka, :Clen_Do, :Konec_Duvod DO
   BEGIN
+    Clen_Od = Clenstvi;
+    Konec_Duvod = CL_KONEC_DUVOD(:Clen, :Clen_Od, :Clen_Do, :Konec_Duvod);
     DisplayName = TRIM(Prijmeni || ' ' || COALESCE(Jmeno, ''));
     Pohlavi = DECODE(muz, 'M', 'mužské', 'Z', 'ženské');
     SELECT Vek, VekVRoce FROM CL_VEK(:DatumNarozeni) INTO :Vek, :VekVRoce;
@@ -404,7 +469,8 @@ BEGIN
   END
 END^
 
-/* A new person with the row of user-defined values. A non-member keeps no category. */
+/* A new person with the row of user-defined values. A non-member keeps no
+   category. Clenstvi is the day membership began (null: none). */
 CREATE OR ALTER PROCEDURE cl_clen_new (Prijmeni VARCHAR(100), Jmeno VARCHAR(100), Prezdivka VARCHAR(100), RC VARCHAR(20),
   Fotka VARCHAR(255), Clenstvi DATE, EuroBeds SMALLINT, PrukazKCT VARCHAR(4), ID_Kategorie VARCHAR(20), Clen SMALLINT,
   Plavec SMALLINT, CL_1 VARCHAR(255), CL_2 VARCHAR(255), CL_3 VARCHAR(255), CL_4 VARCHAR(255), CL_5 VARCHAR(255),
@@ -423,9 +489,9 @@ BEGIN
   id_hodn = GEN_ID(GEN_VL_HODN_ID, 1);
   INSERT INTO VL_HODN (ID, CL_1, CL_2, CL_3, CL_4, CL_5) VALUES (:id_hodn, :CL_1, :CL_2, :CL_3, :CL_4, :CL_5);
   ID_Clen = GEN_ID(GEN_CL_CLEN_ID, 1);
-  INSERT INTO CL_CLEN (ID, Prijmeni, Jmeno, Prezdivka, RC, Narozen, Pohlavi, Clen, Clenstvi, ID_Kategorie, PrukazKCT,
+  INSERT INTO CL_CLEN (ID, Prijmeni, Jmeno, Prezdivka, RC, Narozen, Pohlavi, Clen, Clenstvi, Clen_Od, ID_Kategorie, PrukazKCT,
                        EuroBeds, Plavec, Poznamka, Fotka, ID_Hodn, Zmeneno)
-  VALUES (:ID_Clen, TRIM(:Prijmeni), :Jmeno, :Prezdivka, :rc_norm, :narozen, :pohlavi, IIF(:Clen = 1, 1, 0), :Clenstvi,
+  VALUES (:ID_Clen, TRIM(:Prijmeni), :Jmeno, :Prezdivka, :rc_norm, :narozen, :pohlavi, IIF(:Clen = 1, 1, 0), :Clenstvi, :Clenstvi,
           IIF(:Clen = 1, :ID_Kategorie, NULL), :PrukazKCT, IIF(:EuroBeds <> 0, 1, 0), IIF(:Plavec = 1, 1, 0),
           :Poznamka, :Fotka, :id_hodn, CURRENT_TIMESTAMP);
   SUSPEND;
@@ -453,7 +519,7 @@ BEGIN
   UPDATE OR INSERT INTO VL_HODN (ID, CL_1, CL_2, CL_3, CL_4, CL_5)
     VALUES (:id_hodn, :CL_1, :CL_2, :CL_3, :CL_4, :CL_5) MATCHING (ID);
   UPDATE CL_CLEN SET Prijmeni = TRIM(:Prijmeni), Jmeno = :Jmeno, Prezdivka = :Prezdivka, RC = :rc_norm,
-    Narozen = :narozen, Pohlavi = :pohlavi, Clen = IIF(:Clen = 1, 1, 0), Clenstvi = :Clenstvi,
+    Narozen = :narozen, Pohlavi = :pohlavi, Clen = IIF(:Clen = 1, 1, 0), Clenstvi = :Clenstvi, Clen_Od = :Clenstvi,
     ID_Kategorie = IIF(:Clen = 1, :ID_Kategorie, NULL), PrukazKCT = :PrukazKCT, EuroBeds = IIF(:EuroBeds <> 0, 1, 0),
     Plavec = IIF(:Plavec = 1, 1, 0), Poznamka = :Poznamka, Fotka = :Fotka, ID_Hodn = :id_hodn,
     Zmeneno = CURRENT_TIMESTAMP
@@ -468,6 +534,23 @@ BEGIN
   WHERE ID = :ID;
   IF (ROW_COUNT = 0) THEN
     EXCEPTION TALBRECK_WARNING 'Člen již v evidenci není.';
+END^
+
+/* The end of a person's membership: its last day (null: none, or not
+   known) and the reason; a reason without a day is kept too. */
+CREATE OR ALTER PROCEDURE CL_Clen_KONEC_EDIT (ID INTEGER, Clen_Do DATE, Konec_Duvod VARCHAR(100))
+AS
+DECLARE VARIABLE od DATE;
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM CL_CLEN WHERE ID = :ID)) THEN
+    EXCEPTION TALBRECK_WARNING 'Člen již v evidenci není.';
+  SELECT CL_CLENEM_OD(Clen_Od, Clenstvi) FROM CL_CLEN WHERE ID = :ID INTO :od;
+  IF (Clen_Do IS NOT NULL AND od IS NOT NULL AND Clen_Do < od) THEN
+    EXCEPTION TALBRECK_WARNING 'Konec členství (' || EXTRACT(DAY FROM Clen_Do) || '. ' || EXTRACT(MONTH FROM Clen_Do) || '. '
+      || EXTRACT(YEAR FROM Clen_Do) || ') je před jeho začátkem (' || EXTRACT(DAY FROM od) || '. ' || EXTRACT(MONTH FROM od)
+      || '. ' || EXTRACT(YEAR FROM od) || ').';
+  UPDATE CL_CLEN SET Clen_Do = :Clen_Do, Konec_Duvod = NULLIF(TRIM(:Konec_Duvod), ''), Zmeneno = CURRENT_TIMESTAMP
+    WHERE ID = :ID;
 END^
 
 /* Druh 'bydliste' is the residence address, 'trvale' the permanent one. */
@@ -503,14 +586,14 @@ BEGIN
 END^
 
 CREATE OR ALTER PROCEDURE CL_Clen_ALL (Hledat VARCHAR(255), Akce_ID INTEGER, Kategorie_ID VARCHAR(20),
-  VekOd INTEGER, VekDo INTEGER, Stav SMALLINT)
+  VekOd INTEGER, VekDo INTEGER, Stav SMALLINT, K_Datu DATE = NULL)
 RETURNS (ID INTEGER, DisplayName VARCHAR(201), Prijmeni VARCHAR(100), Jmeno VARCHAR(100), Prezdivka VARCHAR(100),
          RC VARCHAR(11), Pohlavi VARCHAR(10), DatumNarozeni DATE, Vek INTEGER, VekVRoce INTEGER,
          Clen SMALLINT, ID_Kategorie VARCHAR(20), Kategorie VARCHAR(100), PrukazKCT VARCHAR(4), PrukazKCT_VYPIS VARCHAR(20),
          adresa_bydliste VARCHAR(250), Ulice VARCHAR(100), CP VARCHAR(10), PSC VARCHAR(10), Mesto VARCHAR(100),
          Telefon VARCHAR(100), Mobil VARCHAR(100), Mail VARCHAR(100),
          CL_1 VARCHAR(255), CL_2 VARCHAR(255), CL_3 VARCHAR(255), CL_4 VARCHAR(255), CL_5 VARCHAR(255),
-         Rejstrik VARCHAR(60))
+         Rejstrik VARCHAR(60), Clen_Od DATE, Clen_Do DATE, Konec_Duvod VARCHAR(100))
 AS
 DECLARE VARIABLE muz CHAR(1);
 DECLARE VARIABLE sportovec SMALLINT;
@@ -521,15 +604,18 @@ DECLARE VARIABLE otevreny SMALLINT;
 DECLARE VARIABLE ucast SMALLINT;
 BEGIN
   Hledat = TRIM(COALESCE(Hledat, ''));
+  K_Datu = COALESCE(K_Datu, CURRENT_DATE);
   otevreny = IIF(COALESCE(VekOd, 0) <= 0 AND COALESCE(VekDo, 99) >= 99, 1, 0);
   FOR SELECT c.ID, c.Prijmeni, c.Jmeno, c.Prezdivka, c.RC, c.Pohlavi, c.Narozen, c.Clen, c.ID_Kategorie, k.DisplayName,
              c.PrukazKCT, c.Ulice, c.CP, c.PSC, c.Mesto, c.Telefon, c.Mobil, c.Mail,
-             h.CL_1, h.CL_2, h.CL_3, h.CL_4, h.CL_5, r.Sportovec, r.SportovecDo, r.Trener, r.TrenerDo
+             h.CL_1, h.CL_2, h.CL_3, h.CL_4, h.CL_5, r.Sportovec, r.SportovecDo, r.Trener, r.TrenerDo,
+             CL_CLENEM_OD(c.Clen_Od, c.Clenstvi), c.Clen_Do, c.Konec_Duvod
       FROM CL_CLEN c
         LEFT JOIN CL_KATEGORIE k ON k.ID = c.ID_Kategorie
         LEFT JOIN VL_HODN h ON h.ID = c.ID_Hodn
         LEFT JOIN CL_CLEN_RS r ON r.ID_Clen = c.ID
-      WHERE (:Stav IS NULL OR c.Clen = :Stav)
+      /* a member on the day: membership begun by then and not ended before it */
+      WHERE (:Stav IS NULL OR CL_CLENEM_K(c.Clen, CL_CLENEM_OD(c.Clen_Od, c.Clenstvi), c.Clen_Do, :K_Datu) = :Stav)
         AND (:Kategorie_ID IS NULL OR c.ID_Kategorie = :Kategorie_ID)
         /* letters with or without accents, in either case: "rez" finds "Řezníčková" */
         AND (:Hledat = '' OR (c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')) COLLATE WIN_CZ_CI_AI CONTAINING :Hledat
@@ -540,8 +626,10 @@ BEGIN
              OR c.RC STARTING WITH :Hledat)
       INTO :ID, :Prijmeni, :Jmeno, :Prezdivka, :RC, :muz, :DatumNarozeni, :Clen, :ID_Kategorie, :Kategorie,
            :PrukazKCT, :Ulice, :CP, :PSC, :Mesto, :Telefon, :Mobil, :Mail, :CL_1, :CL_2, :CL_3, :CL_4, :CL_5,
-           :sportovec, :sportovec_do, :trener, :trener_do DO
+           :sportovec, :sportovec_do, :trener, :trener_do, :Clen_Od, :Clen_Do, :Konec_Duvod DO
   BEGIN
+    Konec_Duvod = CL_KONEC_DUVOD(:Clen, :Clen_Od, :Clen_Do, :Konec_Duvod);
+    Clen = CL_CLENEM_K(:Clen, :Clen_Od, :Clen_Do, :K_Datu);
     ucast = 1;
     IF (Akce_ID IS NOT NULL) THEN
       SELECT Ucast FROM CL_AKCE_UCASTNIK(:Akce_ID, :ID) INTO :ucast;
@@ -660,8 +748,8 @@ BEGIN
     DELETE FROM VL_HODN WHERE ID = :id_hodn;
 END^
 
-/* Members by category; a member without one counts as "ostatni". */
-CREATE OR ALTER PROCEDURE CL_Clen_Kategorie_SUM
+/* Members on the day (default today) by category; a member without one counts as "ostatni". */
+CREATE OR ALTER PROCEDURE CL_Clen_Kategorie_SUM (K_Datu DATE = NULL)
 RETURNS (ZACTVO INTEGER, DOROST INTEGER, JUNIORI INTEGER, VEDOUCI INTEGER, OSTATNI INTEGER, CELKEM INTEGER)
 AS
 BEGIN
@@ -669,7 +757,7 @@ BEGIN
          COUNT(IIF(ID_Kategorie = 'juniori', 1, NULL)), COUNT(IIF(ID_Kategorie = 'vedouci', 1, NULL)),
          COUNT(IIF(ID_Kategorie IS NULL OR ID_Kategorie NOT IN ('zactvo', 'dorost', 'juniori', 'vedouci'), 1, NULL)),
          COUNT(*)
-  FROM CL_CLEN WHERE Clen = 1
+  FROM CL_CLEN WHERE CL_CLENEM_K(Clen, CL_CLENEM_OD(Clen_Od, Clenstvi), Clen_Do, COALESCE(:K_Datu, CURRENT_DATE)) = 1
   INTO :ZACTVO, :DOROST, :JUNIORI, :VEDOUCI, :OSTATNI, :CELKEM;
   SUSPEND;
 END^
@@ -679,7 +767,8 @@ CREATE OR ALTER PROCEDURE cl_kategorie_all (ID_Zahrnout VARCHAR(20))
 RETURNS (ID VARCHAR(20), DisplayName VARCHAR(100), Pocet INTEGER)
 AS
 BEGIN
-  FOR SELECT k.ID, k.DisplayName, (SELECT COUNT(*) FROM CL_CLEN c WHERE c.ID_Kategorie = k.ID AND c.Clen = 1)
+  FOR SELECT k.ID, k.DisplayName, (SELECT COUNT(*) FROM CL_CLEN c WHERE c.ID_Kategorie = k.ID
+                                      AND CL_CLENEM_K(c.Clen, CL_CLENEM_OD(c.Clen_Od, c.Clenstvi), c.Clen_Do, CURRENT_DATE) = 1)
       FROM CL_KATEGORIE k
       WHERE k.Aktivni = 1 OR k.ID = :ID_Zahrnout
       ORDER BY k.Poradi, k.DisplayName
@@ -691,14 +780,17 @@ END^
    even when the kind was deleted later, so a stored value never changes. */
 CREATE OR ALTER PROCEDURE CL_RODIC_ALL (Clen_ID INTEGER, Rodic_ID INTEGER)
 RETURNS (ID INTEGER, ID_Clen INTEGER, ID_Rodic_Typ INTEGER, Rodic_Typ VARCHAR(100), DisplayName VARCHAR(100),
-         Telefon VARCHAR(100), Mail VARCHAR(100), Poznamka VARCHAR(2000), Primarni SMALLINT)
+         Telefon VARCHAR(100), Mail VARCHAR(100), Poznamka VARCHAR(2000), Primarni SMALLINT,
+         ID_Clen_Rodic INTEGER, Clen_Rodic VARCHAR(202))
 AS
 BEGIN
-  FOR SELECT r.ID, r.ID_Clen, r.ID_Rodic_Typ, t.DisplayName, r.DisplayName, r.Telefon, r.Mail, r.Poznamka, r.Primarni
-      FROM CL_RODIC r JOIN CL_RODIC_TYP t ON t.ID = r.ID_Rodic_Typ
+  FOR SELECT r.ID, r.ID_Clen, r.ID_Rodic_Typ, t.DisplayName, r.DisplayName, r.Telefon, r.Mail, r.Poznamka, r.Primarni,
+             p.ID, TRIM(p.Prijmeni || ' ' || COALESCE(p.Jmeno, ''))
+      FROM CL_RODIC r JOIN CL_RODIC_TYP t ON t.ID = r.ID_Rodic_Typ LEFT JOIN CL_CLEN p ON p.ID = r.ID_Clen_Rodic
       WHERE r.ID_Clen = :Clen_ID AND (:Rodic_ID IS NULL OR r.ID = :Rodic_ID)
       ORDER BY r.Primarni DESC, r.DisplayName, r.ID
-      INTO :ID, :ID_Clen, :ID_Rodic_Typ, :Rodic_Typ, :DisplayName, :Telefon, :Mail, :Poznamka, :Primarni DO
+      INTO :ID, :ID_Clen, :ID_Rodic_Typ, :Rodic_Typ, :DisplayName, :Telefon, :Mail, :Poznamka, :Primarni,
+           :ID_Clen_Rodic, :Clen_Rodic DO
     SUSPEND;
 END^
 
@@ -744,6 +836,49 @@ AS
 BEGIN
   IF (ID IS NULL) THEN EXIT;
   DELETE FROM CL_RODIC WHERE ID = :ID;
+END^
+
+/* The person of the register a parent contact is: the name in either order
+   ("Jan Novák" is Novák Jan), letters in either case, and the same e-mail
+   or the same phone (spaces aside) as one of the person's; ID_Vyjma (the
+   child) is never its own parent. The lowest ID among namesakes. */
+CREATE OR ALTER PROCEDURE CL_RODIC_CLEN (DisplayName VARCHAR(100), Telefon VARCHAR(100), Mail VARCHAR(100), ID_Vyjma INTEGER)
+RETURNS (ID INTEGER, Jmeno VARCHAR(202))
+AS
+DECLARE VARIABLE jm VARCHAR(100);
+DECLARE VARIABLE m VARCHAR(100);
+DECLARE VARIABLE t VARCHAR(100);
+DECLARE VARIABLE prvni VARCHAR(100);
+DECLARE VARIABLE posledni VARCHAR(100);
+DECLARE VARIABLE mezera INTEGER;
+BEGIN
+  jm = UPPER(TRIM(COALESCE(DisplayName, '')));
+  WHILE (POSITION('  ' IN jm) > 0) DO
+    jm = REPLACE(jm, '  ', ' ');
+  m = LOWER(NULLIF(TRIM(Mail), ''));
+  t = REPLACE(NULLIF(TRIM(Telefon), ''), ' ', '');
+  mezera = POSITION(' ' IN jm);
+  IF (mezera = 0 OR (m IS NULL AND t IS NULL)) THEN EXIT;
+  prvni = LEFT(jm, mezera - 1);
+  posledni = jm;
+  WHILE (POSITION(' ' IN posledni) > 0) DO
+    posledni = SUBSTRING(posledni FROM POSITION(' ' IN posledni) + 1);
+  FOR SELECT FIRST 1 c.ID, TRIM(c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')) FROM CL_CLEN c
+      WHERE UPPER(TRIM(c.Prijmeni)) IN (:prvni, :posledni) AND c.ID IS DISTINCT FROM :ID_Vyjma
+        AND (UPPER(TRIM(c.Prijmeni)) || ' ' || UPPER(TRIM(COALESCE(c.Jmeno, ''))) = :jm
+             OR UPPER(TRIM(COALESCE(c.Jmeno, ''))) || ' ' || UPPER(TRIM(c.Prijmeni)) = :jm)
+        AND ((:m IS NOT NULL AND LOWER(TRIM(c.Mail)) = :m)
+             OR (:t IS NOT NULL AND (REPLACE(TRIM(c.Mobil), ' ', '') = :t OR REPLACE(TRIM(c.Telefon), ' ', '') = :t
+                                     OR REPLACE(TRIM(c.Telefon2), ' ', '') = :t)))
+      ORDER BY c.ID
+      INTO :ID, :Jmeno DO
+    SUSPEND;
+END^
+
+/* A parent contact stored is linked to the person of the register it is. */
+CREATE TRIGGER CL_RODIC_BIU1 FOR CL_RODIC ACTIVE BEFORE INSERT OR UPDATE POSITION 1 AS
+BEGIN
+  NEW.ID_Clen_Rodic = (SELECT ID FROM CL_RODIC_CLEN(NEW.DisplayName, NEW.Telefon, NEW.Mail, NEW.ID_Clen));
 END^
 
 /* The captions of the user-defined columns; Typ 1 = the members' columns. */

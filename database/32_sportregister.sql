@@ -67,7 +67,7 @@ BEGIN
   FOR SELECT c.ID, c.Jmeno, c.Prijmeni, c.RC, c.Narozen, c.Pohlavi, r.Obcanstvi,
              r.Sportovec, r.SportovecOd, r.SportovecDo, r.Trener, r.TrenerOd, r.TrenerDo, r.DruhSportu,
              c.Mesto, c.Ulice, c.CP, c.PSC, c.Trvale_Mesto, c.Trvale_Ulice, c.Trvale_CP, c.Trvale_PSC,
-             IIF(c.Clen = 1, c.Clenstvi, NULL)
+             IIF(c.Clen = 1, CL_CLENEM_OD(c.Clen_Od, c.Clenstvi), NULL)
       FROM CL_CLEN_RS r JOIN CL_CLEN c ON c.ID = r.ID_Clen
       WHERE r.Sportovec = 1 OR r.Trener = 1
       INTO :ID_Clen, :Jmeno, :Prijmeni, :RC, :Narozen, :Pohlavi, :Obcanstvi,

@@ -8,7 +8,10 @@
                       day, due date of its receivables, the cut-off date after
                       which a new member pays Pristup_Podil per cent, the
                       family's discount for the second and later child (per
-                      cent) and the cap on a family's total (null: none).
+                      cent), the cap on a family's total (null: none) and
+                      what a member whose membership ends within the period
+                      pays (Odchod: 0 all, 1 the share of the period's days
+                      as a member, 2 nothing).
      PR_SAZBA         the schedule's items of a period: a member category (null:
                       any), an age band (the age reached in the period's first
                       year; null ends: open) and the amount.
@@ -36,13 +39,14 @@
    Procedures (arguments in order -> result columns)
      PR_OBDOBI_ALL -> the periods, the newest first.
      PR_OBDOBI_EDIT (ID, Nazev, Od, Do_, Splatnost, Pristup_Od, Pristup_Podil,
-                      Sleva, Strop) -> ID: a period that overlaps another is
-                      refused.
+                      Sleva, Strop[, Odchod]) -> ID: a period that overlaps
+                      another is refused.
      PR_OBDOBI_DEL (ID): only a period without receivables.
      PR_SAZBA_ALL (ID_Obdobi), PR_SAZBA_EDIT (ID, ID_Obdobi, ID_Kategorie,
                       Vek_Od, Vek_Do, Castka, Popis) -> ID, PR_SAZBA_DEL (ID).
      PR_CLEN_EDIT (ID_Clen, Osvobozen, Duvod, Castka, ID_Rodina).
-     PR_CLENOVE (ID_Obdobi) -> what the run needs of every member.
+     PR_CLENOVE (ID_Obdobi) -> what the run needs of every member (the
+                      dates of membership as CL_CLENEM_OD reads them).
      PR_PREDPIS_NEW (ID_Obdobi, Platce, Email, ID_Clen, ID_Rodic, ID_Rodina,
                       Datum, Splatnost) -> ID, VS.
      PR_POLOZKA_NEW (ID_Predpis, ID_Clen, Castka, Pravidlo).
@@ -61,7 +65,8 @@
                       with the running balance.
      PR_RODINA_NAVRH (ID_Clen) -> the children sharing the member's parent (a
                       proposed family); PR_RODINA_NEW (Nazev, Email) -> ID;
-                      PR_CLEN_DETAIL (ID_Clen) -> the member's fee settings. */
+                      PR_CLEN_DETAIL (ID_Clen) -> the member's fee settings;
+                      PR_CLEN_RODINA (ID_Clen, ID_Rodina): the family alone. */
 
 CREATE TABLE PR_OBDOBI (
   ID D_ID NOT NULL PRIMARY KEY,
@@ -73,6 +78,7 @@ CREATE TABLE PR_OBDOBI (
   Pristup_Podil NUMERIC(5,2) DEFAULT 100 NOT NULL,
   Sleva NUMERIC(5,2) DEFAULT 0 NOT NULL,
   Strop NUMERIC(18,4),
+  Odchod SMALLINT DEFAULT 0 NOT NULL,
   CHECK (Datum_Do >= Datum_Od),
   CHECK (Pristup_Podil >= 0 AND Pristup_Podil <= 100),
   CHECK (Sleva >= 0 AND Sleva <= 100)
@@ -255,18 +261,18 @@ END^
 
 CREATE OR ALTER PROCEDURE PR_OBDOBI_ALL
 RETURNS (ID INTEGER, Nazev VARCHAR(100), Datum_Od DATE, Datum_Do DATE, Splatnost DATE, Pristup_Od DATE,
-         Pristup_Podil NUMERIC(5,2), Sleva NUMERIC(5,2), Strop NUMERIC(18,4), Predpisu INTEGER)
+         Pristup_Podil NUMERIC(5,2), Sleva NUMERIC(5,2), Strop NUMERIC(18,4), Predpisu INTEGER, Odchod SMALLINT)
 AS
 BEGIN
   FOR SELECT o.ID, o.Nazev, o.Datum_Od, o.Datum_Do, o.Splatnost, o.Pristup_Od, o.Pristup_Podil, o.Sleva, o.Strop,
-             (SELECT COUNT(*) FROM PR_PREDPIS p WHERE p.ID_Obdobi = o.ID)
+             (SELECT COUNT(*) FROM PR_PREDPIS p WHERE p.ID_Obdobi = o.ID), o.Odchod
       FROM PR_OBDOBI o ORDER BY o.Datum_Od DESC, o.ID DESC
-      INTO :ID, :Nazev, :Datum_Od, :Datum_Do, :Splatnost, :Pristup_Od, :Pristup_Podil, :Sleva, :Strop, :Predpisu DO
+      INTO :ID, :Nazev, :Datum_Od, :Datum_Do, :Splatnost, :Pristup_Od, :Pristup_Podil, :Sleva, :Strop, :Predpisu, :Odchod DO
     SUSPEND;
 END^
 
 CREATE OR ALTER PROCEDURE PR_OBDOBI_EDIT (ID INTEGER, Nazev VARCHAR(100), Od DATE, Do_ DATE, Splatnost DATE,
-  Pristup_Od DATE, Pristup_Podil NUMERIC(5,2), Sleva NUMERIC(5,2), Strop NUMERIC(18,4))
+  Pristup_Od DATE, Pristup_Podil NUMERIC(5,2), Sleva NUMERIC(5,2), Strop NUMERIC(18,4), Odchod SMALLINT = NULL)
 RETURNS (ID_Obdobi INTEGER)
 AS
 DECLARE VARIABLE jine VARCHAR(100);
@@ -283,6 +289,8 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Podíl a sleva se zadávají v procentech od 0 do 100.';
   IF (Strop IS NOT NULL AND Strop <= 0) THEN
     EXCEPTION TALBRECK_WARNING 'Strop rodiny musí být kladný (nebo nezadaný).';
+  IF (Odchod IS NOT NULL AND Odchod NOT IN (0, 1, 2)) THEN
+    EXCEPTION TALBRECK_WARNING 'Zvolte, kolik platí člen, jehož členství v období skončí: vše, poměrnou část, nebo nic.';
   jine = NULL;
   SELECT FIRST 1 Nazev FROM PR_OBDOBI
     WHERE ID IS DISTINCT FROM :ID AND Datum_Od <= :Do_ AND Datum_Do >= :Od INTO :jine;
@@ -294,14 +302,16 @@ BEGIN
   IF (ID IS NULL) THEN
   BEGIN
     ID_Obdobi = GEN_ID(GEN_PR_OBDOBI_ID, 1);
-    INSERT INTO PR_OBDOBI (ID, Nazev, Datum_Od, Datum_Do, Splatnost, Pristup_Od, Pristup_Podil, Sleva, Strop)
-      VALUES (:ID_Obdobi, TRIM(:Nazev), :Od, :Do_, :Splatnost, :Pristup_Od, COALESCE(:Pristup_Podil, 100), COALESCE(:Sleva, 0), :Strop);
+    INSERT INTO PR_OBDOBI (ID, Nazev, Datum_Od, Datum_Do, Splatnost, Pristup_Od, Pristup_Podil, Sleva, Strop, Odchod)
+      VALUES (:ID_Obdobi, TRIM(:Nazev), :Od, :Do_, :Splatnost, :Pristup_Od, COALESCE(:Pristup_Podil, 100), COALESCE(:Sleva, 0), :Strop,
+              COALESCE(:Odchod, 0));
   END
   ELSE
   BEGIN
     ID_Obdobi = ID;
     UPDATE PR_OBDOBI SET Nazev = TRIM(:Nazev), Datum_Od = :Od, Datum_Do = :Do_, Splatnost = :Splatnost,
-      Pristup_Od = :Pristup_Od, Pristup_Podil = COALESCE(:Pristup_Podil, 100), Sleva = COALESCE(:Sleva, 0), Strop = :Strop
+      Pristup_Od = :Pristup_Od, Pristup_Podil = COALESCE(:Pristup_Podil, 100), Sleva = COALESCE(:Sleva, 0), Strop = :Strop,
+      Odchod = COALESCE(:Odchod, Odchod)
       WHERE ID = :ID;
     IF (ROW_COUNT = 0) THEN
       EXCEPTION TALBRECK_WARNING 'Období mezitím někdo smazal.';
@@ -378,32 +388,40 @@ BEGIN
 END^
 
 /* What the run needs of every member: the membership, category and dates,
-   the fee settings, the primary parent and whether the member has an item
-   in the period already. */
+   the fee settings, the primary parent (with the person of the register the
+   parent is, ID_Rodic_Clen) and whether the member has an item in the
+   period already. */
 CREATE OR ALTER PROCEDURE PR_CLENOVE (ID_Obdobi INTEGER)
 RETURNS (ID INTEGER, Jmeno VARCHAR(202), Clen SMALLINT, ID_Kategorie VARCHAR(20), Narozen DATE, Clenstvi DATE,
          Mail VARCHAR(100), Osvobozen SMALLINT, Duvod VARCHAR(255), Castka NUMERIC(18,4), ID_Rodina INTEGER,
          Rodina VARCHAR(100), Rodina_Mail VARCHAR(100), ID_Rodic INTEGER, Rodic VARCHAR(100), Rodic_Mail VARCHAR(100),
-         Rodic_Telefon VARCHAR(100), Predepsano SMALLINT, Predepsano_Castka NUMERIC(18,4))
+         Rodic_Telefon VARCHAR(100), Predepsano SMALLINT, Predepsano_Castka NUMERIC(18,4), Clen_Do DATE,
+         ID_Rodic_Clen INTEGER, Prijmeni VARCHAR(100), Adresa VARCHAR(250))
 AS
 BEGIN
-  FOR SELECT c.ID, TRIM(c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')), c.Clen, c.ID_Kategorie, c.Narozen, c.Clenstvi,
+  FOR SELECT c.ID, TRIM(c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')), c.Clen, c.ID_Kategorie, c.Narozen,
+             CL_CLENEM_OD(c.Clen_Od, c.Clenstvi), c.Clen_Do, TRIM(c.Prijmeni),
+             NULLIF(TRIM(TRIM(COALESCE(c.Ulice, '') || ' ' || COALESCE(c.CP, '')) || ' ' || COALESCE(c.Mesto, '')), ''),
              NULLIF(TRIM(c.Mail), ''), COALESCE(f.Osvobozen, 0), f.Duvod, f.Castka, f.ID_Rodina, r.Nazev, NULLIF(TRIM(r.Email), ''),
              IIF(EXISTS (SELECT 1 FROM PR_POLOZKA p WHERE p.ID_Obdobi = :ID_Obdobi AND p.ID_Clen = c.ID), 1, 0),
              (SELECT SUM(IIF(q.Storno = 1, 0, p.Castka)) FROM PR_POLOZKA p JOIN PR_PREDPIS q ON q.ID = p.ID_Predpis
                 WHERE p.ID_Obdobi = :ID_Obdobi AND p.ID_Clen = c.ID)
       FROM CL_CLEN c LEFT JOIN PR_CLEN f ON f.ID_Clen = c.ID LEFT JOIN PR_RODINA r ON r.ID = f.ID_Rodina
       ORDER BY c.ID
-      INTO :ID, :Jmeno, :Clen, :ID_Kategorie, :Narozen, :Clenstvi, :Mail, :Osvobozen, :Duvod, :Castka, :ID_Rodina,
+      INTO :ID, :Jmeno, :Clen, :ID_Kategorie, :Narozen, :Clenstvi, :Clen_Do, :Prijmeni, :Adresa, :Mail, :Osvobozen, :Duvod, :Castka, :ID_Rodina,
            :Rodina, :Rodina_Mail, :Predepsano, :Predepsano_Castka DO
   BEGIN
     ID_Rodic = NULL;
     Rodic = NULL;
     Rodic_Mail = NULL;
     Rodic_Telefon = NULL;
-    SELECT FIRST 1 ID, NULLIF(TRIM(DisplayName), ''), NULLIF(TRIM(Mail), ''), NULLIF(TRIM(Telefon), '')
+    ID_Rodic_Clen = NULL;
+    SELECT FIRST 1 ID, NULLIF(TRIM(DisplayName), ''), NULLIF(TRIM(Mail), ''), NULLIF(TRIM(Telefon), ''), ID_Clen_Rodic
       FROM CL_RODIC WHERE ID_Clen = :ID ORDER BY Primarni DESC, ID
-      INTO :ID_Rodic, :Rodic, :Rodic_Mail, :Rodic_Telefon;
+      INTO :ID_Rodic, :Rodic, :Rodic_Mail, :Rodic_Telefon, :ID_Rodic_Clen;
+    /* A contact stored before the link was kept: recognised now. */
+    IF (ID_Rodic IS NOT NULL AND ID_Rodic_Clen IS NULL) THEN
+      ID_Rodic_Clen = (SELECT ID FROM CL_RODIC_CLEN(:Rodic, :Rodic_Telefon, :Rodic_Mail, :ID));
     SUSPEND;
   END
 END^
@@ -658,6 +676,17 @@ BEGIN
   ID = GEN_ID(GEN_PR_RODINA_ID, 1);
   INSERT INTO PR_RODINA (ID, Nazev, Email) VALUES (:ID, TRIM(:Nazev), NULLIF(TRIM(:Email), ''));
   SUSPEND;
+END^
+
+/* A member joins a family (null: none); the other fee settings stay. */
+CREATE OR ALTER PROCEDURE PR_CLEN_RODINA (ID_Clen INTEGER, ID_Rodina INTEGER)
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM CL_CLEN WHERE ID = :ID_Clen)) THEN
+    EXCEPTION TALBRECK_WARNING 'Člen již v evidenci není.';
+  UPDATE PR_CLEN SET ID_Rodina = :ID_Rodina WHERE ID_Clen = :ID_Clen;
+  IF (ROW_COUNT = 0) THEN
+    INSERT INTO PR_CLEN (ID_Clen, Osvobozen, ID_Rodina) VALUES (:ID_Clen, 0, :ID_Rodina);
 END^
 
 CREATE OR ALTER PROCEDURE PR_CLEN_DETAIL (ID_Clen INTEGER)

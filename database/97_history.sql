@@ -606,6 +606,12 @@ BEGIN
       z = z || 'Fotka: ' || LEFT(COALESCE(OLD.Fotka, ''), 200) || ' -> ' || LEFT(COALESCE(NEW.Fotka, ''), 200) || n;
     IF (NEW.ID_Hodn IS DISTINCT FROM OLD.ID_Hodn) THEN
       z = z || 'Hodnost: ' || COALESCE(CAST(OLD.ID_Hodn AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.ID_Hodn AS VARCHAR(40)), '') || n;
+    IF (NEW.Clen_Od IS DISTINCT FROM OLD.Clen_Od) THEN
+      z = z || 'Členem od: ' || COALESCE(CAST(OLD.Clen_Od AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Clen_Od AS VARCHAR(40)), '') || n;
+    IF (NEW.Clen_Do IS DISTINCT FROM OLD.Clen_Do) THEN
+      z = z || 'Konec členství: ' || COALESCE(CAST(OLD.Clen_Do AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Clen_Do AS VARCHAR(40)), '') || n;
+    IF (NEW.Konec_Duvod IS DISTINCT FROM OLD.Konec_Duvod) THEN
+      z = z || 'Důvod konce členství: ' || LEFT(COALESCE(OLD.Konec_Duvod, ''), 200) || ' -> ' || LEFT(COALESCE(NEW.Konec_Duvod, ''), 200) || n;
     IF (z = '') THEN EXIT; /* nothing the log follows has changed */
   END
   ELSE IF (INSERTING) THEN
@@ -635,7 +641,10 @@ BEGIN
        || IIF(NEW.Mail IS NULL, '', 'E-mail: ' || LEFT(COALESCE(NEW.Mail, ''), 200) || n)
        || IIF(NEW.Poznamka IS NULL, '', 'Poznámka: ' || LEFT(COALESCE(NEW.Poznamka, ''), 200) || n)
        || IIF(NEW.Fotka IS NULL, '', 'Fotka: ' || LEFT(COALESCE(NEW.Fotka, ''), 200) || n)
-       || IIF(NEW.ID_Hodn IS NULL, '', 'Hodnost: ' || COALESCE(CAST(NEW.ID_Hodn AS VARCHAR(40)), '') || n);
+       || IIF(NEW.ID_Hodn IS NULL, '', 'Hodnost: ' || COALESCE(CAST(NEW.ID_Hodn AS VARCHAR(40)), '') || n)
+       || IIF(NEW.Clen_Od IS NULL, '', 'Členem od: ' || COALESCE(CAST(NEW.Clen_Od AS VARCHAR(40)), '') || n)
+       || IIF(NEW.Clen_Do IS NULL, '', 'Konec členství: ' || COALESCE(CAST(NEW.Clen_Do AS VARCHAR(40)), '') || n)
+       || IIF(NEW.Konec_Duvod IS NULL, '', 'Důvod konce členství: ' || LEFT(COALESCE(NEW.Konec_Duvod, ''), 200) || n);
   ELSE
     z = IIF(OLD.Prijmeni IS NULL, '', 'Příjmení: ' || LEFT(COALESCE(OLD.Prijmeni, ''), 200) || n)
        || IIF(OLD.Jmeno IS NULL, '', 'Jméno: ' || LEFT(COALESCE(OLD.Jmeno, ''), 200) || n)
@@ -663,7 +672,10 @@ BEGIN
        || IIF(OLD.Mail IS NULL, '', 'E-mail: ' || LEFT(COALESCE(OLD.Mail, ''), 200) || n)
        || IIF(OLD.Poznamka IS NULL, '', 'Poznámka: ' || LEFT(COALESCE(OLD.Poznamka, ''), 200) || n)
        || IIF(OLD.Fotka IS NULL, '', 'Fotka: ' || LEFT(COALESCE(OLD.Fotka, ''), 200) || n)
-       || IIF(OLD.ID_Hodn IS NULL, '', 'Hodnost: ' || COALESCE(CAST(OLD.ID_Hodn AS VARCHAR(40)), '') || n);
+       || IIF(OLD.ID_Hodn IS NULL, '', 'Hodnost: ' || COALESCE(CAST(OLD.ID_Hodn AS VARCHAR(40)), '') || n)
+       || IIF(OLD.Clen_Od IS NULL, '', 'Členem od: ' || COALESCE(CAST(OLD.Clen_Od AS VARCHAR(40)), '') || n)
+       || IIF(OLD.Clen_Do IS NULL, '', 'Konec členství: ' || COALESCE(CAST(OLD.Clen_Do AS VARCHAR(40)), '') || n)
+       || IIF(OLD.Konec_Duvod IS NULL, '', 'Důvod konce členství: ' || LEFT(COALESCE(OLD.Konec_Duvod, ''), 200) || n);
   u = RDB$GET_CONTEXT('USER_SESSION', 'ZUNO_OS_USER');
   IF (DELETING) THEN
     INSERT INTO OD_HISTORIE (ID, Kdy, Uzivatel, Uzivatel_DB, Proces, Tabulka, Druh, Operace, ID_Zaznam, Klic, Klic2, Zaznam, Zmeny, Kopie)

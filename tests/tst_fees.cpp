@@ -89,11 +89,17 @@ private Q_SLOTS:
     void ratesAndAges();
     void payersAndFamilies_data();
     void payersAndFamilies();
+    void datesOfMembership_data();
+    void datesOfMembership();
+    void aParentWhoIsAMemberIsOnePayer();
+    void obviousFamiliesAreProposed();
     void runStoresReceivablesWithUniqueSymbols();
     void secondRunAddsOnlyWhatIsNew();
     void cancellingDeletingAndPaying();
     void refusals();
     void listFilters();
+    void datesOfMembershipInTheRegister();
+    void aParentContactIsRecognised();
     void requestsNeedTheAccountAndAServer();
     void eachResultIsKeptAsItComes();
     void aStageIsHandedOverOnce();
@@ -243,6 +249,156 @@ void TestFees::payersAndFamilies()
     again.sort();
     first.sort();
     QCOMPARE(again, first);
+}
+
+void TestFees::datesOfMembership_data()
+{
+    QTest::addColumn<TFeeMember>("member");
+    QTest::addColumn<int>("leaving"); // TFeeLeaving
+    QTest::addColumn<QString>("expected"); // the amount with its rule, or the reason for nothing
+
+    // The run of 2026 is made on 15 March; joiners after 30 June pay half.
+    TFeeMember m = adult(1, QStringLiteral("Novák Jan"));
+    m.joined = QDate(2026, 1, 1);
+    QTest::newRow("a membership of the year (1 January)") << m << 0 << QStringLiteral("1200 Dospělí");
+    m.joined = QDate(2026, 3, 15);
+    QTest::newRow("begun on the run's day") << m << 0 << QStringLiteral("1200 Dospělí");
+    m.joined = QDate(2026, 3, 16);
+    QTest::newRow("entered ahead of joining: a later run") << m << 0 << QStringLiteral("ještě není členem (od 16. 3. 2026)");
+    m.joined = QDate(2027, 1, 1);
+    QTest::newRow("joining after the period") << m << 0 << QStringLiteral("ještě není členem (od 1. 1. 2027)");
+    m = adult(1, QStringLiteral("Novák Jan"));
+    m.left = QDate(2025, 12, 31);
+    m.member = false;
+    QTest::newRow("left before the period") << m << 0 << QStringLiteral("členství skončilo 31. 12. 2025");
+    m.member = true; // still ticked, yet the end is past
+    QTest::newRow("ticked, but the end is before the period") << m << 0 << QStringLiteral("členství skončilo 31. 12. 2025");
+    m.left = QDate(2026, 12, 31);
+    QTest::newRow("member to the period's last day") << m << 2 << QStringLiteral("1200 Dospělí");
+    m.left = QDate(2026, 4, 30);
+    m.member = false; // "Člen" cleared with the day: the part before it counts
+    QTest::newRow("leaving in the period: all") << m << 0 << QStringLiteral("1200 Dospělí");
+    QTest::newRow("leaving in the period: nothing") << m << 2 << QStringLiteral("členství končí 30. 4. 2026 (v období se neplatí)");
+    // 1 January to 30 April: 120 of 365 days; 1200 * 120 / 365 = 394,52.
+    QTest::newRow("leaving in the period: the days' share")
+        << m << 1 << QStringLiteral("395 Dospělí; členem do 30. 4. 2026: 120 z 365 dnů");
+    m.joined = QDate(2026, 2, 1); // 1 February to 30 April: 89 days, no joiners' half on top
+    QTest::newRow("joined and left within the period: the days' share")
+        << m << 1 << QStringLiteral("293 Dospělí; členem do 30. 4. 2026: 89 z 365 dnů");
+    m = adult(1, QStringLiteral("Novák Jan"));
+    m.member = false;
+    QTest::newRow("cleared without a day: not a member") << m << 0 << QStringLiteral("není členem");
+    m = adult(1, QStringLiteral("Novák Jan"));
+    m.joined = QDate(2026, 3, 1);
+    m.left = QDate(2026, 6, 30);
+    m.ownAmount = kc(600);
+    QTest::newRow("an individual amount shared too") << m << 1 << QStringLiteral("201 individuální částka; členem do 30. 6. 2026: 122 z 365 dnů");
+}
+
+void TestFees::datesOfMembership()
+{
+    QFETCH(TFeeMember, member);
+    QFETCH(int, leaving);
+    QFETCH(QString, expected);
+    TFeeSchedule s = schedule2026();
+    s.joinCutoff = QDate(2026, 6, 30);
+    s.joinPercent = 50;
+    s.runDate = QDate(2026, 3, 15);
+    s.leaving = TFeeLeaving(leaving);
+    const TFeePlan plan = PlanFees(s, {member});
+    if (plan.receivables.empty()) {
+        QCOMPARE(plan.skipped.size(), size_t(1));
+        QCOMPARE(plan.skipped[0].reason, expected);
+    } else {
+        QCOMPARE(plan.receivables[0].items.size(), size_t(1));
+        const TFeeItem& item = plan.receivables[0].items[0];
+        QCOMPARE(item.amount.toText(0, false) + QLatin1Char(' ') + item.rule, expected);
+    }
+}
+
+void TestFees::aParentWhoIsAMemberIsOnePayer()
+{
+    // The father is a member and the parent contact of his two children:
+    // one receivable with his own fee, the sibling discount and the cap.
+    TFeeMember father = adult(10, QStringLiteral("Svoboda Petr"), QStringLiteral("petr@example.cz"));
+    std::vector<TFeeMember> members = {child(11, QStringLiteral("Svoboda Tomáš"), 2013, 51, QStringLiteral("Petr Svoboda"), {}), father,
+                                       child(12, QStringLiteral("Svobodová Ema"), 2016, 52, QStringLiteral("Petr Svoboda"), {})};
+    members[0].parentMemberId = 10;
+    members[2].parentMemberId = 10;
+    TFeeSchedule s = schedule2026();
+    s.siblingDiscount = 50;
+    s.familyCap = kc(2200);
+    const TFeePlan plan = PlanFees(s, members);
+    // 1200 + 800 + 400 = 2400, 200 over the cap: 100, 67 and 33 off.
+    QCOMPARE(shown(plan), QStringList{QStringLiteral("Svoboda Petr: Svoboda Petr 1100, Svoboda Tomáš 733, Svobodová Ema 367")});
+    QCOMPARE(plan.receivables[0].payerMemberId, qint64(10));
+    QCOMPARE(plan.receivables[0].mail, QStringLiteral("petr@example.cz"));
+
+    // A parent of the register who is no member pays for the children alone,
+    // under the name and address of the register.
+    members[1].member = false;
+    members[1].mail.clear();
+    members[0].parentMail = QStringLiteral("svoboda@example.cz");
+    const TFeePlan children = PlanFees(s, members);
+    QCOMPARE(shown(children), QStringList{QStringLiteral("Svoboda Petr: Svoboda Tomáš 800, Svobodová Ema 400")});
+    QCOMPARE(children.receivables[0].payerMemberId, qint64(10));
+    QCOMPARE(children.receivables[0].mail, QStringLiteral("svoboda@example.cz"));
+
+    // Without the link the same contact is a payer of its own, as before.
+    members[0].parentMemberId = members[2].parentMemberId = 0;
+    members[1].member = true;
+    QCOMPARE(PlanFees(s, members).receivables.size(), size_t(3));
+}
+
+void TestFees::obviousFamiliesAreProposed()
+{
+    QCOMPARE(FamilyOf(QStringLiteral("Svoboda")), QStringLiteral("Svobodových"));
+    QCOMPARE(FamilyOf(QStringLiteral("Nováková")), QStringLiteral("Novákových"));
+    QCOMPARE(FamilyOf(QStringLiteral("Veselý")), QStringLiteral("Veselých"));
+    QCOMPARE(FamilyOf(QStringLiteral("Novák")), QStringLiteral("Novákových"));
+
+    auto person = [](qint64 id, const QString& surname, const QString& first, int born) {
+        TFeeMember m = adult(id, surname + QLatin1Char(' ') + first);
+        m.surname = surname;
+        m.born = QDate(born, 1, 1);
+        return m;
+    };
+    // Two children of one mother; a father who is the contact of his son;
+    // a married couple at one address; a mother and daughter with one
+    // e-mail; namesakes elsewhere; and a family confirmed already.
+    std::vector<TFeeMember> members = {
+        child(1, QStringLiteral("Veselá Anna"), 2016, 11, QStringLiteral("Jana Veselá"), QStringLiteral("jana@example.cz")),
+        child(2, QStringLiteral("Veselý Petr"), 2014, 12, QStringLiteral("Jana Veselá"), QStringLiteral("jana@example.cz")),
+        person(3, QStringLiteral("Svoboda"), QStringLiteral("Petr"), 1978),
+        child(4, QStringLiteral("Svoboda Tomáš"), 2013, 13, QStringLiteral("Petr Svoboda"), {}),
+        person(5, QStringLiteral("Novák"), QStringLiteral("Jan"), 1970),
+        person(6, QStringLiteral("Nováková"), QStringLiteral("Eva"), 1972),
+        person(7, QStringLiteral("Černá"), QStringLiteral("Eva"), 1960),
+        person(8, QStringLiteral("Černá"), QStringLiteral("Lucie"), 1990),
+        person(9, QStringLiteral("Novák"), QStringLiteral("Karel"), 1980),
+        person(10, QStringLiteral("Horák"), QStringLiteral("Jiří"), 1975),
+        person(11, QStringLiteral("Horáková"), QStringLiteral("Bára"), 1977),
+    };
+    members[0].surname = QStringLiteral("Veselá");
+    members[1].surname = QStringLiteral("Veselý");
+    members[2].mail = QStringLiteral("petr@example.cz");
+    members[3].surname = QStringLiteral("Svoboda");
+    members[3].parentMemberId = 3;
+    members[4].address = members[5].address = QStringLiteral("Lipová 3 Brno");
+    members[6].mail = QStringLiteral("cerna@example.cz");
+    members[7].mail = QStringLiteral(" Cerna@Example.cz");
+    members[8].address = QStringLiteral("Dlouhá 1 Praha"); // another Novák elsewhere
+    members[9].address = members[10].address = QStringLiteral("Krátká 2 Kolín");
+    members[9].familyId = members[10].familyId = 4; // confirmed before
+    QStringList shownFamilies;
+    for (const TFamilyProposal& f : ProposeFamilies(schedule2026(), members))
+        shownFamilies << f.name + QStringLiteral(" <") + f.mail + QStringLiteral(">: ") + f.names.join(QStringLiteral(", ")) + QStringLiteral(" (")
+                             + f.reason + QLatin1Char(')');
+    QCOMPARE(shownFamilies,
+             (QStringList{QStringLiteral("Rodina Černých <cerna@example.cz>: Černá Eva, Černá Lucie (stejné příjmení a e-mail)"),
+                          QStringLiteral("Rodina Novákových <>: Novák Jan, Nováková Eva (stejné příjmení a adresa)"),
+                          QStringLiteral("Rodina Svobodových <petr@example.cz>: Svoboda Petr, Svoboda Tomáš (společný plátce Svoboda Petr)"),
+                          QStringLiteral("Rodina Veselých <jana@example.cz>: Veselý Petr, Veselá Anna (společný plátce Jana Veselá)")}));
 }
 
 namespace {
@@ -437,6 +593,148 @@ void TestFees::refusals()
 }
 
 // The list's filters: a category of any member charged, a family (or none).
+namespace {
+
+// A person as a record stored before the days of membership were kept:
+// "Clenstvi" held the day the record was made, of which only the year counted.
+qint64 storedBefore(const QString& surname, const QString& clenstvi, bool member)
+{
+    const qint64 id = QueryInt(QStringLiteral("select gen_id(GEN_CL_CLEN_ID, 1) from rdb$database"));
+    xSQLOpen(QStringLiteral("insert into CL_CLEN (ID, Prijmeni, Jmeno, Narozen, Clen, Clenstvi) values (%1, %2, 'Jan', '1980-05-01', %3, '%4')")
+                 .arg(id)
+                 .arg(SqlQuoted(surname))
+                 .arg(member ? 1 : 0)
+                 .arg(clenstvi),
+             false);
+    return id;
+}
+
+QStringList membersOn(const QDate& day, int state)
+{
+    QStringList names;
+    auto q = xProcCall(QStringLiteral("CL_Clen_ALL"), {QString(), Null, Null, 0, 99, state, day}, QStringLiteral("order by Prijmeni"), true);
+    while (q->Fetch())
+        names << q->GetText(QStringLiteral("Prijmeni"));
+    return names;
+}
+
+QStringList skippedOf(const TFeePlan& plan)
+{
+    QStringList out;
+    for (const TFeeSkip& s : plan.skipped)
+        out << s.name + QStringLiteral(": ") + s.reason;
+    return out;
+}
+
+} // namespace
+
+void TestFees::datesOfMembershipInTheRegister()
+{
+    // Entered in August with only the year kept: a member since 1 January.
+    const qint64 entered = storedBefore(QStringLiteral("Anděl"), QStringLiteral("2026-08-20"), true);
+    // "Člen" cleared without a day: an end on an unknown day.
+    const qint64 cleared = storedBefore(QStringLiteral("Bílý"), QStringLiteral("2019-03-03"), false);
+    // Entered ahead of joining on 1 September.
+    const qint64 ahead = storedBefore(QStringLiteral("Cibulka"), QStringLiteral("2020-01-01"), true);
+    xSQLOpen(QStringLiteral("update CL_CLEN set Clen_Od = '2026-09-01' where ID = ") + SqlLiteral(ahead), false);
+    // Leaving on 30 April.
+    const qint64 leaving = storedBefore(QStringLiteral("Dušek"), QStringLiteral("2020-01-01"), true);
+    xProcCall(QStringLiteral("CL_Clen_KONEC_EDIT"), {leaving, QDate(2026, 4, 30), QStringLiteral(" odhlášení ")});
+
+    auto detail = [](qint64 id) {
+        auto q = xProcCall(QStringLiteral("CL_Clen_DETAIL"), {id}, {}, true);
+        q->Fetch();
+        return q->GetValue(QStringLiteral("Clen_Od")).toDate().toString(Qt::ISODate) + QLatin1Char('|')
+               + q->GetValue(QStringLiteral("Clen_Do")).toDate().toString(Qt::ISODate) + QLatin1Char('|') + q->GetText(QStringLiteral("Konec_Duvod"));
+    };
+    QCOMPARE(detail(entered), QStringLiteral("2026-01-01||"));
+    QCOMPARE(detail(cleared), QStringLiteral("2019-01-01||neuvedeno"));
+    QCOMPARE(detail(ahead), QStringLiteral("2026-09-01||"));
+    QCOMPARE(detail(leaving), QStringLiteral("2020-01-01|2026-04-30|odhlášení"));
+
+    // The list's state and the count of members follow the day asked for.
+    QCOMPARE(membersOn(QDate(2026, 3, 1), 1), (QStringList{QStringLiteral("Anděl"), QStringLiteral("Dušek")}));
+    QCOMPARE(membersOn(QDate(2026, 4, 30), 1), (QStringList{QStringLiteral("Anděl"), QStringLiteral("Dušek")}));
+    QCOMPARE(membersOn(QDate(2026, 10, 1), 1), (QStringList{QStringLiteral("Anděl"), QStringLiteral("Cibulka")}));
+    QCOMPARE(membersOn(QDate(2026, 10, 1), 0), (QStringList{QStringLiteral("Bílý"), QStringLiteral("Dušek")}));
+    QCOMPARE(QueryInt(QStringLiteral("select CELKEM from CL_Clen_Kategorie_SUM('2026-03-01')")), qint64(2));
+    QCOMPARE(QueryInt(QStringLiteral("select CELKEM from CL_Clen_Kategorie_SUM('2025-12-31')")), qint64(1));
+
+    // An end before the beginning is refused, the stored end stays.
+    QString error;
+    try {
+        xProcCall(QStringLiteral("CL_Clen_KONEC_EDIT"), {leaving, QDate(2019, 12, 31), QString()});
+    } catch (const TTalbreckDBException& e) {
+        error = e.Description();
+    }
+    QCOMPARE(error, QStringLiteral("Konec členství (31. 12. 2019) je před jeho začátkem (1. 1. 2020)."));
+    QCOMPARE(detail(leaving), QStringLiteral("2020-01-01|2026-04-30|odhlášení"));
+
+    // The run of 15 March: joiners after 30 June pay half, leavers nothing.
+    auto q = xProcCall(QStringLiteral("PR_OBDOBI_EDIT"), {Null, QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31),
+                                                         QDate(2026, 3, 31), QDate(2026, 6, 30), 50, 0, Null, 2},
+                       {}, true);
+    q->Fetch();
+    const qint64 period = q->GetInteger(QStringLiteral("ID_Obdobi"));
+    q.reset();
+    xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, period, Null, Null, Null, QVariant::fromValue(kc(1200)), QStringLiteral("Dospělí")});
+    const TFeePlan march = PlanFeeRun(period, QDate(2026, 3, 15));
+    QCOMPARE(shown(march), QStringList{QStringLiteral("Anděl Jan: Anděl Jan 1200")}); // the whole fee: a member since January
+    QCOMPARE(skippedOf(march), (QStringList{QStringLiteral("Bílý Jan: není členem"),
+                                            QStringLiteral("Cibulka Jan: ještě není členem (od 1. 9. 2026)"),
+                                            QStringLiteral("Dušek Jan: členství končí 30. 4. 2026 (v období se neplatí)")}));
+    StoreFeeRun(period, QDate(2026, 3, 15), QDate(), march);
+    // The run of 2 September charges the one who has joined since, with the joiners' half.
+    const TFeePlan september = PlanFeeRun(period, QDate(2026, 9, 2));
+    QCOMPARE(shown(september), QStringList{QStringLiteral("Cibulka Jan: Cibulka Jan 600")});
+    QCOMPARE(september.alreadyCharged, 1);
+}
+
+void TestFees::aParentContactIsRecognised()
+{
+    const qint64 father = newMember(QStringLiteral("Svoboda"), QStringLiteral("Petr"), QDate(1978, 2, 3));
+    xProcCall(QStringLiteral("CL_Clen_Kontakt_EDIT"), {father, Null, Null, QStringLiteral("777 123 456"), QStringLiteral("petr@example.cz")});
+    const qint64 son = newMember(QStringLiteral("Svoboda"), QStringLiteral("Tomáš"), QDate(2013, 1, 1));
+    const qint64 daughter = newMember(QStringLiteral("Svobodová"), QStringLiteral("Ema"), QDate(2016, 1, 1));
+    const qint64 other = newMember(QStringLiteral("Svobodová"), QStringLiteral("Lída"), QDate(2015, 1, 1));
+    const qint64 kind = QueryInt(QStringLiteral("select min(ID) from CL_RODIC_TYP"));
+    auto parent = [kind](qint64 child, const QString& name, const QString& phone, const QString& mail) {
+        auto q = xProcCall(QStringLiteral("CL_RODIC_NEW"), {child, name, phone, mail, kind, QString(), 1}, {}, true);
+        q->Fetch();
+        return q->GetInteger(QStringLiteral("ID"));
+    };
+    // The name in the other order and other letters' case, the same e-mail;
+    // the name as in the register with the phone written without spaces.
+    const qint64 bySon = parent(son, QStringLiteral(" petr  SVOBODA "), QString(), QStringLiteral("Petr@Example.cz"));
+    parent(daughter, QStringLiteral("Svoboda Petr"), QStringLiteral("777123456"), QString());
+    // A namesake with another address is someone else.
+    parent(other, QStringLiteral("Petr Svoboda"), QString(), QStringLiteral("jiny@example.cz"));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_RODIC where ID_Clen_Rodic = ") + SqlLiteral(father)), qint64(2));
+    auto rows = xProcCall(QStringLiteral("CL_RODIC_ALL"), {son, Null}, {}, true);
+    QVERIFY(rows->Fetch());
+    QCOMPARE(rows->GetText(QStringLiteral("Clen_Rodic")), QStringLiteral("Svoboda Petr"));
+    rows.reset();
+    // A person is never recognised as its own parent.
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_RODIC_CLEN('Petr Svoboda', null, 'petr@example.cz', %1)").arg(father)), qint64(0));
+
+    // A contact stored before the link was kept is recognised by the run.
+    xSQLOpen(QStringLiteral("alter trigger CL_RODIC_BIU1 inactive"), false);
+    xSQLOpen(QStringLiteral("update CL_RODIC set ID_Clen_Rodic = null where ID = ") + SqlLiteral(bySon), false);
+    xSQLOpen(QStringLiteral("alter trigger CL_RODIC_BIU1 active"), false);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_RODIC where ID_Clen_Rodic = ") + SqlLiteral(father)), qint64(1));
+
+    // One payer: the father's own fee and his children's on one receivable,
+    // one variable symbol; the namesake's child pays on another.
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    const TFeePlan plan = PlanFeeRun(period, QDate(2026, 1, 15));
+    QCOMPARE(shown(plan), (QStringList{QStringLiteral("Svoboda Petr: Svoboda Petr 1200, Svoboda Tomáš 800, Svobodová Ema 400"),
+                                       QStringLiteral("Petr Svoboda: Svobodová Lída 800")}));
+    const TFeeRunResult result = StoreFeeRun(period, QDate(2026, 1, 15), QDate(), plan);
+    QCOMPARE(result.receivables, 2);
+    QCOMPARE(QueryInt(QStringLiteral("select ID_Clen from PR_PREDPIS where Platce = 'Svoboda Petr'")), father);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where Email = 'petr@example.cz'")), qint64(1));
+}
+
 void TestFees::listFilters()
 {
     const qint64 adult = newMember(QStringLiteral("Adamec"), QStringLiteral("Aleš"), QDate(1990, 1, 1));

@@ -2,7 +2,10 @@
 // started as a user starts it: the club's account in the profile, the
 // schedule, the run with its preview, a payment, requests by e-mail through
 // a real SMTP server on 127.0.0.1 and on paper for the payer without an
-// address, the board's overview, and a reminder after the due date. Every
+// address, the board's overview, and a reminder after the due date. A
+// father who is a member and his son's parent contact is one payer; a
+// member entered ahead of joining waits for a later run; one who left pays
+// nothing. Every
 // figure is checked where the program shows, sends or prints it; the QR
 // codes are decoded from the letter's PDF and the e-mail's picture.
 #include "E2E.h"
@@ -77,8 +80,8 @@ public:
     TestFeesJourney() { printPrefix = QStringLiteral("fees"); }
 
 private:
-    static void member(const QString& surname, const QString& name, const QDate& born, bool isMember, const QString& mail,
-                       const QString& parent = {}, const QString& parentMail = {})
+    static qint64 member(const QString& surname, const QString& name, const QDate& born, bool isMember, const QString& mail,
+                         const QString& parent = {}, const QString& parentMail = {})
     {
         const qint64 id = QueryInt(QStringLiteral("select gen_id(GEN_CL_CLEN_ID, 1) from rdb$database"));
         xSQLOpen(QStringLiteral("insert into CL_CLEN (ID, Prijmeni, Jmeno, Narozen, Clen, Clenstvi, Mail, ID_Kategorie)"
@@ -94,6 +97,7 @@ private:
                          .arg(id)
                          .arg(SqlQuoted(parent), SqlQuoted(parentMail)),
                      false);
+        return id;
     }
 
 private Q_SLOTS:
@@ -123,6 +127,14 @@ private Q_SLOTS:
         member(QStringLiteral("Dvořák"), QStringLiteral("Karel"), QDate(1950, 1, 1), false, {});
         member(QStringLiteral("Svoboda"), QStringLiteral("Petr"), QDate(1975, 2, 3), true, QStringLiteral("petr.svoboda@example.cz"));
         member(QStringLiteral("Černá"), QStringLiteral("Eva"), QDate(1985, 6, 7), true, QStringLiteral("eva.cerna@example.cz"));
+        // Petr Svoboda's son, with his father typed as "Petr Svoboda" and the same e-mail.
+        member(QStringLiteral("Svoboda"), QStringLiteral("Tomáš"), QDate(2013, 3, 4), true, {}, QStringLiteral("Petr Svoboda"),
+               QStringLiteral("Petr.Svoboda@example.cz"));
+        // One who left at the end of 2025 and one entered ahead of joining on 20 December.
+        const qint64 left = member(QStringLiteral("Horák"), QStringLiteral("Jiří"), QDate(1970, 8, 9), false, {});
+        xSQLOpen(QStringLiteral("update CL_CLEN set Clen_Do = '2025-12-31', Konec_Duvod = 'odhlášení' where ID = ") + SqlLiteral(left), false);
+        const qint64 ahead = member(QStringLiteral("Král"), QStringLiteral("Adam"), QDate(1990, 10, 11), true, QStringLiteral("adam.kral@example.cz"));
+        xSQLOpen(QStringLiteral("update CL_CLEN set Clen_Od = '2026-12-20' where ID = ") + SqlLiteral(ahead), false);
 
         // 1. The schedule of 2026: adults 1 200, children 800, the second child half.
         QWidget* fees = page(QStringLiteral("prispevky"));
@@ -134,12 +146,14 @@ private Q_SLOTS:
             setCell(grid, 0, 3, QStringLiteral("1 200"));
             setCell(grid, 1, 3, QStringLiteral("800"));
             find<QSpinBox>(w, "spnSleva")->setValue(50);
+            find<TSComboBox>(w, "cmbOdchod")->SelectID(2); // who leaves within the year pays nothing
             shot(w, QStringLiteral("sazebnik"));
             press(w, "cmdUlozit");
         });
         find<QAction>(fees, "actSazebnik")->trigger();
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_SAZBA")), qint64(2));
+        QCOMPARE(QueryInt(QStringLiteral("select Odchod from PR_OBDOBI")), qint64(2));
 
         // 2. The run: the preview first, then the receivables.
         inWindow(QStringLiteral("frmPrPredpisBeh"), [this](QWidget* w) {
@@ -148,13 +162,22 @@ private Q_SLOTS:
             QCOMPARE(preview->item(1, 0)->text(), QStringLiteral("Jana Veselá"));
             QCOMPARE(squeeze(preview->item(1, 2)->text()), squeeze(QStringLiteral("1 200,00 Kč")));
             QVERIFY(preview->item(1, 3)->text().contains(QStringLiteral("2. dítě: sleva 50 %")));
+            // The father pays for himself and his son: one payer, one symbol.
+            QCOMPARE(preview->item(3, 0)->text(), QStringLiteral("Svoboda Petr"));
+            QCOMPARE(preview->item(3, 1)->text(), QStringLiteral("petr.svoboda@example.cz"));
+            QCOMPARE(squeeze(preview->item(3, 2)->text()), squeeze(QStringLiteral("2 000,00 Kč")));
+            QVERIFY(preview->item(3, 3)->text().contains(QStringLiteral("Svoboda Tomáš 800")));
             auto* none = find<QTableWidget>(w, "grdBez");
-            QCOMPARE(none->rowCount(), 1);
+            QCOMPARE(none->rowCount(), 3);
             QCOMPARE(none->item(0, 1)->text(), QStringLiteral("není členem"));
+            QCOMPARE(none->item(1, 0)->text(), QStringLiteral("Horák Jiří"));
+            QCOMPARE(none->item(1, 1)->text(), QStringLiteral("členství skončilo 31. 12. 2025"));
+            QCOMPARE(none->item(2, 0)->text(), QStringLiteral("Král Adam"));
+            QCOMPARE(none->item(2, 1)->text(), QStringLiteral("ještě není členem (od 20. 12. 2026)"));
             QCOMPARE(find<QDateEdit>(w, "dtmSplatnost")->date(), QDate(2027, 1, 10)); // the period's is past: a month on
             shot(w, QStringLiteral("predpis"));
             press(w, "cmdPredepsat");
-            QVERIFY2(lastShown().contains(QStringLiteral("6 nových, 0 již předepsaných")), qPrintable(lastShown()));
+            QVERIFY2(lastShown().contains(QStringLiteral("7 nových, 0 již předepsaných")), qPrintable(lastShown()));
             QVERIFY(!find<QAbstractButton>(w, "cmdPredepsat")->isEnabled()); // nothing more to charge
             press(w, "cmdZavrit");
         });
@@ -162,7 +185,7 @@ private Q_SLOTS:
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
         auto* list = find<TSListView>(fees, "lstPrispevky");
         QCOMPARE(list->Count(), 5);
-        QVERIFY2(squeeze(find<QLabel>(fees, "lblSouhrn")->text()).contains(squeeze(QStringLiteral("Předepsáno: 5 600,00 Kč"))),
+        QVERIFY2(squeeze(find<QLabel>(fees, "lblSouhrn")->text()).contains(squeeze(QStringLiteral("Předepsáno: 6 400,00 Kč"))),
                  qPrintable(find<QLabel>(fees, "lblSouhrn")->text()));
 
         // 3. Jan Novák pays in cash: the amount offered is what is left.
@@ -262,8 +285,8 @@ private Q_SLOTS:
         // 5. The board's overview of the period.
         find<QAction>(fees, "actTisk")->trigger();
         const QString overview = printed();
-        QVERIFY2(squeeze(overview).contains(squeeze(QStringLiteral("předepsáno 5 600,00 Kč"))), qPrintable(overview.left(2000)));
-        QVERIFY2(squeeze(overview).contains(squeeze(QStringLiteral("zbývá 4 400,00 Kč"))), qPrintable(overview.left(2000)));
+        QVERIFY2(squeeze(overview).contains(squeeze(QStringLiteral("předepsáno 6 400,00 Kč"))), qPrintable(overview.left(2000)));
+        QVERIFY2(squeeze(overview).contains(squeeze(QStringLiteral("zbývá 5 200,00 Kč"))), qPrintable(overview.left(2000)));
 
         // 6. After the due date: the first reminder, once.
         Clock::setFixed(QDateTime(QDate(2027, 1, 20), QTime(9, 0)));
@@ -366,6 +389,45 @@ private Q_SLOTS:
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_CLEN f join PR_RODINA r on r.ID = f.ID_Rodina"
                                          " where r.Nazev = 'Rodina Veselých' and r.Email = 'jana.vesela@example.cz'")),
+                 qint64(2));
+
+        // 8. A later run, after the day he joined, charges the member entered
+        // ahead of joining; nobody else gets anything new.
+        QWidget* feesAgain = page(QStringLiteral("prispevky"));
+        inWindow(QStringLiteral("frmPrPredpisBeh"), [this](QWidget* w) {
+            auto* preview = find<QTableWidget>(w, "grdNahled");
+            QCOMPARE(preview->rowCount(), 1);
+            QCOMPARE(preview->item(0, 0)->text(), QStringLiteral("Král Adam"));
+            QCOMPARE(squeeze(preview->item(0, 2)->text()), squeeze(QStringLiteral("1 200,00 Kč")));
+            // Dated before he joined, the run would leave him for later.
+            auto* day = find<QDateEdit>(w, "dtmDatum");
+            const QDate today = day->date();
+            day->setDate(QDate(2026, 12, 19));
+            QCOMPARE(preview->rowCount(), 0);
+            QCOMPARE(find<QTableWidget>(w, "grdBez")->rowCount(), 3);
+            day->setDate(today);
+            QCOMPARE(preview->rowCount(), 1);
+            QCOMPARE(find<QTableWidget>(w, "grdBez")->rowCount(), 2); // the former members
+            // The father and his son are proposed as a family and confirmed in one step.
+            auto* families = find<QTableWidget>(w, "grdRodiny");
+            QCOMPARE(families->rowCount(), 1);
+            QCOMPARE(families->item(0, 0)->text(), QStringLiteral("Rodina Svobodových"));
+            QCOMPARE(families->item(0, 2)->text(), QStringLiteral("Svoboda Petr, Svoboda Tomáš"));
+            shot(w, QStringLiteral("rodiny"));
+            Dialogs::setNextAnswer(TMsgResult::Yes);
+            press(w, "cmdRodina");
+            QCOMPARE(families->rowCount(), 0);
+            QCOMPARE(preview->rowCount(), 1);
+            press(w, "cmdPredepsat");
+            QVERIFY2(lastShown().contains(QStringLiteral("1 nový, 7 již předepsaných")), qPrintable(lastShown()));
+            press(w, "cmdZavrit");
+        });
+        find<QAction>(feesAgain, "actPredpis")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_POLOZKA i join CL_CLEN c on c.ID = i.ID_Clen where c.Prijmeni = 'Král'")),
+                 qint64(1));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_CLEN f join PR_RODINA r on r.ID = f.ID_Rodina"
+                                         " where r.Nazev = 'Rodina Svobodových' and r.Email = 'petr.svoboda@example.cz'")),
                  qint64(2));
     }
 };

@@ -4,6 +4,7 @@
 #include "db/uDB_FB.h"
 #include "db/uProjectDB.h"
 #include "ui/uModules.h"
+#include "core/uClock.h"
 #include "members/fClen.h"
 #include "reports/uPrint.h"
 #include "ui/SComboBox.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
@@ -400,6 +402,120 @@ private Q_SLOTS:
         save(w);
         QCOMPARE(w.result(), int(mrOK));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN where ID_Kategorie is null and Clen=0 and ID=") + QString::number(w.ID)), 1);
+    }
+
+    void datesOfMembership()
+    {
+        Clock::setFixed(QDateTime(QDate(2026, 5, 14), QTime(10, 0)));
+        auto stored = [](qint64 id) {
+            auto q = xSQLOpen(QStringLiteral("select Clen, Clen_Od, Clen_Do, Konec_Duvod from CL_CLEN where ID=") + QString::number(id), true);
+            q->Fetch();
+            return q->GetText(0) + QLatin1Char('|') + q->GetValue(1).toDate().toString(Qt::ISODate) + QLatin1Char('|')
+                   + q->GetValue(2).toDate().toString(Qt::ISODate) + QLatin1Char('|') + q->GetText(3);
+        };
+        // A new member begins today unless another day is typed: here one
+        // entered ahead of joining on 1 September.
+        qint64 id = 0;
+        {
+            TfrmClen w;
+            w.Prepare(0);
+            edit(w, "txtPrijmeni", QStringLiteral("Předem"));
+            QCOMPARE(child<QDateEdit>(w, "dtmClenstvi")->date(), QDate(2026, 5, 14));
+            QCOMPARE(child<QDateEdit>(w, "dtmKonec")->text(), QStringLiteral("nezadáno"));
+            child<QDateEdit>(w, "dtmClenstvi")->setDate(QDate(2026, 9, 1));
+            save(w);
+            QCOMPARE(w.result(), int(mrOK));
+            id = w.ID;
+        }
+        QCOMPARE(stored(id), QStringLiteral("1|2026-09-01||"));
+        // Leaving: clearing "Člen" proposes today as the last day; the reason is chosen.
+        {
+            TfrmClen w;
+            w.Prepare(id);
+            w.show();
+            QCOMPARE(child<QDateEdit>(w, "dtmClenstvi")->date(), QDate(2026, 9, 1));
+            child<QCheckBox>(w, "chkClen")->click();
+            QCOMPARE(child<QDateEdit>(w, "dtmKonec")->date(), QDate(2026, 5, 14));
+            // ... but the end cannot come before the beginning.
+            save(w);
+            QCOMPARE(w.result(), 0);
+            QCOMPARE(Dialogs::takeShown().last().text, QStringLiteral("Konec členství (14.05.2026) je před jeho začátkem (01.09.2026)."));
+            child<QDateEdit>(w, "dtmKonec")->setDate(QDate(2026, 12, 31));
+            child<QComboBox>(w, "cmbKonecDuvod")->setCurrentText(QStringLiteral("odhlášení"));
+            save(w);
+            QCOMPARE(w.result(), int(mrOK));
+        }
+        QCOMPARE(stored(id), QStringLiteral("0|2026-09-01|2026-12-31|odhlášení"));
+        // A former member reads back with the dates; ticked again, a new membership from today.
+        {
+            TfrmClen w;
+            w.Prepare(id);
+            w.show();
+            QVERIFY(!child<QCheckBox>(w, "chkClen")->isChecked());
+            QCOMPARE(child<QDateEdit>(w, "dtmKonec")->date(), QDate(2026, 12, 31));
+            QCOMPARE(child<QComboBox>(w, "cmbKonecDuvod")->currentText(), QStringLiteral("odhlášení"));
+            QVERIFY(child<QDateEdit>(w, "dtmKonec")->isEnabled());
+            Clock::setFixed(QDateTime(QDate(2027, 3, 1), QTime(10, 0)));
+            child<QCheckBox>(w, "chkClen")->click();
+            QCOMPARE(child<QDateEdit>(w, "dtmKonec")->text(), QStringLiteral("nezadáno"));
+            save(w);
+            QCOMPARE(w.result(), int(mrOK));
+        }
+        QCOMPARE(stored(id), QStringLiteral("1|2027-03-01||"));
+        // A record stored with only the year: the card shows 1 January of it;
+        // a former member of then (no end day, reason "neuvedeno") ticked
+        // again begins anew today.
+        xSQLOpen(QStringLiteral("update CL_CLEN set Clen = 0, Clen_Od = null, Clenstvi = '2024-06-15' where ID=") + QString::number(id), false);
+        {
+            TfrmClen w;
+            w.Prepare(id);
+            w.show();
+            QCOMPARE(child<QDateEdit>(w, "dtmClenstvi")->date(), QDate(2024, 1, 1));
+            QCOMPARE(child<QComboBox>(w, "cmbKonecDuvod")->currentText(), QStringLiteral("neuvedeno"));
+            child<QCheckBox>(w, "chkClen")->click();
+            QCOMPARE(child<QDateEdit>(w, "dtmClenstvi")->date(), QDate(2027, 3, 1));
+            QCOMPARE(child<QComboBox>(w, "cmbKonecDuvod")->currentText(), QString());
+        }
+        // A person never a member keeps no dates.
+        {
+            TfrmClen w;
+            w.Prepare(0);
+            edit(w, "txtPrijmeni", QStringLiteral("Host"));
+            child<QCheckBox>(w, "chkClen")->setChecked(false);
+            QVERIFY(!child<QDateEdit>(w, "dtmKonec")->isEnabled());
+            save(w);
+            QCOMPARE(w.result(), int(mrOK));
+            QCOMPARE(stored(w.ID), QStringLiteral("0|||"));
+        }
+        Clock::setFixed(QDateTime());
+    }
+
+    void aParentWhoIsInTheRegisterIsShown()
+    {
+        auto q = xProcCall(QStringLiteral("cl_clen_new"), {QStringLiteral("Svoboda"), QStringLiteral("Petr"), QString(), QString(), QString(),
+                                                           QDate(2020, 1, 1), 0, QString(), QStringLiteral("vedouci"), 1, 0, QString(),
+                                                           QString(), QString(), QString(), QString(), QString()},
+                           {}, true);
+        q->Fetch();
+        const qint64 father = q->GetInteger(QStringLiteral("ID_Clen"));
+        q.reset();
+        xProcCall(QStringLiteral("CL_Clen_Kontakt_EDIT"), {father, Null, Null, QStringLiteral("777 123 456"), Null});
+        TfrmClen w;
+        w.Prepare(0);
+        edit(w, "txtPrijmeni", QStringLiteral("Svobodová"));
+        addParent(w, QStringLiteral("Petr Svoboda"), QStringLiteral("777123456"), 1, true);
+        auto* list = child<TSListViewVirtual>(w, "lstRod");
+        QCOMPARE(list->Model()->Text(0, 3), QStringLiteral("Svoboda Petr"));
+        selectParent(w, QStringLiteral("Petr Svoboda"));
+        QVERIFY2(label(w, "lblRodClen").contains(QStringLiteral("Svoboda Petr")), qPrintable(label(w, "lblRodClen")));
+        save(w);
+        QCOMPARE(w.result(), int(mrOK));
+        QCOMPARE(QueryInt(QStringLiteral("select ID_Clen_Rodic from CL_RODIC where ID_Clen=") + QString::number(w.ID)), father);
+        // A contact of another person is not linked.
+        selectParent(w, QStringLiteral("Petr Svoboda"));
+        edit(w, "txtRod_Telefon", QStringLiteral("600 000 000"));
+        trigger(w, "actRodicUlozit");
+        QCOMPARE(list->Model()->Text(0, 3), QString());
     }
 
     void parentsReachTheDatabaseOnlyAtSave()

@@ -44,6 +44,9 @@ TfrmPrObdobi::TfrmPrObdobi(QWidget* parent)
     ui->grdSazby->setColumnWidth(colVekDo, 70);
     ui->grdSazby->setColumnWidth(colCastka, 110);
     ui->grdSazby->verticalHeader()->hide();
+    ui->cmbOdchod->AddWithID(QStringLiteral("celý příspěvek"), 0);
+    ui->cmbOdchod->AddWithID(QStringLiteral("poměrnou část (dny členství v období)"), 1);
+    ui->cmbOdchod->AddWithID(QStringLiteral("nic"), 2);
     connect(ui->chkPristup, &QCheckBox::toggled, this, [this](bool on) {
         ui->dtmPristup->setEnabled(on);
         ui->spnPodil->setEnabled(on);
@@ -120,6 +123,7 @@ void TfrmPrObdobi::fill(qint64 id)
         ui->spnPodil->setValue(50);
         ui->spnSleva->setValue(0);
         ui->txtStrop->clear();
+        ui->cmbOdchod->SelectID(0);
         PridatSazbu(QString(), QStringLiteral("18"), QString(), QString(), QStringLiteral("Dospělí"));
         PridatSazbu(QString(), QStringLiteral("0"), QStringLiteral("17"), QString(), QStringLiteral("Děti a mládež"));
     } else {
@@ -138,6 +142,7 @@ void TfrmPrObdobi::fill(qint64 id)
         ui->spnPodil->setValue(int(q->GetInteger(QStringLiteral("Pristup_Podil"))));
         ui->spnSleva->setValue(int(q->GetInteger(QStringLiteral("Sleva"))));
         ui->txtStrop->setText(q->IsNull(QStringLiteral("Strop")) ? QString() : q->GetCurrency(QStringLiteral("Strop")).toText(0, false));
+        ui->cmbOdchod->SelectID(int(q->GetInteger(QStringLiteral("Odchod"))));
         q.reset();
         auto r = xProcCall(QStringLiteral("PR_SAZBA_ALL"), {id}, {}, true);
         while (r->Fetch()) {
@@ -196,7 +201,8 @@ bool TfrmPrObdobi::Ulozit()
         auto q = xProcCall(QStringLiteral("PR_OBDOBI_EDIT"),
                            {m_id ? QVariant(m_id) : Null, ui->txtNazev->text(), ui->dtmOd->date(), ui->dtmDo->date(), ui->dtmSplatnost->date(),
                             ui->chkPristup->isChecked() ? QVariant(ui->dtmPristup->date()) : Null,
-                            ui->chkPristup->isChecked() ? ui->spnPodil->value() : 100, ui->spnSleva->value(), cap},
+                            ui->chkPristup->isChecked() ? ui->spnPodil->value() : 100, ui->spnSleva->value(), cap,
+                            ui->cmbOdchod->SelectedID()},
                            {}, true);
         q->Fetch();
         const qint64 id = q->GetInteger(QStringLiteral("ID_Obdobi"));

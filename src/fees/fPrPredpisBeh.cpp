@@ -29,11 +29,22 @@ TfrmPrPredpisBeh::TfrmPrPredpisBeh(QWidget* parent)
     ui->grdNahled->setColumnWidth(2, 90);
     PrepareFeeGrid(ui->grdBez, {QStringLiteral("Člen"), QStringLiteral("Proč nic neplatí")});
     ui->grdBez->setColumnWidth(0, 220);
+    PrepareFeeGrid(ui->grdRodiny, {QStringLiteral("Rodina"), QStringLiteral("E-mail"), QStringLiteral("Členové"), QStringLiteral("Proč")});
+    ui->grdRodiny->setColumnWidth(0, 160);
+    ui->grdRodiny->setColumnWidth(1, 170);
+    ui->grdRodiny->setColumnWidth(2, 260);
+    connect(ui->cmdRodina, &QPushButton::clicked, this, [this] { ShowingRefusal([this] { PotvrditRodinu(); }); });
+    connect(ui->grdRodiny, &QTableWidget::itemSelectionChanged, this,
+            [this] { ui->cmdRodina->setEnabled(ui->grdRodiny->currentRow() >= 0 && !m_families.empty()); });
     connect(ui->cmdNahled, &QPushButton::clicked, this, [this] { ShowingRefusal([this] { Nahled(); }); });
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] { ShowingRefusal([this] { Nahled(); }); });
     connect(ui->cmbObdobi, &QComboBox::activated, this, [this] {
         proposeDue();
         ShowingRefusal([this] { Nahled(); });
+    });
+    connect(ui->dtmDatum, &QDateEdit::dateChanged, this, [this] {
+        if (m_opened)
+            ShowingRefusal([this] { Nahled(); });
     });
     connect(ui->cmdPredepsat, &QPushButton::clicked, this, [this] { ShowingRefusal([this] { Predepsat(); }); });
     connect(ui->cmdZavrit, &QPushButton::clicked, this, [this] { done(m_charged ? mrOK : mrCancel); });
@@ -63,8 +74,10 @@ int TfrmPrPredpisBeh::Open(qint64 periodId)
         ui->cmbObdobi->SelectID(periodId);
     else
         ui->cmbObdobi->setCurrentIndex(0);
+    m_opened = false;
     ui->dtmDatum->setDate(Clock::today());
     proposeDue();
+    m_opened = true;
     Nahled();
     ui->cmdPredepsat->setFocus();
     return ShowModal();
@@ -72,7 +85,8 @@ int TfrmPrPredpisBeh::Open(qint64 periodId)
 
 void TfrmPrPredpisBeh::Nahled()
 {
-    m_plan = PlanFeeRun(ui->cmbObdobi->SelectedID().toLongLong());
+    // Who has not begun membership by the run's day waits for a later run.
+    m_plan = PlanFeeRun(ui->cmbObdobi->SelectedID().toLongLong(), ui->dtmDatum->date(), &m_families);
     ui->grdNahled->setRowCount(int(m_plan.receivables.size()));
     int row = 0;
     for (const TFeeReceivable& r : m_plan.receivables) {
@@ -92,11 +106,40 @@ void TfrmPrPredpisBeh::Nahled()
         ui->grdBez->setItem(row, 1, FeeCell(s.reason));
         ++row;
     }
+    ui->grdRodiny->setRowCount(int(m_families.size()));
+    row = 0;
+    for (const TFamilyProposal& f : m_families) {
+        ui->grdRodiny->setItem(row, 0, FeeCell(f.name));
+        ui->grdRodiny->setItem(row, 1, FeeCell(f.mail.isEmpty() ? QStringLiteral("(bez e-mailu)") : f.mail));
+        ui->grdRodiny->setItem(row, 2, FeeCell(f.names.join(QStringLiteral(", "))));
+        ui->grdRodiny->setItem(row, 3, FeeCell(f.reason));
+        ++row;
+    }
+    if (!m_families.empty())
+        ui->grdRodiny->setCurrentCell(0, 0);
+    ui->cmdRodina->setEnabled(!m_families.empty());
     ui->lblSouhrn->setText(QStringLiteral("Přibude %1 pro %2, celkem %3; již předepsáno: %4.")
                                .arg(CountOf(int(m_plan.receivables.size()), "předpis", "předpisy", "předpisů"),
                                     CountOf(m_plan.NewItems(), "člena", "členy", "členů"), MoneyToText(m_plan.Total(), true),
                                     CountOf(m_plan.alreadyCharged, "člen", "členové", "členů")));
     ui->cmdPredepsat->setEnabled(!m_plan.receivables.empty());
+}
+
+bool TfrmPrPredpisBeh::PotvrditRodinu()
+{
+    const int row = ui->grdRodiny->currentRow();
+    if (row < 0 || row >= int(m_families.size()))
+        return false;
+    const TFamilyProposal family = m_families[size_t(row)];
+    if (MessageDlg(QStringLiteral("Založit rodinu „%1“ (%2) a platit za ni jedním předpisem?")
+                       .arg(family.name, family.names.join(QStringLiteral(", "))),
+                   TMsgKind::Confirmation, TMsgButtons::YesNo)
+        != TMsgResult::Yes)
+        return false;
+    return ShowingRefusal([this, &family] {
+        ConfirmFamily(family);
+        Nahled();
+    });
 }
 
 bool TfrmPrPredpisBeh::Predepsat()

@@ -24,6 +24,8 @@ public:
     void Nahled();
     // Stores the previewed run; false when refused or nothing to charge.
     bool Predepsat();
+    // Confirms the family chosen among the proposed ones for all its members.
+    bool PotvrditRodinu();
     const TFeePlan& Plan() const { return m_plan; }
 
 private:
@@ -31,5 +33,7 @@ private:
 
     std::unique_ptr<Ui::TfrmPrPredpisBeh> ui;
     TFeePlan m_plan;
+    std::vector<TFamilyProposal> m_families;
     bool m_charged = false;
+    bool m_opened = false; // the run's day set by Open: a change of it previews again
 };

@@ -17,14 +17,28 @@ Money percentOf(Money amount, int percent)
     return amount.mulDiv(percent, 100).rounded(0);
 }
 
+// A member leaving within the period: the share of its days as a member
+// (from the period's first day or the joining, to the last day of
+// membership), whole crowns.
+void applyDayShare(TFeeItem& item, const TFeeSchedule& s, const TFeeMember& m)
+{
+    const QDate first = m.joined.isValid() && m.joined > s.from ? m.joined : s.from;
+    const qint64 days = std::max<qint64>(0, first.daysTo(m.left) + 1);
+    const qint64 all = s.from.daysTo(s.to) + 1;
+    item.amount = item.amount.mulDiv(days, all).rounded(0);
+    item.rule += QStringLiteral("; členem do %1: %2 z %3 dnů").arg(dateText(m.left)).arg(days).arg(all);
+}
+
 bool isChild(const TFeeMember& m, int year)
 {
     const std::optional<int> age = AgeInYear(m.born, year);
     return age ? *age < kAdultAge : false;
 }
 
+using TMemberIndex = std::map<qint64, const TFeeMember*>;
+
 // The payer of a member: its key, name, address and what it refers to.
-TFeeReceivable payerOf(const TFeeMember& m, int year)
+TFeeReceivable payerOf(const TFeeMember& m, int year, const TMemberIndex& index, int depth = 0)
 {
     TFeeReceivable r;
     if (m.familyId > 0) {
@@ -35,6 +49,16 @@ TFeeReceivable payerOf(const TFeeMember& m, int year)
         return r;
     }
     const bool child = isChild(m, year) || (!m.born.isValid() && m.parentId > 0);
+    // A parent who is a person of the register: that person's own payer
+    // (the parent's own receivable, or the parent's family).
+    if (child && m.parentId > 0 && m.parentMemberId > 0 && m.parentMemberId != m.id && depth < 2) {
+        if (const auto it = index.find(m.parentMemberId); it != index.end()) {
+            TFeeReceivable r = payerOf(*it->second, year, index, depth + 1);
+            if (r.mail.isEmpty())
+                r.mail = m.parentMail.trimmed();
+            return r;
+        }
+    }
     if (child && m.parentId > 0 && !m.parentName.trimmed().isEmpty()) {
         const QString contact = !m.parentMail.trimmed().isEmpty() ? m.parentMail.trimmed().toLower()
                                 : !m.parentPhone.trimmed().isEmpty() ? QString(m.parentPhone).remove(QLatin1Char(' '))
@@ -158,6 +182,9 @@ TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& m
 {
     const int year = schedule.from.year();
     TFeePlan plan;
+    TMemberIndex index;
+    for (const TFeeMember& m : members)
+        index.emplace(m.id, &m);
 
     // Every member's full amount and payer, in the payers' first appearance order.
     struct Entry
@@ -169,11 +196,28 @@ TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& m
     std::vector<QString> order;
     std::map<QString, std::pair<TFeeReceivable, std::vector<Entry>>> groups;
     for (const TFeeMember& m : members) {
-        if (!m.member) {
+        if (!m.member && !m.left.isValid()) {
             if (!m.charged)
                 plan.skipped.push_back({m.id, m.name, QStringLiteral("není členem")});
             continue;
         }
+        if (!m.charged) {
+            if (m.left.isValid() && m.left < schedule.from) {
+                plan.skipped.push_back({m.id, m.name, QStringLiteral("členství skončilo %1").arg(dateText(m.left))});
+                continue;
+            }
+            if (m.joined.isValid() && (m.joined > schedule.to || (schedule.runDate.isValid() && m.joined > schedule.runDate))) {
+                plan.skipped.push_back({m.id, m.name, QStringLiteral("ještě není členem (od %1)").arg(dateText(m.joined))});
+                continue;
+            }
+        }
+        // Membership ending within the period.
+        const bool leaves = m.left.isValid() && m.left < schedule.to;
+        if (!m.charged && !m.exempt && leaves && schedule.leaving == TFeeLeaving::Nothing) {
+            plan.skipped.push_back({m.id, m.name, QStringLiteral("členství končí %1 (v období se neplatí)").arg(dateText(m.left))});
+            continue;
+        }
+        const bool share = leaves && schedule.leaving == TFeeLeaving::Share;
         TFeeItem item{m.id, m.name, Money(), QString()};
         bool discountable = false;
         if (m.charged) {
@@ -185,6 +229,8 @@ TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& m
         } else if (m.ownAmount) {
             item.amount = *m.ownAmount;
             item.rule = QStringLiteral("individuální částka");
+            if (share)
+                applyDayShare(item, schedule, m);
         } else {
             const TFeeRate* rate = RateFor(schedule, m);
             if (!rate) {
@@ -195,7 +241,9 @@ TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& m
             item.rule = rate->caption.isEmpty() ? QStringLiteral("sazba") : rate->caption;
             discountable = isChild(m, year);
             const QDate joined = m.joined;
-            if (schedule.joinCutoff.isValid() && joined.isValid() && joined > schedule.joinCutoff && schedule.joinPercent < 100) {
+            if (share)
+                applyDayShare(item, schedule, m); // the days as a member count the joining too
+            else if (schedule.joinCutoff.isValid() && joined.isValid() && joined > schedule.joinCutoff && schedule.joinPercent < 100) {
                 item.amount = percentOf(item.amount, schedule.joinPercent);
                 item.rule += QStringLiteral("; přistoupil po %1: %2 %").arg(dateText(schedule.joinCutoff)).arg(schedule.joinPercent);
             }
@@ -204,7 +252,7 @@ TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& m
             plan.skipped.push_back({m.id, m.name, QStringLiteral("příspěvek 0 Kč")});
             continue;
         }
-        TFeeReceivable payer = payerOf(m, year);
+        TFeeReceivable payer = payerOf(m, year, index);
         auto it = groups.find(payer.payerKey);
         if (it == groups.end()) {
             order.push_back(payer.payerKey);
@@ -216,7 +264,7 @@ TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& m
     for (const QString& key : order) {
         auto& [payer, entries] = groups[key];
         std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return before(*a.member, *b.member); });
-        payer = payerOf(*entries.front().member, year); // the eldest's parent as typed on the eldest's card
+        payer = payerOf(*entries.front().member, year, index); // the eldest's parent as typed on the eldest's card
         // The sibling discount: children by amount, the dearest first, then
         // the eldest (then by name), so that the order the members were
         // typed in decides nothing; those charged before keep their places
@@ -302,4 +350,107 @@ TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& m
         }
     }
     return plan;
+}
+
+namespace {
+
+// The surname's stem shared by its male and female forms: "Svoboda" and
+// "Svobodová", "Veselý" and "Veselá", "Novák" and "Nováková".
+QString surnameStem(const QString& surname)
+{
+    QString s = surname.simplified().toLower();
+    if (s.endsWith(QStringLiteral("ová")))
+        return s.chopped(3);
+    if (s.endsWith(QChar(u'á')) || s.endsWith(QChar(u'ý')) || s.endsWith(QLatin1Char('a')))
+        return s.chopped(1);
+    return s;
+}
+
+struct TUnion
+{
+    std::vector<size_t> parent;
+    explicit TUnion(size_t n) : parent(n)
+    {
+        for (size_t i = 0; i < n; ++i)
+            parent[i] = i;
+    }
+    size_t find(size_t i) { return parent[i] == i ? i : parent[i] = find(parent[i]); }
+    void join(size_t a, size_t b) { parent[find(a)] = find(b); }
+};
+
+} // namespace
+
+QString FamilyOf(const QString& surname)
+{
+    const QString s = surname.simplified();
+    if (s.endsWith(QStringLiteral("ová")))
+        return s.chopped(3) + QStringLiteral("ových");
+    if (s.endsWith(QChar(u'ý')) || s.endsWith(QChar(u'á')))
+        return s.chopped(1) + QStringLiteral("ých");
+    if (s.endsWith(QLatin1Char('a')))
+        return s.chopped(1) + QStringLiteral("ových");
+    return s + QStringLiteral("ových");
+}
+
+std::vector<TFamilyProposal> ProposeFamilies(const TFeeSchedule& schedule, const std::vector<TFeeMember>& members)
+{
+    const int year = schedule.from.year();
+    TMemberIndex index;
+    for (const TFeeMember& m : members)
+        index.emplace(m.id, &m);
+    // The members without a family who pay or paid in the period.
+    std::vector<const TFeeMember*> candidates;
+    for (const TFeeMember& m : members)
+        if (m.familyId == 0 && (m.member || m.left.isValid()) && !(m.left.isValid() && m.left < schedule.from))
+            candidates.push_back(&m);
+    std::sort(candidates.begin(), candidates.end(), [](const TFeeMember* a, const TFeeMember* b) { return before(*a, *b); });
+
+    TUnion groups(candidates.size());
+    std::vector<QStringList> reasons(candidates.size());
+    std::map<QString, size_t> byPayer, byAddress, byMail;
+    auto meet = [&](std::map<QString, size_t>& seen, const QString& key, size_t i, const QString& reason) {
+        if (key.isEmpty())
+            return;
+        const auto [it, fresh] = seen.emplace(key, i);
+        if (fresh)
+            return;
+        groups.join(i, it->second);
+        reasons[i] << reason;
+    };
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const TFeeMember& m = *candidates[i];
+        const TFeeReceivable payer = payerOf(m, year, index);
+        meet(byPayer, payer.payerKey, i, QStringLiteral("společný plátce ") + payer.payer);
+        const QString stem = surnameStem(m.surname.isEmpty() ? m.name.section(QLatin1Char(' '), 0, 0) : m.surname);
+        if (!m.address.trimmed().isEmpty())
+            meet(byAddress, stem + QLatin1Char('|') + m.address.simplified().toLower(), i, QStringLiteral("stejné příjmení a adresa"));
+        if (!m.mail.trimmed().isEmpty())
+            meet(byMail, stem + QLatin1Char('|') + m.mail.trimmed().toLower(), i, QStringLiteral("stejné příjmení a e-mail"));
+    }
+
+    std::vector<TFamilyProposal> out;
+    std::map<size_t, size_t> proposalOf;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const size_t root = groups.find(i);
+        auto it = proposalOf.find(root);
+        if (it == proposalOf.end()) {
+            it = proposalOf.emplace(root, out.size()).first;
+            out.emplace_back();
+            const TFeeMember& eldest = *candidates[i]; // the eldest of the group comes first
+            const TFeeReceivable payer = payerOf(eldest, year, index);
+            out.back().name = QStringLiteral("Rodina ")
+                              + FamilyOf(eldest.surname.isEmpty() ? eldest.name.section(QLatin1Char(' '), 0, 0) : eldest.surname);
+            out.back().mail = payer.mail;
+        }
+        TFamilyProposal& p = out[it->second];
+        p.memberIds.push_back(candidates[i]->id);
+        p.names << candidates[i]->name;
+        if (p.mail.isEmpty())
+            p.mail = candidates[i]->mail.trimmed();
+        for (const QString& r : std::as_const(reasons[i]))
+            if (!p.reason.contains(r))
+                p.reason += (p.reason.isEmpty() ? QString() : QStringLiteral("; ")) + r;
+    }
+    std::erase_if(out, [](const TFamilyProposal& p) { return p.memberIds.size() < 2; });
+    return out;
 }

@@ -23,10 +23,20 @@ struct TFeeRate
     QString caption; // "Dospělí"
 };
 
+// What a member whose membership ends within the period pays.
+enum class TFeeLeaving
+{
+    All = 0,   // the whole amount
+    Share = 1, // the share of the period's days as a member
+    Nothing = 2,
+};
+
 struct TFeeSchedule
 {
     QDate from; // the period's first day: its year counts the ages
     QDate to;
+    QDate runDate; // the run's day: who has not begun by then waits for a later run (none: not checked)
+    TFeeLeaving leaving = TFeeLeaving::All;
     QDate joinCutoff; // members joining after it pay joinPercent per cent
     int joinPercent = 100;
     int siblingDiscount = 0; // per cent off for the second and later child of a payer
@@ -38,10 +48,13 @@ struct TFeeMember
 {
     qint64 id = 0;
     QString name;
-    bool member = true;
+    QString surname; // for the families proposed
+    QString address; // the residence address in one line (empty: none)
+    bool member = true; // "Člen": cleared without `left` is an end on an unknown day
     QString category;
     QDate born;
-    QDate joined;
+    QDate joined; // the day membership began (none: not known, counts as begun)
+    QDate left;   // the last day of membership (none: goes on)
     QString mail;
     bool exempt = false;
     QString exemptReason;
@@ -53,6 +66,7 @@ struct TFeeMember
     QString parentName;
     QString parentMail;
     QString parentPhone;
+    qint64 parentMemberId = 0; // the person of the register the primary parent is (0: none)
     // Charged in the period already (by an earlier run), with the amount.
     bool charged = false;
     Money chargedAmount;
@@ -105,10 +119,18 @@ std::optional<int> AgeInYear(const QDate& born, int year);
 // without a birth date matches only rates without an age band.
 const TFeeRate* RateFor(const TFeeSchedule& schedule, const TFeeMember& member);
 
-// The receivables a run adds. Members are grouped by payer: a family set on
+// The receivables a run adds. A member is charged when the membership
+// overlaps the period and has begun by the run's day (a member entered
+// ahead of joining is listed "ještě není členem (od …)" and waits for a later
+// run); one whose membership ends within the period pays as the schedule
+// says (all, the share of the period's days as a member, nothing); one who
+// left before the period or cleared "Člen" without a day pays nothing. The
+// joiners' share follows the day membership began. Members are grouped by payer: a family set on
 // the member; else a child (under 18) with a primary parent goes to that
-// parent, children of parents with the same name and the same e-mail (or
-// phone) together; else the member pays. Within a payer the second and later
+// parent: to the parent's own receivable when the parent is a person of the
+// register (one payer, whether a member or not), else children of parents
+// with the same name and the same e-mail (or phone) together; else the
+// member pays. Within a payer the second and later
 // child (by amount, the dearest first, then the eldest) get the sibling
 // discount, and the payer's total in the period (what earlier runs charged
 // included) is kept within the cap: what is over it comes off the new items
@@ -119,3 +141,22 @@ const TFeeRate* RateFor(const TFeeSchedule& schedule, const TFeeMember& member);
 // Members charged already are counted for the discount and the cap but get
 // nothing new; a payer with nothing new gets no receivable.
 TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& members);
+
+// A family the run proposes to be confirmed in one step.
+struct TFamilyProposal
+{
+    QString name; // "Rodina Svobodových"
+    QString mail; // the payer's
+    std::vector<qint64> memberIds;
+    QStringList names;
+    QString reason; // "společný plátce Jana Veselá; stejné příjmení a adresa"
+};
+
+// "Svobodových" of "Svoboda" or "Svobodová", "Veselých" of "Veselý".
+QString FamilyOf(const QString& surname);
+
+// The families that are obvious among members without one: members with one
+// payer (a shared parent, or a parent who is a person of the register),
+// and members of the same surname (its male and female forms alike) at the
+// same address or with the same e-mail. Eldest first; none of one member.
+std::vector<TFamilyProposal> ProposeFamilies(const TFeeSchedule& schedule, const std::vector<TFeeMember>& members);

@@ -1,5 +1,6 @@
 #include "fees/uPrispevkyDB.h"
 
+#include "core/uClock.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 
@@ -11,7 +12,7 @@ void RefuseFee(const QString& text)
 TFeeSchedule LoadFeeSchedule(qint64 periodId)
 {
     TFeeSchedule s;
-    auto q = xSQLOpen(QStringLiteral("select Datum_Od, Datum_Do, Pristup_Od, Pristup_Podil, Sleva, Strop from PR_OBDOBI where ID = ")
+    auto q = xSQLOpen(QStringLiteral("select Datum_Od, Datum_Do, Pristup_Od, Pristup_Podil, Sleva, Strop, Odchod from PR_OBDOBI where ID = ")
                           + SqlLiteral(periodId),
                       true);
     if (!q->Fetch())
@@ -23,6 +24,11 @@ TFeeSchedule LoadFeeSchedule(qint64 periodId)
     s.siblingDiscount = int(q->GetCurrency(QStringLiteral("Sleva")).rounded(0).units() / Money::Scale);
     if (!q->IsNull(QStringLiteral("Strop")))
         s.familyCap = q->GetCurrency(QStringLiteral("Strop"));
+    switch (q->GetInteger(QStringLiteral("Odchod"))) {
+    case 1: s.leaving = TFeeLeaving::Share; break;
+    case 2: s.leaving = TFeeLeaving::Nothing; break;
+    default: s.leaving = TFeeLeaving::All; break;
+    }
     auto r = xProcCall(QStringLiteral("PR_SAZBA_ALL"), {periodId}, {}, true);
     while (r->Fetch()) {
         TFeeRate rate;
@@ -48,10 +54,13 @@ std::vector<TFeeMember> LoadFeeMembers(qint64 periodId)
         TFeeMember m;
         m.id = q->GetInteger(QStringLiteral("ID"));
         m.name = q->GetText(QStringLiteral("Jmeno"));
+        m.surname = q->GetText(QStringLiteral("Prijmeni"));
+        m.address = q->GetText(QStringLiteral("Adresa"));
         m.member = q->GetInteger(QStringLiteral("Clen")) == 1;
         m.category = q->GetText(QStringLiteral("ID_Kategorie"));
         m.born = q->GetDate(QStringLiteral("Narozen"));
-        m.joined = q->GetDate(QStringLiteral("Clenstvi"));
+        m.joined = q->IsNull(QStringLiteral("Clenstvi")) ? QDate() : q->GetDate(QStringLiteral("Clenstvi"));
+        m.left = q->IsNull(QStringLiteral("Clen_Do")) ? QDate() : q->GetDate(QStringLiteral("Clen_Do"));
         m.mail = q->GetText(QStringLiteral("Mail"));
         m.exempt = q->GetInteger(QStringLiteral("Osvobozen")) == 1;
         m.exemptReason = q->GetText(QStringLiteral("Duvod"));
@@ -64,6 +73,7 @@ std::vector<TFeeMember> LoadFeeMembers(qint64 periodId)
         m.parentName = q->GetText(QStringLiteral("Rodic"));
         m.parentMail = q->GetText(QStringLiteral("Rodic_Mail"));
         m.parentPhone = q->GetText(QStringLiteral("Rodic_Telefon"));
+        m.parentMemberId = q->GetInteger(QStringLiteral("ID_Rodic_Clen"));
         m.charged = q->GetInteger(QStringLiteral("Predepsano")) == 1;
         m.chargedAmount = q->GetCurrency(QStringLiteral("Predepsano_Castka"));
         out.push_back(m);
@@ -71,12 +81,30 @@ std::vector<TFeeMember> LoadFeeMembers(qint64 periodId)
     return out;
 }
 
-TFeePlan PlanFeeRun(qint64 periodId)
+TFeePlan PlanFeeRun(qint64 periodId, const QDate& runDate, std::vector<TFamilyProposal>* families)
 {
-    const TFeeSchedule schedule = LoadFeeSchedule(periodId);
+    TFeeSchedule schedule = LoadFeeSchedule(periodId);
+    schedule.runDate = runDate.isValid() ? runDate : Clock::today();
     if (schedule.rates.empty())
         RefuseFee(QStringLiteral("Sazebník období nemá žádnou sazbu; zadejte nejprve sazby příspěvků."));
-    return PlanFees(schedule, LoadFeeMembers(periodId));
+    const std::vector<TFeeMember> members = LoadFeeMembers(periodId);
+    if (families)
+        *families = ProposeFamilies(schedule, members);
+    return PlanFees(schedule, members);
+}
+
+qint64 ConfirmFamily(const TFamilyProposal& family)
+{
+    TTransactionScope tx;
+    auto q = xProcCall(QStringLiteral("PR_RODINA_NEW"), {family.name, family.mail}, {}, true);
+    if (!q->Fetch())
+        throw TTalbreckException(QStringLiteral("Rodinu se nepodařilo založit."));
+    const qint64 id = q->GetInteger(QStringLiteral("ID"));
+    q.reset();
+    for (const qint64 member : family.memberIds)
+        xProcCall(QStringLiteral("PR_CLEN_RODINA"), {member, id});
+    tx.Commit();
+    return id;
 }
 
 QString TFeeRunResult::Summary() const

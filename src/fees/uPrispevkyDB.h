@@ -29,5 +29,10 @@ struct TFeeRunResult
 // refusal stores nothing. Raises the database's refusal.
 TFeeRunResult StoreFeeRun(qint64 periodId, const QDate& date, const QDate& due, const TFeePlan& plan);
 
-// The period's plan as a run would make it now.
-TFeePlan PlanFeeRun(qint64 periodId);
+// The period's plan as a run dated `runDate` (none: today) would make it;
+// with `families` also the families the run proposes.
+TFeePlan PlanFeeRun(qint64 periodId, const QDate& runDate = QDate(), std::vector<TFamilyProposal>* families = nullptr);
+
+// Confirms a proposed family for all its members at once (one transaction):
+// the new family's ID.
+qint64 ConfirmFamily(const TFamilyProposal& family);

@@ -34,8 +34,17 @@ namespace {
 const QString kVedouci = QStringLiteral("vedouci");
 const QString kOstatni = QStringLiteral("ostatni");
 const QString kModHint = QStringLiteral("Zadané RČ nevyhovuje kontrole modulo 11.");
-// The date field's "nezadáno": no date of birth.
+// The date field's "nezadáno": no date of birth, no end of membership.
 const QDate kNoBirthDate(1899, 12, 31);
+const QDate kNoEnd(1899, 12, 31);
+// The usual reasons why membership ends; any other may be typed.
+const QStringList kEndReasons{QString(),
+                              QStringLiteral("odhlášení"),
+                              QStringLiteral("neplacení příspěvků"),
+                              QStringLiteral("vyloučení"),
+                              QStringLiteral("přestup do jiného oddílu"),
+                              QStringLiteral("úmrtí"),
+                              QStringLiteral("neuvedeno")};
 
 } // namespace
 
@@ -98,6 +107,12 @@ TfrmClen::TfrmClen(QWidget* parent)
         w->installEventFilter(this);
 
     connect(ui->chkClen, &QCheckBox::toggled, this, &TfrmClen::membershipRules);
+    connect(ui->chkClen, &QCheckBox::clicked, this, &TfrmClen::membershipClicked);
+    ui->dtmKonec->setMinimumDate(kNoEnd);
+    ui->dtmKonec->setMaximumDate(QDate(9999, 12, 31));
+    ui->dtmKonec->setSpecialValueText(QStringLiteral("nezadáno"));
+    ui->cmbKonecDuvod->addItems(kEndReasons);
+    ui->cmbKonecDuvod->lineEdit()->setMaxLength(100);
     connect(ui->chkPlavec, &QCheckBox::clicked, this, &TfrmClen::membershipRules);
     connect(ui->chkAdresaRuzna, &QCheckBox::toggled, this, &TfrmClen::permanentAddressRule);
     connect(ui->cmdFotografie, &QPushButton::clicked, this, [this] {
@@ -190,13 +205,16 @@ void TfrmClen::ClearData()
     ui->cmdVseOOsobe->setEnabled(false); // nothing is held of a person not yet saved
     ui->lblNazev->SetCaption(QStringLiteral("Nový člen"));
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->parent() != ui->cmbKategorie && e->parent() != ui->cmbRodTyp && e != ui->dtmClenstvi->findChild<QLineEdit*>())
+        if (e->parent() != ui->cmbKategorie && e->parent() != ui->cmbRodTyp && e != ui->dtmClenstvi->findChild<QLineEdit*>()
+            && e != ui->dtmKonec->findChild<QLineEdit*>())
             e->clear();
     ui->rtePoznamka->clear();
     for (QLabel* l : {ui->lblPohlavi, ui->lblVek, ui->lblVekVRoce, ui->lblDatumNarozeni})
         l->setText(QStringLiteral("-"));
     ui->cmbKategorie->setCurrentIndex(0);
     ui->dtmClenstvi->setDate(Clock::today());
+    ui->dtmKonec->setDate(kNoEnd);
+    ui->cmbKonecDuvod->setCurrentText(QString());
     ui->chkEurobeds->setChecked(false);
     ui->chkPlavec->setChecked(false);
     ui->chkClen->setChecked(true);
@@ -206,6 +224,7 @@ void TfrmClen::ClearData()
     m_fotka.clear();
     m_storedRC.clear();
     m_storedClenstvi = QDate();
+    m_storedMember = false;
     ui->cmbPohlavi->setCurrentIndex(0);
     {
         const QSignalBlocker cleared(ui->dtmNarozeni);
@@ -273,10 +292,15 @@ void TfrmClen::LoadData()
     ui->chkAdresaRuzna->setChecked(differs);
     permanentAddressRule();
     const bool member = q->GetInteger(QStringLiteral("Clen")) == 1;
+    m_storedMember = member;
     ui->chkClen->setChecked(member);
+    // The dates of membership, a former member's too (a record stored with
+    // only the year counts from 1 January of it).
+    m_storedClenstvi = q->IsNull(QStringLiteral("Clen_Od")) ? QDate() : q->GetDate(QStringLiteral("Clen_Od"));
+    ui->dtmClenstvi->setDate(m_storedClenstvi.isValid() ? m_storedClenstvi : Clock::today());
+    ui->dtmKonec->setDate(q->IsNull(QStringLiteral("Clen_Do")) ? kNoEnd : q->GetDate(QStringLiteral("Clen_Do")));
+    ui->cmbKonecDuvod->setCurrentText(q->GetText(QStringLiteral("Konec_Duvod")));
     if (member) {
-        m_storedClenstvi = q->IsNull(QStringLiteral("Clenstvi")) ? QDate() : q->GetDate(QStringLiteral("Clenstvi"));
-        ui->dtmClenstvi->setDate(m_storedClenstvi.isValid() ? m_storedClenstvi : Clock::today());
         ui->txtPrukazKCT->setText(q->GetText(QStringLiteral("PrukazKCT")));
         const QString kategorie = q->GetText(QStringLiteral("ID_Kategorie"));
         if (!ui->cmbKategorie->SelectID(kategorie)) {
@@ -352,16 +376,26 @@ bool TfrmClen::SaveData()
         }
     }
     const bool member = ui->chkClen->isChecked();
+    const QDate end = ui->dtmKonec->date() == kNoEnd ? QDate() : ui->dtmKonec->date();
+    const QVariant begin = membershipDate();
+    if (end.isValid() && !VarIsNull(begin) && end < begin.toDate()) {
+        ShowWarning(QStringLiteral("Konec členství (%1) je před jeho začátkem (%2).").arg(DateToText(end), DateToText(begin.toDate())));
+        ui->tabMain->setCurrentWidget(ui->tabOsobni);
+        ui->dtmKonec->setFocus();
+        return false;
+    }
     if (!member) {
         ui->chkEurobeds->setChecked(false);
         ui->cmbKategorie->setCurrentIndex(0);
         ui->txtPrukazKCT->clear();
-        ui->dtmClenstvi->setDate(Clock::today());
     }
+    // A reason is kept only for a membership that ends (or has ended).
+    const QString reason = ui->cmbKonecDuvod->currentText().trimmed();
+    const QVariant endReason = (end.isValid() || (!member && !VarIsNull(begin))) && !reason.isEmpty() ? QVariant(reason) : Null;
     if (!ui->chkAdresaRuzna->isChecked())
         permanentAddressRule();
     const QVariantList values = {ui->txtPrijmeni->text(), ui->txtJmeno->text(), ui->txtPrezdivka->text(),
-                                 ui->txtRC1->text() + QStringLiteral("/") + ui->txtRC2->text(), m_fotka, membershipDate(),
+                                 ui->txtRC1->text() + QStringLiteral("/") + ui->txtRC2->text(), m_fotka, begin,
                                  ui->chkEurobeds->isChecked(), ui->txtPrukazKCT->text(),
                                  member ? ui->cmbKategorie->SelectedID() : Null, member, ui->chkPlavec->isChecked(),
                                  ui->txtC01->text(), ui->txtC02->text(), ui->txtC03->text(), ui->txtC04->text(), ui->txtC05->text(),
@@ -376,6 +410,7 @@ bool TfrmClen::SaveData()
         } else {
             xProcCall(QStringLiteral("cl_clen_edit"), QVariantList{ID} + values);
         }
+        xProcCall(QStringLiteral("CL_Clen_KONEC_EDIT"), {ID, end.isValid() ? QVariant(end) : Null, endReason});
         xProcCall(QStringLiteral("CL_Clen_Kontakt_EDIT"),
                   {ID, ui->txtTelefon->text(), ui->txtTelefon2->text(), ui->txtMobil->text(), ui->txtMail->text()});
         xProcCall(QStringLiteral("CL_Clen_Adresa_EDIT"), {ID, QStringLiteral("bydliste"), ui->txtBydlUlice->text(), ui->txtBydlCP->text(),
@@ -500,14 +535,31 @@ void TfrmClen::birthNumberLeft()
         ui->cmbKategorie->SelectID(kOstatni);
 }
 
-QDate TfrmClen::membershipDate() const
+QVariant TfrmClen::membershipDate() const
 {
-    // The field shows the year: a membership given by its year counts from
-    // 1 January; a stored day of that year (an import's) stays.
-    const int year = ui->dtmClenstvi->date().year();
-    if (m_storedClenstvi.isValid() && m_storedClenstvi.year() == year)
-        return m_storedClenstvi;
-    return QDate(year, 1, 1);
+    // A member: the day in the field. A non-member keeps the day a former
+    // membership began; a person never a member has none.
+    if (ui->chkClen->isChecked() || m_storedClenstvi.isValid())
+        return ui->dtmClenstvi->date();
+    return Null;
+}
+
+void TfrmClen::membershipClicked(bool member)
+{
+    if (!member) {
+        // Leaving: the end is today unless another day is typed.
+        if (ui->dtmKonec->date() == kNoEnd && (m_storedClenstvi.isValid() || ID > 0))
+            ui->dtmKonec->setDate(Clock::today());
+        return;
+    }
+    // Joining again after an end (a day past, or a former member stored
+    // without one): a new membership from today.
+    const bool ended = ui->dtmKonec->date() != kNoEnd ? ui->dtmKonec->date() < Clock::today() : !m_storedMember && m_storedClenstvi.isValid();
+    if (ended) {
+        ui->dtmKonec->setDate(kNoEnd);
+        ui->cmbKonecDuvod->setCurrentText(QString());
+        ui->dtmClenstvi->setDate(Clock::today());
+    }
 }
 
 void TfrmClen::birthDateChanged()
@@ -542,6 +594,10 @@ void TfrmClen::membershipRules()
     for (QWidget* w : {static_cast<QWidget*>(ui->cmbKategorie), static_cast<QWidget*>(ui->dtmClenstvi),
                        static_cast<QWidget*>(ui->txtPrukazKCT), static_cast<QWidget*>(ui->chkEurobeds)})
         w->setEnabled(member);
+    // The end of membership: a member's (leaving on a day) or a former member's.
+    const bool hadMembership = member || m_storedClenstvi.isValid();
+    ui->dtmKonec->setEnabled(hadMembership);
+    ui->cmbKonecDuvod->setEnabled(hadMembership);
     if (!member)
         ui->cmbKategorie->SelectID(kOstatni);
 }

@@ -44,7 +44,8 @@ private:
     void birthNumberModCheck();
     void birthNumberLeft();
     void birthDateChanged();
-    QDate membershipDate() const;
+    QVariant membershipDate() const;
+    void membershipClicked(bool member);
     void showAge(TSQLDB& q);
     void membershipRules();
     void permanentAddressRule();
@@ -58,7 +59,8 @@ private:
     QVariant m_idHodn;
     QString m_fotka;
     QString m_storedRC; // the birth number as loaded (empty for a new person)
-    QDate m_storedClenstvi; // the day membership began, as loaded
+    QDate m_storedClenstvi; // the day membership began, as loaded (none: never a member)
+    bool m_storedMember = false; // "Člen" as loaded
 };
 
 // Opens the person (0 = a new one) in a member window of its own: the

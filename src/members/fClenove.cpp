@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 
@@ -83,6 +84,9 @@ TfrmClenove::TfrmClenove(QWidget* parent)
     ui->txtVekDo->SetValue(99);
     for (QRadioButton* state : {ui->radVse, ui->radClen, ui->radNeclen})
         connect(state, &QRadioButton::clicked, actVyhledat, &QAction::trigger);
+    // Who is a member follows the dates of membership on this day.
+    ui->dtmKDatu->setDate(Clock::today());
+    connect(ui->dtmKDatu, &QDateEdit::dateChanged, actVyhledat, &QAction::trigger);
 
     actFotky = new QAction(QStringLiteral("Export &fotografií…"), this);
     actFotky->setObjectName(QStringLiteral("actFotky"));
@@ -112,11 +116,14 @@ TfrmClenove::TfrmClenove(QWidget* parent)
         {QStringLiteral("Číslo člena"), 80, QStringLiteral("PrukazKCT_VYPIS")},
         {QStringLiteral("CL_01"), 100, QStringLiteral("CL_1")},
         {QStringLiteral("Rejstřík sportu"), 110, QStringLiteral("Rejstrik")},
+        {QStringLiteral("Členem od"), 80, QStringLiteral("Clen_Od"), TSColumnKind::Date},
+        {QStringLiteral("Konec členství"), 90, QStringLiteral("Clen_Do"), TSColumnKind::Date},
     });
     list->SortFields = {QStringLiteral("DisplayName COLLATE PXW_CSY"), QStringLiteral("Prezdivka COLLATE PXW_CSY"),
                         QStringLiteral("Ulice COLLATE PXW_CSY, CP"), QStringLiteral("Mobil"), QStringLiteral("Mail"),
                         QStringLiteral("DATUMNAROZENI"), QStringLiteral("Vek"), QStringLiteral("KATEGORIE COLLATE PXW_CSY"),
-                        QStringLiteral("PRUKAZKCT"), QStringLiteral("CL_1"), QStringLiteral("Rejstrik")};
+                        QStringLiteral("PRUKAZKCT"), QStringLiteral("CL_1"), QStringLiteral("Rejstrik"), QStringLiteral("Clen_Od"),
+                        QStringLiteral("Clen_Do")};
     list->OnRowResult = [](TSListItem& item, const TSQLDB& q) {
         item.SetImageIndex(q.GetText(QStringLiteral("Pohlavi")) == QStringLiteral("mužské") ? 0 : 1);
         item.SetValue(colVek, ageText(q.GetValue(QStringLiteral("Vek")), q.GetValue(QStringLiteral("VekVRoce"))));
@@ -214,7 +221,7 @@ QString TfrmClenove::SearchSQL()
     const QVariant state = ui->radClen->isChecked() ? QVariant(1) : ui->radNeclen->isChecked() ? QVariant(0) : Null;
     QString sql = xProcText(QStringLiteral("CL_Clen_ALL"),
                             {text, ui->cmbAkce->SelectedID(), ui->cmbKategorie->SelectedID(),
-                             qRound(ui->txtVekOd->Value()), qRound(ui->txtVekDo->Value()), state},
+                             qRound(ui->txtVekOd->Value()), qRound(ui->txtVekDo->Value()), state, ui->dtmKDatu->date()},
                             {}, true);
     QStringList conditions;
     const QVariant register_ = ui->cmbRejstrik->SelectedID();
@@ -247,6 +254,8 @@ void TfrmClenove::DefaultFilter()
     ui->txtVekOd->SetValue(0);
     ui->txtVekDo->SetValue(99);
     ui->radClen->setChecked(true);
+    const QSignalBlocker quiet(ui->dtmKDatu); // the filters only reset
+    ui->dtmKDatu->setDate(Clock::today());
 }
 
 int TfrmClenove::OpenDetail(qint64& id)

@@ -29,13 +29,16 @@ TClenRodice::TClenRodice(Ui::TfrmClen* form, QWidget* owner)
     images[19] = ListIcon(19);
     ui->lstRod->SetImages(images);
     ui->lstRod->Sort = false;
-    ui->lstRod->SetColumns({{QStringLiteral("Jméno"), 160}, {QStringLiteral("Telefon"), 110}, {QStringLiteral("Typ"), 90}});
+    ui->lstRod->SetColumns({{QStringLiteral("Jméno"), 160}, {QStringLiteral("Telefon"), 110}, {QStringLiteral("Typ"), 90},
+                            {QStringLiteral("V evidenci jako"), 140}});
     ui->lstRod->Act_Delete = m_actRodicSmazat;
     ui->lstRod->OnRowResultVirtual = [](TSListItem& item, TVirtualObject& object) {
         const auto& r = static_cast<TRodic&>(object);
         item.SetCaption(r.DisplayName);
         item.AddSubItem(r.Telefon);
         item.AddSubItem(r.Rodic_Typ);
+        // The parent recognised as a person of the register: one payer of the fees.
+        item.AddSubItem(r.Clen_Rodic);
         item.SetImageIndex(19);
     };
     connect(ui->lstRod, &TSListView::SelectItem, this, [this](int) { selected(); });
@@ -78,6 +81,7 @@ void TClenRodice::reset()
     ui->cmbRodTyp->setEnabled(false);
     ui->chkRodPrimarni->setChecked(false);
     ui->chkRodPrimarni->setEnabled(false);
+    ui->lblRodClen->clear();
 }
 
 void TClenRodice::selected()
@@ -97,6 +101,9 @@ void TClenRodice::selected()
     ui->txtRod_Mail->setText(r->Mail);
     ui->txtRod_Poznamka->setText(r->Poznamka);
     ui->chkRodPrimarni->setChecked(r->Primarni);
+    ui->lblRodClen->setText(r->Clen_Rodic.isEmpty() ? QString()
+                                                    : QStringLiteral("Rodič je v evidenci oddílu jako %1: platí příspěvky za sebe i za dítě společně.")
+                                                          .arg(r->Clen_Rodic));
     if (!ui->cmbRodTyp->SelectID(r->ID_Rodic_Typ)) {
         // The kind was deleted from the code list: it stays what is stored.
         ui->cmbRodTyp->AddWithID(r->Rodic_Typ, r->ID_Rodic_Typ);
@@ -139,6 +146,7 @@ void TClenRodice::ulozit()
     r->Telefon = ui->txtRod_Telefon->text();
     r->Mail = ui->txtRod_Mail->text();
     r->Poznamka = ui->txtRod_Poznamka->text();
+    r->Recognise(m_id > 0 ? QVariant(m_id) : Null);
     Refill();
 }
 

@@ -11,6 +11,13 @@ void TRodic::Load(const TSQLDB& row)
     Mail = row.GetText(QStringLiteral("Mail"));
     Poznamka = row.GetText(QStringLiteral("Poznamka"));
     Primarni = row.GetInteger(QStringLiteral("Primarni")) == 1;
+    Clen_Rodic = row.ColumnIndex(QStringLiteral("Clen_Rodic")) >= 0 ? row.GetText(QStringLiteral("Clen_Rodic")) : QString();
+}
+
+void TRodic::Recognise(const QVariant& memberId)
+{
+    auto q = xProcCall(QStringLiteral("CL_RODIC_CLEN"), {DisplayName, Telefon, Mail, memberId}, {}, true);
+    Clen_Rodic = q->Fetch() ? q->GetText(QStringLiteral("Jmeno")) : QString();
 }
 
 std::unique_ptr<TVirtualCollection> TRodic::NewCollection()

@@ -15,6 +15,12 @@ public:
     QString Mail;
     QString Poznamka;
     bool Primarni = false;
+    // The person of the register the contact is ("Novák Jan"; empty: none).
+    QString Clen_Rodic;
+
+    // Recognises the person of the register the contact is (never the
+    // member `memberId` itself) and notes the name in Clen_Rodic.
+    void Recognise(const QVariant& memberId);
 
     void Load(const TSQLDB& row) override;
 

@@ -57,7 +57,9 @@ tables = [
          ('PrukazKCT','Průkaz',T),('EuroBeds','EuroBeds',N),('Plavec','Plavec',N),('Ulice','Ulice',T),('CP','Č. p.',T),('PSC','PSČ',T),
          ('Mesto','Město',T),('Trvale_Ulice','Trvalé bydliště - ulice',T),('Trvale_CP','Trvalé bydliště - č. p.',T),
          ('Trvale_PSC','Trvalé bydliště - PSČ',T),('Trvale_Mesto','Trvalé bydliště - město',T),('Telefon','Telefon',T),
-         ('Telefon2','Telefon 2',T),('Mobil','Mobil',T),('Mail','E-mail',T),('Poznamka','Poznámka',T),('Fotka','Fotka',T),('ID_Hodn','Hodnost',N)]]),
+         ('Telefon2','Telefon 2',T),('Mobil','Mobil',T),('Mail','E-mail',T),('Poznamka','Poznámka',T),('Fotka','Fotka',T),('ID_Hodn','Hodnost',N),
+         ('Clen_Od','Členem od',N),('Clen_Do','Konec členství',N),('Konec_Duvod','Důvod konce členství',T)]]),
+
  dict(t='CL_SOUHLAS', druh='Souhlas', klic="'CL_CLEN:' || R.ID_Clen", klic2=None,
       label="(SELECT DisplayName FROM CL_SOUHLAS_DRUH WHERE ID = R.ID_Druh)", id="R.ID_Clen",
       f=[('ID_Druh','Souhlas',N,"(SELECT DisplayName FROM CL_SOUHLAS_DRUH WHERE ID = {v})"),('Udelen','Udělen',N,None),
