@@ -75,9 +75,12 @@ BEGIN
   IF (Dnes IS NULL) THEN
     EXCEPTION TALBRECK_ERROR 'Chybí dnešní datum.';
   hranice = DATEADD(-Roku YEAR TO Dnes);
-  FOR SELECT c.ID, TRIM(c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')), COALESCE(k.Datum, CAST(c.Zmeneno AS DATE))
+  /* A former member: the membership's last day has passed, or "Člen" is
+     cleared without one (the day it was cleared, else the last change). */
+  FOR SELECT c.ID, TRIM(c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')), COALESCE(c.Clen_Do, k.Datum, CAST(c.Zmeneno AS DATE))
       FROM CL_CLEN c LEFT JOIN CL_CLENSTVI_KONEC k ON k.ID_Clen = c.ID
-      WHERE COALESCE(c.Clen, 0) = 0 AND c.Prijmeni NOT STARTING WITH 'Anonymizováno #'
+      WHERE IIF(c.Clen_Do IS NOT NULL, IIF(c.Clen_Do < :Dnes, 1, 0), IIF(COALESCE(c.Clen, 0) = 0, 1, 0)) = 1
+        AND c.Prijmeni NOT STARTING WITH 'Anonymizováno #'
       ORDER BY c.Prijmeni COLLATE PXW_CSY, c.Jmeno COLLATE PXW_CSY, c.ID
       INTO :ID_Clen, :Jmeno, :Konec DO
   BEGIN
@@ -145,7 +148,8 @@ BEGIN
       Narozen = IIF(Narozen IS NULL, NULL, DATEADD(-EXTRACT(YEARDAY FROM Narozen) DAY TO Narozen)),
       PrukazKCT = NULL, Ulice = NULL, CP = NULL, PSC = NULL, Mesto = NULL,
       Trvale_Ulice = NULL, Trvale_CP = NULL, Trvale_PSC = NULL, Trvale_Mesto = NULL,
-      Telefon = NULL, Telefon2 = NULL, Mobil = NULL, Mail = NULL, Poznamka = NULL, Fotka = NULL, ID_Hodn = NULL
+      Telefon = NULL, Telefon2 = NULL, Mobil = NULL, Mail = NULL, Poznamka = NULL, Fotka = NULL, ID_Hodn = NULL,
+      Konec_Duvod = NULL
     WHERE ID = :ID_Clen;
   IF (hodn IS NOT NULL) THEN
     DELETE FROM VL_HODN WHERE ID = :hodn AND NOT EXISTS (SELECT 1 FROM CL_CLEN c WHERE c.ID_Hodn = :hodn);

@@ -181,6 +181,37 @@ private Q_SLOTS:
         QCOMPARE(amounts(), before);
     }
 
+    // The end of membership typed on the card rules: a member whose last day
+    // passed long ago is a former member though still ticked, one who left
+    // lately is kept though "Člen" was cleared long ago, one whose end is
+    // still ahead is no former member; the reason for leaving goes with the rest.
+    void theTypedEndOfMembershipRules()
+    {
+        const QDate today = Clock::today();
+        const qint64 endedLongAgo = person(QStringLiteral("Dávná"), true);
+        sql(QStringLiteral("update CL_CLEN set Clen_Do = %1, Konec_Duvod = 'odstěhovala se do Brna' where ID = %2")
+                .arg(SqlLiteral(today.addYears(-6)))
+                .arg(endedLongAgo));
+        const qint64 leftLately = person(QStringLiteral("Nedávná"), false, today.addYears(-8));
+        sql(QStringLiteral("update CL_CLEN set Clen_Do = %1 where ID = %2").arg(SqlLiteral(today.addYears(-1))).arg(leftLately));
+        const qint64 leaving = person(QStringLiteral("Odcházející"), true);
+        sql(QStringLiteral("update CL_CLEN set Clen_Do = %1 where ID = %2").arg(SqlLiteral(today.addMonths(2))).arg(leaving));
+
+        QHash<qint64, TAnonymizaceRadek> byId;
+        for (const auto& r : AnonymizaceNavrh(5, today))
+            byId.insert(r.id, r);
+        QCOMPARE(byId.size(), 2);
+        QVERIFY(byId[endedLongAgo].anonymizovat);
+        QVERIFY2(!byId[leftLately].anonymizovat && byId[leftLately].duvod.contains(QStringLiteral("před méně než 5 lety")),
+                 qPrintable(byId[leftLately].duvod));
+        QVERIFY(!byId.contains(leaving));
+
+        sql(QStringLiteral("execute procedure CL_CLEN_ANONYMIZUJ(%1)").arg(endedLongAgo));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN where ID = %1 and Konec_Duvod is null and Clen_Do is not null")
+                              .arg(endedLongAgo)),
+                 1);
+    }
+
     // The end of membership is kept by the record itself: leaving sets the
     // day, coming back clears it.
     void membershipEndFollowsTheRecord()
