@@ -4,6 +4,8 @@
 
 #include "TestEnv.h"
 
+#include "demo/uDemoData.h"
+
 #include "core/uClock.h"
 #include "db/uDB_FB.h"
 #include "members/uAnonymizace.h"
@@ -210,6 +212,78 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN where ID = %1 and Konec_Duvod is null and Clen_Do is not null")
                               .arg(endedLongAgo)),
                  1);
+    }
+
+    // A run over a club with both books: every statement of the year and
+    // the trial balance are the same to the crown afterwards, every amount
+    // of the fees and the tax records stays, and a search by an old
+    // surname finds none of those anonymised.
+    void statementsAreTheSameAfterARun()
+    {
+        FillDemoData(QString());
+        const QDate today = Clock::today();
+        // Forty members left eight years ago; those without a recent event, an
+        // open fee or a payment in an open year are anonymised.
+        QHash<qint64, QString> names;
+        {
+            auto q = xSQLOpen(QStringLiteral("select first 40 ID, Prijmeni || ' ' || Jmeno as N from CL_CLEN where Clen = 1 order by ID desc"), true);
+            while (q->Fetch())
+                names.insert(q->GetInteger(QStringLiteral("ID")), q->GetText(QStringLiteral("N")));
+        }
+        // (Every member of the demo club went to this year's events: those are
+        // taken off the lists of participants, as of people long gone.)
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            sql(QStringLiteral("update CL_CLEN set Clen_Do = %1, Clen = 0 where ID = %2").arg(SqlLiteral(today.addYears(-8))).arg(it.key()));
+            sql(QStringLiteral("delete from AK_AKCE_UCAST where ID_Clen = %1").arg(it.key()));
+        }
+        QList<std::pair<qint64, QString>> leaving;
+        for (const TAnonymizaceRadek& r : AnonymizaceNavrh(5, today))
+            if (r.anonymizovat)
+                leaving << std::pair{r.id, names.value(r.id)};
+        QStringList why;
+        for (const TAnonymizaceRadek& r : AnonymizaceNavrh(5, today))
+            why << r.duvod;
+        why.removeDuplicates();
+        QVERIFY2(leaving.size() >= 5, qPrintable(why.join(QLatin1Char('\n'))));
+        const auto rows = [](const QString& select) {
+            QStringList out;
+            for (auto q = xSQLOpen(select, true); q->Fetch();) {
+                QStringList row;
+                for (int c = 0; c < q->ColumnCount(); ++c)
+                    row << q->GetValue(c).toString();
+                out << row.join(QLatin1Char('|'));
+            }
+            return out;
+        };
+        const int year = today.year();
+        const QStringList statements {
+            QStringLiteral("select * from PU_PREDVAHA(%1, 0, 0)").arg(SqlLiteral(QDate(year, 12, 31))),
+            QStringLiteral("select * from PU_FORMULAR_OFICIAL_ROZVAHA(%1)").arg(year),
+            QStringLiteral("select * from PU_FORMULAR_OFICIAL_ZISKAZTRATA(%1)").arg(year),
+            QStringLiteral("select * from PD_RADEK order by ID"),
+            QStringLiteral("select * from PU_DENIK order by ID"),
+            QStringLiteral("select ID, ID_Obdobi, VS, Castka, Datum, Splatnost from PR_PREDPIS order by ID"),
+            QStringLiteral("select * from PR_PLATBA order by ID"),
+        };
+        QList<QStringList> before;
+        for (const QString& select : statements)
+            before << rows(select);
+        QVERIFY(!before.first().isEmpty());
+
+        sql(QStringLiteral("select * from CL_ANONYMIZACE_RUN(5, %1, %2)").arg(SqlLiteral(today), SqlLiteral(QDateTime(today, QTime(12, 0)))));
+        QCOMPARE(QueryInt(QStringLiteral("select coalesce(max(Pocet), 0) from CL_ANONYMIZACE")), qint64(leaving.size()));
+        for (int i = 0; i < statements.size(); ++i)
+            QCOMPARE(rows(statements.at(i)), before.at(i));
+        for (const auto& [id, name] : leaving) {
+            QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_CLEN where ID = %1 and Prijmeni || ' ' || coalesce(Jmeno, '') = %2")
+                                  .arg(id)
+                                  .arg(SqlQuoted(name))),
+                     qint64(0));
+            QCOMPARE(QueryInt(QStringLiteral("select count(*) from CL_Clen_ALL(%1, null, null, 0, 99, null, null) where ID = %2")
+                                  .arg(SqlQuoted(name.section(QLatin1Char(' '), 0, 0)))
+                                  .arg(id)),
+                     qint64(0));
+        }
     }
 
     // The end of membership is kept by the record itself: leaving sets the
