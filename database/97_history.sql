@@ -828,6 +828,25 @@ BEGIN
   EXECUTE PROCEDURE OD_HISTORIE_ANONYMIZUJ(NEW.ID_Clen);
 END^
 
+/* A fee receivable of an anonymised person (the anonymisation renames its
+   payer "Anonymizováno #ID"): the log's entries of the receivable, this
+   change included, keep their amounts and lose the payer's name and address. */
+CREATE TRIGGER PR_PREDPIS_ANONYMIZACE_HIST FOR PR_PREDPIS ACTIVE AFTER UPDATE POSITION 110 AS
+DECLARE VARIABLE klic VARCHAR(80);
+DECLARE VARIABLE x INTEGER;
+BEGIN
+  IF (NEW.Platce NOT STARTING WITH 'Anonymizováno #' OR OLD.Platce IS NOT DISTINCT FROM NEW.Platce) THEN
+    EXIT;
+  klic = 'PR_PREDPIS:' || NEW.ID;
+  x = RDB$SET_CONTEXT('USER_TRANSACTION', 'OD_HISTORIE_ANONYMIZACE', klic);
+  IF (NULLIF(TRIM(OLD.Platce), '') IS NOT NULL) THEN
+    UPDATE OD_HISTORIE SET Zaznam = REPLACE(Zaznam, OLD.Platce, NEW.Platce), Zmeny = REPLACE(Zmeny, OLD.Platce, NEW.Platce)
+      WHERE Klic = :klic;
+  IF (NULLIF(TRIM(OLD.Email), '') IS NOT NULL) THEN
+    UPDATE OD_HISTORIE SET Zmeny = REPLACE(Zmeny, OLD.Email, '(anonymizováno)') WHERE Klic = :klic;
+  x = RDB$SET_CONTEXT('USER_TRANSACTION', 'OD_HISTORIE_ANONYMIZACE', NULL);
+END^
+
 /* A closed year's seal, written anew. */
 CREATE OR ALTER PROCEDURE OD_PECET_NEW (Kniha VARCHAR(2), Rok INTEGER, Pocet INTEGER, Otisk VARCHAR(64))
 AS

@@ -163,6 +163,13 @@ private Q_SLOTS:
                                          "(Zmeny containing 'Dvořák' or Zmeny containing 'jana@' or Zaznam containing 'Dvořák' or Zmeny containing '855512')")
                               .arg(gone)),
                  0);
+        // Her fee's entries keep their amounts and lose the payer's name and address.
+        const QString feeKeys = QStringLiteral("Klic in (select 'PR_PREDPIS:' || ID from PR_PREDPIS where ID_Clen = %1)").arg(gone);
+        QVERIFY(QueryInt(QStringLiteral("select count(*) from OD_HISTORIE where %1 and Zmeny containing 'Částka: 800'").arg(feeKeys)) > 0);
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_HISTORIE where %1 and (Zmeny containing 'Platící' or Zaznam containing 'Platící' "
+                                         "or Zmeny containing 'platce@')")
+                              .arg(feeKeys)),
+                 0);
         // The member list's search (by name, address, mail, phone, birth number) too.
         for (const QString& typed : {QStringLiteral("Dvořáková"), QStringLiteral("Dlouhá 5"), QStringLiteral("jana@example.cz"),
                                      QStringLiteral("602123456"), QStringLiteral("855512")}) {
