@@ -33,7 +33,7 @@ RETURNS (Verze INTEGER, Podverze INTEGER)
 AS
 BEGIN
   Verze = 6;
-  Podverze = 1;
+  Podverze = 2;
   SUSPEND;
 END^
 

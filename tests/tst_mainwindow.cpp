@@ -83,7 +83,7 @@ private Q_SLOTS:
         // The home page shows maximised in the work area: its caption joins the title.
         QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("ZUNO ") + VersionText() + QStringLiteral(" - [Info]"));
         QCOMPARE(MainWindow()->minimumSize(), QSize(785, 530));
-        QCOMPARE(RunningApp()->SchemaVersion, (TVersion{6, 1}));
+        QCOMPARE(RunningApp()->SchemaVersion, (TVersion{6, 2}));
         QCOMPARE(Dialogs::takeShown().size(), 0);
         // Qt's own dialogs speak Czech on an English desktop too.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
@@ -402,6 +402,10 @@ private Q_SLOTS:
         // The user closed the window and the automatic backup's question
         // waits for an answer when the desktop logs out.
         QTest::newRow("backup question open") << true;
+        // The database is of an older version and the question whether to
+        // convert it waits when the desktop logs out: the program ends, it
+        // does not go on to its main window.
+        QTest::newRow("upgrade question open at start") << false;
     }
 
     void endsInOrderWhenTheDesktopAsks()
@@ -410,6 +414,18 @@ private Q_SLOTS:
         // The real program in a folder of its own: the desktop's SIGTERM at
         // log-out must close the database and end the process.
         env->copyTemplate();
+        const bool atStart = QByteArray(QTest::currentDataTag()) == "upgrade question open at start";
+        if (atStart) {
+            TDatabase db;
+            db.DatabaseName = env->dataDir() + QStringLiteral("oddil.FDB");
+            db.Params << QStringLiteral("user_name=sysdba") << QStringLiteral("password=x") << QStringLiteral("lc_ctype=WIN1250")
+                      << QStringLiteral("config=Providers=Engine12");
+            db.Connect();
+            xSQLOpen(QStringLiteral("create or alter procedure OD_VERZE returns (Verze integer, Podverze integer) as begin "
+                                    "Verze = 6; Podverze = 1; suspend; end"),
+                     false, &db);
+            db.Disconnect();
+        }
         const QString program = env->programDir() + QStringLiteral("zuno");
         QVERIFY(QFile::copy(QStringLiteral(ZUNO_PROGRAM), program));
         QProcess zuno;
@@ -441,7 +457,7 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(barStored(), 20000);
             QCOMPARE(zuno.state(), QProcess::Running);
         } else {
-            QTest::qWait(500); // the main window on the screen
+            QTest::qWait(atStart ? 1500 : 500); // the main window (or the start's question) on the screen
         }
         zuno.terminate();
         QVERIFY(zuno.waitForFinished(20000));
@@ -451,6 +467,11 @@ private Q_SLOTS:
         QVERIFY(ReadText(log).contains(QStringLiteral("Logfile is closed.")));
         // Nothing was backed up: the question ended as "No".
         QVERIFY(!ReadText(log).contains(QStringLiteral("Automatická záloha.")));
+        if (atStart) {
+            // Nothing converted, and no main window was shown (it would have stayed).
+            QVERIFY(!ReadText(log).contains(QStringLiteral("Převod databáze")));
+            QVERIFY(!QDir(env->dataDir()).exists(QStringLiteral("zaloha")) || QDir(env->dataDir() + QStringLiteral("zaloha")).isEmpty());
+        }
     }
 
     void deleteAllDataFromTheMenu()

@@ -67,8 +67,14 @@ CREATE TABLE DRUH (
 );
 CREATE GENERATOR GEN_DRUH_ID;
 CREATE INDEX CLEN_JMENO ON CLEN (Jmeno);
-INSERT INTO DRUH (ID, Nazev) VALUES (1, 'sportovec');
-INSERT INTO DRUH (ID, Nazev) VALUES (2, 'trenér');
+SET TERM ^ ;
+CREATE TRIGGER DRUH_BI FOR DRUH ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_DRUH_ID, 1);
+END^
+SET TERM ; ^
+INSERT INTO DRUH (Nazev) VALUES ('sportovec');
+INSERT INTO DRUH (Nazev) VALUES ('trenér');
 ALTER TABLE CLEN ADD ID_Druh INTEGER;
 ALTER TABLE CLEN ADD CONSTRAINT CLEN_DRUH FOREIGN KEY (ID_Druh) REFERENCES DRUH (ID);
 SET TERM ^ ;
@@ -118,7 +124,7 @@ private Q_SLOTS:
             // What the database held stays; the new column has its default.
             QCOMPARE(column(db, QStringLiteral("select Jmeno || ':' || Rucne || ':' || coalesce(Poznamka, '-') from CLEN order by ID")),
                      (QStringList {QStringLiteral("Jan:0:-"), QStringLiteral("Eva:0:-")}));
-            // The new table with its rows, once.
+            // The new table with its rows, once (their keys given by its trigger).
             QCOMPARE(column(db, QStringLiteral("select Nazev from DRUH_ALL")), (QStringList {QStringLiteral("sportovec"), QStringLiteral("trenér")}));
             QCOMPARE(column(db, QStringLiteral("select trim(rdb$index_name) from rdb$indices where rdb$index_name = 'CLEN_JMENO'")).size(), 1);
             QCOMPARE(column(db, QStringLiteral("select trim(rdb$generator_name) from rdb$generators where rdb$generator_name = 'GEN_DRUH_ID'")).size(), 1);

@@ -188,7 +188,11 @@ int ZunoMain(const QStringList& arguments, bool runLoop)
         return 1;
     }
     splash.reset();
-    if (quit) {
+    // The desktop asked the program to end while the start's dialogs were
+    // open (the version check, an upgrade): they ended as "No"/"Storno", and
+    // the program ends instead of going on to its main window, which no end
+    // request would close any more.
+    if (quit || EndingBySystem()) {
         ZunoShutdown();
         return 0;
     }

@@ -13,7 +13,9 @@
 //      write them; constraints added by ALTER TABLE when the database lacks
 //      them;
 //   2. every stored procedure and function (CREATE OR ALTER);
-//   3. every trigger and view (CREATE OR ALTER), which may call the procedures.
+//   3. every trigger and view (CREATE OR ALTER), which may call the procedures;
+//   4. the rows the scripts write into the tables made in step 1, once their
+//      triggers are there (a key given by a trigger, a check of a trigger).
 // Each missing object is made by EXECUTE STATEMENT inside an EXECUTE BLOCK
 // that looks it up in the system tables first, so the script may run on a
 // database that is already up to date.
@@ -140,7 +142,7 @@ int main(int argc, char** argv)
     static const QRegularExpression rows = rx("^(insert\\s+into|update|merge\\s+into|delete\\s+from)\\s+(\\S+)");
     static const QRegularExpression tableConstraint = rx("^(constraint|primary\\s+key|unique|foreign\\s+key|check)\\b");
 
-    QString schema, procedures, triggers;
+    QString schema, procedures, triggers, rowsOfNewTables;
     try {
         for (const QString& script : args.mid(1)) {
             QStringList statements;
@@ -195,7 +197,8 @@ int main(int argc, char** argv)
                     // The rows a script writes into a table made now; a table the
                     // database had keeps the rows it has.
                     const QString name = upperName(m.captured(2).section(QLatin1Char('('), 0, 0));
-                    schema += guarded(QStringLiteral("RDB$GET_CONTEXT('USER_SESSION', %1) = '1'").arg(quoted(QStringLiteral("ZUNO_NEW_") + name)), statement);
+                    rowsOfNewTables += guarded(QStringLiteral("RDB$GET_CONTEXT('USER_SESSION', %1) = '1'").arg(quoted(QStringLiteral("ZUNO_NEW_") + name)),
+                                               statement);
                 }
                 // Anything else (a block filling several tables, a COMMIT) was
                 // for a new database only.
@@ -210,7 +213,7 @@ int main(int argc, char** argv)
                                         "   scripts when the program is built. Safe to run on a database that is\n"
                                         "   up to date. */\n\n"
                                         "SET TERM ^ ;\n\n")
-                         + schema + procedures + triggers + QStringLiteral("\nSET TERM ; ^\n");
+                         + schema + procedures + triggers + rowsOfNewTables + QStringLiteral("\nSET TERM ; ^\n");
 
     QSaveFile out(args[0]);
     if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit()) {
