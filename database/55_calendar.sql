@@ -18,8 +18,8 @@
    a birthday or name day is its date within the range counted from the
    current year: a day before the start of a range that runs over the new
    year falls in the next year. A birthday or name day on 29 February is
-   celebrated on 28 February in a year without it. Only members (Clen = 1)
-   with a birth date (birthdays) or a first name (name days) are given;
+   celebrated on 28 February in a year without it. Only members (today: their
+   membership begun and not ended) with a birth date (birthdays) or a first name (name days) are given;
    names match the calendar without regard to letter case and accents.
 
    Procedures (arguments in order -> result columns)
@@ -134,7 +134,7 @@ DECLARE VARIABLE narozen DATE;
 DECLARE VARIABLE v_rozsahu SMALLINT;
 BEGIN
   FOR SELECT ID, Prijmeni, Jmeno, Prezdivka, Pohlavi, Narozen FROM CL_CLEN
-      WHERE Clen = 1 AND Narozen IS NOT NULL
+      WHERE CL_CLENEM_K(Clen, CL_CLENEM_OD(Clen_Od, Clenstvi), Clen_Do, CURRENT_DATE) = 1 AND Narozen IS NOT NULL
       INTO :ID, :prijmeni, :jmeno, :Prezdivka, :muz, :narozen DO
   BEGIN
     SELECT Datum, V_Rozsahu FROM CL_KALENDAR_DEN(EXTRACT(DAY FROM :narozen), EXTRACT(MONTH FROM :narozen),
@@ -166,7 +166,7 @@ BEGIN
   FOR SELECT c.ID, c.Prijmeni, c.Jmeno, c.Prezdivka, c.Pohlavi, s.Den, s.Mesic
       FROM CL_CLEN c
         JOIN OD_SVATEK s ON s.Jmeno COLLATE WIN_CZ_CI_AI = TRIM(c.Jmeno) COLLATE WIN_CZ_CI_AI
-      WHERE c.Clen = 1
+      WHERE CL_CLENEM_K(c.Clen, CL_CLENEM_OD(c.Clen_Od, c.Clenstvi), c.Clen_Do, CURRENT_DATE) = 1
       INTO :ID, :prijmeni, :jmeno, :Prezdivka, :muz, :den, :mesic DO
   BEGIN
     SELECT Datum, V_Rozsahu FROM CL_KALENDAR_DEN(:den, :mesic, :Den_Od, :Mesic_Od, :Den_Do, :Mesic_Do)

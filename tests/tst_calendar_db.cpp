@@ -70,6 +70,13 @@ private Q_SLOTS:
         newMember(QStringLiteral("Veselá"), QStringLiteral("ZUZANA"), born, true);
         newMember(QStringLiteral("Smith"), QStringLiteral("Kevin"), born);
         newMember(QStringLiteral("Bývalý"), QStringLiteral("Jan"), born, false, false);
+        // Ticked, but the membership ended last year, or begins next year: no member today.
+        const qint64 left = newMember(QStringLiteral("Odešlý"), QStringLiteral("Petr"), born);
+        const qint64 ahead = newMember(QStringLiteral("Budoucí"), QStringLiteral("Petr"), born);
+        xSQLOpen(QStringLiteral("update CL_CLEN set Clen_Do = %1 where ID = %2").arg(SqlLiteral(QDate::currentDate().addYears(-1))).arg(left), false);
+        xSQLOpen(QStringLiteral("update CL_CLEN set Clen_Od = %1 where ID = %2").arg(SqlLiteral(QDate::currentDate().addYears(1))).arg(ahead), false);
+        QVERIFY(rows(QStringLiteral("CL_NAROZENINY"), {1, 7, 1, 7}, {}).join(u',').indexOf(QStringLiteral("Odešlý")) < 0);
+        QCOMPARE(rows(QStringLiteral("CL_NAROZENINY"), {1, 7, 1, 7}, {}).size(), 4);
         const int year = QDate::currentDate().year();
         const QStringList all = rows(QStringLiteral("CL_SVATKY"), {1, 1, 31, 12}, {});
         QCOMPARE(all, (QStringList{QStringLiteral("Malý zdenek %1-01-23").arg(year), QStringLiteral("Novák Petr %1-02-22").arg(year),
