@@ -135,7 +135,13 @@ QList<TBankStatement> ReadFile(const QString& path, const QString& bankCode)
     // A statement of a year is a few megabytes; anything far beyond is no statement.
     if (f.size() > 200 * 1024 * 1024)
         throw TTalbreckException(QStringLiteral("Soubor %1 je na bankovní výpis příliš velký.").arg(QFileInfo(path).fileName()));
-    return Read(f.readAll(), bankCode);
+    // GPC and CAMT.053, the formats of long statements, are read from the
+    // file as they go; the others are small.
+    switch (Detect(f.peek(4096))) {
+    case Format::Camt: return ReadCamt(f);
+    case Format::Gpc: return ReadGpc(f, bankCode);
+    default: return Read(f.readAll(), bankCode);
+    }
 }
 
 } // namespace BankReaders

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -68,7 +69,11 @@ Format Detect(const QByteArray& data);
 // account's bank code (of the chosen bank book) picks the table; empty: the
 // common table.
 QList<TBankStatement> ReadGpc(const QByteArray& data, const QString& bankCode = {});
+// The same read from a device line by line (a file: never whole in memory).
+QList<TBankStatement> ReadGpc(QIODevice& device, const QString& bankCode = {});
 QList<TBankStatement> ReadCamt(const QByteArray& data);
+// The same read from a device as the parser goes (a file: never whole in memory).
+QList<TBankStatement> ReadCamt(QIODevice& device);
 QList<TBankStatement> ReadFioCsv(const QByteArray& data);
 // The JSON of Fio banka's interface (also saved as a file); a damaged answer
 // is refused naming the movement.

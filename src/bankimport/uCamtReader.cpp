@@ -6,6 +6,7 @@
 #include "core/uException.h"
 
 #include <QHash>
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -67,9 +68,8 @@ struct Node
 // when the element has been taken care of and may go from the tree.
 using TElementDone = std::function<bool(const Node& element, const Node& parent)>;
 
-std::unique_ptr<Node> parse(const QByteArray& data, const TElementDone& done = {})
+std::unique_ptr<Node> parse(QXmlStreamReader& xml, const TElementDone& done = {})
 {
-    QXmlStreamReader xml(data);
     auto root = std::make_unique<Node>();
     std::vector<Node*> stack {root.get()};
     while (!xml.atEnd()) {
@@ -493,13 +493,23 @@ namespace BankReaders {
 
 QList<TBankStatement> ReadCamt(const QByteArray& data)
 {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadCamt(buffer);
+}
+
+QList<TBankStatement> ReadCamt(QIODevice& device)
+{
     // Told before the parse: the bank writes it in an encoding the parser may lack.
-    if (data.left(512).contains("<FINSTA>"))
+    if (device.peek(512).contains("<FINSTA>"))
         fail(1, kFinsta);
+    // Read from the device as it goes: a long statement is never in memory whole.
+    QXmlStreamReader xml(&device);
     // Each entry of a statement becomes its movements as soon as it ends.
     std::unordered_map<const Node*, TEntries> entries;
     std::unordered_map<const Node*, QString> currencies;
-    const auto root = parse(data, [&](const Node& element, const Node& parent) {
+    const auto root = parse(xml, [&](const Node& element, const Node& parent) {
         if (element.name != QLatin1String("Ntry") || parent.name != QLatin1String("Stmt"))
             return false;
         auto currency = currencies.find(&parent);

@@ -7,6 +7,7 @@
 #include "core/uBankAccount.h"
 #include "core/uException.h"
 
+#include <QBuffer>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -146,15 +147,33 @@ namespace BankReaders {
 
 QList<TBankStatement> ReadGpc(const QByteArray& data, const QString& bankCode)
 {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadGpc(buffer, bankCode);
+}
+
+QList<TBankStatement> ReadGpc(QIODevice& device, const QString& bankCode)
+{
     QStringDecoder decoder("windows-1250");
     QList<TBankStatement> result;
     TBankStatement* current = nullptr;
     TBankMovement* last = nullptr;
     int number = 0;
-    qsizetype pos = 0;
-    // A long statement's movements are counted first, so their list is made
-    // once at its size and never grown by copying.
-    qsizetype remaining = data.count("\n075") + (data.startsWith("075") ? 1 : 0);
+    // A long statement's movements are counted first (the device read once
+    // more in pieces), so their list is made once at its size and never
+    // grown by copying.
+    qsizetype remaining = 0;
+    {
+        const qint64 start = device.pos();
+        QByteArray carry = "\n";
+        for (QByteArray piece; !(piece = device.read(1 << 20)).isEmpty();) {
+            const QByteArray text = carry + piece;
+            remaining += text.count("\n075");
+            carry = text.right(3);
+        }
+        device.seek(start);
+    }
     // Short values repeat across movements (the currency, a bank's code, the
     // symbols of regular payers): one copy of each is kept.
     QSet<QString> pool;
@@ -167,12 +186,11 @@ QList<TBankStatement> ReadGpc(const QByteArray& data, const QString& bankCode)
         pool.insert(value);
         return value;
     };
-    while (pos < data.size()) {
-        qsizetype end = data.indexOf('\n', pos);
-        if (end < 0)
-            end = data.size();
-        QByteArray bytes = data.mid(pos, end - pos);
-        pos = end + 1;
+    // Line by line from the device: the file is never whole in memory.
+    while (!device.atEnd()) {
+        QByteArray bytes = device.readLine();
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
         ++number;
         if (bytes.endsWith('\r'))
             bytes.chop(1);
