@@ -12,6 +12,7 @@
 #include "dashboard/uYearPlanner.h"
 #include "db/uColl.h"
 #include "db/uDB_FB.h"
+#include "db/uReadScope.h"
 #include "ui/SListViewDB.h"
 #include "ui/uModules.h"
 
@@ -151,7 +152,8 @@ void BM_CalendarPaint(benchmark::State& state)
     }
 }
 
-// The home page's procedures for the next 30 days, every column it reads.
+// The home page's procedures for the next 30 days in one read transaction,
+// the columns it reads.
 void BM_DashboardFetch(benchmark::State& state)
 {
     db();
@@ -162,24 +164,33 @@ void BM_DashboardFetch(benchmark::State& state)
         QString procedure;
         QVariantList args;
         QString order;
+        QStringList columns; // the columns the page reads; none: every column
     };
     const QList<Call> calls{{QStringLiteral("OD_Oficiality_ALL"), {}, {}},
                             {QStringLiteral("cl_kategorie_all"), {Null}, {}},
                             {QStringLiteral("ak_akce_all"), {today, until, Null}, {}},
                             {QStringLiteral("CL_OSLAVENCI_ALL"), {1, 1, today.day(), today.month(), until.day(), until.month()}, {}},
                             {QStringLiteral("od_kalendar_ostatni_all"), {today, until}, {}},
-                            {QStringLiteral("PR_PREDPIS_ALL"), {Null, 2, Null, today}, QStringLiteral(" order by Splatnost, VS")}};
+                            {QStringLiteral("PR_PREDPIS_ALL"),
+                             {Null, 2, Null, today},
+                             QStringLiteral(" order by Splatnost, VS"),
+                             {QStringLiteral("ID"), QStringLiteral("Splatnost"), QStringLiteral("Zbyva"), QStringLiteral("Platce")}}};
     qint64 overdue = 0;
     for (auto _ : state) {
+        TReadScope reads; // in one transaction, as the page reads them
         for (const Call& call : calls) {
             auto q = xProcCall(call.procedure, call.args, call.order, true);
             overdue = 0;
             while (q->Fetch()) {
-                for (int c = 0; c < q->ColumnCount(); ++c)
+                if (call.columns.isEmpty())
+                    for (int c = 0; c < q->ColumnCount(); ++c)
+                        benchmark::DoNotOptimize(q->GetValue(c));
+                for (const QString& c : call.columns)
                     benchmark::DoNotOptimize(q->GetValue(c));
                 ++overdue;
             }
         }
+        reads.Commit();
     }
     // The last procedure's rows: the overdue fees.
     if (overdue < kMembers / 2)
