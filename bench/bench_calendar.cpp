@@ -1,5 +1,6 @@
 // The calendar and the home page of a club with 500 members (birthdays and
-// name days), 200 events and 100 other entries: painting a year, and filling
+// name days, a membership fee each, most of them overdue), 200 events and
+// 100 other entries: painting a year, and filling
 // the home page, against the bare fetch of the same procedures in one run.
 #include "BenchMain.h"
 
@@ -11,6 +12,8 @@
 #include "dashboard/uYearPlanner.h"
 #include "db/uColl.h"
 #include "db/uDB_FB.h"
+#include "db/uReadScope.h"
+#include "ui/SListViewDB.h"
 #include "ui/uModules.h"
 
 #include <QImage>
@@ -55,6 +58,27 @@ BenchDatabase& db()
                      .arg(kEntries)
                      .arg(year),
                  false);
+        // The membership fees of the year: a receivable per member, due over
+        // the last two months and the next three weeks, every fourth paid.
+        xSQLOpen(QStringLiteral("insert into PR_OBDOBI (Nazev, Datum_Od, Datum_Do, Splatnost) "
+                                "values ('Rok %1', date '%1-01-01', date '%1-12-31', date '%1-03-31')")
+                     .arg(year),
+                 false);
+        xSQLOpen(QStringLiteral(
+                     "execute block as declare i integer = 0; declare clen integer; declare jmeno varchar(100); "
+                     "declare obdobi integer; declare predpis integer; begin "
+                     "select max(ID) from PR_OBDOBI into :obdobi; "
+                     "for select ID, Prijmeni || ' ' || coalesce(Jmeno, '') from CL_CLEN into :clen, :jmeno do begin "
+                     "insert into PR_PREDPIS (ID_Obdobi, Platce, ID_Clen, VS, Castka, Datum, Splatnost) values ("
+                     ":obdobi, :jmeno, :clen, '9' || lpad(:i, 6, '0'), 1200, dateadd(-70 day to date '%1'), "
+                     "dateadd(mod(:i * 7, 80) - 60 day to date '%1')) returning ID into :predpis; "
+                     "insert into PR_POLOZKA (ID_Predpis, ID_Obdobi, ID_Clen, Jmeno, Castka) values (:predpis, :obdobi, :clen, :jmeno, 1200); "
+                     "if (mod(:i, 4) = 0) then insert into PR_PLATBA (ID_Predpis, Datum, Castka) values (:predpis, date '%1', 1200); "
+                     "i = i + 1; end end")
+                     .arg(Clock::today().toString(Qt::ISODate)),
+                 false);
+        // The fees' module is on, as in the running program.
+        Modules().Register(TModule{QStringLiteral("fees"), QStringLiteral("Příspěvky")});
         // The settings from memory, as the running program lends them to the modules.
         static TColl settings;
         settings.Load();
@@ -128,26 +152,49 @@ void BM_CalendarPaint(benchmark::State& state)
     }
 }
 
-// The home page's procedures for the next 30 days, every column it reads.
+// The home page's procedures for the next 30 days in one read transaction,
+// the columns it reads.
 void BM_DashboardFetch(benchmark::State& state)
 {
     db();
     const QDate today = Clock::today();
     const QDate until = today.addDays(30);
+    struct Call
+    {
+        QString procedure;
+        QVariantList args;
+        QString order;
+        QStringList columns; // the columns the page reads; none: every column
+    };
+    const QList<Call> calls{{QStringLiteral("OD_Oficiality_ALL"), {}, {}},
+                            {QStringLiteral("cl_kategorie_all"), {Null}, {}},
+                            {QStringLiteral("ak_akce_all"), {today, until, Null}, {}},
+                            {QStringLiteral("CL_OSLAVENCI_ALL"), {1, 1, today.day(), today.month(), until.day(), until.month()}, {}},
+                            {QStringLiteral("od_kalendar_ostatni_all"), {today, until}, {}},
+                            {QStringLiteral("PR_PREDPIS_ALL"),
+                             {Null, 2, Null, today},
+                             QStringLiteral(" order by Splatnost, VS"),
+                             {QStringLiteral("ID"), QStringLiteral("Splatnost"), QStringLiteral("Zbyva"), QStringLiteral("Platce")}}};
+    qint64 overdue = 0;
     for (auto _ : state) {
-        for (const auto& [procedure, args] :
-             std::initializer_list<std::pair<QString, QVariantList>>{
-                 {QStringLiteral("OD_Oficiality_ALL"), {}},
-                 {QStringLiteral("cl_kategorie_all"), {Null}},
-                 {QStringLiteral("ak_akce_all"), {today, until, Null}},
-                 {QStringLiteral("CL_OSLAVENCI_ALL"), {1, 1, today.day(), today.month(), until.day(), until.month()}},
-                 {QStringLiteral("od_kalendar_ostatni_all"), {today, until}}}) {
-            auto q = xProcCall(procedure, args, {}, true);
-            while (q->Fetch())
-                for (int c = 0; c < q->ColumnCount(); ++c)
+        TReadScope reads; // in one transaction, as the page reads them
+        for (const Call& call : calls) {
+            auto q = xProcCall(call.procedure, call.args, call.order, true);
+            overdue = 0;
+            while (q->Fetch()) {
+                if (call.columns.isEmpty())
+                    for (int c = 0; c < q->ColumnCount(); ++c)
+                        benchmark::DoNotOptimize(q->GetValue(c));
+                for (const QString& c : call.columns)
                     benchmark::DoNotOptimize(q->GetValue(c));
+                ++overdue;
+            }
         }
+        reads.Commit();
     }
+    // The last procedure's rows: the overdue fees.
+    if (overdue < kMembers / 2)
+        state.SkipWithError("the overdue fees are missing");
 }
 
 // The home page filled anew and painted.
@@ -163,6 +210,9 @@ void BM_DashboardRefresh(benchmark::State& state)
         QPainter painter(&image);
         window.render(&painter);
     }
+    const auto* fees = window.findChild<TSListViewDB*>(QStringLiteral("lstPrispevky"));
+    if (!fees || fees->Count() < kMembers / 2)
+        state.SkipWithError("the home page shows no overdue fees");
 }
 
 } // namespace

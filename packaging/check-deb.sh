@@ -15,7 +15,7 @@ for f in /usr/bin/zuno /usr/lib/zuno/libzuno_core.so /usr/lib/zuno/libzuno_shell
   fi
 done
 dpkg-deb -I "$deb" | grep -q 'firebird3.0-server-core' || { echo "the engine package is not a dependency" >&2; missing=1; }
-# The payment QR code's library comes through the libraries' own dependencies.
+# The payment QR code's library, opened at the first picture, is named in the package's dependencies.
 dpkg-deb -I "$deb" | grep -q 'libqrencode' || { echo "the QR code library is not a dependency" >&2; missing=1; }
 # Backups with a password are sealed by libsodium.
 dpkg-deb -I "$deb" | grep -q 'libsodium' || { echo "the encryption library is not a dependency" >&2; missing=1; }

@@ -1,5 +1,7 @@
 #include "TestEnv.h"
 
+#include "bankimport/uFioApi.h"
+#include "payment/uSpd.h"
 #include "ui/ExBar.h"
 #include "core/uDialogs.h"
 #include "core/uLog.h"
@@ -319,6 +321,35 @@ private Q_SLOTS:
         // Cancelled dialog: nothing happens.
         action("mnuSQLSkript")->trigger();
         QCOMPARE(Dialogs::takeShown().size(), 0);
+    }
+
+    // Nor are the network code (the bank's interface, the version check:
+    // Qt's network library with Kerberos and the proxy library) and the QR
+    // code library: they open at the first download and the first payment
+    // picture. (Before the first print: the report engine's script engine
+    // brings Qt's network library with it.)
+    void networkAndQrCodesLoadOnFirstUse()
+    {
+        auto mapped = [](const char* library) { return ReadText(QStringLiteral("/proc/self/maps")).contains(QLatin1String(library)); };
+        presetSettings(*env, {});
+        QCOMPARE(ZunoMain({QStringLiteral("zuno")}, false), 0);
+        for (const char* library : {"libQt6Network", "libzuno_online", "libgssapi_krb5", "libproxy", "libqrencode"})
+            QVERIFY2(!mapped(library), library);
+
+        QVERIFY(!SpdQrImage(QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399*AM:100.00*CC:CZK"), 2).isNull());
+        QVERIFY(mapped("libqrencode"));
+
+        // Nothing listens on port 9 of this computer: the download fails as
+        // a refused connection, after the network library has been opened.
+        const QDate day(2026, 12, 1);
+        try {
+            FioApi::Fetch(QStringLiteral("http://127.0.0.1:9/v1/rest"), QStringLiteral("abc123"), day, day, {});
+            QFAIL("a download from a closed port succeeded");
+        } catch (const TTalbreckException& e) {
+            QVERIFY2(e.Text().startsWith(QStringLiteral("Fio banku se nepodařilo spojit.")), qPrintable(e.Text()));
+        }
+        QVERIFY(mapped("libzuno_online"));
+        QVERIFY(mapped("libQt6Network"));
     }
 
     // The report engine with its script engine, printing and zip code is not

@@ -1,14 +1,27 @@
 #include "bankimport/uFioApi.h"
 
 #include "core/uException.h"
+#include "core/uProgramLibrary.h"
 #include "core/uProject.h"
+#include "online/uOnline.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
+
+namespace {
+
+// The network library, opened at the first download: the program starts
+// without the network code.
+const TOnlineApi& online()
+{
+    QString error;
+    using Entry = TOnlineApi* (*)();
+    const auto entry = reinterpret_cast<Entry>(ProgramLibraryEntry(QStringLiteral("libzuno_online.so"), ZUNO_ONLINE_ENTRY, &error));
+    if (!entry)
+        throw TTalbreckException(QStringLiteral("Knihovnu pro spojení s bankou nelze načíst. Přeinstalujte prosím ZUNO."), error);
+    return *entry();
+}
+
+} // namespace
 
 namespace FioApi {
 
@@ -46,20 +59,13 @@ QList<TBankStatement> Fetch(const QString& baseUrl, const QString& token, const 
     if (!url.isValid() || (url.scheme() != QLatin1String("https") && !(local && url.scheme() == QLatin1String("http"))))
         throw TTalbreckException(QStringLiteral("Adresa rozhraní Fio banky „%1“ není platná adresa HTTPS; token se na ni neposílá.").arg(baseUrl));
 
-    QNetworkAccessManager manager;
+    const TOnlineApi& net = online();
     for (int attempt = 1;; ++attempt) {
-        QNetworkRequest request(url);
-        request.setTransferTimeout(60000);
-        QNetworkReply* reply = manager.get(request);
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray body = reply->readAll();
-        const QNetworkReply::NetworkError error = reply->error();
+        THttpAnswer answer = net.get(url, 60000);
+        const int status = answer.status;
+        const QByteArray& body = answer.body;
         // The token is the account's key: never shown, not even in an error.
-        const QString errorText = reply->errorString().replace(token, QStringLiteral("…"));
-        reply->deleteLater();
+        const QString errorText = answer.error.replace(token, QStringLiteral("…"));
         if (status == 409) {
             if (attempt >= attempts)
                 throw TTalbreckException(QStringLiteral("Fio banka stále odmítá další dotaz (dovoluje jeden za %1 sekund). Zkuste to později.")
@@ -68,7 +74,7 @@ QList<TBankStatement> Fetch(const QString& baseUrl, const QString& token, const 
                 throw TTalbreckException(QStringLiteral("Stahování výpisu z Fio banky bylo zrušeno."));
             continue;
         }
-        if (status == 200 && error == QNetworkReply::NoError)
+        if (status == 200 && !answer.failed)
             return BankReaders::ReadFioJson(body);
         if (status == 500 || status == 401 || status == 403)
             throw TTokenRefused(QStringLiteral("Fio banka dotaz odmítla (HTTP %1): token neplatí nebo nesmí číst pohyby účtu. Uložený token se "

@@ -134,8 +134,27 @@ void OnlineCheckVersion(const QString& serverBase)
     }
 }
 
+static THttpAnswer OnlineGet(const QUrl& url, int timeoutMs)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    THttpAnswer answer;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.body = reply->readAll();
+    answer.failed = reply->error() != QNetworkReply::NoError;
+    answer.error = reply->errorString();
+    delete reply;
+    return answer;
+}
+
 extern "C" Q_DECL_EXPORT TOnlineApi* zuno_online_api()
 {
-    static TOnlineApi api{OnlineCheckVersion};
+    static TOnlineApi api{OnlineCheckVersion, OnlineGet};
     return &api;
 }

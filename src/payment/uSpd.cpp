@@ -1,11 +1,43 @@
 #include "payment/uSpd.h"
 
+#include "core/uLog.h"
+
+#include <QLibrary>
+
 #include <qrencode.h>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
+
+// The QR code library, opened at the first picture and kept: the program
+// starts without it.
+struct TQrEncode
+{
+    decltype(&QRcode_encodeString8bit) encode = nullptr;
+    decltype(&QRcode_free) free = nullptr;
+};
+
+const TQrEncode& qrEncode()
+{
+    static const TQrEncode lib = [] {
+        TQrEncode l;
+        QLibrary library(QStringLiteral("qrencode"), 4);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (library.load()) {
+            l.encode = reinterpret_cast<decltype(&QRcode_encodeString8bit)>(library.resolve("QRcode_encodeString8bit"));
+            l.free = reinterpret_cast<decltype(&QRcode_free)>(library.resolve("QRcode_free"));
+        }
+        if (!l.encode || !l.free) {
+            WriteLog(QStringLiteral("Knihovnu pro QR kódy nelze načíst, QR platba se nevykreslí."), LogLevel::Error,
+                     library.errorString());
+            l = {};
+        }
+        return l;
+    }();
+    return lib;
+}
 
 bool allDigits(const QString& s)
 {
@@ -119,9 +151,11 @@ QImage SpdQrImage(const QString& text, int moduleSize)
 {
     if (text.isEmpty() || moduleSize < 1)
         return {};
+    const TQrEncode& qr = qrEncode();
+    if (!qr.encode)
+        return {};
     const QByteArray bytes = text.toUtf8();
-    std::unique_ptr<QRcode, decltype(&QRcode_free)> code(QRcode_encodeString8bit(bytes.constData(), 0, QR_ECLEVEL_M),
-                                                         &QRcode_free);
+    std::unique_ptr<QRcode, decltype(&QRcode_free)> code(qr.encode(bytes.constData(), 0, QR_ECLEVEL_M), qr.free);
     if (!code)
         return {};
     constexpr int quiet = 4;
