@@ -37,6 +37,9 @@
                       once: a second row of it that says "sent" is refused
                       unless it is marked as sent again (Znovu).
      PR_CITAC         the last number of each variable-symbol prefix.
+     PR_OPRAVA        a correction of a receivable's item: the member, the
+                      day, the amount before and after, and the reason (the
+                      letters that follow list it).
      PR_PREPLATEK     what became of an overpayment (the receivable paid over
                       its amount): set against a later receivable of the same
                       payer (ID_Predpis_Na), or refunded (ID_Predpis_Na null,
@@ -65,6 +68,9 @@
      PR_PREDPIS_OTEVRENE -> ID, VS, Zbyva, Platce: receivables not cancelled
                       with something left to pay.
      PR_PREDPIS_STORNO (ID, Duvod), PR_PREDPIS_DEL (ID).
+     PR_POLOZKA_OPRAV (ID_Predpis, ID_Clen, Castka, Duvod, Datum): a member's
+                      item of a receivable not cancelled set to a new amount
+                      (0: charged nothing), with the reason kept.
      PR_PREDPIS_ZNOVU (ID, Datum, Splatnost) -> ID, VS: the members of a
                       cancelled receivable charged again in its period by a
                       new receivable of the same payer (the items move there
@@ -206,6 +212,19 @@ CREATE GENERATOR GEN_PR_PREPLATEK_ID;
 CREATE INDEX PR_PREPLATEK_PREDPIS ON PR_PREPLATEK (ID_Predpis);
 CREATE INDEX PR_PREPLATEK_NA ON PR_PREPLATEK (ID_Predpis_Na);
 
+CREATE TABLE PR_OPRAVA (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Predpis INTEGER NOT NULL REFERENCES PR_PREDPIS (ID) ON DELETE CASCADE,
+  ID_Clen INTEGER,
+  Jmeno D_NAME,
+  Datum DATE NOT NULL,
+  Puvodne NUMERIC(18,4) NOT NULL,
+  Nove NUMERIC(18,4) NOT NULL,
+  Duvod D_TEXT NOT NULL
+);
+CREATE GENERATOR GEN_PR_OPRAVA_ID;
+CREATE INDEX PR_OPRAVA_PREDPIS ON PR_OPRAVA (ID_Predpis);
+
 CREATE TABLE PR_CITAC (
   Prefix VARCHAR(10) NOT NULL PRIMARY KEY,
   Posledni INTEGER NOT NULL
@@ -246,6 +265,11 @@ END^
 CREATE TRIGGER PR_PREPLATEK_BI FOR PR_PREPLATEK ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_PREPLATEK_ID, 1);
+END^
+
+CREATE TRIGGER PR_OPRAVA_BI FOR PR_OPRAVA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_OPRAVA_ID, 1);
 END^
 
 CREATE TRIGGER PR_ODESLANI_BI FOR PR_ODESLANI ACTIVE BEFORE INSERT POSITION 0 AS
@@ -616,6 +640,35 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Předpis neexistuje nebo už je stornován.';
   /* An overpayment set against it is free again for its payer. */
   DELETE FROM PR_PREPLATEK WHERE ID_Predpis_Na = :ID;
+END^
+
+CREATE OR ALTER PROCEDURE PR_POLOZKA_OPRAV (ID_Predpis INTEGER, ID_Clen INTEGER, Castka NUMERIC(18,4), Duvod VARCHAR(255), Datum DATE)
+AS
+DECLARE VARIABLE storno SMALLINT;
+DECLARE VARIABLE puvodne NUMERIC(18,4);
+DECLARE VARIABLE jmeno VARCHAR(100);
+BEGIN
+  storno = NULL;
+  SELECT Storno FROM PR_PREDPIS WHERE ID = :ID_Predpis INTO :storno;
+  IF (storno IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis neexistuje.';
+  IF (storno = 1) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis je stornován; opravit jej nelze.';
+  puvodne = NULL;
+  SELECT Castka, Jmeno FROM PR_POLOZKA WHERE ID_Predpis = :ID_Predpis AND ID_Clen = :ID_Clen INTO :puvodne, :jmeno;
+  IF (puvodne IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Člen na předpisu není.';
+  IF (TRIM(COALESCE(Duvod, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte důvod opravy.';
+  IF (Datum IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte datum opravy.';
+  IF (Castka IS NULL OR Castka < 0 OR Castka > 10000000) THEN
+    EXCEPTION TALBRECK_WARNING 'Částka položky musí být od 0 do 10 000 000 Kč.';
+  IF (Castka = puvodne) THEN
+    EXCEPTION TALBRECK_WARNING 'Částka se opravou nemění.';
+  UPDATE PR_POLOZKA SET Castka = :Castka WHERE ID_Predpis = :ID_Predpis AND ID_Clen = :ID_Clen;
+  INSERT INTO PR_OPRAVA (ID_Predpis, ID_Clen, Jmeno, Datum, Puvodne, Nove, Duvod)
+    VALUES (:ID_Predpis, :ID_Clen, :jmeno, :Datum, :puvodne, :Castka, TRIM(:Duvod));
 END^
 
 CREATE OR ALTER PROCEDURE PR_PREDPIS_ZNOVU (ID INTEGER, Datum DATE, Splatnost DATE)

@@ -611,6 +611,58 @@ BEGIN
               'PR_PREDPIS:' || NEW.ID_Predpis_Na, 'PR_PREDPIS:' || NEW.ID_Predpis, LEFT('VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis), 200), LEFT(:z, 4000), 1);
 END^
 
+CREATE OR ALTER TRIGGER PR_OPRAVA_HIST FOR PR_OPRAVA ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 100 AS
+DECLARE VARIABLE z VARCHAR(16000);
+DECLARE VARIABLE u VARCHAR(100);
+DECLARE VARIABLE n CHAR(1);
+BEGIN
+  z = '';
+  n = ASCII_CHAR(10);
+  IF (UPDATING) THEN
+  BEGIN
+    IF (NEW.ID_Predpis IS DISTINCT FROM OLD.ID_Predpis) THEN
+      z = z || 'Předpis: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis), OLD.ID_Predpis), ''), 200) || ' -> ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis), NEW.ID_Predpis), ''), 200) || n;
+    IF (NEW.Jmeno IS DISTINCT FROM OLD.Jmeno) THEN
+      z = z || 'Člen: ' || LEFT(COALESCE(OLD.Jmeno, ''), 200) || ' -> ' || LEFT(COALESCE(NEW.Jmeno, ''), 200) || n;
+    IF (NEW.Datum IS DISTINCT FROM OLD.Datum) THEN
+      z = z || 'Datum: ' || COALESCE(CAST(OLD.Datum AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Datum AS VARCHAR(40)), '') || n;
+    IF (NEW.Puvodne IS DISTINCT FROM OLD.Puvodne) THEN
+      z = z || 'Původní částka: ' || COALESCE(CAST(OLD.Puvodne AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Puvodne AS VARCHAR(40)), '') || n;
+    IF (NEW.Nove IS DISTINCT FROM OLD.Nove) THEN
+      z = z || 'Nová částka: ' || COALESCE(CAST(OLD.Nove AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Nove AS VARCHAR(40)), '') || n;
+    IF (NEW.Duvod IS DISTINCT FROM OLD.Duvod) THEN
+      z = z || 'Důvod: ' || LEFT(COALESCE(OLD.Duvod, ''), 200) || ' -> ' || LEFT(COALESCE(NEW.Duvod, ''), 200) || n;
+    IF (z = '') THEN EXIT; /* nothing the log follows has changed */
+  END
+  ELSE IF (INSERTING) THEN
+    z = IIF(NEW.ID_Predpis IS NULL, '', 'Předpis: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis), NEW.ID_Predpis), ''), 200) || n)
+       || IIF(NEW.Jmeno IS NULL, '', 'Člen: ' || LEFT(COALESCE(NEW.Jmeno, ''), 200) || n)
+       || IIF(NEW.Datum IS NULL, '', 'Datum: ' || COALESCE(CAST(NEW.Datum AS VARCHAR(40)), '') || n)
+       || IIF(NEW.Puvodne IS NULL, '', 'Původní částka: ' || COALESCE(CAST(NEW.Puvodne AS VARCHAR(40)), '') || n)
+       || IIF(NEW.Nove IS NULL, '', 'Nová částka: ' || COALESCE(CAST(NEW.Nove AS VARCHAR(40)), '') || n)
+       || IIF(NEW.Duvod IS NULL, '', 'Důvod: ' || LEFT(COALESCE(NEW.Duvod, ''), 200) || n);
+  ELSE
+    z = IIF(OLD.ID_Predpis IS NULL, '', 'Předpis: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis), OLD.ID_Predpis), ''), 200) || n)
+       || IIF(OLD.Jmeno IS NULL, '', 'Člen: ' || LEFT(COALESCE(OLD.Jmeno, ''), 200) || n)
+       || IIF(OLD.Datum IS NULL, '', 'Datum: ' || COALESCE(CAST(OLD.Datum AS VARCHAR(40)), '') || n)
+       || IIF(OLD.Puvodne IS NULL, '', 'Původní částka: ' || COALESCE(CAST(OLD.Puvodne AS VARCHAR(40)), '') || n)
+       || IIF(OLD.Nove IS NULL, '', 'Nová částka: ' || COALESCE(CAST(OLD.Nove AS VARCHAR(40)), '') || n)
+       || IIF(OLD.Duvod IS NULL, '', 'Důvod: ' || LEFT(COALESCE(OLD.Duvod, ''), 200) || n);
+  u = RDB$GET_CONTEXT('USER_SESSION', 'ZUNO_OS_USER');
+  IF (DELETING) THEN
+    INSERT INTO OD_HISTORIE (ID, Kdy, Uzivatel, Uzivatel_DB, Proces, Tabulka, Druh, Operace, ID_Zaznam, Klic, Klic2, Zaznam, Zmeny, Kopie)
+      VALUES (GEN_ID(GEN_OD_HISTORIE_ID, 1), CURRENT_TIMESTAMP, :u, CURRENT_USER,
+              IIF(:u IS NULL, LEFT(RDB$GET_CONTEXT('SYSTEM', 'CLIENT_PROCESS'), 255), NULL),
+              'PR_OPRAVA', 'Oprava předpisu', IIF(INSERTING, 'I', IIF(UPDATING, 'U', 'D')), OLD.ID,
+              'PR_PREDPIS:' || OLD.ID_Predpis, NULL, LEFT('VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis), 200), LEFT(:z, 4000), NULL);
+  ELSE
+    INSERT INTO OD_HISTORIE (ID, Kdy, Uzivatel, Uzivatel_DB, Proces, Tabulka, Druh, Operace, ID_Zaznam, Klic, Klic2, Zaznam, Zmeny, Kopie)
+      VALUES (GEN_ID(GEN_OD_HISTORIE_ID, 1), CURRENT_TIMESTAMP, :u, CURRENT_USER,
+              IIF(:u IS NULL, LEFT(RDB$GET_CONTEXT('SYSTEM', 'CLIENT_PROCESS'), 255), NULL),
+              'PR_OPRAVA', 'Oprava předpisu', IIF(INSERTING, 'I', IIF(UPDATING, 'U', 'D')), NEW.ID,
+              'PR_PREDPIS:' || NEW.ID_Predpis, NULL, LEFT('VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis), 200), LEFT(:z, 4000), NULL);
+END^
+
 CREATE OR ALTER TRIGGER CL_CLEN_HIST FOR CL_CLEN ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 100 AS
 DECLARE VARIABLE z VARCHAR(16000);
 DECLARE VARIABLE u VARCHAR(100);

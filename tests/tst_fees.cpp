@@ -98,6 +98,7 @@ private Q_SLOTS:
     void cancellingDeletingAndPaying();
     void anOverpaymentIsACredit();
     void cancelledMembersAreChargedAgainByAStep();
+    void aSentReceivableIsCorrectedWithAReason();
     void refusals();
     void listFilters();
     void datesOfMembershipInTheRegister();
@@ -659,6 +660,57 @@ void TestFees::cancelledMembersAreChargedAgainByAStep()
     QCOMPARE(list(), (QStringList{QStringLiteral("20260001 Jana Nováková 1200 stornováno Novák Tomáš, Nováková Lucie")}));
     QCOMPARE(RechargeCancelledFee(first, QDate(2026, 3, 1)), QStringLiteral("20260003"));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where VS = '20260003' and Splatnost = '2026-03-31'")), qint64(1));
+}
+
+// A receivable already sent is corrected item by item with a reason: the
+// amount follows, the reason stays in its history and the next letter lists
+// it; corrected below what was paid, it is overpaid (a credit).
+void TestFees::aSentReceivableIsCorrectedWithAReason()
+{
+    const qint64 a = newMember(QStringLiteral("Adamec"), QStringLiteral("Aleš"), QDate(1990, 1, 1));
+    xSQLOpen(QStringLiteral("update OD_Oficiality set Nazev = 'Oddíl', Cislo_Uctu = '2000123456', Kod_Banka = '2010'"), false);
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    const qint64 id = QueryInt(QStringLiteral("select ID from PR_PREDPIS where VS = '20260001'"));
+    xSQLOpen(QStringLiteral("update PR_PREDPIS set Odeslano = '2026-01-20 10:00' where ID = %1").arg(id), false);
+
+    const struct
+    {
+        qint64 member;
+        qint64 amount;
+        const char* reason;
+        const char* refusal;
+    } refused[] = {{a, 800, " ", "Zadejte důvod opravy."},
+                   {a, 1200, "beze změny", "Částka se opravou nemění."},
+                   {a, -1, "záporná", "Částka položky musí být od 0 do 10 000 000 Kč."},
+                   {a + 1000, 800, "cizí člen", "Člen na předpisu není."}};
+    for (const auto& r : refused)
+        ExpectRefusal([&] { CorrectFeeItem(id, r.member, kc(r.amount), QString::fromUtf8(r.reason), QDate(2026, 2, 1)); },
+                      QString::fromUtf8(r.refusal));
+
+    CorrectFeeItem(id, a, kc(800), QStringLiteral("student od ledna"), QDate(2026, 2, 1));
+    QCOMPARE(receivables()[QStringLiteral("20260001")], QStringLiteral("Adamec Aleš 800 nezaplaceno"));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_HISTORIE where Tabulka = 'PR_OPRAVA' and Klic = 'PR_PREDPIS:%1'"
+                                     " and Zmeny containing 'student od ledna'").arg(id)),
+             qint64(1));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_HISTORIE where Tabulka = 'PR_PREDPIS' and ID_Zaznam = %1 and Operace = 'U'"
+                                     " and Zmeny containing '800'").arg(id)),
+             qint64(1));
+    const QList<TFeeRequest> letter = LoadFeeRequests({id}, LoadFeePayee(), TFeeNotice::Reminder1);
+    QCOMPARE(letter.size(), 1);
+    QCOMPARE(letter[0].left, kc(800));
+    QCOMPARE(letter[0].items.size(), 2);
+    QCOMPARE(letter[0].items[1].member, QStringLiteral("Oprava: Adamec Aleš"));
+    QCOMPARE(letter[0].items[1].rule, QStringLiteral("1. 2. 2026 z 1 200,00 Kč na 800,00 Kč: student od ledna"));
+
+    // Paid 800, then corrected to nothing: 800 is the payer's credit.
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {id, QDate(2026, 2, 5), QVariant::fromValue(kc(800)), QStringLiteral("B"), Null}, {}, true);
+    CorrectFeeItem(id, a, Money(), QStringLiteral("osvobozen výborem"), QDate(2026, 3, 1));
+    QCOMPARE(QueryInt(QStringLiteral("select Preplatek from PR_PREPLATKY where VS = '20260001'")), qint64(800));
+    xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {QueryInt(QStringLiteral("select ID from PR_PREDPIS_NEW(%1, 'Jiný', null, null, null, null, '2026-03-01', null)").arg(period)),
+                                                    QStringLiteral("zkouška")});
+    ExpectRefusal([&] { CorrectFeeItem(QueryInt(QStringLiteral("select ID from PR_PREDPIS where Storno = 1")), a, kc(1), QStringLiteral("x"), QDate(2026, 3, 2)); },
+                  QStringLiteral("Předpis je stornován; opravit jej nelze."));
 }
 
 void TestFees::refusals()

@@ -222,3 +222,11 @@ QString RechargeCancelledFee(qint64 receivableId, const QDate& date, const QDate
     tx.Commit();
     return vs;
 }
+
+void CorrectFeeItem(qint64 receivableId, qint64 memberId, Money amount, const QString& reason, const QDate& date)
+{
+    TTransactionScope tx;
+    xProcCall(QStringLiteral("PR_POLOZKA_OPRAV"),
+              {receivableId, memberId, QVariant::fromValue(amount), reason, date.isValid() ? QVariant(date) : Null});
+    tx.Commit();
+}

@@ -56,3 +56,8 @@ void RefundFeeOverpayment(qint64 receivableId, const QDate& date, Money amount, 
 // period's due date, or a month from `date` when that has passed), takes
 // its items. The new one's variable symbol. Raises the database's refusal.
 QString RechargeCancelledFee(qint64 receivableId, const QDate& date, const QDate& due = QDate());
+
+// Corrects the member's item of a receivable (sent or not) to `amount`
+// (0: nothing charged) with the reason, kept with the receivable and listed
+// in the letters that follow. Raises the database's refusal.
+void CorrectFeeItem(qint64 receivableId, qint64 memberId, Money amount, const QString& reason, const QDate& date);
