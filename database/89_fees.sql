@@ -828,7 +828,8 @@ END^
    member's share of the payments of the receivables that hold them, by
    date, with the balance (what is owed: items add, payments subtract). A
    payment of a receivable for several members is shared in proportion to
-   their items (a receivable of 0 Kč: with the first member alone). */
+   their items (a receivable of 0 Kč: with the first member alone); so is
+   an overpayment refunded (it takes back what was paid). */
 CREATE OR ALTER PROCEDURE PR_UCET_CLENA (ID_Clen INTEGER)
 RETURNS (Datum DATE, Doklad VARCHAR(100), Popis VARCHAR(300), Predepsano NUMERIC(18,4), Zaplaceno NUMERIC(18,4), Zustatek NUMERIC(18,4))
 AS
@@ -851,7 +852,18 @@ BEGIN
                     AS NUMERIC(18,4)),
                1, a.ID
           FROM PR_PLATBA a JOIN PR_PREDPIS p ON p.ID = a.ID_Predpis
-            JOIN PR_POLOZKA i ON i.ID_Predpis = p.ID AND i.ID_Clen = :ID_Clen)
+            JOIN PR_POLOZKA i ON i.ID_Predpis = p.ID AND i.ID_Clen = :ID_Clen
+        UNION ALL
+        SELECT a.Datum, 'VS ' || p.VS, IIF(a.Zpusob = 'H', 'vrácení přeplatku hotově', 'vrácení přeplatku na účet'),
+               CAST(0 AS NUMERIC(18,4)),
+               CAST(-IIF(p.Castka = 0,
+                         IIF(i.ID = (SELECT MIN(x.ID) FROM PR_POLOZKA x WHERE x.ID_Predpis = p.ID), a.Castka, 0),
+                         CAST(a.Castka AS NUMERIC(18,2)) * CAST(i.Castka AS NUMERIC(18,2)) / CAST(p.Castka AS NUMERIC(18,2)))
+                    AS NUMERIC(18,4)),
+               2, a.ID
+          FROM PR_PREPLATEK a JOIN PR_PREDPIS p ON p.ID = a.ID_Predpis
+            JOIN PR_POLOZKA i ON i.ID_Predpis = p.ID AND i.ID_Clen = :ID_Clen
+          WHERE a.ID_Predpis_Na IS NULL)
       ORDER BY d, poradi, id
       INTO :Datum, :Doklad, :Popis, :Predepsano, :Zaplaceno DO
   BEGIN

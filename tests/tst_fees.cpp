@@ -577,6 +577,13 @@ void TestFees::anOverpaymentIsACredit()
                   QStringLiteral("Přeplatek předpisu VS 20260002 je jen 100,00 Kč."));
     RefundFeeOverpayment(b26, QDate(2026, 3, 1), kc(100), u'B', QStringLiteral("na účet plátce"));
     QCOMPARE(receivables()[QStringLiteral("20260002")], QStringLiteral("Bureš Bohumil 1200 zaplaceno"));
+    // His account: charged 1 200, paid 1 300, 100 refunded: nothing owed, nothing over.
+    QCOMPARE(QueryInt(QStringLiteral("select first 1 skip 2 Zustatek from PR_UCET_CLENA(%1)")
+                          .arg(QueryInt(QStringLiteral("select ID from CL_CLEN where Prijmeni = 'Bureš'")))),
+             qint64(0));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_UCET_CLENA(%1)")
+                          .arg(QueryInt(QStringLiteral("select ID from CL_CLEN where Prijmeni = 'Bureš'")))),
+             qint64(3));
 
     // The next run offers Adamec's 300 against his new receivable, Bureš nothing.
     const qint64 y27 = newPeriod(QStringLiteral("Příspěvky 2027"), QDate(2027, 1, 1), QDate(2027, 12, 31));
