@@ -475,6 +475,7 @@ private Q_SLOTS:
             QCOMPARE(squeeze(preview->item(novak, 4)->text()), squeeze(QStringLiteral("−300,00 Kč (VS 20260001)")));
             QVERIFY2(find<QLabel>(w, "lblSouhrn")->text().contains(QStringLiteral("Započte se přeplatek 300,00")),
                      qPrintable(find<QLabel>(w, "lblSouhrn")->text()));
+            shot(w, QStringLiteral("preplatek"));
             press(w, "cmdPredepsat");
             QVERIFY2(lastShown().contains(QStringLiteral("Započteny přeplatky: 300,00 Kč")), qPrintable(lastShown()));
             press(w, "cmdZavrit");
@@ -507,6 +508,10 @@ private Q_SLOTS:
             Dialogs::setNextInput(QStringLiteral("sourozenecká sleva podle výboru"));
             press(w, "cmdOpravit");
             QCOMPARE(squeeze(items->item(tomas, 1)->text()), squeeze(QStringLiteral("400,00 Kč")));
+            QVERIFY2(items->item(tomas, 2)->text().contains(QStringLiteral("opraveno %1 z 800,00 Kč: sourozenecká sleva podle výboru")
+                                                                .arg(Clock::today().toString(QStringLiteral("d. M. yyyy")))),
+                     qPrintable(items->item(tomas, 2)->text()));
+            shot(w, QStringLiteral("oprava"));
             press(w, "cmdZavrit");
         });
         find<QAction>(feesAgain, "actDetail")->trigger();

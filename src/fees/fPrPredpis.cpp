@@ -12,6 +12,7 @@
 #include "resources/Images.h"
 #include "ui/uDB_GUI.h"
 
+#include <QHash>
 #include <QHeaderView>
 
 
@@ -71,12 +72,21 @@ void TfrmPrPredpis::fill()
                              MoneyToText(q->GetCurrency(QStringLiteral("Zaplaceno")), true), MoneyToText(m_remaining, true));
     if (cancelled)
         state += QStringLiteral(" (") + q->GetText(QStringLiteral("Storno_Duvod")) + QLatin1Char(')');
-    ui->lblStav->setText(state);
     q.reset();
+    ui->lblStav->setText(state);
     ui->cmdPlatba->setEnabled(!cancelled);
     ui->cmdStorno->setEnabled(!cancelled);
     ui->cmdOpravit->setEnabled(!cancelled);
 
+    // Each member's corrections with their reasons, shown by the rule.
+    QHash<qint64, QStringList> fixes;
+    auto f = xSQLOpen(QStringLiteral("select ID_Clen, Datum, Puvodne, Duvod from PR_OPRAVA where ID_Predpis = %1 order by ID").arg(m_id), true);
+    while (f->Fetch())
+        fixes[f->GetInteger(QStringLiteral("ID_Clen"))] << QStringLiteral("opraveno %1 z %2: %3")
+                                                                 .arg(f->GetDate(QStringLiteral("Datum")).toString(QStringLiteral("d. M. yyyy")),
+                                                                      MoneyToText(f->GetCurrency(QStringLiteral("Puvodne")), true),
+                                                                      f->GetText(QStringLiteral("Duvod")));
+    f.reset();
     ui->grdPolozky->setRowCount(0);
     auto items = xSQLOpen(QStringLiteral("select ID_Clen, Jmeno, Castka, Pravidlo from PR_POLOZKA where ID_Predpis = %1 order by ID").arg(m_id), true);
     while (items->Fetch()) {
@@ -86,7 +96,9 @@ void TfrmPrPredpis::fill()
         name->setData(Qt::UserRole, items->GetInteger(QStringLiteral("ID_Clen")));
         ui->grdPolozky->setItem(row, 0, name);
         ui->grdPolozky->setItem(row, 1, FeeCell(MoneyToText(items->GetCurrency(QStringLiteral("Castka")), true), true));
-        ui->grdPolozky->setItem(row, 2, FeeCell(items->GetText(QStringLiteral("Pravidlo"))));
+        QStringList rule{items->GetText(QStringLiteral("Pravidlo"))};
+        rule << fixes.value(items->GetInteger(QStringLiteral("ID_Clen")));
+        ui->grdPolozky->setItem(row, 2, FeeCell(rule.join(QStringLiteral("; "))));
     }
     items.reset();
     ui->grdPlatby->setRowCount(0);

@@ -25,9 +25,12 @@ TfrmPrPredpisBeh::TfrmPrPredpisBeh(QWidget* parent)
     ui->lblTitulek->SetIcon(OutlookIcon(1));
     PrepareFeeGrid(ui->grdNahled, {QStringLiteral("Plátce"), QStringLiteral("E-mail"), QStringLiteral("Částka"), QStringLiteral("Členové a pravidla"),
                                      QStringLiteral("Započte se přeplatek")});
-    ui->grdNahled->setColumnWidth(0, 180);
+    ui->grdNahled->setColumnWidth(0, 160);
     ui->grdNahled->setColumnWidth(1, 170);
     ui->grdNahled->setColumnWidth(2, 90);
+    ui->grdNahled->setColumnWidth(3, 250);
+    ui->lblSouhrn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ui->layTlacitka->setStretchFactor(ui->lblSouhrn, 1);
     PrepareFeeGrid(ui->grdBez, {QStringLiteral("Člen"), QStringLiteral("Proč nic neplatí")});
     ui->grdBez->setColumnWidth(0, 220);
     PrepareFeeGrid(ui->grdRodiny, {QStringLiteral("Rodina"), QStringLiteral("E-mail"), QStringLiteral("Členové"), QStringLiteral("Proč")});
