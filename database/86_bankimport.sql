@@ -269,7 +269,7 @@ RETURNS (ID INTEGER, VS VARCHAR(10), Platce VARCHAR(100), Zaplaceno NUMERIC(18,4
 AS
 DECLARE VARIABLE castka NUMERIC(18,4);
 BEGIN
-  FOR SELECT p.ID, p.VS, p.Platce, p.Castka, COALESCE((SELECT SUM(a.Castka) FROM PR_PLATBA a WHERE a.ID_Predpis = p.ID), 0)
+  FOR SELECT p.ID, p.VS, p.Platce, p.Castka, PR_UHRAZENO(p.ID)
       FROM PR_PREDPIS p WHERE p.Storno = 0 AND p.VS IS NOT NULL
       INTO :ID, :VS, :Platce, :castka, :Zaplaceno DO
     IF (Zaplaceno > 0 AND Zaplaceno >= castka) THEN

@@ -23,7 +23,9 @@
                       among all receivables), amount (the sum of its items),
                       date, due date; storno with its reason; when the request,
                       the two reminders and the confirmation of the payment
-                      were first handed over.
+                      were first handed over; a cancelled one whose members
+                      were charged again names the receivable that did it
+                      (ID_Znovu; its items moved there).
      PR_POLOZKA       a receivable's items: the member, amount and the rule
                       that gave it; a member has at most one item per period.
      PR_PLATBA        payments of a receivable: date, amount, way (H cash,
@@ -35,6 +37,13 @@
                       once: a second row of it that says "sent" is refused
                       unless it is marked as sent again (Znovu).
      PR_CITAC         the last number of each variable-symbol prefix.
+     PR_OPRAVA        a correction of a receivable's item: the member, the
+                      day, the amount before and after, and the reason (the
+                      letters that follow list it).
+     PR_PREPLATEK     what became of an overpayment (the receivable paid over
+                      its amount): set against a later receivable of the same
+                      payer (ID_Predpis_Na), or refunded (ID_Predpis_Na null,
+                      with the way, H cash or B bank), on a day.
 
    Procedures (arguments in order -> result columns)
      PR_OBDOBI_ALL -> the periods, the newest first.
@@ -59,8 +68,25 @@
      PR_PREDPIS_OTEVRENE -> ID, VS, Zbyva, Platce: receivables not cancelled
                       with something left to pay.
      PR_PREDPIS_STORNO (ID, Duvod), PR_PREDPIS_DEL (ID).
+     PR_POLOZKA_OPRAV (ID_Predpis, ID_Clen, Castka, Duvod, Datum): a member's
+                      item of a receivable not cancelled set to a new amount
+                      (0: charged nothing), with the reason kept.
+     PR_PREDPIS_ZNOVU (ID, Datum, Splatnost) -> ID, VS: the members of a
+                      cancelled receivable charged again in its period by a
+                      new receivable of the same payer (the items move there
+                      with their amounts; the cancelled one keeps its amount).
      PR_PLATBA_INS (ID_Predpis, Datum, Castka, Zpusob, Poznamka) -> ID.
      PR_PLATBA_DEL (ID).
+     PR_UHRAZENO (ID_Predpis) -> what paid the receivable (function): its
+                      payments less its overpayment set against another or
+                      refunded, plus overpayments set against it.
+     PR_PREPLATKY -> ID, VS, ID_Clen, ID_Rodic, ID_Rodina, Preplatek: the
+                      receivables not cancelled with an overpayment still free.
+     PR_PREPLATEK_ZAPOCTI (ID_Predpis, ID_Predpis_Na, Datum, Castka): sets
+                      the overpayment against a receivable (at most what is
+                      free and what is left to pay).
+     PR_PREPLATEK_VRAT (ID_Predpis, Datum, Castka, Zpusob, Poznamka) -> ID:
+                      an overpayment refunded (at most what is free).
      PR_UCET_CLENA (ID_Clen) -> the member's receivables and payments by date
                       with the running balance.
      PR_RODINA_NAVRH (ID_Clen) -> the children sharing the member's parent (a
@@ -128,7 +154,8 @@ CREATE TABLE PR_PREDPIS (
   Odeslano TIMESTAMP,
   Upominka1 TIMESTAMP,
   Upominka2 TIMESTAMP,
-  Potvrzeno TIMESTAMP
+  Potvrzeno TIMESTAMP,
+  ID_Znovu INTEGER REFERENCES PR_PREDPIS (ID)
 );
 CREATE GENERATOR GEN_PR_PREDPIS_ID;
 CREATE UNIQUE INDEX PR_PREDPIS_VS ON PR_PREDPIS (VS);
@@ -171,6 +198,33 @@ CREATE TABLE PR_ODESLANI (
 CREATE GENERATOR GEN_PR_ODESLANI_ID;
 CREATE INDEX PR_ODESLANI_PREDPIS ON PR_ODESLANI (ID_Predpis, Druh);
 
+CREATE TABLE PR_PREPLATEK (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Predpis INTEGER NOT NULL REFERENCES PR_PREDPIS (ID),
+  ID_Predpis_Na INTEGER REFERENCES PR_PREDPIS (ID) ON DELETE CASCADE,
+  Datum DATE NOT NULL,
+  Castka NUMERIC(18,4) NOT NULL,
+  Zpusob CHAR(1),
+  Poznamka D_TEXT,
+  CHECK (Castka > 0)
+);
+CREATE GENERATOR GEN_PR_PREPLATEK_ID;
+CREATE INDEX PR_PREPLATEK_PREDPIS ON PR_PREPLATEK (ID_Predpis);
+CREATE INDEX PR_PREPLATEK_NA ON PR_PREPLATEK (ID_Predpis_Na);
+
+CREATE TABLE PR_OPRAVA (
+  ID D_ID NOT NULL PRIMARY KEY,
+  ID_Predpis INTEGER NOT NULL REFERENCES PR_PREDPIS (ID) ON DELETE CASCADE,
+  ID_Clen INTEGER,
+  Jmeno D_NAME,
+  Datum DATE NOT NULL,
+  Puvodne NUMERIC(18,4) NOT NULL,
+  Nove NUMERIC(18,4) NOT NULL,
+  Duvod D_TEXT NOT NULL
+);
+CREATE GENERATOR GEN_PR_OPRAVA_ID;
+CREATE INDEX PR_OPRAVA_PREDPIS ON PR_OPRAVA (ID_Predpis);
+
 CREATE TABLE PR_CITAC (
   Prefix VARCHAR(10) NOT NULL PRIMARY KEY,
   Posledni INTEGER NOT NULL
@@ -206,6 +260,16 @@ END^
 CREATE TRIGGER PR_PLATBA_BI FOR PR_PLATBA ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_PLATBA_ID, 1);
+END^
+
+CREATE TRIGGER PR_PREPLATEK_BI FOR PR_PREPLATEK ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_PREPLATEK_ID, 1);
+END^
+
+CREATE TRIGGER PR_OPRAVA_BI FOR PR_OPRAVA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PR_OPRAVA_ID, 1);
 END^
 
 CREATE TRIGGER PR_ODESLANI_BI FOR PR_ODESLANI ACTIVE BEFORE INSERT POSITION 0 AS
@@ -257,6 +321,29 @@ BEGIN
   predpis = IIF(DELETING, OLD.ID_Predpis, NEW.ID_Predpis);
   UPDATE PR_PREDPIS SET Castka = COALESCE((SELECT SUM(Castka) FROM PR_POLOZKA WHERE ID_Predpis = :predpis), 0)
     WHERE ID = :predpis;
+END^
+
+/* What paid a receivable: its payments less its overpayment set against
+   another receivable or refunded, plus overpayments set against it. */
+CREATE OR ALTER FUNCTION PR_UHRAZENO (ID INTEGER) RETURNS NUMERIC(18,4)
+AS
+BEGIN
+  RETURN COALESCE((SELECT SUM(Castka) FROM PR_PLATBA WHERE ID_Predpis = :ID), 0)
+    - COALESCE((SELECT SUM(Castka) FROM PR_PREPLATEK WHERE ID_Predpis = :ID), 0)
+    + COALESCE((SELECT SUM(Castka) FROM PR_PREPLATEK WHERE ID_Predpis_Na = :ID), 0);
+END^
+
+/* A payment whose overpayment was set against another receivable or
+   refunded stays while the rest would not cover it: whatever deletes it (by
+   hand, with its document or statement) is refused. */
+CREATE TRIGGER PR_PLATBA_BD FOR PR_PLATBA ACTIVE BEFORE DELETE POSITION 0 AS
+DECLARE VARIABLE vyrovnano NUMERIC(18,4);
+BEGIN
+  vyrovnano = COALESCE((SELECT SUM(Castka) FROM PR_PREPLATEK WHERE ID_Predpis = OLD.ID_Predpis), 0);
+  IF (vyrovnano > 0 AND PR_UHRAZENO(OLD.ID_Predpis) - OLD.Castka
+        < (SELECT IIF(Storno = 1, 0, Castka) FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis)) THEN
+    EXCEPTION TALBRECK_WARNING 'Přeplatek z platby předpisu VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis)
+      || ' už byl započten nebo vrácen; platbu nelze smazat.';
 END^
 
 CREATE OR ALTER PROCEDURE PR_OBDOBI_ALL
@@ -502,7 +589,7 @@ AS
 DECLARE VARIABLE hledat_ VARCHAR(102);
 BEGIN
   hledat_ = '%' || UPPER(TRIM(COALESCE(Hledat, ''))) || '%';
-  FOR SELECT p.ID, p.VS, p.Platce, p.Email, p.Castka, COALESCE((SELECT SUM(Castka) FROM PR_PLATBA WHERE ID_Predpis = p.ID), 0),
+  FOR SELECT p.ID, p.VS, p.Platce, p.Email, p.Castka, PR_UHRAZENO(p.ID),
              p.Datum, p.Splatnost, p.Storno, p.Storno_Duvod, p.Odeslano, p.Upominka1, p.Upominka2, o.Nazev, p.Potvrzeno
       FROM PR_PREDPIS p JOIN PR_OBDOBI o ON o.ID = p.ID_Obdobi
       WHERE (:ID_Obdobi IS NULL OR p.ID_Obdobi = :ID_Obdobi)
@@ -520,6 +607,9 @@ BEGIN
                 IIF(Zaplaceno > 0, 'částečně', IIF(Po_Splatnosti = 1, 'po splatnosti', 'nezaplaceno')))));
     Clenove = '';
     SELECT LIST(Jmeno, ', ') FROM PR_POLOZKA WHERE ID_Predpis = :ID INTO :Clenove;
+    IF (Storno = 1 AND Clenove IS NULL) THEN
+      Clenove = (SELECT 'předepsáno znovu: VS ' || z.VS || ' (' || (SELECT LIST(Jmeno, ', ') FROM PR_POLOZKA WHERE ID_Predpis = z.ID) || ')'
+                   FROM PR_PREDPIS p JOIN PR_PREDPIS z ON z.ID = p.ID_Znovu WHERE p.ID = :ID);
     IF ((Stav IS NULL AND Storno = 0) OR (Stav = 1 AND Storno = 0 AND Zbyva > 0) OR (Stav = 2 AND Po_Splatnosti = 1)
         OR (Stav = 3 AND Storno = 0 AND Zbyva <= 0) OR (Stav = 4 AND Storno = 1) OR Stav = 0) THEN
       IF (UPPER(Platce || ' ' || COALESCE(Clenove, '') || ' ' || VS) LIKE hledat_) THEN
@@ -531,7 +621,7 @@ CREATE OR ALTER PROCEDURE PR_PREDPIS_OTEVRENE
 RETURNS (ID INTEGER, VS VARCHAR(10), Zbyva NUMERIC(18,4), Platce VARCHAR(100))
 AS
 BEGIN
-  FOR SELECT p.ID, p.VS, p.Castka - COALESCE((SELECT SUM(Castka) FROM PR_PLATBA WHERE ID_Predpis = p.ID), 0), p.Platce
+  FOR SELECT p.ID, p.VS, p.Castka - PR_UHRAZENO(p.ID), p.Platce
       FROM PR_PREDPIS p WHERE p.Storno = 0
       INTO :ID, :VS, :Zbyva, :Platce DO
     IF (Zbyva > 0) THEN
@@ -548,10 +638,78 @@ BEGIN
   UPDATE PR_PREDPIS SET Storno = 1, Storno_Duvod = TRIM(:Duvod) WHERE ID = :ID AND Storno = 0;
   IF (ROW_COUNT = 0) THEN
     EXCEPTION TALBRECK_WARNING 'Předpis neexistuje nebo už je stornován.';
+  /* An overpayment set against it is free again for its payer. */
+  DELETE FROM PR_PREPLATEK WHERE ID_Predpis_Na = :ID;
+END^
+
+CREATE OR ALTER PROCEDURE PR_POLOZKA_OPRAV (ID_Predpis INTEGER, ID_Clen INTEGER, Castka NUMERIC(18,4), Duvod VARCHAR(255), Datum DATE)
+AS
+DECLARE VARIABLE storno SMALLINT;
+DECLARE VARIABLE puvodne NUMERIC(18,4);
+DECLARE VARIABLE jmeno VARCHAR(100);
+BEGIN
+  storno = NULL;
+  SELECT Storno FROM PR_PREDPIS WHERE ID = :ID_Predpis INTO :storno;
+  IF (storno IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis neexistuje.';
+  IF (storno = 1) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis je stornován; opravit jej nelze.';
+  puvodne = NULL;
+  SELECT Castka, Jmeno FROM PR_POLOZKA WHERE ID_Predpis = :ID_Predpis AND ID_Clen = :ID_Clen INTO :puvodne, :jmeno;
+  IF (puvodne IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Člen na předpisu není.';
+  IF (TRIM(COALESCE(Duvod, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte důvod opravy.';
+  IF (Datum IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte datum opravy.';
+  IF (Castka IS NULL OR Castka < 0 OR Castka > 10000000) THEN
+    EXCEPTION TALBRECK_WARNING 'Částka položky musí být od 0 do 10 000 000 Kč.';
+  IF (Castka = puvodne) THEN
+    EXCEPTION TALBRECK_WARNING 'Částka se opravou nemění.';
+  UPDATE PR_POLOZKA SET Castka = :Castka WHERE ID_Predpis = :ID_Predpis AND ID_Clen = :ID_Clen;
+  INSERT INTO PR_OPRAVA (ID_Predpis, ID_Clen, Jmeno, Datum, Puvodne, Nove, Duvod)
+    VALUES (:ID_Predpis, :ID_Clen, :jmeno, :Datum, :puvodne, :Castka, TRIM(:Duvod));
+END^
+
+CREATE OR ALTER PROCEDURE PR_PREDPIS_ZNOVU (ID INTEGER, Datum DATE, Splatnost DATE)
+RETURNS (ID_Novy INTEGER, VS VARCHAR(10))
+AS
+DECLARE VARIABLE storno SMALLINT;
+DECLARE VARIABLE obdobi INTEGER;
+DECLARE VARIABLE platce VARCHAR(100);
+DECLARE VARIABLE email VARCHAR(100);
+DECLARE VARIABLE clen INTEGER;
+DECLARE VARIABLE rodic INTEGER;
+DECLARE VARIABLE rodina INTEGER;
+DECLARE VARIABLE znovu INTEGER;
+DECLARE VARIABLE splatna DATE;
+BEGIN
+  storno = NULL;
+  SELECT p.Storno, p.ID_Obdobi, p.Platce, p.Email, p.ID_Clen, p.ID_Rodic, p.ID_Rodina, p.ID_Znovu, COALESCE(o.Splatnost, o.Datum_Do)
+    FROM PR_PREDPIS p JOIN PR_OBDOBI o ON o.ID = p.ID_Obdobi WHERE p.ID = :ID
+    INTO :storno, :obdobi, :platce, :email, :clen, :rodic, :rodina, :znovu, :splatna;
+  IF (storno IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis neexistuje.';
+  IF (storno = 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Znovu lze předepsat jen členy stornovaného předpisu.';
+  IF (znovu IS NOT NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Členové předpisu už byli předepsáni znovu (VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = :znovu) || ').';
+  IF (NOT EXISTS (SELECT 1 FROM PR_POLOZKA WHERE ID_Predpis = :ID)) THEN
+    EXCEPTION TALBRECK_WARNING 'Stornovaný předpis nemá žádné členy.';
+  IF (Datum IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte datum předpisu.';
+  /* The period's due date; one already past gives a month from the day. */
+  IF (Splatnost IS NULL) THEN
+    Splatnost = IIF(splatna >= Datum, splatna, DATEADD(30 DAY TO Datum));
+  SELECT ID, VS FROM PR_PREDPIS_NEW(:obdobi, :platce, :email, :clen, :rodic, :rodina, :Datum, :Splatnost) INTO :ID_Novy, :VS;
+  UPDATE PR_POLOZKA SET ID_Predpis = :ID_Novy WHERE ID_Predpis = :ID;
+  UPDATE PR_PREDPIS SET ID_Znovu = :ID_Novy WHERE ID = :ID;
+  SUSPEND;
 END^
 
 /* Deletes a receivable nobody has heard of: no request sent, no payment.
-   Its members may be charged again by the next run. */
+   Its members may be charged again by the next run (those it charged again
+   go back to their cancelled receivable). */
 CREATE OR ALTER PROCEDURE PR_PREDPIS_DEL (ID INTEGER)
 AS
 BEGIN
@@ -560,6 +718,11 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Výzva k platbě už byla odeslána; předpis lze jen stornovat (s důvodem).';
   IF (EXISTS (SELECT 1 FROM PR_PLATBA WHERE ID_Predpis = :ID)) THEN
     EXCEPTION TALBRECK_WARNING 'Předpis má platby; smazat jej nelze.';
+  /* One that charged the members of a cancelled receivable again gives
+     them back: the cancelled one is as it was. */
+  UPDATE PR_POLOZKA SET ID_Predpis = (SELECT FIRST 1 ID FROM PR_PREDPIS WHERE ID_Znovu = :ID)
+    WHERE ID_Predpis = :ID AND EXISTS (SELECT 1 FROM PR_PREDPIS WHERE ID_Znovu = :ID);
+  UPDATE PR_PREDPIS SET ID_Znovu = NULL WHERE ID_Znovu = :ID;
   DELETE FROM PR_PREDPIS WHERE ID = :ID;
 END^
 
@@ -596,6 +759,61 @@ BEGIN
   DELETE FROM PR_PLATBA WHERE ID = :ID;
 END^
 
+CREATE OR ALTER PROCEDURE PR_PREPLATKY
+RETURNS (ID INTEGER, VS VARCHAR(10), ID_Clen INTEGER, ID_Rodic INTEGER, ID_Rodina INTEGER, Preplatek NUMERIC(18,4))
+AS
+BEGIN
+  FOR SELECT p.ID, p.VS, p.ID_Clen, p.ID_Rodic, p.ID_Rodina, PR_UHRAZENO(p.ID) - p.Castka
+      FROM PR_PREDPIS p WHERE p.Storno = 0 AND EXISTS (SELECT 1 FROM PR_PLATBA a WHERE a.ID_Predpis = p.ID)
+      ORDER BY p.Datum, p.ID
+      INTO :ID, :VS, :ID_Clen, :ID_Rodic, :ID_Rodina, :Preplatek DO
+    IF (Preplatek > 0) THEN
+      SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_PREPLATEK_ZAPOCTI (ID_Predpis INTEGER, ID_Predpis_Na INTEGER, Datum DATE, Castka NUMERIC(18,4))
+AS
+DECLARE VARIABLE volno NUMERIC(18,4);
+DECLARE VARIABLE zbyva NUMERIC(18,4);
+BEGIN
+  volno = (SELECT PR_UHRAZENO(ID) - Castka FROM PR_PREDPIS WHERE ID = :ID_Predpis AND Storno = 0);
+  zbyva = (SELECT Castka - PR_UHRAZENO(ID) FROM PR_PREDPIS WHERE ID = :ID_Predpis_Na AND Storno = 0);
+  IF (volno IS NULL OR zbyva IS NULL OR ID_Predpis = ID_Predpis_Na) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis přeplatku nebo předpis, proti němuž se započítává, neexistuje nebo je stornován.';
+  IF (Castka IS NULL OR Castka <= 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Započítávaná částka musí být kladná.';
+  IF (Castka > volno) THEN
+    EXCEPTION TALBRECK_WARNING 'Přeplatek předpisu VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = :ID_Predpis) || ' je jen '
+      || REPLACE(TRIM(CAST(CAST(IIF(volno > 0, volno, 0) AS NUMERIC(18,2)) AS VARCHAR(30))), '.', ',') || ' Kč.';
+  IF (Castka > zbyva) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpisu VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = :ID_Predpis_Na) || ' zbývá zaplatit jen '
+      || REPLACE(TRIM(CAST(CAST(IIF(zbyva > 0, zbyva, 0) AS NUMERIC(18,2)) AS VARCHAR(30))), '.', ',') || ' Kč.';
+  INSERT INTO PR_PREPLATEK (ID_Predpis, ID_Predpis_Na, Datum, Castka) VALUES (:ID_Predpis, :ID_Predpis_Na, :Datum, :Castka);
+END^
+
+CREATE OR ALTER PROCEDURE PR_PREPLATEK_VRAT (ID_Predpis INTEGER, Datum DATE, Castka NUMERIC(18,4), Zpusob CHAR(1), Poznamka VARCHAR(255))
+RETURNS (ID INTEGER)
+AS
+DECLARE VARIABLE volno NUMERIC(18,4);
+BEGIN
+  volno = (SELECT PR_UHRAZENO(ID) - Castka FROM PR_PREDPIS WHERE ID = :ID_Predpis AND Storno = 0);
+  IF (volno IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis neexistuje nebo je stornován.';
+  IF (Datum IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte datum vrácení.';
+  IF (Castka IS NULL OR Castka <= 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Vracená částka musí být kladná.';
+  IF (Castka > volno) THEN
+    EXCEPTION TALBRECK_WARNING 'Přeplatek předpisu VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = :ID_Predpis) || ' je jen '
+      || REPLACE(TRIM(CAST(CAST(IIF(volno > 0, volno, 0) AS NUMERIC(18,2)) AS VARCHAR(30))), '.', ',') || ' Kč.';
+  IF (COALESCE(Zpusob, '') NOT IN ('H', 'B')) THEN
+    EXCEPTION TALBRECK_WARNING 'Zvolte, zda se vrací hotově, nebo na účet.';
+  ID = GEN_ID(GEN_PR_PREPLATEK_ID, 1);
+  INSERT INTO PR_PREPLATEK (ID, ID_Predpis, Datum, Castka, Zpusob, Poznamka)
+    VALUES (:ID, :ID_Predpis, :Datum, :Castka, :Zpusob, NULLIF(TRIM(:Poznamka), ''));
+  SUSPEND;
+END^
+
 CREATE OR ALTER PROCEDURE PR_PLATBA_ALL (ID_Predpis INTEGER)
 RETURNS (ID INTEGER, Datum DATE, Castka NUMERIC(18,4), Zpusob VARCHAR(10), Poznamka VARCHAR(255))
 AS
@@ -610,7 +828,8 @@ END^
    member's share of the payments of the receivables that hold them, by
    date, with the balance (what is owed: items add, payments subtract). A
    payment of a receivable for several members is shared in proportion to
-   their items (a receivable of 0 Kč: with the first member alone). */
+   their items (a receivable of 0 Kč: with the first member alone); so is
+   an overpayment refunded (it takes back what was paid). */
 CREATE OR ALTER PROCEDURE PR_UCET_CLENA (ID_Clen INTEGER)
 RETURNS (Datum DATE, Doklad VARCHAR(100), Popis VARCHAR(300), Predepsano NUMERIC(18,4), Zaplaceno NUMERIC(18,4), Zustatek NUMERIC(18,4))
 AS
@@ -633,7 +852,18 @@ BEGIN
                     AS NUMERIC(18,4)),
                1, a.ID
           FROM PR_PLATBA a JOIN PR_PREDPIS p ON p.ID = a.ID_Predpis
-            JOIN PR_POLOZKA i ON i.ID_Predpis = p.ID AND i.ID_Clen = :ID_Clen)
+            JOIN PR_POLOZKA i ON i.ID_Predpis = p.ID AND i.ID_Clen = :ID_Clen
+        UNION ALL
+        SELECT a.Datum, 'VS ' || p.VS, IIF(a.Zpusob = 'H', 'vrácení přeplatku hotově', 'vrácení přeplatku na účet'),
+               CAST(0 AS NUMERIC(18,4)),
+               CAST(-IIF(p.Castka = 0,
+                         IIF(i.ID = (SELECT MIN(x.ID) FROM PR_POLOZKA x WHERE x.ID_Predpis = p.ID), a.Castka, 0),
+                         CAST(a.Castka AS NUMERIC(18,2)) * CAST(i.Castka AS NUMERIC(18,2)) / CAST(p.Castka AS NUMERIC(18,2)))
+                    AS NUMERIC(18,4)),
+               2, a.ID
+          FROM PR_PREPLATEK a JOIN PR_PREDPIS p ON p.ID = a.ID_Predpis
+            JOIN PR_POLOZKA i ON i.ID_Predpis = p.ID AND i.ID_Clen = :ID_Clen
+          WHERE a.ID_Predpis_Na IS NULL)
       ORDER BY d, poradi, id
       INTO :Datum, :Doklad, :Popis, :Predepsano, :Zaplaceno DO
   BEGIN

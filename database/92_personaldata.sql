@@ -105,11 +105,11 @@ BEGIN
     IF (Duvod IS NULL) THEN
     BEGIN
       dluh = NULL;
-      SELECT SUM(p.Castka - COALESCE((SELECT SUM(x.Castka) FROM PR_PLATBA x WHERE x.ID_Predpis = p.ID), 0))
+      SELECT SUM(p.Castka - PR_UHRAZENO(p.ID))
         FROM PR_PREDPIS p
         WHERE COALESCE(p.Storno, 0) = 0
           AND (p.ID_Clen = :ID_Clen OR EXISTS (SELECT 1 FROM PR_POLOZKA i WHERE i.ID_Predpis = p.ID AND i.ID_Clen = :ID_Clen))
-          AND p.Castka > COALESCE((SELECT SUM(x.Castka) FROM PR_PLATBA x WHERE x.ID_Predpis = p.ID), 0)
+          AND p.Castka > PR_UHRAZENO(p.ID)
         INTO :dluh;
       IF (dluh > 0) THEN
         Duvod = 'Má otevřenou pohledávku ' || REPLACE(CAST(CAST(dluh AS NUMERIC(18,2)) AS VARCHAR(30)), '.', ',') || ' Kč.';

@@ -448,6 +448,8 @@ BEGIN
       z = z || 'Storno: ' || COALESCE(CAST(OLD.Storno AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Storno AS VARCHAR(40)), '') || n;
     IF (NEW.Storno_Duvod IS DISTINCT FROM OLD.Storno_Duvod) THEN
       z = z || 'Důvod storna: ' || LEFT(COALESCE(OLD.Storno_Duvod, ''), 200) || ' -> ' || LEFT(COALESCE(NEW.Storno_Duvod, ''), 200) || n;
+    IF (NEW.ID_Znovu IS DISTINCT FROM OLD.ID_Znovu) THEN
+      z = z || 'Předepsáno znovu: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Znovu), OLD.ID_Znovu), ''), 200) || ' -> ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Znovu), NEW.ID_Znovu), ''), 200) || n;
     IF (z = '') THEN EXIT; /* nothing the log follows has changed */
   END
   ELSE IF (INSERTING) THEN
@@ -460,7 +462,8 @@ BEGIN
        || IIF(NEW.Datum IS NULL, '', 'Datum: ' || COALESCE(CAST(NEW.Datum AS VARCHAR(40)), '') || n)
        || IIF(NEW.Splatnost IS NULL, '', 'Splatnost: ' || COALESCE(CAST(NEW.Splatnost AS VARCHAR(40)), '') || n)
        || IIF(NEW.Storno IS NULL, '', 'Storno: ' || COALESCE(CAST(NEW.Storno AS VARCHAR(40)), '') || n)
-       || IIF(NEW.Storno_Duvod IS NULL, '', 'Důvod storna: ' || LEFT(COALESCE(NEW.Storno_Duvod, ''), 200) || n);
+       || IIF(NEW.Storno_Duvod IS NULL, '', 'Důvod storna: ' || LEFT(COALESCE(NEW.Storno_Duvod, ''), 200) || n)
+       || IIF(NEW.ID_Znovu IS NULL, '', 'Předepsáno znovu: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Znovu), NEW.ID_Znovu), ''), 200) || n);
   ELSE
     z = IIF(OLD.ID_Obdobi IS NULL, '', 'Období: ' || LEFT(COALESCE(COALESCE((SELECT Nazev FROM PR_OBDOBI WHERE ID = OLD.ID_Obdobi), OLD.ID_Obdobi), ''), 200) || n)
        || IIF(OLD.Platce IS NULL, '', 'Plátce: ' || LEFT(COALESCE(OLD.Platce, ''), 200) || n)
@@ -471,7 +474,8 @@ BEGIN
        || IIF(OLD.Datum IS NULL, '', 'Datum: ' || COALESCE(CAST(OLD.Datum AS VARCHAR(40)), '') || n)
        || IIF(OLD.Splatnost IS NULL, '', 'Splatnost: ' || COALESCE(CAST(OLD.Splatnost AS VARCHAR(40)), '') || n)
        || IIF(OLD.Storno IS NULL, '', 'Storno: ' || COALESCE(CAST(OLD.Storno AS VARCHAR(40)), '') || n)
-       || IIF(OLD.Storno_Duvod IS NULL, '', 'Důvod storna: ' || LEFT(COALESCE(OLD.Storno_Duvod, ''), 200) || n);
+       || IIF(OLD.Storno_Duvod IS NULL, '', 'Důvod storna: ' || LEFT(COALESCE(OLD.Storno_Duvod, ''), 200) || n)
+       || IIF(OLD.ID_Znovu IS NULL, '', 'Předepsáno znovu: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Znovu), OLD.ID_Znovu), ''), 200) || n);
   u = RDB$GET_CONTEXT('USER_SESSION', 'ZUNO_OS_USER');
   IF (DELETING) THEN
     INSERT INTO OD_HISTORIE (ID, Kdy, Uzivatel, Uzivatel_DB, Proces, Tabulka, Druh, Operace, ID_Zaznam, Klic, Klic2, Zaznam, Zmeny, Kopie)
@@ -540,6 +544,122 @@ BEGIN
       VALUES (GEN_ID(GEN_OD_HISTORIE_ID, 1), CURRENT_TIMESTAMP, :u, CURRENT_USER,
               IIF(:u IS NULL, LEFT(RDB$GET_CONTEXT('SYSTEM', 'CLIENT_PROCESS'), 255), NULL),
               'PR_PLATBA', 'Platba předpisu', IIF(INSERTING, 'I', IIF(UPDATING, 'U', 'D')), NEW.ID,
+              'PR_PREDPIS:' || NEW.ID_Predpis, NULL, LEFT('VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis), 200), LEFT(:z, 4000), NULL);
+END^
+
+CREATE OR ALTER TRIGGER PR_PREPLATEK_HIST FOR PR_PREPLATEK ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 100 AS
+DECLARE VARIABLE z VARCHAR(16000);
+DECLARE VARIABLE u VARCHAR(100);
+DECLARE VARIABLE n CHAR(1);
+BEGIN
+  z = '';
+  n = ASCII_CHAR(10);
+  IF (UPDATING) THEN
+  BEGIN
+    IF (NEW.ID_Predpis IS DISTINCT FROM OLD.ID_Predpis) THEN
+      z = z || 'Přeplacený předpis: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis), OLD.ID_Predpis), ''), 200) || ' -> ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis), NEW.ID_Predpis), ''), 200) || n;
+    IF (NEW.ID_Predpis_Na IS DISTINCT FROM OLD.ID_Predpis_Na) THEN
+      z = z || 'Započten proti: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis_Na), OLD.ID_Predpis_Na), ''), 200) || ' -> ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis_Na), NEW.ID_Predpis_Na), ''), 200) || n;
+    IF (NEW.Datum IS DISTINCT FROM OLD.Datum) THEN
+      z = z || 'Datum: ' || COALESCE(CAST(OLD.Datum AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Datum AS VARCHAR(40)), '') || n;
+    IF (NEW.Castka IS DISTINCT FROM OLD.Castka) THEN
+      z = z || 'Částka: ' || COALESCE(CAST(OLD.Castka AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Castka AS VARCHAR(40)), '') || n;
+    IF (NEW.Zpusob IS DISTINCT FROM OLD.Zpusob) THEN
+      z = z || 'Způsob vrácení: ' || LEFT(COALESCE(OLD.Zpusob, ''), 200) || ' -> ' || LEFT(COALESCE(NEW.Zpusob, ''), 200) || n;
+    IF (NEW.Poznamka IS DISTINCT FROM OLD.Poznamka) THEN
+      z = z || 'Poznámka: ' || LEFT(COALESCE(OLD.Poznamka, ''), 200) || ' -> ' || LEFT(COALESCE(NEW.Poznamka, ''), 200) || n;
+    IF (z = '') THEN EXIT; /* nothing the log follows has changed */
+  END
+  ELSE IF (INSERTING) THEN
+    z = IIF(NEW.ID_Predpis IS NULL, '', 'Přeplacený předpis: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis), NEW.ID_Predpis), ''), 200) || n)
+       || IIF(NEW.ID_Predpis_Na IS NULL, '', 'Započten proti: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis_Na), NEW.ID_Predpis_Na), ''), 200) || n)
+       || IIF(NEW.Datum IS NULL, '', 'Datum: ' || COALESCE(CAST(NEW.Datum AS VARCHAR(40)), '') || n)
+       || IIF(NEW.Castka IS NULL, '', 'Částka: ' || COALESCE(CAST(NEW.Castka AS VARCHAR(40)), '') || n)
+       || IIF(NEW.Zpusob IS NULL, '', 'Způsob vrácení: ' || LEFT(COALESCE(NEW.Zpusob, ''), 200) || n)
+       || IIF(NEW.Poznamka IS NULL, '', 'Poznámka: ' || LEFT(COALESCE(NEW.Poznamka, ''), 200) || n);
+  ELSE
+    z = IIF(OLD.ID_Predpis IS NULL, '', 'Přeplacený předpis: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis), OLD.ID_Predpis), ''), 200) || n)
+       || IIF(OLD.ID_Predpis_Na IS NULL, '', 'Započten proti: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis_Na), OLD.ID_Predpis_Na), ''), 200) || n)
+       || IIF(OLD.Datum IS NULL, '', 'Datum: ' || COALESCE(CAST(OLD.Datum AS VARCHAR(40)), '') || n)
+       || IIF(OLD.Castka IS NULL, '', 'Částka: ' || COALESCE(CAST(OLD.Castka AS VARCHAR(40)), '') || n)
+       || IIF(OLD.Zpusob IS NULL, '', 'Způsob vrácení: ' || LEFT(COALESCE(OLD.Zpusob, ''), 200) || n)
+       || IIF(OLD.Poznamka IS NULL, '', 'Poznámka: ' || LEFT(COALESCE(OLD.Poznamka, ''), 200) || n);
+  u = RDB$GET_CONTEXT('USER_SESSION', 'ZUNO_OS_USER');
+  IF (DELETING) THEN
+    INSERT INTO OD_HISTORIE (ID, Kdy, Uzivatel, Uzivatel_DB, Proces, Tabulka, Druh, Operace, ID_Zaznam, Klic, Klic2, Zaznam, Zmeny, Kopie)
+      VALUES (GEN_ID(GEN_OD_HISTORIE_ID, 1), CURRENT_TIMESTAMP, :u, CURRENT_USER,
+              IIF(:u IS NULL, LEFT(RDB$GET_CONTEXT('SYSTEM', 'CLIENT_PROCESS'), 255), NULL),
+              'PR_PREPLATEK', 'Přeplatek předpisu', IIF(INSERTING, 'I', IIF(UPDATING, 'U', 'D')), OLD.ID,
+              'PR_PREDPIS:' || OLD.ID_Predpis, 'PR_PREDPIS:' || OLD.ID_Predpis_Na, LEFT('VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis), 200), LEFT(:z, 4000), NULL);
+  ELSE
+    INSERT INTO OD_HISTORIE (ID, Kdy, Uzivatel, Uzivatel_DB, Proces, Tabulka, Druh, Operace, ID_Zaznam, Klic, Klic2, Zaznam, Zmeny, Kopie)
+      VALUES (GEN_ID(GEN_OD_HISTORIE_ID, 1), CURRENT_TIMESTAMP, :u, CURRENT_USER,
+              IIF(:u IS NULL, LEFT(RDB$GET_CONTEXT('SYSTEM', 'CLIENT_PROCESS'), 255), NULL),
+              'PR_PREPLATEK', 'Přeplatek předpisu', IIF(INSERTING, 'I', IIF(UPDATING, 'U', 'D')), NEW.ID,
+              'PR_PREDPIS:' || NEW.ID_Predpis, 'PR_PREDPIS:' || NEW.ID_Predpis_Na, LEFT('VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis), 200), LEFT(:z, 4000), NULL);
+  IF (DELETING) THEN
+    INSERT INTO OD_HISTORIE (ID, Kdy, Uzivatel, Uzivatel_DB, Proces, Tabulka, Druh, Operace, ID_Zaznam, Klic, Klic2, Zaznam, Zmeny, Kopie)
+      VALUES (GEN_ID(GEN_OD_HISTORIE_ID, 1), CURRENT_TIMESTAMP, :u, CURRENT_USER,
+              IIF(:u IS NULL, LEFT(RDB$GET_CONTEXT('SYSTEM', 'CLIENT_PROCESS'), 255), NULL),
+              'PR_PREPLATEK', 'Přeplatek předpisu', IIF(INSERTING, 'I', IIF(UPDATING, 'U', 'D')), OLD.ID,
+              'PR_PREDPIS:' || OLD.ID_Predpis_Na, 'PR_PREDPIS:' || OLD.ID_Predpis, LEFT('VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis), 200), LEFT(:z, 4000), 1);
+  ELSE
+    INSERT INTO OD_HISTORIE (ID, Kdy, Uzivatel, Uzivatel_DB, Proces, Tabulka, Druh, Operace, ID_Zaznam, Klic, Klic2, Zaznam, Zmeny, Kopie)
+      VALUES (GEN_ID(GEN_OD_HISTORIE_ID, 1), CURRENT_TIMESTAMP, :u, CURRENT_USER,
+              IIF(:u IS NULL, LEFT(RDB$GET_CONTEXT('SYSTEM', 'CLIENT_PROCESS'), 255), NULL),
+              'PR_PREPLATEK', 'Přeplatek předpisu', IIF(INSERTING, 'I', IIF(UPDATING, 'U', 'D')), NEW.ID,
+              'PR_PREDPIS:' || NEW.ID_Predpis_Na, 'PR_PREDPIS:' || NEW.ID_Predpis, LEFT('VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis), 200), LEFT(:z, 4000), 1);
+END^
+
+CREATE OR ALTER TRIGGER PR_OPRAVA_HIST FOR PR_OPRAVA ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 100 AS
+DECLARE VARIABLE z VARCHAR(16000);
+DECLARE VARIABLE u VARCHAR(100);
+DECLARE VARIABLE n CHAR(1);
+BEGIN
+  z = '';
+  n = ASCII_CHAR(10);
+  IF (UPDATING) THEN
+  BEGIN
+    IF (NEW.ID_Predpis IS DISTINCT FROM OLD.ID_Predpis) THEN
+      z = z || 'Předpis: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis), OLD.ID_Predpis), ''), 200) || ' -> ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis), NEW.ID_Predpis), ''), 200) || n;
+    IF (NEW.Jmeno IS DISTINCT FROM OLD.Jmeno) THEN
+      z = z || 'Člen: ' || LEFT(COALESCE(OLD.Jmeno, ''), 200) || ' -> ' || LEFT(COALESCE(NEW.Jmeno, ''), 200) || n;
+    IF (NEW.Datum IS DISTINCT FROM OLD.Datum) THEN
+      z = z || 'Datum: ' || COALESCE(CAST(OLD.Datum AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Datum AS VARCHAR(40)), '') || n;
+    IF (NEW.Puvodne IS DISTINCT FROM OLD.Puvodne) THEN
+      z = z || 'Původní částka: ' || COALESCE(CAST(OLD.Puvodne AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Puvodne AS VARCHAR(40)), '') || n;
+    IF (NEW.Nove IS DISTINCT FROM OLD.Nove) THEN
+      z = z || 'Nová částka: ' || COALESCE(CAST(OLD.Nove AS VARCHAR(40)), '') || ' -> ' || COALESCE(CAST(NEW.Nove AS VARCHAR(40)), '') || n;
+    IF (NEW.Duvod IS DISTINCT FROM OLD.Duvod) THEN
+      z = z || 'Důvod: ' || LEFT(COALESCE(OLD.Duvod, ''), 200) || ' -> ' || LEFT(COALESCE(NEW.Duvod, ''), 200) || n;
+    IF (z = '') THEN EXIT; /* nothing the log follows has changed */
+  END
+  ELSE IF (INSERTING) THEN
+    z = IIF(NEW.ID_Predpis IS NULL, '', 'Předpis: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis), NEW.ID_Predpis), ''), 200) || n)
+       || IIF(NEW.Jmeno IS NULL, '', 'Člen: ' || LEFT(COALESCE(NEW.Jmeno, ''), 200) || n)
+       || IIF(NEW.Datum IS NULL, '', 'Datum: ' || COALESCE(CAST(NEW.Datum AS VARCHAR(40)), '') || n)
+       || IIF(NEW.Puvodne IS NULL, '', 'Původní částka: ' || COALESCE(CAST(NEW.Puvodne AS VARCHAR(40)), '') || n)
+       || IIF(NEW.Nove IS NULL, '', 'Nová částka: ' || COALESCE(CAST(NEW.Nove AS VARCHAR(40)), '') || n)
+       || IIF(NEW.Duvod IS NULL, '', 'Důvod: ' || LEFT(COALESCE(NEW.Duvod, ''), 200) || n);
+  ELSE
+    z = IIF(OLD.ID_Predpis IS NULL, '', 'Předpis: ' || LEFT(COALESCE(COALESCE((SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis), OLD.ID_Predpis), ''), 200) || n)
+       || IIF(OLD.Jmeno IS NULL, '', 'Člen: ' || LEFT(COALESCE(OLD.Jmeno, ''), 200) || n)
+       || IIF(OLD.Datum IS NULL, '', 'Datum: ' || COALESCE(CAST(OLD.Datum AS VARCHAR(40)), '') || n)
+       || IIF(OLD.Puvodne IS NULL, '', 'Původní částka: ' || COALESCE(CAST(OLD.Puvodne AS VARCHAR(40)), '') || n)
+       || IIF(OLD.Nove IS NULL, '', 'Nová částka: ' || COALESCE(CAST(OLD.Nove AS VARCHAR(40)), '') || n)
+       || IIF(OLD.Duvod IS NULL, '', 'Důvod: ' || LEFT(COALESCE(OLD.Duvod, ''), 200) || n);
+  u = RDB$GET_CONTEXT('USER_SESSION', 'ZUNO_OS_USER');
+  IF (DELETING) THEN
+    INSERT INTO OD_HISTORIE (ID, Kdy, Uzivatel, Uzivatel_DB, Proces, Tabulka, Druh, Operace, ID_Zaznam, Klic, Klic2, Zaznam, Zmeny, Kopie)
+      VALUES (GEN_ID(GEN_OD_HISTORIE_ID, 1), CURRENT_TIMESTAMP, :u, CURRENT_USER,
+              IIF(:u IS NULL, LEFT(RDB$GET_CONTEXT('SYSTEM', 'CLIENT_PROCESS'), 255), NULL),
+              'PR_OPRAVA', 'Oprava předpisu', IIF(INSERTING, 'I', IIF(UPDATING, 'U', 'D')), OLD.ID,
+              'PR_PREDPIS:' || OLD.ID_Predpis, NULL, LEFT('VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = OLD.ID_Predpis), 200), LEFT(:z, 4000), NULL);
+  ELSE
+    INSERT INTO OD_HISTORIE (ID, Kdy, Uzivatel, Uzivatel_DB, Proces, Tabulka, Druh, Operace, ID_Zaznam, Klic, Klic2, Zaznam, Zmeny, Kopie)
+      VALUES (GEN_ID(GEN_OD_HISTORIE_ID, 1), CURRENT_TIMESTAMP, :u, CURRENT_USER,
+              IIF(:u IS NULL, LEFT(RDB$GET_CONTEXT('SYSTEM', 'CLIENT_PROCESS'), 255), NULL),
+              'PR_OPRAVA', 'Oprava předpisu', IIF(INSERTING, 'I', IIF(UPDATING, 'U', 'D')), NEW.ID,
               'PR_PREDPIS:' || NEW.ID_Predpis, NULL, LEFT('VS ' || (SELECT VS FROM PR_PREDPIS WHERE ID = NEW.ID_Predpis), 200), LEFT(:z, 4000), NULL);
 END^
 

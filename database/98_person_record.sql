@@ -63,7 +63,7 @@ AS
 BEGIN
   FOR SELECT p.ID, o.Nazev, p.VS, p.Platce, p.Email, p.Castka,
              (SELECT SUM(i.Castka) FROM PR_POLOZKA i WHERE i.ID_Predpis = p.ID AND i.ID_Clen = :Clen_ID),
-             COALESCE((SELECT SUM(x.Castka) FROM PR_PLATBA x WHERE x.ID_Predpis = p.ID), 0),
+             PR_UHRAZENO(p.ID),
              p.Datum, p.Splatnost, COALESCE(p.Storno, 0), p.Storno_Duvod
       FROM PR_PREDPIS p JOIN PR_OBDOBI o ON o.ID = p.ID_Obdobi
       WHERE p.ID_Clen = :Clen_ID

@@ -96,6 +96,9 @@ private Q_SLOTS:
     void runStoresReceivablesWithUniqueSymbols();
     void secondRunAddsOnlyWhatIsNew();
     void cancellingDeletingAndPaying();
+    void anOverpaymentIsACredit();
+    void cancelledMembersAreChargedAgainByAStep();
+    void aSentReceivableIsCorrectedWithAReason();
     void refusals();
     void listFilters();
     void datesOfMembershipInTheRegister();
@@ -550,6 +553,171 @@ void TestFees::cancellingDeletingAndPaying()
     QCOMPARE(PlanFeeRun(period).receivables.size(), size_t(0));
     // A member with fees keeps the history: the deletion is refused by name.
     ExpectRefusal([&] { xProcCall(QStringLiteral("cl_clen_del"), {a}); }, QStringLiteral("Člen má předepsané členské příspěvky; jeho záznam je jejich dokladem a smazat jej nelze. Zrušte mu raději členství."));
+}
+
+// An overpayment stays the payer's: the next period's run offers it against
+// the new receivable (what the pairing of a statement and the letter then
+// ask for is what is left), or the treasurer refunds it; neither takes more
+// than is free, a payment it came from stays, and a cancelled receivable
+// gives its credit back.
+void TestFees::anOverpaymentIsACredit()
+{
+    newMember(QStringLiteral("Adamec"), QStringLiteral("Aleš"), QDate(1990, 1, 1));
+    newMember(QStringLiteral("Bureš"), QStringLiteral("Bohumil"), QDate(1991, 1, 1));
+    xSQLOpen(QStringLiteral("update OD_Oficiality set Nazev = 'Oddíl', Cislo_Uctu = '2000123456', Kod_Banka = '2010'"), false);
+    const qint64 y26 = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    StoreFeeRun(y26, QDate(2026, 1, 15), QDate(), PlanFeeRun(y26));
+    const qint64 a26 = QueryInt(QStringLiteral("select ID from PR_PREDPIS where VS = '20260001'"));
+    const qint64 b26 = QueryInt(QStringLiteral("select ID from PR_PREDPIS where VS = '20260002'"));
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {a26, QDate(2026, 2, 1), QVariant::fromValue(kc(1500)), QStringLiteral("B"), Null}, {}, true);
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {b26, QDate(2026, 2, 1), QVariant::fromValue(kc(1300)), QStringLiteral("B"), Null}, {}, true);
+
+    // A refund: at most what is over, then the receivable is paid exactly.
+    ExpectRefusal([&] { RefundFeeOverpayment(b26, QDate(2026, 3, 1), kc(101), u'B', QString()); },
+                  QStringLiteral("Přeplatek předpisu VS 20260002 je jen 100,00 Kč."));
+    RefundFeeOverpayment(b26, QDate(2026, 3, 1), kc(100), u'B', QStringLiteral("na účet plátce"));
+    QCOMPARE(receivables()[QStringLiteral("20260002")], QStringLiteral("Bureš Bohumil 1200 zaplaceno"));
+    // His account: charged 1 200, paid 1 300, 100 refunded: nothing owed, nothing over.
+    QCOMPARE(QueryInt(QStringLiteral("select first 1 skip 2 Zustatek from PR_UCET_CLENA(%1)")
+                          .arg(QueryInt(QStringLiteral("select ID from CL_CLEN where Prijmeni = 'Bureš'")))),
+             qint64(0));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_UCET_CLENA(%1)")
+                          .arg(QueryInt(QStringLiteral("select ID from CL_CLEN where Prijmeni = 'Bureš'")))),
+             qint64(3));
+
+    // The next run offers Adamec's 300 against his new receivable, Bureš nothing.
+    const qint64 y27 = newPeriod(QStringLiteral("Příspěvky 2027"), QDate(2027, 1, 1), QDate(2027, 12, 31));
+    const TFeePlan plan = PlanFeeRun(y27);
+    QCOMPARE(plan.receivables.size(), size_t(2));
+    QCOMPARE(plan.receivables[0].payer, QStringLiteral("Adamec Aleš"));
+    QCOMPARE(plan.receivables[0].credits.size(), size_t(1));
+    QCOMPARE(plan.receivables[0].credits[0].vs, QStringLiteral("20260001"));
+    QCOMPARE(plan.receivables[0].Credit(), kc(300));
+    QCOMPARE(plan.receivables[1].Credit(), Money());
+    QCOMPARE(StoreFeeRun(y27, QDate(2027, 1, 15), QDate(), plan).credited, kc(300));
+    const qint64 a27 = QueryInt(QStringLiteral("select ID from PR_PREDPIS where VS = '20270001'"));
+    QCOMPARE(receivables()[QStringLiteral("20260001")], QStringLiteral("Adamec Aleš 1200 zaplaceno"));
+    QCOMPARE(receivables()[QStringLiteral("20270001")], QStringLiteral("Adamec Aleš 1200 částečně"));
+    QCOMPARE(QueryInt(QStringLiteral("select Zbyva from PR_PREDPIS_OTEVRENE where VS = '20270001'")), qint64(900));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREPLATKY")), qint64(0));
+    QCOMPARE(PlanFeeRun(y27).receivables.size(), size_t(0)); // offered once
+
+    // The letter lists the credit and asks for the rest.
+    const QList<TFeeRequest> letters = LoadFeeRequests({a27}, LoadFeePayee());
+    QCOMPARE(letters.size(), 1);
+    QCOMPARE(letters[0].left, kc(900));
+    QCOMPARE(letters[0].items.size(), 2);
+    QCOMPARE(letters[0].items[1].member, QStringLiteral("Přeplatek z VS 20260001"));
+    QCOMPARE(letters[0].items[1].amount, kc(-300));
+    QVERIFY2(letters[0].spd.contains(QStringLiteral("*AM:900.00*")), qPrintable(letters[0].spd));
+
+    // The payment the credit came from stays; more than is free is refused.
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_PLATBA_DEL"), {QueryInt(QStringLiteral("select ID from PR_PLATBA where ID_Predpis = %1").arg(a26))}); },
+                  QStringLiteral("Přeplatek z platby předpisu VS 20260001 už byl započten nebo vrácen; platbu nelze smazat."));
+    ExpectRefusal([&] { RefundFeeOverpayment(a26, QDate(2027, 2, 1), kc(1), u'H', QString()); },
+                  QStringLiteral("Přeplatek předpisu VS 20260001 je jen 0,00 Kč."));
+
+    // Cancelled, the new receivable gives the credit back; a run told not
+    // to set credits leaves it free.
+    xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {a27, QStringLiteral("omyl")});
+    QCOMPARE(QueryInt(QStringLiteral("select Preplatek from PR_PREPLATKY where VS = '20260001'")), qint64(300));
+    const qint64 y28 = newPeriod(QStringLiteral("Příspěvky 2028"), QDate(2028, 1, 1), QDate(2028, 12, 31));
+    QCOMPARE(StoreFeeRun(y28, QDate(2028, 1, 15), QDate(), PlanFeeRun(y28), false).credited, Money());
+    QCOMPARE(QueryInt(QStringLiteral("select Preplatek from PR_PREPLATKY where VS = '20260001'")), qint64(300));
+}
+
+// A cancelled receivable leaves its members out of later runs; the explicit
+// step charges them again in the period by a new receivable of the same
+// payer (the items move there, the cancelled one keeps its amount and says
+// where they went); once only, only a cancelled one; deleting the new one
+// gives them back.
+void TestFees::cancelledMembersAreChargedAgainByAStep()
+{
+    const qint64 son = newMember(QStringLiteral("Novák"), QStringLiteral("Tomáš"), QDate(2014, 1, 1));
+    const qint64 daughter = newMember(QStringLiteral("Nováková"), QStringLiteral("Lucie"), QDate(2016, 1, 1));
+    newParent(son, QStringLiteral("Jana Nováková"), QStringLiteral("jana@example.cz"));
+    newParent(daughter, QStringLiteral("Jana Nováková"), QStringLiteral("jana@example.cz"));
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    const qint64 first = QueryInt(QStringLiteral("select ID from PR_PREDPIS where VS = '20260001'"));
+    ExpectRefusal([&] { RechargeCancelledFee(first, QDate(2026, 5, 1)); }, QStringLiteral("Znovu lze předepsat jen členy stornovaného předpisu."));
+    xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {first, QStringLiteral("špatná sazba")});
+    QCOMPARE(PlanFeeRun(period).receivables.size(), size_t(0));
+
+    // The period's due date (31 March) has passed on 1 May: a month from then.
+    QCOMPARE(RechargeCancelledFee(first, QDate(2026, 5, 1)), QStringLiteral("20260002"));
+    auto list = [] {
+        QStringList out;
+        auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {Null, 0, Null, QDate(2026, 5, 2)}, {}, true);
+        while (q->Fetch())
+            out << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(q->GetText(QStringLiteral("VS")), q->GetText(QStringLiteral("Platce")),
+                            q->GetCurrency(QStringLiteral("Castka")).toText(0, false), q->GetText(QStringLiteral("Stav_Text")),
+                            q->GetText(QStringLiteral("Clenove")));
+        return out;
+    };
+    QCOMPARE(list(), (QStringList{QStringLiteral("20260001 Jana Nováková 1200 stornováno předepsáno znovu: VS 20260002 (Novák Tomáš, Nováková Lucie)"),
+                                  QStringLiteral("20260002 Jana Nováková 1200 nezaplaceno Novák Tomáš, Nováková Lucie")}));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where VS = '20260002' and Splatnost = '2026-05-31'")), qint64(1));
+    ExpectRefusal([&] { RechargeCancelledFee(first, QDate(2026, 5, 2)); }, QStringLiteral("Členové předpisu už byli předepsáni znovu (VS 20260002)."));
+    QCOMPARE(PlanFeeRun(period).receivables.size(), size_t(0));
+
+    // Deleted before it was sent, the new one gives the members back.
+    xProcCall(QStringLiteral("PR_PREDPIS_DEL"), {QueryInt(QStringLiteral("select ID from PR_PREDPIS where VS = '20260002'"))});
+    QCOMPARE(list(), (QStringList{QStringLiteral("20260001 Jana Nováková 1200 stornováno Novák Tomáš, Nováková Lucie")}));
+    QCOMPARE(RechargeCancelledFee(first, QDate(2026, 3, 1)), QStringLiteral("20260003"));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where VS = '20260003' and Splatnost = '2026-03-31'")), qint64(1));
+}
+
+// A receivable already sent is corrected item by item with a reason: the
+// amount follows, the reason stays in its history and the next letter lists
+// it; corrected below what was paid, it is overpaid (a credit).
+void TestFees::aSentReceivableIsCorrectedWithAReason()
+{
+    const qint64 a = newMember(QStringLiteral("Adamec"), QStringLiteral("Aleš"), QDate(1990, 1, 1));
+    xSQLOpen(QStringLiteral("update OD_Oficiality set Nazev = 'Oddíl', Cislo_Uctu = '2000123456', Kod_Banka = '2010'"), false);
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    const qint64 id = QueryInt(QStringLiteral("select ID from PR_PREDPIS where VS = '20260001'"));
+    xSQLOpen(QStringLiteral("update PR_PREDPIS set Odeslano = '2026-01-20 10:00' where ID = %1").arg(id), false);
+
+    const struct
+    {
+        qint64 member;
+        qint64 amount;
+        const char* reason;
+        const char* refusal;
+    } refused[] = {{a, 800, " ", "Zadejte důvod opravy."},
+                   {a, 1200, "beze změny", "Částka se opravou nemění."},
+                   {a, -1, "záporná", "Částka položky musí být od 0 do 10 000 000 Kč."},
+                   {a + 1000, 800, "cizí člen", "Člen na předpisu není."}};
+    for (const auto& r : refused)
+        ExpectRefusal([&] { CorrectFeeItem(id, r.member, kc(r.amount), QString::fromUtf8(r.reason), QDate(2026, 2, 1)); },
+                      QString::fromUtf8(r.refusal));
+
+    CorrectFeeItem(id, a, kc(800), QStringLiteral("student od ledna"), QDate(2026, 2, 1));
+    QCOMPARE(receivables()[QStringLiteral("20260001")], QStringLiteral("Adamec Aleš 800 nezaplaceno"));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_HISTORIE where Tabulka = 'PR_OPRAVA' and Klic = 'PR_PREDPIS:%1'"
+                                     " and Zmeny containing 'student od ledna'").arg(id)),
+             qint64(1));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from OD_HISTORIE where Tabulka = 'PR_PREDPIS' and ID_Zaznam = %1 and Operace = 'U'"
+                                     " and Zmeny containing '800'").arg(id)),
+             qint64(1));
+    const QList<TFeeRequest> letter = LoadFeeRequests({id}, LoadFeePayee(), TFeeNotice::Reminder1);
+    QCOMPARE(letter.size(), 1);
+    QCOMPARE(letter[0].left, kc(800));
+    QCOMPARE(letter[0].items.size(), 2);
+    QCOMPARE(letter[0].items[1].member, QStringLiteral("Oprava: Adamec Aleš"));
+    QCOMPARE(letter[0].items[1].rule, QStringLiteral("1. 2. 2026 z 1 200,00 Kč na 800,00 Kč: student od ledna"));
+
+    // Paid 800, then corrected to nothing: 800 is the payer's credit.
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {id, QDate(2026, 2, 5), QVariant::fromValue(kc(800)), QStringLiteral("B"), Null}, {}, true);
+    CorrectFeeItem(id, a, Money(), QStringLiteral("osvobozen výborem"), QDate(2026, 3, 1));
+    QCOMPARE(QueryInt(QStringLiteral("select Preplatek from PR_PREPLATKY where VS = '20260001'")), qint64(800));
+    xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {QueryInt(QStringLiteral("select ID from PR_PREDPIS_NEW(%1, 'Jiný', null, null, null, null, '2026-03-01', null)").arg(period)),
+                                                    QStringLiteral("zkouška")});
+    ExpectRefusal([&] { CorrectFeeItem(QueryInt(QStringLiteral("select ID from PR_PREDPIS where Storno = 1")), a, kc(1), QStringLiteral("x"), QDate(2026, 3, 2)); },
+                  QStringLiteral("Předpis je stornován; opravit jej nelze."));
 }
 
 void TestFees::refusals()

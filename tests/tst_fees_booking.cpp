@@ -11,6 +11,7 @@
 #include "fees/fPrPlatba.h"
 #include "fees/uPrZauctovani.h"
 #include "fees/uPrispevkyDB.h"
+#include "ui/SCurrencyEdit.h"
 
 #include <QDateEdit>
 #include <QPushButton>
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void joinsTheCallersTransaction();
     void defaultsAndChosenSettings();
     void paymentWindowBooksOrSaysWhy();
+    void paymentWindowAsksBeforeOverpaying();
 };
 
 void TestFeesBooking::bookedAsTheSwitchesSay_data()
@@ -317,6 +319,47 @@ void TestFeesBooking::paymentWindowBooksOrSaysWhy()
     QCOMPARE(counts(), QStringLiteral("1 0 1"));
     QCOMPARE(row(QStringLiteral("select a.Zpusob, cast(a.Castka as integer), d.CD from PR_PLATBA a join PU_DOKLAD d on d.ID = a.ID_PU_Doklad")),
              QStringLiteral("H 1200 PP26-001"));
+}
+
+// A payment by hand over what is left asks first, with what is left read
+// when it is saved (a payment stored meanwhile counts, not what the window
+// was opened with): "No" keeps the window open with nothing stored, "Yes"
+// stores the overpayment; a payment of what is left asks nothing.
+void TestFeesBooking::paymentWindowAsksBeforeOverpaying()
+{
+    RecordFeePayment(receivable, QDate(Year, 2, 1), kc(1000), u'B', QString());
+    TfrmPrPlatba w;
+    QList<Dialogs::Shown> declined, exact;
+    QString afterNo;
+    QTimer::singleShot(0, &w, [&] {
+        auto* amount = w.findChild<TSCurrencyEdit*>(QStringLiteral("txtCastka"));
+        amount->SetValue(kc(500));
+        Dialogs::setNextAnswer(TMsgResult::No);
+        w.findChild<QPushButton*>(QStringLiteral("cmdUlozit"))->click();
+        declined = Dialogs::takeShown();
+        afterNo = QStringLiteral("%1 %2").arg(w.isVisible()).arg(counts());
+        Dialogs::setNextAnswer(TMsgResult::Yes);
+        w.findChild<QPushButton*>(QStringLiteral("cmdUlozit"))->click();
+    });
+    QCOMPARE(w.Open(receivable, kc(1200), QStringLiteral("VS 20260001")), int(mrOK));
+    QCOMPARE(declined.size(), 1);
+    QCOMPARE(declined[0].buttons, TMsgButtons::YesNoDefaultNo);
+    QVERIFY2(declined[0].text.contains(QStringLiteral("Platba 500,00 Kč je o 300,00 Kč vyšší, než zbývá zaplatit (200,00 Kč).")),
+             qPrintable(declined[0].text));
+    QCOMPARE(afterNo, QStringLiteral("1 1 0 0"));
+    QCOMPARE(Dialogs::takeShown().size(), 1);
+    QCOMPARE(FeeLeftToPay(receivable), kc(-300));
+
+    // Nothing left: any payment is over; a payment of what is left asks nothing.
+    xProcCall(QStringLiteral("PR_PLATBA_DEL"), {QueryInt(QStringLiteral("select max(ID) from PR_PLATBA"))});
+    TfrmPrPlatba w2;
+    QTimer::singleShot(0, &w2, [&] {
+        w2.findChild<QPushButton*>(QStringLiteral("cmdUlozit"))->click();
+        exact = Dialogs::takeShown();
+    });
+    QCOMPARE(w2.Open(receivable, kc(200), QStringLiteral("VS 20260001")), int(mrOK));
+    QVERIFY(exact.isEmpty());
+    QCOMPARE(FeeLeftToPay(receivable), Money());
 }
 
 QTEST_MAIN(TestFeesBooking)

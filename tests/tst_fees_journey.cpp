@@ -429,6 +429,97 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_CLEN f join PR_RODINA r on r.ID = f.ID_Rodina"
                                          " where r.Nazev = 'Rodina Svobodových' and r.Email = 'petr.svoboda@example.cz'")),
                  qint64(2));
+
+        // 9. Jan Novák, paid up, pays another 300 Kč by hand: asked first,
+        // stored as his credit.
+        QVERIFY(find<TSListView>(feesAgain, "lstPrispevky")->SelectID(QueryInt(QStringLiteral("select ID from PR_PREDPIS where Platce = 'Novák Jan'"))));
+        inWindow(QStringLiteral("frmPrPlatba"), [this](QWidget* w) {
+            QCOMPARE(find<TSCurrencyEdit>(w, "txtCastka")->Value(), Money());
+            find<TSCurrencyEdit>(w, "txtCastka")->SetValue(Money::fromCrowns(300));
+            Dialogs::setNextAnswer(TMsgResult::Yes);
+            press(w, "cmdUlozit");
+            QVERIFY2(lastShown().contains(QStringLiteral("Přeplatek zůstane plátci")), qPrintable(lastShown()));
+        });
+        find<QAction>(feesAgain, "actPlatba")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(QueryInt(QStringLiteral("select Preplatek from PR_PREPLATKY")), qint64(300));
+
+        // 10. Adam Král's receivable was cancelled by mistake: charged again
+        // by the explicit step on the cancelled one.
+        const qint64 kral = QueryInt(QStringLiteral("select ID from PR_PREDPIS where Platce = 'Král Adam'"));
+        xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {kral, QStringLiteral("omyl")});
+        find<TSComboBox>(feesAgain, "cmbStav")->SelectID(4);
+        find<QAction>(feesAgain, "actVyhledat")->trigger();
+        Dialogs::setNextAnswer(TMsgResult::Yes);
+        QVERIFY(find<TSListView>(feesAgain, "lstPrispevky")->SelectID(kral));
+        find<QAction>(feesAgain, "actZnovu")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QVERIFY2(lastShown().contains(QStringLiteral("Předepsáno znovu: nový předpis VS 20260007")), qPrintable(lastShown()));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS_OTEVRENE where VS = '20260007' and Zbyva = 1200")), qint64(1));
+
+        // 11. The run of 2027 sets Jan Novák's credit against his new
+        // receivable: in the preview, then in his letter.
+        const qint64 y27 = QueryInt(QStringLiteral("select ID_Obdobi from PR_OBDOBI_EDIT(null, 'Příspěvky 2027', '2027-01-01', '2027-12-31',"
+                                                   " '2027-03-31', null, 100, 50, null)"));
+        xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, y27, Null, 18, Null, QVariant::fromValue(Money::fromCrowns(1200)), QStringLiteral("Dospělí")});
+        xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, y27, Null, 0, 17, QVariant::fromValue(Money::fromCrowns(800)), QStringLiteral("Děti")});
+        inWindow(QStringLiteral("frmPrPredpisBeh"), [this, y27](QWidget* w) {
+            find<TSComboBox>(w, "cmbObdobi")->SelectID(y27);
+            press(w, "cmdNahled");
+            auto* preview = find<QTableWidget>(w, "grdNahled");
+            int novak = -1;
+            for (int row = 0; row < preview->rowCount(); ++row)
+                if (preview->item(row, 0)->text() == QStringLiteral("Novák Jan"))
+                    novak = row;
+            QVERIFY(novak >= 0);
+            QCOMPARE(squeeze(preview->item(novak, 4)->text()), squeeze(QStringLiteral("−300,00 Kč (VS 20260001)")));
+            QVERIFY2(find<QLabel>(w, "lblSouhrn")->text().contains(QStringLiteral("Započte se přeplatek 300,00")),
+                     qPrintable(find<QLabel>(w, "lblSouhrn")->text()));
+            shot(w, QStringLiteral("preplatek"));
+            press(w, "cmdPredepsat");
+            QVERIFY2(lastShown().contains(QStringLiteral("Započteny přeplatky: 300,00 Kč")), qPrintable(lastShown()));
+            press(w, "cmdZavrit");
+        });
+        find<QAction>(feesAgain, "actPredpis")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        // What the letter and the pairing of a statement ask for is the rest.
+        QCOMPARE(QueryInt(QStringLiteral("select Zbyva from PR_PREDPIS_OTEVRENE where Platce = 'Novák Jan'")), qint64(900));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREPLATEK z join PR_PREDPIS p on p.ID = z.ID_Predpis_Na"
+                                         " where p.Platce = 'Novák Jan' and z.Castka = 300")),
+                 qint64(1));
+
+        // 12. Tomáš Svoboda's fee of 2026, already requested, is corrected
+        // in the receivable's window with a reason.
+        find<TSComboBox>(feesAgain, "cmbObdobi")->SelectID(QueryInt(QStringLiteral("select ID from PR_OBDOBI where Nazev = 'Příspěvky 2026'")));
+        find<TSComboBox>(feesAgain, "cmbStav")->SelectID(0);
+        find<QAction>(feesAgain, "actVyhledat")->trigger();
+        const qint64 svoboda = QueryInt(QStringLiteral("select p.ID from PR_PREDPIS p join PR_POLOZKA i on i.ID_Predpis = p.ID"
+                                                       " join CL_CLEN c on c.ID = i.ID_Clen where c.Jmeno = 'Tomáš'"));
+        QVERIFY(find<TSListView>(feesAgain, "lstPrispevky")->SelectID(svoboda));
+        inWindow(QStringLiteral("frmPrPredpis"), [this](QWidget* w) {
+            auto* items = find<QTableWidget>(w, "grdPolozky");
+            int tomas = -1;
+            for (int row = 0; row < items->rowCount(); ++row)
+                if (items->item(row, 0)->text() == QStringLiteral("Svoboda Tomáš"))
+                    tomas = row;
+            QVERIFY(tomas >= 0);
+            items->setCurrentCell(tomas, 0);
+            Dialogs::setNextInput(QStringLiteral("400"));
+            Dialogs::setNextInput(QStringLiteral("sourozenecká sleva podle výboru"));
+            press(w, "cmdOpravit");
+            QCOMPARE(squeeze(items->item(tomas, 1)->text()), squeeze(QStringLiteral("400,00 Kč")));
+            QVERIFY2(items->item(tomas, 2)->text().contains(QStringLiteral("opraveno %1 z 800,00 Kč: sourozenecká sleva podle výboru")
+                                                                .arg(Clock::today().toString(QStringLiteral("d. M. yyyy")))),
+                     qPrintable(items->item(tomas, 2)->text()));
+            shot(w, QStringLiteral("oprava"));
+            press(w, "cmdZavrit");
+        });
+        find<QAction>(feesAgain, "actDetail")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(QueryInt(QStringLiteral("select Castka from PR_PREDPIS where ID = ") + SqlLiteral(svoboda)), qint64(1600));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_OPRAVA where Duvod = 'sourozenecká sleva podle výboru' and Puvodne = 800"
+                                         " and Nove = 400")),
+                 qint64(1));
     }
 };
 

@@ -74,6 +74,27 @@ class TestPersonalData : public DbTestCase
     Q_OBJECT
 
 private Q_SLOTS:
+    // A former member's fee paid by her overpayment of an earlier one is
+    // no open debt: she is anonymised like one who paid.
+    void aFeePaidByACreditIsNoDebt()
+    {
+        const QDate longAgo = Clock::today().addYears(-7);
+        const qint64 id = person(QStringLiteral("Započtená"), false, longAgo);
+        fee(id, longAgo.addDays(-30), QStringLiteral("500"), QStringLiteral("900"));
+        fee(id, longAgo, QStringLiteral("400"), QStringLiteral("0"));
+        auto reason = [&] {
+            for (const auto& r : AnonymizaceNavrh(5, Clock::today()))
+                if (r.id == id)
+                    return r.anonymizovat ? QStringLiteral("ano") : r.duvod;
+            return QStringLiteral("není v návrhu");
+        };
+        QCOMPARE(reason(), QStringLiteral("Má otevřenou pohledávku 400,00 Kč."));
+        const qint64 overpaid = QueryInt(QStringLiteral("select min(ID) from PR_PREDPIS where ID_Clen = %1").arg(id));
+        const qint64 unpaid = QueryInt(QStringLiteral("select max(ID) from PR_PREDPIS where ID_Clen = %1").arg(id));
+        xProcCall(QStringLiteral("PR_PREPLATEK_ZAPOCTI"), {overpaid, unpaid, longAgo, 400});
+        QCOMPARE(reason(), QStringLiteral("ano"));
+    }
+
     void dryRunRunAndSecondRun()
     {
         const QDate today = Clock::today();

@@ -1,6 +1,7 @@
 #include "fees/fPrPredpis.h"
 #include "ui_fPrPredpis.h"
 
+#include "core/uClock.h"
 #include "core/uDialogs.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
@@ -11,6 +12,7 @@
 #include "resources/Images.h"
 #include "ui/uDB_GUI.h"
 
+#include <QHash>
 #include <QHeaderView>
 
 
@@ -36,6 +38,7 @@ TfrmPrPredpis::TfrmPrPredpis(QWidget* parent)
     connect(ui->cmdPlatba, &QPushButton::clicked, this, &TfrmPrPredpis::NovaPlatba);
     connect(ui->cmdSmazatPlatbu, &QPushButton::clicked, this, &TfrmPrPredpis::SmazatPlatbu);
     connect(ui->cmdStorno, &QPushButton::clicked, this, &TfrmPrPredpis::Stornovat);
+    connect(ui->cmdOpravit, &QPushButton::clicked, this, &TfrmPrPredpis::Opravit);
     connect(ui->cmdZavrit, &QPushButton::clicked, this, [this] { done(m_changed ? mrOK : mrCancel); });
 }
 
@@ -69,19 +72,33 @@ void TfrmPrPredpis::fill()
                              MoneyToText(q->GetCurrency(QStringLiteral("Zaplaceno")), true), MoneyToText(m_remaining, true));
     if (cancelled)
         state += QStringLiteral(" (") + q->GetText(QStringLiteral("Storno_Duvod")) + QLatin1Char(')');
-    ui->lblStav->setText(state);
     q.reset();
+    ui->lblStav->setText(state);
     ui->cmdPlatba->setEnabled(!cancelled);
     ui->cmdStorno->setEnabled(!cancelled);
+    ui->cmdOpravit->setEnabled(!cancelled);
 
+    // Each member's corrections with their reasons, shown by the rule.
+    QHash<qint64, QStringList> fixes;
+    auto f = xSQLOpen(QStringLiteral("select ID_Clen, Datum, Puvodne, Duvod from PR_OPRAVA where ID_Predpis = %1 order by ID").arg(m_id), true);
+    while (f->Fetch())
+        fixes[f->GetInteger(QStringLiteral("ID_Clen"))] << QStringLiteral("opraveno %1 z %2: %3")
+                                                                 .arg(f->GetDate(QStringLiteral("Datum")).toString(QStringLiteral("d. M. yyyy")),
+                                                                      MoneyToText(f->GetCurrency(QStringLiteral("Puvodne")), true),
+                                                                      f->GetText(QStringLiteral("Duvod")));
+    f.reset();
     ui->grdPolozky->setRowCount(0);
-    auto items = xSQLOpen(QStringLiteral("select Jmeno, Castka, Pravidlo from PR_POLOZKA where ID_Predpis = %1 order by ID").arg(m_id), true);
+    auto items = xSQLOpen(QStringLiteral("select ID_Clen, Jmeno, Castka, Pravidlo from PR_POLOZKA where ID_Predpis = %1 order by ID").arg(m_id), true);
     while (items->Fetch()) {
         const int row = ui->grdPolozky->rowCount();
         ui->grdPolozky->insertRow(row);
-        ui->grdPolozky->setItem(row, 0, FeeCell(items->GetText(QStringLiteral("Jmeno"))));
+        auto* name = FeeCell(items->GetText(QStringLiteral("Jmeno")));
+        name->setData(Qt::UserRole, items->GetInteger(QStringLiteral("ID_Clen")));
+        ui->grdPolozky->setItem(row, 0, name);
         ui->grdPolozky->setItem(row, 1, FeeCell(MoneyToText(items->GetCurrency(QStringLiteral("Castka")), true), true));
-        ui->grdPolozky->setItem(row, 2, FeeCell(items->GetText(QStringLiteral("Pravidlo"))));
+        QStringList rule{items->GetText(QStringLiteral("Pravidlo"))};
+        rule << fixes.value(items->GetInteger(QStringLiteral("ID_Clen")));
+        ui->grdPolozky->setItem(row, 2, FeeCell(rule.join(QStringLiteral("; "))));
     }
     items.reset();
     ui->grdPlatby->setRowCount(0);
@@ -142,6 +159,34 @@ void TfrmPrPredpis::Stornovat()
     if (!reason)
         return;
     if (ShowingRefusal([this, &reason] { xProcCall(QStringLiteral("PR_PREDPIS_STORNO"), {m_id, *reason}); })) {
+        m_changed = true;
+        fill();
+    }
+}
+
+void TfrmPrPredpis::Opravit()
+{
+    const int row = ui->grdPolozky->currentRow() >= 0 ? ui->grdPolozky->currentRow() : (ui->grdPolozky->rowCount() == 1 ? 0 : -1);
+    if (row < 0) {
+        MessageDlg(QStringLiteral("Vyberte člena, jehož částku chcete opravit."), TMsgKind::Information);
+        return;
+    }
+    const qint64 member = ui->grdPolozky->item(row, 0)->data(Qt::UserRole).toLongLong();
+    const QString name = ui->grdPolozky->item(row, 0)->text();
+    std::optional<QString> text = TextInputDialog(this, QStringLiteral("Oprava předpisu"), QStringLiteral("Nová částka za člena %1 (Kč):").arg(name),
+                                                  ui->grdPolozky->item(row, 1)->text().remove(QStringLiteral(" Kč")));
+    if (!text)
+        return;
+    const std::optional<Money> amount = Money::parse(*text);
+    if (!amount) {
+        ShowWarning(QStringLiteral("„%1“ není částka; zadejte ji například jako 1 200 nebo 800,50.").arg(*text));
+        return;
+    }
+    const std::optional<QString> reason =
+        TextInputDialog(this, QStringLiteral("Oprava předpisu"), QStringLiteral("Důvod opravy (uvede se v příští výzvě):"), QString());
+    if (!reason)
+        return;
+    if (ShowingRefusal([&] { CorrectFeeItem(m_id, member, *amount, *reason, Clock::today()); })) {
         m_changed = true;
         fill();
     }

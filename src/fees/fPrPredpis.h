@@ -23,6 +23,8 @@ public:
     void NovaPlatba();
     void SmazatPlatbu();
     void Stornovat();
+    // The selected member's amount corrected with a reason (two input boxes).
+    void Opravit();
 
 private:
     void fill();

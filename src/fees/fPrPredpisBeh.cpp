@@ -23,10 +23,14 @@ TfrmPrPredpisBeh::TfrmPrPredpisBeh(QWidget* parent)
     setObjectName(QStringLiteral("frmPrPredpisBeh"));
     SetHelpFile(QStringLiteral("pr_prispevky"));
     ui->lblTitulek->SetIcon(OutlookIcon(1));
-    PrepareFeeGrid(ui->grdNahled, {QStringLiteral("Plátce"), QStringLiteral("E-mail"), QStringLiteral("Částka"), QStringLiteral("Členové a pravidla")});
-    ui->grdNahled->setColumnWidth(0, 180);
+    PrepareFeeGrid(ui->grdNahled, {QStringLiteral("Plátce"), QStringLiteral("E-mail"), QStringLiteral("Částka"), QStringLiteral("Členové a pravidla"),
+                                     QStringLiteral("Započte se přeplatek")});
+    ui->grdNahled->setColumnWidth(0, 160);
     ui->grdNahled->setColumnWidth(1, 170);
     ui->grdNahled->setColumnWidth(2, 90);
+    ui->grdNahled->setColumnWidth(3, 250);
+    ui->lblSouhrn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ui->layTlacitka->setStretchFactor(ui->lblSouhrn, 1);
     PrepareFeeGrid(ui->grdBez, {QStringLiteral("Člen"), QStringLiteral("Proč nic neplatí")});
     ui->grdBez->setColumnWidth(0, 220);
     PrepareFeeGrid(ui->grdRodiny, {QStringLiteral("Rodina"), QStringLiteral("E-mail"), QStringLiteral("Členové"), QStringLiteral("Proč")});
@@ -43,6 +47,10 @@ TfrmPrPredpisBeh::TfrmPrPredpisBeh(QWidget* parent)
         ShowingRefusal([this] { Nahled(); });
     });
     connect(ui->dtmDatum, &QDateEdit::dateChanged, this, [this] {
+        if (m_opened)
+            ShowingRefusal([this] { Nahled(); });
+    });
+    connect(ui->chkPreplatky, &QCheckBox::toggled, this, [this] {
         if (m_opened)
             ShowingRefusal([this] { Nahled(); });
     });
@@ -89,6 +97,7 @@ void TfrmPrPredpisBeh::Nahled()
     m_plan = PlanFeeRun(ui->cmbObdobi->SelectedID().toLongLong(), ui->dtmDatum->date(), &m_families);
     ui->grdNahled->setRowCount(int(m_plan.receivables.size()));
     int row = 0;
+    Money credit;
     for (const TFeeReceivable& r : m_plan.receivables) {
         QStringList items;
         for (const TFeeItem& i : r.items)
@@ -97,6 +106,14 @@ void TfrmPrPredpisBeh::Nahled()
         ui->grdNahled->setItem(row, 1, FeeCell(r.mail.isEmpty() ? QStringLiteral("(bez e-mailu)") : r.mail));
         ui->grdNahled->setItem(row, 2, FeeCell(MoneyToText(r.Total(), true), true));
         ui->grdNahled->setItem(row, 3, FeeCell(items.join(QStringLiteral("; "))));
+        QStringList credits;
+        if (ui->chkPreplatky->isChecked() && r.Credit() > Money()) {
+            for (const TFeeCredit& c : r.credits)
+                credits << QStringLiteral("VS ") + c.vs;
+            credit += r.Credit();
+        }
+        ui->grdNahled->setItem(row, 4, FeeCell(credits.isEmpty() ? QString()
+                                                                 : QStringLiteral("−%1 (%2)").arg(MoneyToText(r.Credit(), true), credits.join(QStringLiteral(", ")))));
         ++row;
     }
     ui->grdBez->setRowCount(int(m_plan.skipped.size()));
@@ -121,7 +138,8 @@ void TfrmPrPredpisBeh::Nahled()
     ui->lblSouhrn->setText(QStringLiteral("Přibude %1 pro %2, celkem %3; již předepsáno: %4.")
                                .arg(CountOf(int(m_plan.receivables.size()), "předpis", "předpisy", "předpisů"),
                                     CountOf(m_plan.NewItems(), "člena", "členy", "členů"), MoneyToText(m_plan.Total(), true),
-                                    CountOf(m_plan.alreadyCharged, "člen", "členové", "členů")));
+                                    CountOf(m_plan.alreadyCharged, "člen", "členové", "členů"))
+                           + (credit > Money() ? QStringLiteral(" Započte se přeplatek %1.").arg(MoneyToText(credit, true)) : QString()));
     ui->cmdPredepsat->setEnabled(!m_plan.receivables.empty());
 }
 
@@ -149,12 +167,15 @@ bool TfrmPrPredpisBeh::Predepsat()
         return false;
     }
     return ShowingRefusal([this] {
-        const TFeeRunResult result = StoreFeeRun(ui->cmbObdobi->SelectedID().toLongLong(), ui->dtmDatum->date(), ui->dtmSplatnost->date(), m_plan);
+        const TFeeRunResult result = StoreFeeRun(ui->cmbObdobi->SelectedID().toLongLong(), ui->dtmDatum->date(), ui->dtmSplatnost->date(), m_plan,
+                                                   ui->chkPreplatky->isChecked());
         m_charged = true;
         Nahled();
         MessageDlg(QStringLiteral("Předepsáno: %1 (%2, variabilní symboly %3 až %4).")
-                       .arg(result.Summary(), CountOf(result.receivables, "předpis", "předpisy", "předpisů"), result.symbols.value(0),
-                            result.symbols.value(result.symbols.size() - 1)),
+                           .arg(result.Summary(), CountOf(result.receivables, "předpis", "předpisy", "předpisů"), result.symbols.value(0),
+                                result.symbols.value(result.symbols.size() - 1))
+                       + (result.credited > Money() ? QStringLiteral("\nZapočteny přeplatky: %1.").arg(MoneyToText(result.credited, true))
+                                                    : QString()),
                    TMsgKind::Information);
     });
 }

@@ -2,6 +2,7 @@
 #include "ui_fPrispevky.h"
 
 #include "core/uClock.h"
+#include "core/uDialogs.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 #include "fees/fPrObdobi.h"
@@ -61,6 +62,13 @@ TfrmPrispevky::TfrmPrispevky(QWidget* parent)
     actPlatba = NewAction(this, QStringLiteral("actPlatba"), QStringLiteral("Platba"), QKeySequence(Qt::CTRL | Qt::Key_L),
                           QStringLiteral("detail"), Qt::WidgetWithChildrenShortcut);
     actPlatba->setToolTip(QStringLiteral("Zapsat platbu vybraného předpisu (Ctrl+L)"));
+    actVratit = NewAction(this, QStringLiteral("actVratit"), QStringLiteral("Vrátit přeplatek"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), QStringLiteral("detail"), Qt::WidgetWithChildrenShortcut);
+    actVratit->setToolTip(QStringLiteral("Zapsat vrácení přeplatku vybraného předpisu plátci (Ctrl+Shift+L); "
+                                         "nevrácený přeplatek nabídne příští předpis k započtení"));
+    actZnovu = NewAction(this, QStringLiteral("actZnovu"), QStringLiteral("Předepsat znovu"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+                         QStringLiteral("new"), Qt::WidgetWithChildrenShortcut);
+    actZnovu->setToolTip(QStringLiteral("Předepsat členy vybraného stornovaného předpisu znovu novým předpisem (Ctrl+Shift+R)"));
     actOdeslat = NewAction(this, QStringLiteral("actOdeslat"), QStringLiteral("Výzvy a upomínky"), QKeySequence(Qt::CTRL | Qt::Key_E),
                            QStringLiteral("print"), Qt::WidgetWithChildrenShortcut);
     actOdeslat->setToolTip(QStringLiteral("Poslat výzvy k platbě nebo upomínky e-mailem, nebo je vytisknout (Ctrl+E)"));
@@ -68,12 +76,16 @@ TfrmPrispevky::TfrmPrispevky(QWidget* parent)
     ToolBar()->addAction(actSazebnik);
     ToolBar()->addAction(actPredpis);
     ToolBar()->addAction(actPlatba);
+    ToolBar()->addAction(actVratit);
+    ToolBar()->addAction(actZnovu);
     ToolBar()->addAction(actOdeslat);
     for (QToolBar* bar : {ToolBar()})
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(actSazebnik, &QAction::triggered, this, [this] { ShowingRefusal([this] { sazebnik(); }); });
     connect(actPredpis, &QAction::triggered, this, [this] { ShowingRefusal([this] { predpis(); }); });
     connect(actPlatba, &QAction::triggered, this, [this] { ShowingRefusal([this] { platba(); }); });
+    connect(actVratit, &QAction::triggered, this, [this] { ShowingRefusal([this] { vratit(); }); });
+    connect(actZnovu, &QAction::triggered, this, [this] { ShowingRefusal([this] { znovu(); }); });
     connect(actOdeslat, &QAction::triggered, this, [this] { ShowingRefusal([this] { odeslat(); }); });
 
     auto* panel = new QWidget(FilterPanel());
@@ -276,6 +288,38 @@ void TfrmPrispevky::platba()
         Modules().NotifyChanged(QStringLiteral("fees"));
         List()->SelectID(id);
     }
+}
+
+void TfrmPrispevky::vratit()
+{
+    const int row = List()->SelectedIndex();
+    if (row < 0)
+        RefuseFee(QStringLiteral("Vyberte přeplacený předpis, jehož přeplatek chcete vrátit."));
+    const qint64 id = List()->ID(row);
+    const Money over = -FeeLeftToPay(id);
+    if (over <= Money())
+        RefuseFee(QStringLiteral("Předpis není přeplacen; není co vracet."));
+    TfrmPrPlatba w(this);
+    if (w.OpenRefund(id, over, List()->Model()->Text(row, colPlatce) + QStringLiteral(", VS ") + List()->Model()->Text(row, colVS)) == mrOK) {
+        Vyhledat();
+        Modules().NotifyChanged(QStringLiteral("fees"));
+        List()->SelectID(id);
+    }
+}
+
+void TfrmPrispevky::znovu()
+{
+    const int row = List()->SelectedIndex();
+    if (row < 0)
+        RefuseFee(QStringLiteral("Vyberte stornovaný předpis, jehož členy chcete předepsat znovu (filtr \"stornované\")."));
+    const qint64 id = List()->ID(row);
+    if (!Confirm(QStringLiteral("Předepsat členy stornovaného předpisu VS %1 (%2) znovu novým předpisem s dnešním datem?")
+                     .arg(List()->Model()->Text(row, colVS), List()->Model()->Text(row, colPlatce))))
+        return;
+    const QString vs = RechargeCancelledFee(id, Clock::today());
+    Vyhledat();
+    Modules().NotifyChanged(QStringLiteral("fees"));
+    MessageDlg(QStringLiteral("Předepsáno znovu: nový předpis VS %1.").arg(vs), TMsgKind::Information);
 }
 
 void TfrmPrispevky::odeslat()

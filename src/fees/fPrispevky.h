@@ -27,6 +27,8 @@ public:
     QAction* actSazebnik;
     QAction* actPredpis;
     QAction* actPlatba;
+    QAction* actVratit;
+    QAction* actZnovu;
     QAction* actOdeslat;
 
     Money Predepsano() const { return m_charged; }
@@ -45,6 +47,8 @@ private:
     void sazebnik();
     void predpis();
     void platba();
+    void vratit();
+    void znovu();
     void odeslat();
 
     std::unique_ptr<Ui::TfrmPrispevkyFiltr> ui;

@@ -123,6 +123,25 @@ QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& pa
                 r.address = (items->GetText(3) + QLatin1Char(' ') + items->GetText(4)).simplified() + QLatin1Char('\n')
                             + (items->GetText(5) + QLatin1Char(' ') + items->GetText(6)).simplified();
         }
+        items.reset();
+        // Its corrections: a line each with the amounts and the reason.
+        auto fixes = xSQLOpen(QStringLiteral("select Jmeno, Datum, Puvodne, Nove, Duvod from PR_OPRAVA where ID_Predpis = %1 order by ID").arg(id), true);
+        while (fixes->Fetch())
+            r.items << TFeeRequestItem{QStringLiteral("Oprava: ") + fixes->GetText(QStringLiteral("Jmeno")), Money(),
+                                       QStringLiteral("%1 z %2 na %3: %4")
+                                           .arg(fixes->GetDate(QStringLiteral("Datum")).toString(QStringLiteral("d. M. yyyy")),
+                                                MoneyToText(fixes->GetCurrency(QStringLiteral("Puvodne")), true),
+                                                MoneyToText(fixes->GetCurrency(QStringLiteral("Nove")), true),
+                                                fixes->GetText(QStringLiteral("Duvod")))};
+        fixes.reset();
+        // The payer's overpayments set against it: a line each, taken off.
+        auto credits = xSQLOpen(QStringLiteral("select p.VS, sum(z.Castka) as Castka from PR_PREPLATEK z join PR_PREDPIS p on p.ID = z.ID_Predpis"
+                                               " where z.ID_Predpis_Na = %1 group by p.VS order by min(z.ID)")
+                                    .arg(id),
+                                true);
+        while (credits->Fetch())
+            r.items << TFeeRequestItem{QStringLiteral("Přeplatek z VS ") + credits->GetText(0), -credits->GetCurrency(QStringLiteral("Castka")),
+                                       QStringLiteral("započten")};
         if (receipt) {
             out << r;
             continue;

@@ -146,6 +146,14 @@ int TFeePlan::NewItems() const
     return n;
 }
 
+Money TFeeReceivable::Credit() const
+{
+    Money sum;
+    for (const TFeeCredit& c : credits)
+        sum += c.amount;
+    return std::min(sum, Total());
+}
+
 Money TFeePlan::Total() const
 {
     Money sum;

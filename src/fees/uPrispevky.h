@@ -80,6 +80,15 @@ struct TFeeItem
     QString rule; // how the amount came about: "Dospělí; přistoupil po 30. 6. 2026: 50 %"
 };
 
+// An overpayment of the payer's earlier receivable, free to be set against
+// a new one.
+struct TFeeCredit
+{
+    qint64 receivableId = 0;
+    QString vs;
+    Money amount;
+};
+
 struct TFeeReceivable
 {
     QString payerKey; // "C12" a member, "R3" a family, "P…" a parent shared by children
@@ -89,8 +98,11 @@ struct TFeeReceivable
     qint64 parentId = 0;
     qint64 familyId = 0;
     std::vector<TFeeItem> items;
+    std::vector<TFeeCredit> credits; // the payer's overpayments, the oldest first
 
     Money Total() const;
+    // What the overpayments cover of the total: at most the total.
+    Money Credit() const;
 };
 
 struct TFeeSkip

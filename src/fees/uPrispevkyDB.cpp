@@ -4,6 +4,10 @@
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 void RefuseFee(const QString& text)
 {
     throw TTalbreckDBException(3, QStringLiteral("exception 3\r\n") + text, QString());
@@ -81,6 +85,44 @@ std::vector<TFeeMember> LoadFeeMembers(qint64 periodId)
     return out;
 }
 
+namespace {
+
+// One payer across periods: the family, else the parent, else the member.
+QString PayerOf(qint64 familyId, qint64 parentId, qint64 memberId)
+{
+    if (familyId)
+        return QStringLiteral("R%1").arg(familyId);
+    if (parentId)
+        return QStringLiteral("P%1").arg(parentId);
+    if (memberId)
+        return QStringLiteral("C%1").arg(memberId);
+    return {};
+}
+
+void AttachCredits(TFeePlan& plan)
+{
+    QHash<QString, std::vector<TFeeCredit>> free;
+    auto q = xProcCall(QStringLiteral("PR_PREPLATKY"), {}, {}, true);
+    while (q->Fetch()) {
+        const QString payer = PayerOf(q->GetInteger(QStringLiteral("ID_Rodina")), q->GetInteger(QStringLiteral("ID_Rodic")),
+                                      q->GetInteger(QStringLiteral("ID_Clen")));
+        if (!payer.isEmpty())
+            free[payer].push_back(
+                TFeeCredit{q->GetInteger(QStringLiteral("ID")), q->GetText(QStringLiteral("VS")), q->GetCurrency(QStringLiteral("Preplatek"))});
+    }
+    if (free.isEmpty())
+        return;
+    for (TFeeReceivable& r : plan.receivables) {
+        auto it = free.find(PayerOf(r.familyId, r.parentId, r.payerMemberId));
+        if (it != free.end()) {
+            r.credits = std::move(*it);
+            free.erase(it); // a payer's overpayment is offered once
+        }
+    }
+}
+
+} // namespace
+
 TFeePlan PlanFeeRun(qint64 periodId, const QDate& runDate, std::vector<TFamilyProposal>* families)
 {
     TFeeSchedule schedule = LoadFeeSchedule(periodId);
@@ -90,7 +132,9 @@ TFeePlan PlanFeeRun(qint64 periodId, const QDate& runDate, std::vector<TFamilyPr
     const std::vector<TFeeMember> members = LoadFeeMembers(periodId);
     if (families)
         *families = ProposeFamilies(schedule, members);
-    return PlanFees(schedule, members);
+    TFeePlan plan = PlanFees(schedule, members);
+    AttachCredits(plan);
+    return plan;
 }
 
 qint64 ConfirmFamily(const TFamilyProposal& family)
@@ -112,7 +156,7 @@ QString TFeeRunResult::Summary() const
     return CountOf(newItems, "nový", "nové", "nových") + QStringLiteral(", ") + CountOf(alreadyCharged, "již předepsaný", "již předepsané", "již předepsaných");
 }
 
-TFeeRunResult StoreFeeRun(qint64 periodId, const QDate& date, const QDate& due, const TFeePlan& plan)
+TFeeRunResult StoreFeeRun(qint64 periodId, const QDate& date, const QDate& due, const TFeePlan& plan, bool credits)
 {
     TFeeRunResult result;
     result.alreadyCharged = plan.alreadyCharged;
@@ -132,8 +176,57 @@ TFeeRunResult StoreFeeRun(qint64 periodId, const QDate& date, const QDate& due, 
             xProcCall(QStringLiteral("PR_POLOZKA_NEW"), {id, item.memberId, QVariant::fromValue(item.amount), item.rule});
             ++result.newItems;
         }
+        Money left = credits ? r.Total() : Money();
+        for (const TFeeCredit& c : r.credits) {
+            const Money take = std::min(c.amount, left);
+            if (take <= Money())
+                break;
+            xProcCall(QStringLiteral("PR_PREPLATEK_ZAPOCTI"), {c.receivableId, id, date, QVariant::fromValue(take)});
+            left -= take;
+            result.credited += take;
+        }
         ++result.receivables;
     }
     tx.Commit();
     return result;
+}
+
+Money FeeLeftToPay(qint64 receivableId)
+{
+    auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {Null, 0, Null, Null, Null, Null, receivableId}, {}, true);
+    if (!q->Fetch())
+        RefuseFee(QStringLiteral("Předpis platby neexistuje."));
+    return q->GetCurrency(QStringLiteral("Zbyva"));
+}
+
+void RefundFeeOverpayment(qint64 receivableId, const QDate& date, Money amount, QChar way, const QString& note)
+{
+    TTransactionScope tx;
+    auto q = xProcCall(QStringLiteral("PR_PREPLATEK_VRAT"),
+                       {receivableId, date.isValid() ? QVariant(date) : Null, QVariant::fromValue(amount), way.isNull() ? QString() : QString(way), note},
+                       {}, true);
+    q->Fetch();
+    q.reset();
+    tx.Commit();
+}
+
+QString RechargeCancelledFee(qint64 receivableId, const QDate& date, const QDate& due)
+{
+    TTransactionScope tx;
+    auto q = xProcCall(QStringLiteral("PR_PREDPIS_ZNOVU"),
+                       {receivableId, date.isValid() ? QVariant(date) : Null, due.isValid() ? QVariant(due) : Null}, {}, true);
+    if (!q->Fetch())
+        throw TTalbreckException(QStringLiteral("Předpis se nepodařilo založit."));
+    const QString vs = q->GetText(QStringLiteral("VS"));
+    q.reset();
+    tx.Commit();
+    return vs;
+}
+
+void CorrectFeeItem(qint64 receivableId, qint64 memberId, Money amount, const QString& reason, const QDate& date)
+{
+    TTransactionScope tx;
+    xProcCall(QStringLiteral("PR_POLOZKA_OPRAV"),
+              {receivableId, memberId, QVariant::fromValue(amount), reason, date.isValid() ? QVariant(date) : Null});
+    tx.Commit();
 }
