@@ -31,7 +31,8 @@ test-server: build
 # The bookkeeping's sequence test with many more steps than in `make test`:
 # SEQ_STEPS steps of the seed SEQ_SEED (a new seed each run when not given).
 # A failure prints its seed and the shortest failing sequence. The steps
-# slow down as the books grow: 10 000 take a quarter of an hour or more.
+# slow down as the books grow: 10 000 take an hour or more (95 min on two
+# busy cores).
 SEQ_STEPS ?= 10000
 SEQ_SEED ?=
 test-sequence: build
