@@ -90,7 +90,13 @@ public:
             return {};
         switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole: return m_texts(index.row()).value(index.column());
+        case Qt::ToolTipRole:
+            // A row's texts are made once for all its cells and both roles.
+            if (m_cachedRow != index.row()) {
+                m_cached = m_texts(index.row());
+                m_cachedRow = index.row();
+            }
+            return m_cached.value(index.column());
         case Qt::TextAlignmentRole:
             return index.column() == colCastka ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
         case Qt::ForegroundRole:
@@ -109,15 +115,29 @@ public:
     void reset()
     {
         beginResetModel();
+        m_cachedRow = -1;
         endResetModel();
     }
-    void rowChanged(int row) { Q_EMIT dataChanged(index(row, 0), index(row, colCount - 1)); }
+    void allChanged()
+    {
+        m_cachedRow = -1;
+        if (rowCount() > 0)
+            Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, colCount - 1));
+    }
+    void rowChanged(int row)
+    {
+        if (row == m_cachedRow)
+            m_cachedRow = -1;
+        Q_EMIT dataChanged(index(row, 0), index(row, colCount - 1));
+    }
 
 private:
     std::function<int()> m_count;
     std::function<QStringList(int)> m_texts;
     std::function<bool(int)> m_negative;
     QStringList m_headers;
+    mutable int m_cachedRow = -1;
+    mutable QStringList m_cached;
 };
 
 TfrmBankImport::TfrmBankImport(QWidget* parent, TImportTarget target)
@@ -402,6 +422,7 @@ void TfrmBankImport::predkontaceChanged()
         r.predkontace.clear();
     m_import->SetDefaultPredkontace(true, ui->cmbPredkontaceP->currentData().toString());
     m_import->SetDefaultPredkontace(false, ui->cmbPredkontaceV->currentData().toString());
+    m_model->allChanged();
 }
 
 void TfrmBankImport::fillRows()
