@@ -33,7 +33,7 @@ RETURNS (Verze INTEGER, Podverze INTEGER)
 AS
 BEGIN
   Verze = 6;
-  Podverze = 2;
+  Podverze = 3;
   SUSPEND;
 END^
 

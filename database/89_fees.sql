@@ -11,11 +11,20 @@
                       cent), the cap on a family's total (null: none) and
                       what a member whose membership ends within the period
                       pays (Odchod: 0 all, 1 the share of the period's days
-                      as a member, 2 nothing).
+                      as a member, 2 nothing). A one-off charge
+                      (Jednorazovy = 1: a camp, a tournament, a kit) is a
+                      period of its own: its name is the item's text, its
+                      first and last day the day of the charge, its due date
+                      the receivables', and its only rate the amount; it
+                      overlaps anything and charges only the members chosen.
      PR_SAZBA         the schedule's items of a period: a member category (null:
                       any), an age band (the age reached in the period's first
                       year; null ends: open) and the amount.
-     PR_RODINA        a family paying together: its name, payer and e-mail.
+     PR_RODINA        a family paying together: its name and e-mail, and who
+                      pays for it when chosen: one of its members
+                      (ID_Platce) or a parent contact of one (ID_Platce_Rodic);
+                      the receivables then carry that person's name and
+                      e-mail (the family's e-mail when the person has none).
      PR_CLEN          a member's fee settings: exemption with its reason, an
                       individual amount, the family.
      PR_PREDPIS       a receivable: period, payer (name, e-mail, the member who
@@ -46,7 +55,12 @@
                       with the way, H cash or B bank), on a day.
 
    Procedures (arguments in order -> result columns)
-     PR_OBDOBI_ALL -> the periods, the newest first.
+     PR_OBDOBI_ALL -> the periods, the newest first, then the one-off
+                      charges (Jednorazovy), the newest first.
+     PR_JEDNORAZOVY_EDIT (ID, Nazev, Datum, Splatnost, Castka) -> ID_Obdobi:
+                      a one-off charge with its amount (a change of the amount
+                      charges the members charged later; those charged keep
+                      theirs).
      PR_OBDOBI_EDIT (ID, Nazev, Od, Do_, Splatnost, Pristup_Od, Pristup_Podil,
                       Sleva, Strop[, Odchod]) -> ID: a period that overlaps
                       another is refused.
@@ -71,6 +85,9 @@
      PR_POLOZKA_OPRAV (ID_Predpis, ID_Clen, Castka, Duvod, Datum): a member's
                       item of a receivable not cancelled set to a new amount
                       (0: charged nothing), with the reason kept.
+     PR_POLOZKA_PRIDEJ (ID_Predpis, ID_Clen, Castka, Duvod, Datum): a member
+                      added to a receivable not cancelled, kept as a
+                      correction from 0.
      PR_PREDPIS_ZNOVU (ID, Datum, Splatnost) -> ID, VS: the members of a
                       cancelled receivable charged again in its period by a
                       new receivable of the same payer (the items move there
@@ -92,7 +109,11 @@
      PR_RODINA_NAVRH (ID_Clen) -> the children sharing the member's parent (a
                       proposed family); PR_RODINA_NEW (Nazev, Email) -> ID;
                       PR_CLEN_DETAIL (ID_Clen) -> the member's fee settings;
-                      PR_CLEN_RODINA (ID_Clen, ID_Rodina): the family alone. */
+                      PR_CLEN_RODINA (ID_Clen, ID_Rodina): the family alone;
+                      PR_RODINA_PLATCE (ID_Rodina, ID_Clen, ID_Rodic): who pays
+                      for the family (both null: the family's name);
+                      PR_RODINA_PLATCI (ID_Rodina) -> Druh ('C' a member,
+                      'R' a parent contact), ID, Jmeno, Mail, Zvolen: who can. */
 
 CREATE TABLE PR_OBDOBI (
   ID D_ID NOT NULL PRIMARY KEY,
@@ -105,6 +126,7 @@ CREATE TABLE PR_OBDOBI (
   Sleva NUMERIC(5,2) DEFAULT 0 NOT NULL,
   Strop NUMERIC(18,4),
   Odchod SMALLINT DEFAULT 0 NOT NULL,
+  Jednorazovy D_BOOL,
   CHECK (Datum_Do >= Datum_Od),
   CHECK (Pristup_Podil >= 0 AND Pristup_Podil <= 100),
   CHECK (Sleva >= 0 AND Sleva <= 100)
@@ -125,7 +147,9 @@ CREATE GENERATOR GEN_PR_SAZBA_ID;
 CREATE TABLE PR_RODINA (
   ID D_ID NOT NULL PRIMARY KEY,
   Nazev D_NAME NOT NULL,
-  Email D_NAME
+  Email D_NAME,
+  ID_Platce INTEGER REFERENCES CL_CLEN (ID) ON DELETE SET NULL,
+  ID_Platce_Rodic INTEGER REFERENCES CL_RODIC (ID) ON DELETE SET NULL
 );
 CREATE GENERATOR GEN_PR_RODINA_ID;
 
@@ -348,13 +372,15 @@ END^
 
 CREATE OR ALTER PROCEDURE PR_OBDOBI_ALL
 RETURNS (ID INTEGER, Nazev VARCHAR(100), Datum_Od DATE, Datum_Do DATE, Splatnost DATE, Pristup_Od DATE,
-         Pristup_Podil NUMERIC(5,2), Sleva NUMERIC(5,2), Strop NUMERIC(18,4), Predpisu INTEGER, Odchod SMALLINT)
+         Pristup_Podil NUMERIC(5,2), Sleva NUMERIC(5,2), Strop NUMERIC(18,4), Predpisu INTEGER, Odchod SMALLINT,
+         Jednorazovy SMALLINT)
 AS
 BEGIN
   FOR SELECT o.ID, o.Nazev, o.Datum_Od, o.Datum_Do, o.Splatnost, o.Pristup_Od, o.Pristup_Podil, o.Sleva, o.Strop,
-             (SELECT COUNT(*) FROM PR_PREDPIS p WHERE p.ID_Obdobi = o.ID), o.Odchod
-      FROM PR_OBDOBI o ORDER BY o.Datum_Od DESC, o.ID DESC
-      INTO :ID, :Nazev, :Datum_Od, :Datum_Do, :Splatnost, :Pristup_Od, :Pristup_Podil, :Sleva, :Strop, :Predpisu, :Odchod DO
+             (SELECT COUNT(*) FROM PR_PREDPIS p WHERE p.ID_Obdobi = o.ID), o.Odchod, o.Jednorazovy
+      FROM PR_OBDOBI o ORDER BY o.Jednorazovy, o.Datum_Od DESC, o.ID DESC
+      INTO :ID, :Nazev, :Datum_Od, :Datum_Do, :Splatnost, :Pristup_Od, :Pristup_Podil, :Sleva, :Strop, :Predpisu, :Odchod,
+           :Jednorazovy DO
     SUSPEND;
 END^
 
@@ -378,9 +404,11 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Strop rodiny musí být kladný (nebo nezadaný).';
   IF (Odchod IS NOT NULL AND Odchod NOT IN (0, 1, 2)) THEN
     EXCEPTION TALBRECK_WARNING 'Zvolte, kolik platí člen, jehož členství v období skončí: vše, poměrnou část, nebo nic.';
+  IF (EXISTS (SELECT 1 FROM PR_OBDOBI WHERE ID = :ID AND Jednorazovy = 1)) THEN
+    EXCEPTION TALBRECK_WARNING 'Jednorázový předpis se upravuje v okně "Jednorázový předpis".';
   jine = NULL;
   SELECT FIRST 1 Nazev FROM PR_OBDOBI
-    WHERE ID IS DISTINCT FROM :ID AND Datum_Od <= :Do_ AND Datum_Do >= :Od INTO :jine;
+    WHERE ID IS DISTINCT FROM :ID AND Jednorazovy = 0 AND Datum_Od <= :Do_ AND Datum_Do >= :Od INTO :jine;
   IF (jine IS NOT NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Období se překrývá s obdobím "' || jine || '".';
   IF (ID IS NOT NULL AND EXISTS (SELECT 1 FROM PR_PREDPIS WHERE ID_Obdobi = :ID)
@@ -402,6 +430,44 @@ BEGIN
       WHERE ID = :ID;
     IF (ROW_COUNT = 0) THEN
       EXCEPTION TALBRECK_WARNING 'Období mezitím někdo smazal.';
+  END
+  SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_JEDNORAZOVY_EDIT (ID INTEGER, Nazev VARCHAR(100), Datum DATE, Splatnost DATE, Castka NUMERIC(18,4))
+RETURNS (ID_Obdobi INTEGER)
+AS
+BEGIN
+  IF (TRIM(COALESCE(Nazev, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte text předpisu (např. "Letní tábor 2027").';
+  IF (Datum IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte datum předpisu.';
+  IF (Splatnost IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte datum splatnosti.';
+  IF (Splatnost < Datum) THEN
+    EXCEPTION TALBRECK_WARNING 'Splatnost je před datem předpisu.';
+  IF (Castka IS NULL OR Castka <= 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte částku předpisu (víc než 0 Kč).';
+  IF (Castka > 1000000) THEN
+    EXCEPTION TALBRECK_WARNING 'Částka předpisu může být nejvýš 1 000 000 Kč.';
+  IF (ID IS NULL) THEN
+  BEGIN
+    ID_Obdobi = GEN_ID(GEN_PR_OBDOBI_ID, 1);
+    INSERT INTO PR_OBDOBI (ID, Nazev, Datum_Od, Datum_Do, Splatnost, Pristup_Podil, Sleva, Odchod, Jednorazovy)
+      VALUES (:ID_Obdobi, TRIM(:Nazev), :Datum, :Datum, :Splatnost, 100, 0, 0, 1);
+    INSERT INTO PR_SAZBA (ID_Obdobi, Castka, Popis) VALUES (:ID_Obdobi, :Castka, TRIM(:Nazev));
+  END
+  ELSE
+  BEGIN
+    ID_Obdobi = ID;
+    IF (NOT EXISTS (SELECT 1 FROM PR_OBDOBI WHERE ID = :ID AND Jednorazovy = 1)) THEN
+      EXCEPTION TALBRECK_WARNING 'Jednorázový předpis mezitím někdo smazal.';
+    /* Its day is the day of the receivables made: kept once there are any. */
+    IF (EXISTS (SELECT 1 FROM PR_PREDPIS WHERE ID_Obdobi = :ID)
+        AND EXISTS (SELECT 1 FROM PR_OBDOBI WHERE ID = :ID AND Datum_Od <> :Datum)) THEN
+      EXCEPTION TALBRECK_WARNING 'Jednorázový předpis už má předepsané členy; jeho datum nelze změnit.';
+    UPDATE PR_OBDOBI SET Nazev = TRIM(:Nazev), Datum_Od = :Datum, Datum_Do = :Datum, Splatnost = :Splatnost WHERE ID = :ID;
+    UPDATE PR_SAZBA SET Castka = :Castka, Popis = TRIM(:Nazev) WHERE ID_Obdobi = :ID;
   END
   SUSPEND;
 END^
@@ -483,20 +549,23 @@ RETURNS (ID INTEGER, Jmeno VARCHAR(202), Clen SMALLINT, ID_Kategorie VARCHAR(20)
          Mail VARCHAR(100), Osvobozen SMALLINT, Duvod VARCHAR(255), Castka NUMERIC(18,4), ID_Rodina INTEGER,
          Rodina VARCHAR(100), Rodina_Mail VARCHAR(100), ID_Rodic INTEGER, Rodic VARCHAR(100), Rodic_Mail VARCHAR(100),
          Rodic_Telefon VARCHAR(100), Predepsano SMALLINT, Predepsano_Castka NUMERIC(18,4), Clen_Do DATE,
-         ID_Rodic_Clen INTEGER, Prijmeni VARCHAR(100), Adresa VARCHAR(250))
+         ID_Rodic_Clen INTEGER, Prijmeni VARCHAR(100), Adresa VARCHAR(250), Rodina_Platce VARCHAR(202))
 AS
 BEGIN
   FOR SELECT c.ID, TRIM(c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')), c.Clen, c.ID_Kategorie, c.Narozen,
              CL_CLENEM_OD(c.Clen_Od, c.Clenstvi), c.Clen_Do, TRIM(c.Prijmeni),
              NULLIF(TRIM(TRIM(COALESCE(c.Ulice, '') || ' ' || COALESCE(c.CP, '')) || ' ' || COALESCE(c.Mesto, '')), ''),
-             NULLIF(TRIM(c.Mail), ''), COALESCE(f.Osvobozen, 0), f.Duvod, f.Castka, f.ID_Rodina, r.Nazev, NULLIF(TRIM(r.Email), ''),
+             NULLIF(TRIM(c.Mail), ''), COALESCE(f.Osvobozen, 0), f.Duvod, f.Castka, f.ID_Rodina, r.Nazev,
+             COALESCE(NULLIF(TRIM(pc.Mail), ''), NULLIF(TRIM(pr.Mail), ''), NULLIF(TRIM(r.Email), '')),
+             COALESCE(TRIM(pc.Prijmeni || ' ' || COALESCE(pc.Jmeno, '')), NULLIF(TRIM(pr.DisplayName), '')),
              IIF(EXISTS (SELECT 1 FROM PR_POLOZKA p WHERE p.ID_Obdobi = :ID_Obdobi AND p.ID_Clen = c.ID), 1, 0),
              (SELECT SUM(IIF(q.Storno = 1, 0, p.Castka)) FROM PR_POLOZKA p JOIN PR_PREDPIS q ON q.ID = p.ID_Predpis
                 WHERE p.ID_Obdobi = :ID_Obdobi AND p.ID_Clen = c.ID)
       FROM CL_CLEN c LEFT JOIN PR_CLEN f ON f.ID_Clen = c.ID LEFT JOIN PR_RODINA r ON r.ID = f.ID_Rodina
+        LEFT JOIN CL_CLEN pc ON pc.ID = r.ID_Platce LEFT JOIN CL_RODIC pr ON pr.ID = r.ID_Platce_Rodic
       ORDER BY c.ID
       INTO :ID, :Jmeno, :Clen, :ID_Kategorie, :Narozen, :Clenstvi, :Clen_Do, :Prijmeni, :Adresa, :Mail, :Osvobozen, :Duvod, :Castka, :ID_Rodina,
-           :Rodina, :Rodina_Mail, :Predepsano, :Predepsano_Castka DO
+           :Rodina, :Rodina_Mail, :Rodina_Platce, :Predepsano, :Predepsano_Castka DO
   BEGIN
     ID_Rodic = NULL;
     Rodic = NULL;
@@ -584,13 +653,14 @@ CREATE OR ALTER PROCEDURE PR_PREDPIS_ALL (ID_Obdobi INTEGER, Stav SMALLINT, Hled
 RETURNS (ID INTEGER, VS VARCHAR(10), Platce VARCHAR(100), Email VARCHAR(100), Clenove VARCHAR(2000), Castka NUMERIC(18,4),
          Zaplaceno NUMERIC(18,4), Zbyva NUMERIC(18,4), Datum DATE, Splatnost DATE, Stav_Text VARCHAR(30), Po_Splatnosti SMALLINT,
          Storno SMALLINT, Storno_Duvod VARCHAR(255), Odeslano TIMESTAMP, Upominka1 TIMESTAMP, Upominka2 TIMESTAMP, Obdobi VARCHAR(100),
-         Potvrzeno TIMESTAMP)
+         Potvrzeno TIMESTAMP, Jednorazovy SMALLINT)
 AS
 DECLARE VARIABLE hledat_ VARCHAR(102);
 BEGIN
   hledat_ = '%' || UPPER(TRIM(COALESCE(Hledat, ''))) || '%';
   FOR SELECT p.ID, p.VS, p.Platce, p.Email, p.Castka, PR_UHRAZENO(p.ID),
-             p.Datum, p.Splatnost, p.Storno, p.Storno_Duvod, p.Odeslano, p.Upominka1, p.Upominka2, o.Nazev, p.Potvrzeno
+             p.Datum, p.Splatnost, p.Storno, p.Storno_Duvod, p.Odeslano, p.Upominka1, p.Upominka2, o.Nazev, p.Potvrzeno,
+             o.Jednorazovy
       FROM PR_PREDPIS p JOIN PR_OBDOBI o ON o.ID = p.ID_Obdobi
       WHERE (:ID_Obdobi IS NULL OR p.ID_Obdobi = :ID_Obdobi)
         AND (:ID_Predpis IS NULL OR p.ID = :ID_Predpis)
@@ -599,7 +669,7 @@ BEGIN
         AND (:ID_Rodina IS NULL OR (:ID_Rodina = 0 AND p.ID_Rodina IS NULL) OR p.ID_Rodina = :ID_Rodina)
       ORDER BY p.VS
       INTO :ID, :VS, :Platce, :Email, :Castka, :Zaplaceno, :Datum, :Splatnost, :Storno, :Storno_Duvod, :Odeslano,
-           :Upominka1, :Upominka2, :Obdobi, :Potvrzeno DO
+           :Upominka1, :Upominka2, :Obdobi, :Potvrzeno, :Jednorazovy DO
   BEGIN
     Zbyva = Castka - Zaplaceno;
     Po_Splatnosti = IIF(Storno = 0 AND Zbyva > 0 AND Splatnost < COALESCE(:Dnes, CURRENT_DATE), 1, 0);
@@ -669,6 +739,34 @@ BEGIN
   UPDATE PR_POLOZKA SET Castka = :Castka WHERE ID_Predpis = :ID_Predpis AND ID_Clen = :ID_Clen;
   INSERT INTO PR_OPRAVA (ID_Predpis, ID_Clen, Jmeno, Datum, Puvodne, Nove, Duvod)
     VALUES (:ID_Predpis, :ID_Clen, :jmeno, :Datum, :puvodne, :Castka, TRIM(:Duvod));
+END^
+
+/* A member added to a receivable not cancelled, with the amount and the
+   reason kept as a correction from nothing; a member charged in the period
+   already is refused. */
+CREATE OR ALTER PROCEDURE PR_POLOZKA_PRIDEJ (ID_Predpis INTEGER, ID_Clen INTEGER, Castka NUMERIC(18,4), Duvod VARCHAR(255), Datum DATE)
+AS
+DECLARE VARIABLE storno SMALLINT;
+DECLARE VARIABLE jmeno VARCHAR(100);
+BEGIN
+  storno = NULL;
+  SELECT Storno FROM PR_PREDPIS WHERE ID = :ID_Predpis INTO :storno;
+  IF (storno IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis neexistuje.';
+  IF (storno = 1) THEN
+    EXCEPTION TALBRECK_WARNING 'Předpis je stornován; opravit jej nelze.';
+  IF (NOT EXISTS (SELECT 1 FROM CL_CLEN WHERE ID = :ID_Clen)) THEN
+    EXCEPTION TALBRECK_WARNING 'Člen v evidenci není.';
+  IF (TRIM(COALESCE(Duvod, '')) = '') THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte důvod opravy.';
+  IF (Datum IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Zadejte datum opravy.';
+  IF (Castka IS NULL OR Castka <= 0 OR Castka > 10000000) THEN
+    EXCEPTION TALBRECK_WARNING 'Částka přidaného člena musí být víc než 0 a nejvýš 10 000 000 Kč.';
+  EXECUTE PROCEDURE PR_POLOZKA_NEW(:ID_Predpis, :ID_Clen, :Castka, 'přidán opravou');
+  SELECT Jmeno FROM PR_POLOZKA WHERE ID_Predpis = :ID_Predpis AND ID_Clen = :ID_Clen INTO :jmeno;
+  INSERT INTO PR_OPRAVA (ID_Predpis, ID_Clen, Jmeno, Datum, Puvodne, Nove, Duvod)
+    VALUES (:ID_Predpis, :ID_Clen, :jmeno, :Datum, 0, :Castka, TRIM(:Duvod));
 END^
 
 CREATE OR ALTER PROCEDURE PR_PREDPIS_ZNOVU (ID INTEGER, Datum DATE, Splatnost DATE)
@@ -909,6 +1007,41 @@ BEGIN
 END^
 
 /* A member joins a family (null: none); the other fee settings stay. */
+/* Who can pay for a family: its members and their parent contacts. */
+CREATE OR ALTER PROCEDURE PR_RODINA_PLATCI (ID_Rodina INTEGER)
+RETURNS (Druh CHAR(1), ID INTEGER, Jmeno VARCHAR(202), Mail VARCHAR(100), Zvolen SMALLINT)
+AS
+BEGIN
+  FOR SELECT 'C', c.ID, TRIM(c.Prijmeni || ' ' || COALESCE(c.Jmeno, '')), NULLIF(TRIM(c.Mail), ''),
+             IIF(r.ID_Platce = c.ID, 1, 0)
+      FROM PR_CLEN f JOIN CL_CLEN c ON c.ID = f.ID_Clen JOIN PR_RODINA r ON r.ID = f.ID_Rodina
+      WHERE f.ID_Rodina = :ID_Rodina
+      ORDER BY c.Narozen NULLS LAST, 3
+      INTO :Druh, :ID, :Jmeno, :Mail, :Zvolen DO
+    SUSPEND;
+  FOR SELECT 'R', p.ID, TRIM(p.DisplayName), NULLIF(TRIM(p.Mail), ''), IIF(r.ID_Platce_Rodic = p.ID, 1, 0)
+      FROM PR_CLEN f JOIN CL_RODIC p ON p.ID_Clen = f.ID_Clen JOIN PR_RODINA r ON r.ID = f.ID_Rodina
+      WHERE f.ID_Rodina = :ID_Rodina AND TRIM(COALESCE(p.DisplayName, '')) <> ''
+        /* A parent who is a member of the family is listed as the member. */
+        AND (p.ID_Clen_Rodic IS NULL OR NOT EXISTS (SELECT 1 FROM PR_CLEN g WHERE g.ID_Clen = p.ID_Clen_Rodic AND g.ID_Rodina = :ID_Rodina))
+      ORDER BY p.Primarni DESC, p.ID
+      INTO :Druh, :ID, :Jmeno, :Mail, :Zvolen DO
+    SUSPEND;
+END^
+
+CREATE OR ALTER PROCEDURE PR_RODINA_PLATCE (ID_Rodina INTEGER, ID_Clen INTEGER, ID_Rodic INTEGER)
+AS
+BEGIN
+  IF (ID_Clen IS NOT NULL AND NOT EXISTS (SELECT 1 FROM PR_CLEN WHERE ID_Clen = :ID_Clen AND ID_Rodina = :ID_Rodina)) THEN
+    EXCEPTION TALBRECK_WARNING 'Plátcem rodiny může být jen její člen nebo rodič jejího člena.';
+  IF (ID_Rodic IS NOT NULL AND NOT EXISTS (SELECT 1 FROM CL_RODIC p JOIN PR_CLEN f ON f.ID_Clen = p.ID_Clen
+                                           WHERE p.ID = :ID_Rodic AND f.ID_Rodina = :ID_Rodina)) THEN
+    EXCEPTION TALBRECK_WARNING 'Plátcem rodiny může být jen její člen nebo rodič jejího člena.';
+  UPDATE PR_RODINA SET ID_Platce = :ID_Clen, ID_Platce_Rodic = IIF(:ID_Clen IS NULL, :ID_Rodic, NULL) WHERE ID = :ID_Rodina;
+  IF (ROW_COUNT = 0) THEN
+    EXCEPTION TALBRECK_WARNING 'Rodina mezitím byla smazána.';
+END^
+
 CREATE OR ALTER PROCEDURE PR_CLEN_RODINA (ID_Clen INTEGER, ID_Rodina INTEGER)
 AS
 BEGIN

@@ -231,7 +231,7 @@ private Q_SLOTS:
         QFile::setPermissions(live, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         auto setVersion = [](int major) {
             xSQLOpen(QStringLiteral("create or alter procedure OD_VERZE returns (Verze integer, Podverze integer) as begin "
-                                    "Verze = %1; Podverze = 2; suspend; end")
+                                    "Verze = %1; Podverze = 3; suspend; end")
                          .arg(major),
                      false);
         };
@@ -258,7 +258,7 @@ private Q_SLOTS:
         }
         QCOMPARE(Dialogs::takeShown().size(), 0); // no question about an empty database
         QCOMPARE(markerRows(), 2);
-        QCOMPARE(app->GetDbVersion(), (TVersion {6, 2}));
+        QCOMPARE(app->GetDbVersion(), (TVersion {6, 3}));
         QCOMPARE(QFile::permissions(live) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         QCOMPARE(QDir(env->dataDir()).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
     }

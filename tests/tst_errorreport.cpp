@@ -124,7 +124,7 @@ private Q_SLOTS:
 
         const QStringList lines = ReadText(folder + QStringLiteral("/e-mail.txt")).split(QLatin1Char('\n'));
         QCOMPARE(lines[0], QStringLiteral("Datum: 11.12.2026"));
-        QCOMPARE(lines[5], QStringLiteral("Verze DB: 6.2"));
+        QCOMPARE(lines[5], QStringLiteral("Verze DB: 6.3"));
         QCOMPARE(lines[9], QStringLiteral("Popis:"));
         QVERIFY(lines.contains(QStringLiteral("Chyba:")));
         QVERIFY(lines.contains(QStringLiteral("Chyba při zpracování SQL: execute procedure cl_clen_edit(12, '…')")));

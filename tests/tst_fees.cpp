@@ -108,6 +108,8 @@ private Q_SLOTS:
     void aStageIsHandedOverOnce();
     void confirmationOfThePayment();
     void eachMemberKeepsAShare();
+    void aOneOffChargeForChosenMembers();
+    void aCreditFollowsItsMemberIntoAFamily();
 };
 
 void TestFees::ratesAndAges_data()
@@ -710,6 +712,22 @@ void TestFees::aSentReceivableIsCorrectedWithAReason()
     QCOMPARE(letter[0].items[1].member, QStringLiteral("Oprava: Adamec Aleš"));
     QCOMPARE(letter[0].items[1].rule, QStringLiteral("1. 2. 2026 z 1 200,00 Kč na 800,00 Kč: student od ledna"));
 
+    // A member missing on it is added with the amount and the reason; one
+    // charged in the period already, or nothing to charge, is refused.
+    const qint64 b = newMember(QStringLiteral("Adamcová"), QStringLiteral("Bára"), QDate(2012, 1, 1));
+    ExpectRefusal([&] { AddFeeItem(id, a, kc(300), QStringLiteral("znovu"), QDate(2026, 2, 2)); },
+                  QStringLiteral("Člen už má příspěvek tohoto období předepsaný."));
+    ExpectRefusal([&] { AddFeeItem(id, b, Money(), QStringLiteral("nic"), QDate(2026, 2, 2)); },
+                  QStringLiteral("Částka přidaného člena musí být víc než 0 a nejvýš 10 000 000 Kč."));
+    AddFeeItem(id, b, kc(400), QStringLiteral("přihlášena dodatečně"), QDate(2026, 2, 2));
+    QCOMPARE(receivables()[QStringLiteral("20260001")], QStringLiteral("Adamec Aleš 1200 nezaplaceno"));
+    const QList<TFeeRequest> added = LoadFeeRequests({id}, LoadFeePayee(), TFeeNotice::Reminder1);
+    QCOMPARE(added[0].items.size(), 4); // both members, both corrections
+    QCOMPARE(added[0].items[1].member, QStringLiteral("Adamcová Bára"));
+    QCOMPARE(added[0].items[3].rule, QStringLiteral("2. 2. 2026 z 0,00 Kč na 400,00 Kč: přihlášena dodatečně"));
+    QCOMPARE(PlanFeeRun(period).receivables.size(), size_t(0)); // charged in the period now
+    CorrectFeeItem(id, b, Money(), QStringLiteral("omyl"), QDate(2026, 2, 3));
+
     // Paid 800, then corrected to nothing: 800 is the payer's credit.
     xProcCall(QStringLiteral("PR_PLATBA_INS"), {id, QDate(2026, 2, 5), QVariant::fromValue(kc(800)), QStringLiteral("B"), Null}, {}, true);
     CorrectFeeItem(id, a, Money(), QStringLiteral("osvobozen výborem"), QDate(2026, 3, 1));
@@ -1158,6 +1176,114 @@ void TestFees::eachMemberKeepsAShare()
         QCOMPARE(q->GetCurrency(QStringLiteral("Zustatek")), Money()); // paid, no overpayment
         QVERIFY(q->GetText(QStringLiteral("Popis")).contains(QStringLiteral("podíl z 2000")));
     }
+}
+
+// A camp charged to the members chosen: grouped by payer as the run groups
+// them, every member chosen charged whatever the membership fees say, the
+// symbols from the same counter, and the letter and payment code naming the
+// camp, not a membership fee. A second step charges only the newly chosen.
+void TestFees::aOneOffChargeForChosenMembers()
+{
+    const qint64 dad = newMember(QStringLiteral("Novák"), QStringLiteral("Jan"), QDate(1980, 1, 1));
+    const qint64 son = newMember(QStringLiteral("Novák"), QStringLiteral("Tomáš"), QDate(2014, 1, 1));
+    const qint64 daughter = newMember(QStringLiteral("Nováková"), QStringLiteral("Lucie"), QDate(2016, 1, 1));
+    newParent(son, QStringLiteral("Jana Nováková"), QStringLiteral("jana@example.cz"));
+    newParent(daughter, QStringLiteral("Jana Nováková"), QStringLiteral("jana@example.cz"));
+    const qint64 honorary = newMember(QStringLiteral("Čestný"), QStringLiteral("Karel"), QDate(1950, 1, 1));
+    xProcCall(QStringLiteral("PR_CLEN_EDIT"), {honorary, 1, QStringLiteral("čestný člen"), Null, Null});
+    const qint64 guest = newMember(QStringLiteral("Host"), QStringLiteral("Petr"), QDate(2013, 1, 1), false);
+    xSQLOpen(QStringLiteral("update OD_Oficiality set Nazev = 'Oddíl', Cislo_Uctu = '2000123456', Kod_Banka = '2010'"), false);
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    QCOMPARE(StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period)).symbols.size(), 2); // Jan; Jana for both (Karel exempt)
+
+    qint64 camp = 0;
+    TFeeRunResult result = StoreOneOffCharge(camp, QStringLiteral("Letní tábor 2026"), QDate(2026, 5, 1), QDate(2026, 6, 15), kc(2500),
+                                             {son, daughter, honorary, guest});
+    QVERIFY(camp != 0);
+    QCOMPARE(result.symbols, (QStringList{QStringLiteral("20260003"), QStringLiteral("20260004"), QStringLiteral("20260005")}));
+    QCOMPARE(result.Summary(), QStringLiteral("4 nové, 0 již předepsaných"));
+    std::map<QString, QString> shownNow;
+    auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {camp, Null, Null, QDate(2026, 5, 2)}, {}, true);
+    while (q->Fetch())
+        shownNow[q->GetText(QStringLiteral("Clenove"))] = q->GetText(QStringLiteral("Platce")) + QStringLiteral(" ")
+                                                          + q->GetCurrency(QStringLiteral("Castka")).toText(0, false) + QStringLiteral(" ")
+                                                          + q->GetDate(QStringLiteral("Splatnost")).toString(Qt::ISODate);
+    q.reset();
+    // Both children on their mother's one receivable, no sibling discount;
+    // the honorary member and the guest pay the camp too.
+    const std::map<QString, QString> expected = {
+        {QStringLiteral("Novák Tomáš, Nováková Lucie"), QStringLiteral("Jana Nováková 5000 2026-06-15")},
+        {QStringLiteral("Čestný Karel"), QStringLiteral("Čestný Karel 2500 2026-06-15")},
+        {QStringLiteral("Host Petr"), QStringLiteral("Host Petr 2500 2026-06-15")}};
+    QCOMPARE(shownNow, expected);
+    // The membership fees know nothing of it: their next run adds nothing and
+    // a regular period may overlap the camp's day.
+    QCOMPARE(PlanFeeRun(period).receivables.size(), size_t(0));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_OBDOBI_ALL where Jednorazovy = 0")), qint64(1));
+
+    // Chosen again with the father: only he is new; the amount changed since
+    // charges him the new one, the children keep theirs.
+    result = StoreOneOffCharge(camp, QStringLiteral("Letní tábor 2026"), QDate(2026, 5, 1), QDate(2026, 6, 15), kc(2700), {son, dad});
+    QCOMPARE(result.Summary(), QStringLiteral("1 nový, 1 již předepsaný"));
+    QCOMPARE(QueryInt(QStringLiteral("select sum(Castka) from PR_POLOZKA where ID_Obdobi = %1").arg(camp)), qint64(10000 + 2700));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_OBDOBI where Jednorazovy = 1")), qint64(1));
+
+    // The letter and the payment code name the camp.
+    const qint64 janas = QueryInt(QStringLiteral("select ID from PR_PREDPIS where ID_Obdobi = %1 and Platce = 'Jana Nováková'").arg(camp));
+    const TFeePayee payee = LoadFeePayee();
+    const QList<TFeeRequest> letter = LoadFeeRequests({janas}, payee);
+    QCOMPARE(letter.size(), 1);
+    QVERIFY(letter[0].oneOff);
+    QVERIFY2(letter[0].spd.contains(QStringLiteral("*MSG:LETNI TABOR 2026 JANA NOVAKOVA")), qPrintable(letter[0].spd));
+    const TEmailMessage mail = FeeMail(letter[0], payee, LoadFeeMailTemplate(TFeeNotice::Request));
+    QVERIFY2(mail.subject.endsWith(QStringLiteral(": Letní tábor 2026, VS 20260003")), qPrintable(mail.subject));
+    QVERIFY2(mail.text.contains(QStringLiteral("prosíme o úhradu platby „Letní tábor 2026“:")), qPrintable(mail.text));
+    QVERIFY2(!mail.text.contains(QStringLiteral("člensk")), qPrintable(mail.text));
+    // Paid like any receivable; the bank pairing sees it open before.
+    QCOMPARE(QueryInt(QStringLiteral("select Zbyva from PR_PREDPIS_OTEVRENE where ID = %1").arg(janas)), qint64(5000));
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {janas, QDate(2026, 6, 1), QVariant::fromValue(kc(5000)), QStringLiteral("B"), Null}, {}, true);
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS_OTEVRENE where ID = %1").arg(janas)), qint64(0));
+
+    // Refused with the reason, nothing stored.
+    const struct
+    {
+        const char* text;
+        QDate due;
+        qint64 amount;
+        const char* refusal;
+    } wrong[] = {{"", QDate(2026, 9, 30), 300, "Zadejte text předpisu (např. \"Letní tábor 2027\")."},
+                 {"Dres", QDate(2026, 9, 30), 0, "Zadejte částku předpisu (víc než 0 Kč)."},
+                 {"Dres", QDate(2026, 8, 31), 300, "Splatnost je před datem předpisu."},
+                 {"Dres", QDate(), 300, "Zadejte datum splatnosti."}};
+    for (const auto& w : wrong) {
+        qint64 none = 0;
+        ExpectRefusal([&] { StoreOneOffCharge(none, QString::fromUtf8(w.text), QDate(2026, 9, 1), w.due, kc(w.amount), {dad}); },
+                      QString::fromUtf8(w.refusal));
+        QCOMPARE(none, qint64(0));
+    }
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_OBDOBI where Jednorazovy = 1")), qint64(1));
+    // A regular period's window does not edit a one-off charge.
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_OBDOBI_EDIT"), {camp, QStringLiteral("X"), QDate(2026, 5, 1), QDate(2026, 5, 1), Null, Null, 100, 0, Null}); },
+                  QStringLiteral("Jednorázový předpis se upravuje v okně \"Jednorázový předpis\"."));
+}
+
+// An overpayment made by a member paying alone is offered to the family
+// that pays for the member since.
+void TestFees::aCreditFollowsItsMemberIntoAFamily()
+{
+    const qint64 dad = newMember(QStringLiteral("Adamec"), QStringLiteral("Aleš"), QDate(1980, 1, 1));
+    const qint64 son = newMember(QStringLiteral("Adamec"), QStringLiteral("Jan"), QDate(2015, 1, 1));
+    const qint64 y26 = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    StoreFeeRun(y26, QDate(2026, 1, 15), QDate(), PlanFeeRun(y26));
+    const qint64 dads = QueryInt(QStringLiteral("select p.ID from PR_PREDPIS p join PR_POLOZKA i on i.ID_Predpis = p.ID where i.ID_Clen = %1").arg(dad));
+    xProcCall(QStringLiteral("PR_PLATBA_INS"), {dads, QDate(2026, 2, 1), QVariant::fromValue(kc(1500)), QStringLiteral("B"), Null}, {}, true);
+    const qint64 family = ConfirmFamily(TFamilyProposal{QStringLiteral("Rodina Adamcových"), QStringLiteral("ales@example.cz"), {dad, son}, {}, {}});
+    QVERIFY(family > 0);
+    const qint64 y27 = newPeriod(QStringLiteral("Příspěvky 2027"), QDate(2027, 1, 1), QDate(2027, 12, 31));
+    const TFeePlan plan = PlanFeeRun(y27);
+    QCOMPARE(shown(plan), QStringList{QStringLiteral("Rodina Adamcových: Adamec Aleš 1200, Adamec Jan 800")});
+    QCOMPARE(plan.receivables[0].Credit(), kc(300));
+    QCOMPARE(StoreFeeRun(y27, QDate(2027, 1, 15), QDate(), plan).credited, kc(300));
 }
 
 QTEST_GUILESS_MAIN(TestFees)

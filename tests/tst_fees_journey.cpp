@@ -520,6 +520,57 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_OPRAVA where Duvod = 'sourozenecká sleva podle výboru' and Puvodne = 800"
                                          " and Nove = 400")),
                  qint64(1));
+
+        // 13. A one-off charge: the summer camp for the children the search
+        // finds and one ticked with the space bar, a receivable per family,
+        // symbols from the same counter; its letter names the camp.
+        inWindow(QStringLiteral("frmPrJednorazovy"), [this](QWidget* w) {
+            QCOMPARE(find<TSComboBox>(w, "cmbPredpis")->currentText(), QStringLiteral("(nový předpis)"));
+            find<QLineEdit>(w, "txtText")->setText(QStringLiteral("Letní tábor 2027"));
+            find<TSCurrencyEdit>(w, "txtCastka")->SetValue(Money::fromCrowns(3500));
+            find<QDateEdit>(w, "dtmSplatnost")->setDate(QDate(2027, 5, 31));
+            auto* grid = find<QTableWidget>(w, "grdClenove");
+            find<QLineEdit>(w, "txtHledat")->setText(QStringLiteral("Vesel"));
+            press(w, "cmdVybrat");
+            find<QLineEdit>(w, "txtHledat")->clear();
+            int tomas = -1;
+            for (int row = 0; row < grid->rowCount(); ++row)
+                if (grid->item(row, 0)->text() == QStringLiteral("Svoboda Tomáš"))
+                    tomas = row;
+            QVERIFY(tomas >= 0);
+            grid->setFocus();
+            grid->setCurrentCell(tomas, 2);
+            QTest::keyClick(grid, Qt::Key_Space);
+            QCOMPARE(grid->item(tomas, 0)->checkState(), Qt::Checked);
+            QCOMPARE(grid->item(tomas, 3)->text(), QStringLiteral("Rodina Svobodových"));
+            QVERIFY2(squeeze(find<QLabel>(w, "lblSouhrn")->text()) == squeeze(QStringLiteral("Přibude 2 předpisy pro 3 členy, celkem 10 500,00 Kč.")),
+                     qPrintable(find<QLabel>(w, "lblSouhrn")->text()));
+            shot(w, QStringLiteral("jednorazovy"));
+            press(w, "cmdPredepsat");
+            QVERIFY2(lastShown().contains(QStringLiteral("Předepsáno „Letní tábor 2027“: 3 členové (2 předpisy, variabilní symboly 20270007 až 20270008).")),
+                     qPrintable(lastShown()));
+            QCOMPARE(grid->item(tomas, 4)->text(), QStringLiteral("již předepsáno (3 500,00 Kč)"));
+            QVERIFY(!find<QAbstractButton>(w, "cmdPredepsat")->isEnabled());
+            press(w, "cmdZavrit");
+        });
+        find<QAction>(feesAgain, "actJednorazovy")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QCOMPARE(find<TSComboBox>(feesAgain, "cmbObdobi")->currentText(), QStringLiteral("Letní tábor 2027"));
+        QCOMPARE(find<TSListView>(feesAgain, "lstPrispevky")->Count(), 2);
+        QString campLetter;
+        inWindow(QStringLiteral("frmPrOdeslat"), [this, &campLetter](QWidget* w) {
+            auto* grid = find<QTableWidget>(w, "grdPredpisy");
+            QCOMPARE(grid->rowCount(), 2);
+            Dialogs::setNextAnswer(TMsgResult::Yes);
+            press(w, "cmdTisk");
+            campLetter = printed();
+            press(w, "cmdZavrit");
+        });
+        find<QAction>(feesAgain, "actOdeslat")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QVERIFY2(campLetter.contains(QStringLiteral("Výzva k platbě – Letní tábor 2027")) && campLetter.contains(QStringLiteral("prosíme o úhradu platby"))
+                     && !campLetter.contains(QStringLiteral("členský příspěvek")),
+                 qPrintable(campLetter.left(2000)));
     }
 };
 

@@ -85,7 +85,7 @@ private Q_SLOTS:
         // The home page shows maximised in the work area: its caption joins the title.
         QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("ZUNO ") + VersionText() + QStringLiteral(" - [Info]"));
         QCOMPARE(MainWindow()->minimumSize(), QSize(785, 530));
-        QCOMPARE(RunningApp()->SchemaVersion, (TVersion{6, 2}));
+        QCOMPARE(RunningApp()->SchemaVersion, (TVersion{6, 3}));
         QCOMPARE(Dialogs::takeShown().size(), 0);
         // Qt's own dialogs speak Czech on an English desktop too.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));

@@ -52,7 +52,7 @@ private Q_SLOTS:
         // The local file wins over a server named in the registry.
         QVERIFY(project->Embedded);
         QCOMPARE(DefaultDatabase(), project->Database.get());
-        QCOMPARE(project->GetDbVersion(), (TVersion{6, 2}));
+        QCOMPARE(project->GetDbVersion(), (TVersion{6, 3}));
         QVERIFY(project->Database->Params.contains(QStringLiteral("lc_ctype=WIN1250")));
         QVERIFY(!project->Database->Params.join(QLatin1Char('\n')).contains(QStringLiteral("sql_role_name")));
         QCOMPARE(SqlLogPath(), env->dataDir() + QStringLiteral("SQL.log"));
@@ -198,7 +198,7 @@ private Q_SLOTS:
         project->Disconnect();
         QVERIFY(!project->Database->Connected());
         project->Connect();
-        QCOMPARE(project->GetDbVersion(), (TVersion{6, 2}));
+        QCOMPARE(project->GetDbVersion(), (TVersion{6, 3}));
         const QString log = readLog(*env);
         QVERIFY(log.contains(QStringLiteral("Aplikace se odpojila od databáze.")));
         QCOMPARE(log.count(QStringLiteral("Aplikace se připojila k databázi.")), 2);

@@ -148,7 +148,7 @@ private:
 
     QString data(const QString& name) const { return env->dataDir() + name; }
 
-    void open(TVersion program = {6, 2})
+    void open(TVersion program = {6, 3})
     {
         app = std::make_unique<TProjectDB>(QStringLiteral("ZUNO"), true, true, QString(), QStringLiteral("oddil"), QString());
         app->SchemaVersion = program;
@@ -166,7 +166,7 @@ private:
     }
 
     // The template in place with a marker, the schema's empty database in "upgrade".
-    void openCurrent(TVersion program = {6, 2})
+    void openCurrent(TVersion program = {6, 3})
     {
         env->copyTemplate();
         copyFile(QStringLiteral(ZUNO_SCHEMA_DB), data(QStringLiteral("upgrade/oddil.fdb")));
@@ -205,11 +205,11 @@ private Q_SLOTS:
         QCOMPARE(shown[0].buttons, TMsgButtons::YesNoCancel);
         QCOMPARE(shown[0].text,
                  QStringLiteral("Aplikace nalezla starou verzi databáze, pravděpodobně jste nainstaloval(a) novou verzi aplikace. "
-                                "\r\n\r\nVerze Vaší databáze: 5.0\r\nVerze databáze podporovaná programem: 6.2\r\n\r\n"
+                                "\r\n\r\nVerze Vaší databáze: 5.0\r\nVerze databáze podporovaná programem: 6.3\r\n\r\n"
                                 "Chcete převést data do nové verze databáze nebo otevřít prázdnou databázi?\r\n\r\n"
                                 "Ano - převést data ze staré verze\r\nNe - otevřít prázdnou databázi"));
         QCOMPARE(progressLines(),
-                 (QStringList {QStringLiteral("Převod databáze na verzi: 6.2"), QStringLiteral("Verze aktuální databáze: 5.0"),
+                 (QStringList {QStringLiteral("Převod databáze na verzi: 6.3"), QStringLiteral("Verze aktuální databáze: 5.0"),
                                QStringLiteral("Zálohuji současnou databázi."), QStringLiteral("Úprava databáze před vytažením dat."),
                                QStringLiteral("Vytažení dat ze staré databáze."), QStringLiteral("Otevření nového formátu databáze."),
                                QStringLiteral("Vytvoření pracovních tabulek."), QStringLiteral("Zápis dat do pracovních tabulek."),
@@ -217,7 +217,7 @@ private Q_SLOTS:
                                QStringLiteral("Úprava databáze po převodu dat."), QStringLiteral("Vymazání pomocných tabulek."),
                                QStringLiteral("Převod databáze byl úspěšně dokončen.")}));
 
-        QCOMPARE(app->GetDbVersion(), (TVersion {6, 2}));
+        QCOMPARE(app->GetDbVersion(), (TVersion {6, 3}));
         // Every member with every value; the after script's member continues the IDs.
         auto converted = members();
         QCOMPARE(converted.size(), oldMembers.size() + 1);
@@ -245,7 +245,7 @@ private Q_SLOTS:
         for (const QString& table : userTables())
             QVERIFY2(!table.startsWith(QLatin1String("OLD_")), qPrintable(table));
         QVERIFY(QFile::exists(data(QStringLiteral("oddil 5.0.fdb"))));
-        QVERIFY(QFile::exists(data(QStringLiteral("zaloha/2026-12-11_14-05-00 upgrade 6.2.sbk"))));
+        QVERIFY(QFile::exists(data(QStringLiteral("zaloha/2026-12-11_14-05-00 upgrade 6.3.sbk"))));
     }
 
     // A step that fails leaves the data of before, connected, once the user takes the offered restore.
@@ -253,7 +253,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reported"); // part of the error shown
-        QTest::newRow("conversion script missing") << "no script" << "Nenalezen skript pro převod databáze z verze 5.0 na verzi 6.2";
+        QTest::newRow("conversion script missing") << "no script" << "Nenalezen skript pro převod databáze z verze 5.0 na verzi 6.3";
         QTest::newRow("before script fails") << "before" << "NEEXISTUJE";
         QTest::newRow("binary data in a table") << "binary" << "Data tabulky \"FOTKY\" nelze převést.";
         QTest::newRow("empty database missing") << "no empty" << "upgrade/oddil.fdb\" nelze zkopírovat.";
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QTest::newRow("a row the new database refuses") << "refused row" << "insert into OLD_CL_CLEN(";
         QTest::newRow("conversion script fails") << "script" << "NEEXISTUJE";
         QTest::newRow("after script fails") << "after" << "NEEXISTUJE";
-        QTest::newRow("wrong version after conversion") << "version" << "verze po převodu: 6.3, očekávaná verze: 6.2";
+        QTest::newRow("wrong version after conversion") << "version" << "verze po převodu: 6.4, očekávaná verze: 6.3";
     }
 
     void failedStepIsUndone()
@@ -300,7 +300,7 @@ private Q_SLOTS:
         else if (fault == QLatin1String("version"))
             appendFile(upgrade + QStringLiteral("06-05 after.sql"),
                        "SET TERM ^ ;\nCREATE OR ALTER PROCEDURE OD_VERZE RETURNS (Verze INTEGER, Podverze INTEGER) AS\n"
-                       "BEGIN\n  Verze = 6;\n  Podverze = 3;\n  SUSPEND;\nEND^\nSET TERM ; ^\n");
+                       "BEGIN\n  Verze = 6;\n  Podverze = 4;\n  SUSPEND;\nEND^\nSET TERM ; ^\n");
 
         answer({TMsgResult::Yes, TMsgResult::Yes}); // convert; restore
         QCOMPARE(CheckVersion(app.get(), true), int(mrOK));
@@ -387,12 +387,12 @@ private Q_SLOTS:
         const auto shown = Dialogs::takeShown();
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown[0].kind, TMsgKind::Warning);
-        QVERIFY2(shown[0].text.startsWith(QStringLiteral("Aktualizace databáze na verzi 6.2 byla přerušena (verze původní "
+        QVERIFY2(shown[0].text.startsWith(QStringLiteral("Aktualizace databáze na verzi 6.3 byla přerušena (verze původní "
                                                          "databáze: 5.0).")),
                  qPrintable(shown[0].text));
         QCOMPARE(ended, !finish);
         if (finish) {
-            QCOMPARE(app->GetDbVersion(), (TVersion {6, 2}));
+            QCOMPARE(app->GetDbVersion(), (TVersion {6, 3}));
             QCOMPARE(members().mid(0, before.size()), before);
             QCOMPARE(setting(QStringLiteral("DB_PuvodniVerze")), QStringLiteral("5.0"));
             QVERIFY(QFile::exists(data(QStringLiteral("oddil 5.0.fdb"))));
@@ -441,7 +441,7 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(data(QStringLiteral("oddil 5.0.fdb"))));
         } else if (!scriptFails) {
             QCOMPARE(shown.size(), 3);
-            QCOMPARE(app->GetDbVersion(), (TVersion {6, 2}));
+            QCOMPARE(app->GetDbVersion(), (TVersion {6, 3}));
             QCOMPARE(members().mid(0, before.size()), before);
         } else {
             // No backup to restore: the old file, still beside the new one, goes back.
@@ -462,9 +462,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("reply");     // TMsgResult
         QTest::addColumn<int>("boxKind");   // TMsgKind, -1: no box
         QTest::addColumn<QString>("outcome"); // "nothing", "end", "empty"
-        QTest::newRow("equal versions") << 6 << 2 << true << 0 << -1 << "nothing";
-        QTest::newRow("newer: end") << 6 << 3 << true << int(TMsgResult::Yes) << int(TMsgKind::Error) << "end";
-        QTest::newRow("newer: empty database") << 6 << 3 << true << int(TMsgResult::No) << int(TMsgKind::Error) << "empty";
+        QTest::newRow("equal versions") << 6 << 3 << true << 0 << -1 << "nothing";
+        QTest::newRow("newer: end") << 6 << 4 << true << int(TMsgResult::Yes) << int(TMsgKind::Error) << "end";
+        QTest::newRow("newer: empty database") << 6 << 4 << true << int(TMsgResult::No) << int(TMsgKind::Error) << "empty";
         QTest::newRow("older: cancel ends") << 5 << 1 << true << int(TMsgResult::Cancel) << int(TMsgKind::Confirmation) << "end";
         QTest::newRow("older: empty database") << 5 << 1 << true << int(TMsgResult::No) << int(TMsgKind::Confirmation) << "empty";
         QTest::newRow("test build: end") << 5 << 0 << false << int(TMsgResult::No) << int(TMsgKind::Warning) << "end";
@@ -500,10 +500,10 @@ private Q_SLOTS:
             QVERIFY(!shown.isEmpty());
             QCOMPARE(int(shown[0].kind), boxKind);
         }
-        if (major == 6 && minor == 3)
+        if (major == 6 && minor == 4)
             QCOMPARE(shown[0].text, QStringLiteral("Databáze je novější než program. \r\nTato verze programu neumí s touto verzí "
-                                                   "databáze pracovat.\r\n\r\nVerze databáze: 6.3\r\nVerze databáze podporovaná "
-                                                   "programem: 6.2\r\n\r\nChcete ukončit program?\r\n\r\nAno - ukončit program\r\n"
+                                                   "databáze pracovat.\r\n\r\nVerze databáze: 6.4\r\nVerze databáze podporovaná "
+                                                   "programem: 6.3\r\n\r\nChcete ukončit program?\r\n\r\nAno - ukončit program\r\n"
                                                    "Ne - otevřít prázdnou databázi"));
         if (!upgradable)
             QVERIFY(shown[0].text.endsWith(QStringLiteral("Vaše databáze je z testovací verze aplikace, data proto nelze převést do "
@@ -513,7 +513,7 @@ private Q_SLOTS:
         QCOMPARE(ended, outcome == QLatin1String("end"));
         if (outcome == QLatin1String("empty")) {
             QCOMPARE(result, int(mrOK));
-            QCOMPARE(app->GetDbVersion(), (TVersion {6, 2}));
+            QCOMPARE(app->GetDbVersion(), (TVersion {6, 3}));
             QCOMPARE(setting(QStringLiteral("X_ZNACKA")), QStringLiteral("<none>"));
             QVERIFY(QFile::exists(data(oldName)));
         } else {
@@ -534,7 +534,7 @@ private Q_SLOTS:
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }());
         copyFile(QStringLiteral(ZUNO_SCHEMA_DB), data(QStringLiteral("oddil.FDB")));
-        open({6, 3});
+        open({6, 4});
         const auto procedures = rows(QStringLiteral("select trim(rdb$procedure_name) from rdb$procedures "
                                                     "where coalesce(rdb$system_flag, 0) = 0"));
         QVERIFY(!procedures.isEmpty());
@@ -545,10 +545,10 @@ private Q_SLOTS:
                                              Qt::CaseInsensitive),
                      qPrintable(p[0].toString()));
 
-        // A program of version 6.3 whose script differs only in the version.
+        // A program of version 6.4 whose script differs only in the version.
         QString script = shipped;
-        QVERIFY(script.contains(QStringLiteral("Podverze = 2;")));
-        script.replace(QStringLiteral("Podverze = 2;"), QStringLiteral("Podverze = 3;"));
+        QVERIFY(script.contains(QStringLiteral("Podverze = 3;")));
+        script.replace(QStringLiteral("Podverze = 3;"), QStringLiteral("Podverze = 4;"));
         writeFile(data(QStringLiteral("upgrade/proc.sql")), script.toUtf8());
         exec(QStringLiteral("create or alter procedure PU_ROK_AKTUALNI returns (Rok integer) as begin Rok = 2020; suspend; end"));
         SetLevel(LogLevel::Debug, true);
@@ -556,12 +556,12 @@ private Q_SLOTS:
         QCOMPARE(CheckVersion(app.get(), true), int(mrOK));
         QCOMPARE(Dialogs::takeShown().size(), 1);
         QCOMPARE(progressLines(),
-                 (QStringList {QStringLiteral("Převod databáze na verzi: 6.3"), QStringLiteral("Verze aktuální databáze: 6.2"),
+                 (QStringList {QStringLiteral("Převod databáze na verzi: 6.4"), QStringLiteral("Verze aktuální databáze: 6.3"),
                                QStringLiteral("Zálohuji současnou databázi."), QStringLiteral("Úprava databáze."),
                                QStringLiteral("Převod databáze byl úspěšně dokončen.")}));
-        QCOMPARE(app->GetDbVersion(), (TVersion {6, 3}));
+        QCOMPARE(app->GetDbVersion(), (TVersion {6, 4}));
         QVERIFY(VarIsNull(rows(QStringLiteral("select Rok from PU_ROK_AKTUALNI"))[0][0]));
-        QVERIFY(QFile::exists(data(QStringLiteral("zaloha/2026-12-11_14-05-00 upgrade 6.3.sbk"))));
+        QVERIFY(QFile::exists(data(QStringLiteral("zaloha/2026-12-11_14-05-00 upgrade 6.4.sbk"))));
     }
 
     void windowShowsEachStep()
@@ -574,7 +574,7 @@ private Q_SLOTS:
         QVERIFY(log->isReadOnly());
         QVERIFY(window.Run());
         QCOMPARE(log->toPlainText().split(QLatin1Char('\n')),
-                 (QStringList {QStringLiteral("Otevření prázdné databáze verze: 6.2"), QStringLiteral("Verze aktuální databáze: 6.2"),
+                 (QStringList {QStringLiteral("Otevření prázdné databáze verze: 6.3"), QStringLiteral("Verze aktuální databáze: 6.3"),
                                QStringLiteral("Zálohuji současnou databázi."), QStringLiteral("Otevření nového formátu databáze."),
                                QStringLiteral("Stará databáze byla úspěšně nahrazena novou prázdnou databází.")}));
         QVERIFY(window.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isEnabled());
@@ -598,11 +598,11 @@ private Q_SLOTS:
         QCOMPARE(setting(QStringLiteral("X_ZNACKA")), QStringLiteral("<none>"));
         QCOMPARE(setting(QStringLiteral("JU")), QStringLiteral("0"));
         QVERIFY(!userTables().contains(QStringLiteral("TEST_RADKY")));
-        QVERIFY(QFile::exists(data(QStringLiteral("oddil 6.2.fdb"))));
-        QVERIFY(QFile::exists(data(QStringLiteral("zaloha/2026-12-11_14-05-00 upgrade 6.2.sbk"))));
+        QVERIFY(QFile::exists(data(QStringLiteral("oddil 6.3.fdb"))));
+        QVERIFY(QFile::exists(data(QStringLiteral("zaloha/2026-12-11_14-05-00 upgrade 6.3.sbk"))));
         QFile log(LogPath());
         QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Otevreni ciste db (vymazani vsech dat): 6.2")));
+        QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Otevreni ciste db (vymazani vsech dat): 6.3")));
     }
 };
 

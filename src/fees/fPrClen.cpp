@@ -31,6 +31,7 @@ TfrmPrClen::TfrmPrClen(QWidget* parent)
         grid->setColumnWidth(c, 95);
     connect(ui->chkOsvobozen, &QCheckBox::toggled, ui->txtDuvod, &QWidget::setEnabled);
     connect(ui->chkCastka, &QCheckBox::toggled, ui->txtCastka, &QWidget::setEnabled);
+    connect(ui->cmbRodina, &QComboBox::currentIndexChanged, this, [this] { ShowingRefusal([this] { fillPayers(); }); });
     connect(ui->cmdNovaRodina, &QPushButton::clicked, this, [this] { ShowingRefusal([this] { NovaRodina(); }); });
     connect(ui->cmdUlozit, &QPushButton::clicked, this, [this] {
         if (Ulozit())
@@ -45,6 +46,45 @@ void TfrmPrClen::fillFamilies()
 {
     xResult2Combo(ui->cmbRodina, xSQLOpen(QStringLiteral("select ID, Nazev from PR_RODINA order by Nazev"), true), true, QStringLiteral("Nazev"),
                   QStringLiteral("ID"), true, QStringLiteral("(žádná – platí za sebe, dítě jeho rodič)"));
+}
+
+void TfrmPrClen::fillPayers()
+{
+    ui->cmbPlatce->clear();
+    const QVariant family = ui->cmbRodina->SelectedID();
+    ui->cmbPlatce->setEnabled(!VarIsNull(family));
+    if (VarIsNull(family) || !m_member)
+        return;
+    ui->cmbPlatce->AddWithID(QStringLiteral("(rodina: %1)").arg(ui->cmbRodina->currentText()), Null);
+    QString chosen;
+    QStringList listed;
+    auto add = [&](const QString& kind, qint64 id, const QString& name, const QString& mail) {
+        const QString key = kind + QString::number(id);
+        if (listed.contains(key))
+            return;
+        listed << key;
+        ui->cmbPlatce->AddWithID(QStringLiteral("%1 (%2%3)").arg(name, kind == QLatin1String("C") ? QStringLiteral("člen") : QStringLiteral("rodič"),
+                                                               mail.isEmpty() ? QString() : QStringLiteral(", ") + mail),
+                                 key);
+    };
+    auto q = xProcCall(QStringLiteral("PR_RODINA_PLATCI"), {family}, {}, true);
+    while (q->Fetch()) {
+        add(q->GetText(QStringLiteral("Druh")), q->GetInteger(QStringLiteral("ID")), q->GetText(QStringLiteral("Jmeno")), q->GetText(QStringLiteral("Mail")));
+        if (q->GetInteger(QStringLiteral("Zvolen")) == 1)
+            chosen = q->GetText(QStringLiteral("Druh")) + QString::number(q->GetInteger(QStringLiteral("ID")));
+    }
+    q.reset();
+    // This member and the member's parents, before the family is saved with them.
+    auto own = xSQLOpen(QStringLiteral("select 'C', ID, trim(Prijmeni || ' ' || coalesce(Jmeno, '')), nullif(trim(Mail), '') from CL_CLEN where ID = %1"
+                                       " union all select 'R', ID, trim(DisplayName), nullif(trim(Mail), '') from CL_RODIC"
+                                       " where ID_Clen = %1 and trim(coalesce(DisplayName, '')) <> ''")
+                            .arg(m_member),
+                        true);
+    while (own->Fetch())
+        add(own->GetText(0), own->GetValue(1).toLongLong(), own->GetText(2), own->GetText(3));
+    own.reset();
+    if (chosen.isEmpty() || !ui->cmbPlatce->SelectID(chosen))
+        ui->cmbPlatce->setCurrentIndex(0);
 }
 
 int TfrmPrClen::Open(qint64 memberId)
@@ -68,6 +108,7 @@ int TfrmPrClen::Open(qint64 memberId)
         ui->cmbRodina->SelectID(family);
     else
         ui->cmbRodina->setCurrentIndex(0);
+    fillPayers();
 
     // Children sharing the parent: a family to confirm.
     m_proposed.clear();
@@ -140,9 +181,18 @@ void TfrmPrClen::NovaRodina()
 bool TfrmPrClen::Ulozit()
 {
     return ShowingRefusal([this] {
+        TTransactionScope tx;
         xProcCall(QStringLiteral("PR_CLEN_EDIT"),
                   {m_member, ui->chkOsvobozen->isChecked() ? 1 : 0, ui->txtDuvod->text(),
                    ui->chkCastka->isChecked() ? QVariant::fromValue(ui->txtCastka->Value()) : Null, ui->cmbRodina->SelectedID()});
+        const QVariant family = ui->cmbRodina->SelectedID();
+        if (!VarIsNull(family) && ui->cmbPlatce->count() > 0) {
+            const QString payer = VarIsNull(ui->cmbPlatce->SelectedID()) ? QString() : ui->cmbPlatce->SelectedID().toString();
+            const QVariant id = payer.isEmpty() ? Null : QVariant(payer.mid(1).toLongLong());
+            xProcCall(QStringLiteral("PR_RODINA_PLATCE"),
+                      {family, payer.startsWith(QLatin1Char('C')) ? id : Null, payer.startsWith(QLatin1Char('R')) ? id : Null});
+        }
+        tx.Commit();
     });
 }
 

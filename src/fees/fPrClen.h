@@ -26,6 +26,9 @@ public:
 
 private:
     void fillFamilies();
+    // Who can pay for the family chosen: its members (this one too) and
+    // their parents, the family's name first.
+    void fillPayers();
     void fillAccount();
 
     std::unique_ptr<Ui::TfrmPrClen> ui;

@@ -110,7 +110,7 @@ void TfrmPrObdobi::fill(qint64 id)
         setWindowTitle(QStringLiteral("Nové období příspěvků"));
         // After the newest period, else the current year.
         QDate from(Clock::today().year(), 1, 1);
-        auto q = xSQLOpen(QStringLiteral("select max(Datum_Do) from PR_OBDOBI"), true);
+        auto q = xSQLOpen(QStringLiteral("select max(Datum_Do) from PR_OBDOBI where Jednorazovy = 0"), true);
         if (q->Fetch() && !q->IsNull(0))
             from = q->GetValue(0).toDate().addDays(1);
         const QDate to = from.addYears(1).addDays(-1);

@@ -39,6 +39,7 @@ TfrmPrPredpis::TfrmPrPredpis(QWidget* parent)
     connect(ui->cmdSmazatPlatbu, &QPushButton::clicked, this, &TfrmPrPredpis::SmazatPlatbu);
     connect(ui->cmdStorno, &QPushButton::clicked, this, &TfrmPrPredpis::Stornovat);
     connect(ui->cmdOpravit, &QPushButton::clicked, this, &TfrmPrPredpis::Opravit);
+    connect(ui->cmdPridat, &QPushButton::clicked, this, &TfrmPrPredpis::PridatClena);
     connect(ui->cmdZavrit, &QPushButton::clicked, this, [this] { done(m_changed ? mrOK : mrCancel); });
 }
 
@@ -77,6 +78,7 @@ void TfrmPrPredpis::fill()
     ui->cmdPlatba->setEnabled(!cancelled);
     ui->cmdStorno->setEnabled(!cancelled);
     ui->cmdOpravit->setEnabled(!cancelled);
+    ui->cmdPridat->setEnabled(!cancelled);
 
     // Each member's corrections with their reasons, shown by the rule.
     QHash<qint64, QStringList> fixes;
@@ -187,6 +189,44 @@ void TfrmPrPredpis::Opravit()
     if (!reason)
         return;
     if (ShowingRefusal([&] { CorrectFeeItem(m_id, member, *amount, *reason, Clock::today()); })) {
+        m_changed = true;
+        fill();
+    }
+}
+
+void TfrmPrPredpis::PridatClena()
+{
+    const std::optional<QString> name =
+        TextInputDialog(this, QStringLiteral("Oprava předpisu"), QStringLiteral("Přidat člena (příjmení a jméno):"), QString());
+    if (!name || name->trimmed().isEmpty())
+        return;
+    QList<qint64> found;
+    auto q = xSQLOpen(QStringLiteral("select ID from CL_CLEN where upper(trim(Prijmeni || ' ' || coalesce(Jmeno, ''))) = upper(%1)"
+                                     " or upper(trim(coalesce(Jmeno, '') || ' ' || Prijmeni)) = upper(%1)")
+                          .arg(SqlLiteral(name->simplified())),
+                      true);
+    while (q->Fetch())
+        found << q->GetValue(0).toLongLong();
+    q.reset();
+    if (found.size() != 1) {
+        ShowWarning(found.isEmpty() ? QStringLiteral("Člen „%1“ v evidenci není; zadejte příjmení a jméno, jak jsou v seznamu členů.").arg(name->simplified())
+                                    : QStringLiteral("Jménem „%1“ je v evidenci víc lidí; odlište je v jejich kartách a přidejte člena znovu.").arg(name->simplified()));
+        return;
+    }
+    const std::optional<QString> text =
+        TextInputDialog(this, QStringLiteral("Oprava předpisu"), QStringLiteral("Částka za člena %1 (Kč):").arg(name->simplified()), QString());
+    if (!text)
+        return;
+    const std::optional<Money> amount = Money::parse(*text);
+    if (!amount) {
+        ShowWarning(QStringLiteral("„%1“ není částka; zadejte ji například jako 1 200 nebo 800,50.").arg(*text));
+        return;
+    }
+    const std::optional<QString> reason =
+        TextInputDialog(this, QStringLiteral("Oprava předpisu"), QStringLiteral("Důvod opravy (uvede se v příští výzvě):"), QString());
+    if (!reason)
+        return;
+    if (ShowingRefusal([&] { AddFeeItem(m_id, found.first(), *amount, *reason, Clock::today()); })) {
         m_changed = true;
         fill();
     }

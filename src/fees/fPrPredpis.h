@@ -25,6 +25,8 @@ public:
     void Stornovat();
     // The selected member's amount corrected with a reason (two input boxes).
     void Opravit();
+    // A member missing on the receivable added by name, with the amount and the reason.
+    void PridatClena();
 
 private:
     void fill();

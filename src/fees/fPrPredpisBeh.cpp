@@ -75,7 +75,8 @@ void TfrmPrPredpisBeh::proposeDue()
 int TfrmPrPredpisBeh::Open(qint64 periodId)
 {
     m_charged = false;
-    xResult2Combo(ui->cmbObdobi, xProcCall(QStringLiteral("PR_OBDOBI_ALL"), {}, {}, true), false, QStringLiteral("Nazev"));
+    xResult2Combo(ui->cmbObdobi, xProcCall(QStringLiteral("PR_OBDOBI_ALL"), {}, QStringLiteral(" where Jednorazovy = 0"), true), false,
+                  QStringLiteral("Nazev"));
     if (ui->cmbObdobi->count() == 0)
         RefuseFee(QStringLiteral("Nejprve založte období příspěvků a jeho sazebník (tlačítko \"Sazebník\")."));
     if (periodId)

@@ -5,6 +5,7 @@
 #include "core/uDialogs.h"
 #include "core/uSystem.h"
 #include "db/uDB_FB.h"
+#include "fees/fPrJednorazovy.h"
 #include "fees/fPrObdobi.h"
 #include "fees/fPrOdeslat.h"
 #include "fees/fPrPlatba.h"
@@ -59,6 +60,9 @@ TfrmPrispevky::TfrmPrispevky(QWidget* parent)
     actPredpis = NewAction(this, QStringLiteral("actPredpis"), QStringLiteral("Předpis příspěvků"), QKeySequence(Qt::CTRL | Qt::Key_R),
                            QStringLiteral("new"), Qt::WidgetWithChildrenShortcut);
     actPredpis->setToolTip(QStringLiteral("Předepsat příspěvky období: náhled, pak předpisy s variabilními symboly (Ctrl+R)"));
+    actJednorazovy = NewAction(this, QStringLiteral("actJednorazovy"), QStringLiteral("Jednorázový předpis"), QKeySequence(Qt::CTRL | Qt::Key_J),
+                               QStringLiteral("new"), Qt::WidgetWithChildrenShortcut);
+    actJednorazovy->setToolTip(QStringLiteral("Předepsat vybraným členům tábor, turnaj, dres a podobně: vlastní text, částka a splatnost (Ctrl+J)"));
     actPlatba = NewAction(this, QStringLiteral("actPlatba"), QStringLiteral("Platba"), QKeySequence(Qt::CTRL | Qt::Key_L),
                           QStringLiteral("detail"), Qt::WidgetWithChildrenShortcut);
     actPlatba->setToolTip(QStringLiteral("Zapsat platbu vybraného předpisu (Ctrl+L)"));
@@ -75,6 +79,7 @@ TfrmPrispevky::TfrmPrispevky(QWidget* parent)
     ToolBar()->addSeparator();
     ToolBar()->addAction(actSazebnik);
     ToolBar()->addAction(actPredpis);
+    ToolBar()->addAction(actJednorazovy);
     ToolBar()->addAction(actPlatba);
     ToolBar()->addAction(actVratit);
     ToolBar()->addAction(actZnovu);
@@ -83,6 +88,7 @@ TfrmPrispevky::TfrmPrispevky(QWidget* parent)
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(actSazebnik, &QAction::triggered, this, [this] { ShowingRefusal([this] { sazebnik(); }); });
     connect(actPredpis, &QAction::triggered, this, [this] { ShowingRefusal([this] { predpis(); }); });
+    connect(actJednorazovy, &QAction::triggered, this, [this] { ShowingRefusal([this] { jednorazovy(oneOff(Obdobi()) ? Obdobi() : 0); }); });
     connect(actPlatba, &QAction::triggered, this, [this] { ShowingRefusal([this] { platba(); }); });
     connect(actVratit, &QAction::triggered, this, [this] { ShowingRefusal([this] { vratit(); }); });
     connect(actZnovu, &QAction::triggered, this, [this] { ShowingRefusal([this] { znovu(); }); });
@@ -252,9 +258,31 @@ void TfrmPrispevky::Tisk()
     PrintFromWindow(this, std::move(dataSets), QStringLiteral("frmPrispevky"));
 }
 
+bool TfrmPrispevky::oneOff(qint64 periodId)
+{
+    if (!periodId)
+        return false;
+    auto q = xSQLOpen(QStringLiteral("select Jednorazovy from PR_OBDOBI where ID = ") + SqlLiteral(periodId), true);
+    return q->Fetch() && q->GetValue(0).toInt() == 1;
+}
+
+void TfrmPrispevky::jednorazovy(qint64 chargeId)
+{
+    TfrmPrJednorazovy w(this);
+    if (w.Open(chargeId) == mrOK) {
+        FillPeriods();
+        ui->cmbObdobi->SelectID(chargeId);
+        Vyhledat();
+        Modules().NotifyChanged(QStringLiteral("fees"));
+    }
+}
+
 void TfrmPrispevky::sazebnik()
 {
     qint64 id = Obdobi();
+    // A one-off charge has its amount, not a schedule.
+    if (oneOff(id))
+        return jednorazovy(id);
     TfrmPrObdobi w(this);
     if (w.Open(id) == mrOK) {
         FillPeriods();
@@ -266,6 +294,8 @@ void TfrmPrispevky::sazebnik()
 
 void TfrmPrispevky::predpis()
 {
+    if (oneOff(Obdobi()))
+        return jednorazovy(Obdobi());
     TfrmPrPredpisBeh w(this);
     if (w.Open(Obdobi()) == mrOK) {
         FillPeriods();

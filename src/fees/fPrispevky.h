@@ -26,6 +26,7 @@ public:
 
     QAction* actSazebnik;
     QAction* actPredpis;
+    QAction* actJednorazovy;
     QAction* actPlatba;
     QAction* actVratit;
     QAction* actZnovu;
@@ -46,6 +47,8 @@ private:
     void showTotals();
     void sazebnik();
     void predpis();
+    void jednorazovy(qint64 chargeId);
+    static bool oneOff(qint64 periodId);
     void platba();
     void vratit();
     void znovu();

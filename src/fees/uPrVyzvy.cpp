@@ -80,9 +80,9 @@ TFeePayee LoadFeePayee()
     return payee;
 }
 
-QString FeeMessage(const QString& period, const QString& payer)
+QString FeeMessage(const QString& period, const QString& payer, bool oneOff)
 {
-    QString text = QStringLiteral("Clensky prispevek ") + period + QLatin1Char(' ') + payer;
+    QString text = (oneOff ? QString() : QStringLiteral("Clensky prispevek ")) + period + QLatin1Char(' ') + payer;
     text = text.normalized(QString::NormalizationForm_D);
     QString out;
     for (const QChar c : text)
@@ -108,6 +108,7 @@ QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& pa
         r.mail = q->GetText(QStringLiteral("Email"));
         r.vs = q->GetText(QStringLiteral("VS"));
         r.period = q->GetText(QStringLiteral("Obdobi"));
+        r.oneOff = q->GetInteger(QStringLiteral("Jednorazovy")) == 1;
         r.charged = q->GetCurrency(QStringLiteral("Castka"));
         r.left = q->GetCurrency(QStringLiteral("Zbyva"));
         r.paid = q->GetCurrency(QStringLiteral("Zaplaceno"));
@@ -150,7 +151,7 @@ QList<TFeeRequest> LoadFeeRequests(const QList<qint64>& ids, const TFeePayee& pa
         payment.iban = payee.iban;
         payment.amount = r.left;
         payment.vs = r.vs;
-        payment.message = FeeMessage(r.period, r.payer);
+        payment.message = FeeMessage(r.period, r.payer, r.oneOff);
         // A reminder asks for payment now: a due date passed is no date to pay by.
         if (r.due >= Clock::today())
             payment.due = r.due;
@@ -199,14 +200,15 @@ TReportDataList FeeRequestPrintData(const QList<TFeeRequest>& requests, const TF
         QStringLiteral("dsVyzvy"),
         QStringList{QStringLiteral("ID"), QStringLiteral("NAZEV_TISKU"), QStringLiteral("ODDIL"), QStringLiteral("PLATCE"),
                     QStringLiteral("EMAIL"), QStringLiteral("ADRESA"), QStringLiteral("VS"), QStringLiteral("OBDOBI"), QStringLiteral("CASTKA"), QStringLiteral("ZBYVA"),
-                    QStringLiteral("SPLATNOST"), QStringLiteral("UCET"), QStringLiteral("IBAN"), QStringLiteral("QR"), QStringLiteral("ZPRAVA")});
+                    QStringLiteral("SPLATNOST"), QStringLiteral("UCET"), QStringLiteral("IBAN"), QStringLiteral("QR"), QStringLiteral("ZPRAVA"),
+                    QStringLiteral("JEDNORAZOVY")});
     auto items = std::make_unique<TReportMemTable>(
         QStringLiteral("dsPolozky"), QStringList{QStringLiteral("ID_PREDPIS"), QStringLiteral("JMENO"), QStringLiteral("CASTKA"), QStringLiteral("PRAVIDLO")});
     for (const TFeeRequest& r : requests) {
         heads->AppendRow({r.id, NoticeCaption(kind), payee.club, r.payer, r.mail, r.address, r.vs, r.period, QVariant::fromValue(r.charged),
                           QVariant::fromValue(r.left), r.due, payee.account, payee.iban,
                           r.qr.isNull() ? QString() : QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png(r.qr).toBase64()),
-                          FeeMessage(r.period, r.payer)});
+                          FeeMessage(r.period, r.payer, r.oneOff), r.oneOff ? 1 : 0});
         for (const TFeeRequestItem& i : r.items)
             items->AppendRow({r.id, i.member, QVariant::fromValue(i.amount), i.rule});
     }
@@ -257,6 +259,13 @@ void SaveFeeMailTemplate(TFeeNotice kind, const TFeeMailTemplate& t)
 QString MergeFeeFields(const QString& text, const TFeeRequest& r, const TFeePayee& payee)
 {
     QString out = text;
+    // A one-off charge is no membership fee of a period: the wording of the
+    // default texts names it by its own text.
+    if (r.oneOff)
+        for (const auto& [fee, oneOff] : {std::pair{"platbu členského příspěvku na období {obdobi}", "platbu „{obdobi}“"},
+                                          std::pair{"členského příspěvku na období {obdobi}", "platby „{obdobi}“"},
+                                          std::pair{"členský příspěvek {obdobi}", "{obdobi}"}})
+            out.replace(QString::fromUtf8(fee), QString::fromUtf8(oneOff));
     const std::pair<const char*, QString> fields[] = {
         {"{platce}", r.payer},
         {"{castka}", MoneyToText(r.left, true)},

@@ -47,7 +47,8 @@ struct TFeeRequest
     QString mail;
     QString address; // the first member's postal address, for the letter
     QString vs;
-    QString period;
+    QString period; // a one-off charge's text
+    bool oneOff = false;
     Money charged;
     Money left; // what the request asks for
     Money paid;
@@ -57,9 +58,10 @@ struct TFeeRequest
     QImage qr;
 };
 
-// The message of the payment: "CLENSKY PRISPEVEK 2026 NOVAK JAN", in capitals
+// The message of the payment: "CLENSKY PRISPEVEK 2026 NOVAK JAN" (of a
+// one-off charge its text: "LETNI TABOR 2027 NOVAK JAN"), in capitals
 // without diacritics as every bank's application reads it.
-QString FeeMessage(const QString& period, const QString& payer);
+QString FeeMessage(const QString& period, const QString& payer, bool oneOff = false);
 
 // The requests of the receivables, in the order given: cancelled ones left
 // out, and ones paid in full (for a confirmation of the payment: those not

@@ -43,7 +43,7 @@ TFeeReceivable payerOf(const TFeeMember& m, int year, const TMemberIndex& index,
     TFeeReceivable r;
     if (m.familyId > 0) {
         r.payerKey = QStringLiteral("R%1").arg(m.familyId);
-        r.payer = m.familyName.isEmpty() ? m.name : m.familyName;
+        r.payer = !m.familyPayer.isEmpty() ? m.familyPayer : m.familyName.isEmpty() ? m.name : m.familyName;
         r.mail = m.familyMail;
         r.familyId = m.familyId;
         return r;
@@ -186,7 +186,7 @@ const TFeeRate* RateFor(const TFeeSchedule& schedule, const TFeeMember& member)
     return nullptr;
 }
 
-TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& members)
+TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& members, const QSet<qint64>* only)
 {
     const int year = schedule.from.year();
     TFeePlan plan;
@@ -203,7 +203,26 @@ TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& m
     };
     std::vector<QString> order;
     std::map<QString, std::pair<TFeeReceivable, std::vector<Entry>>> groups;
+    auto addToPayer = [&](const TFeeMember& m, const TFeeItem& item, bool discountable) {
+        TFeeReceivable payer = payerOf(m, year, index);
+        auto it = groups.find(payer.payerKey);
+        if (it == groups.end()) {
+            order.push_back(payer.payerKey);
+            it = groups.emplace(payer.payerKey, std::make_pair(payer, std::vector<Entry>{})).first;
+        }
+        it->second.second.push_back({&m, item, discountable});
+    };
     for (const TFeeMember& m : members) {
+        if (only && !only->contains(m.id))
+            continue;
+        if (schedule.oneOff) {
+            if (schedule.rates.empty())
+                break;
+            const TFeeRate& rate = schedule.rates.front();
+            TFeeItem item{m.id, m.name, m.charged ? m.chargedAmount : rate.amount, QStringLiteral("jednorázový předpis")};
+            addToPayer(m, item, false);
+            continue;
+        }
         if (!m.member && !m.left.isValid()) {
             if (!m.charged)
                 plan.skipped.push_back({m.id, m.name, QStringLiteral("není členem")});
@@ -260,13 +279,7 @@ TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& m
             plan.skipped.push_back({m.id, m.name, QStringLiteral("příspěvek 0 Kč")});
             continue;
         }
-        TFeeReceivable payer = payerOf(m, year, index);
-        auto it = groups.find(payer.payerKey);
-        if (it == groups.end()) {
-            order.push_back(payer.payerKey);
-            it = groups.emplace(payer.payerKey, std::make_pair(payer, std::vector<Entry>{})).first;
-        }
-        it->second.second.push_back({&m, item, discountable});
+        addToPayer(m, item, discountable);
     }
 
     for (const QString& key : order) {

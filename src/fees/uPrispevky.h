@@ -3,6 +3,7 @@
 #include "core/Money.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -42,6 +43,10 @@ struct TFeeSchedule
     int siblingDiscount = 0; // per cent off for the second and later child of a payer
     std::optional<Money> familyCap; // the most a payer pays in the period
     std::vector<TFeeRate> rates;
+    // A one-off charge (a camp, a tournament, a kit): every member chosen
+    // pays its only rate, whatever the membership, exemption or own amount
+    // say; no discount or cap.
+    bool oneOff = false;
 };
 
 struct TFeeMember
@@ -61,7 +66,8 @@ struct TFeeMember
     std::optional<Money> ownAmount;
     qint64 familyId = 0;
     QString familyName;
-    QString familyMail;
+    QString familyMail; // the chosen payer's, else the family's
+    QString familyPayer; // the person chosen to pay for the family (empty: the family's name)
     qint64 parentId = 0; // the primary parent
     QString parentName;
     QString parentMail;
@@ -152,7 +158,10 @@ const TFeeRate* RateFor(const TFeeSchedule& schedule, const TFeeMember& member);
 // Amounts computed by a percentage are rounded to whole crowns.
 // Members charged already are counted for the discount and the cap but get
 // nothing new; a payer with nothing new gets no receivable.
-TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& members);
+// With `only` the members outside it are left out (a one-off charge's
+// chosen): not charged, not listed as skipped, yet their records still say
+// who pays for a child (a parent who is a member).
+TFeePlan PlanFees(const TFeeSchedule& schedule, const std::vector<TFeeMember>& members, const QSet<qint64>* only = nullptr);
 
 // A family the run proposes to be confirmed in one step.
 struct TFamilyProposal

@@ -16,7 +16,7 @@ void RefuseFee(const QString& text)
 TFeeSchedule LoadFeeSchedule(qint64 periodId)
 {
     TFeeSchedule s;
-    auto q = xSQLOpen(QStringLiteral("select Datum_Od, Datum_Do, Pristup_Od, Pristup_Podil, Sleva, Strop, Odchod from PR_OBDOBI where ID = ")
+    auto q = xSQLOpen(QStringLiteral("select Datum_Od, Datum_Do, Pristup_Od, Pristup_Podil, Sleva, Strop, Odchod, Jednorazovy from PR_OBDOBI where ID = ")
                           + SqlLiteral(periodId),
                       true);
     if (!q->Fetch())
@@ -28,6 +28,7 @@ TFeeSchedule LoadFeeSchedule(qint64 periodId)
     s.siblingDiscount = int(q->GetCurrency(QStringLiteral("Sleva")).rounded(0).units() / Money::Scale);
     if (!q->IsNull(QStringLiteral("Strop")))
         s.familyCap = q->GetCurrency(QStringLiteral("Strop"));
+    s.oneOff = q->GetInteger(QStringLiteral("Jednorazovy")) == 1;
     switch (q->GetInteger(QStringLiteral("Odchod"))) {
     case 1: s.leaving = TFeeLeaving::Share; break;
     case 2: s.leaving = TFeeLeaving::Nothing; break;
@@ -73,6 +74,7 @@ std::vector<TFeeMember> LoadFeeMembers(qint64 periodId)
         m.familyId = q->GetInteger(QStringLiteral("ID_Rodina"));
         m.familyName = q->GetText(QStringLiteral("Rodina"));
         m.familyMail = q->GetText(QStringLiteral("Rodina_Mail"));
+        m.familyPayer = q->GetText(QStringLiteral("Rodina_Platce"));
         m.parentId = q->GetInteger(QStringLiteral("ID_Rodic"));
         m.parentName = q->GetText(QStringLiteral("Rodic"));
         m.parentMail = q->GetText(QStringLiteral("Rodic_Mail"));
@@ -113,11 +115,21 @@ void AttachCredits(TFeePlan& plan)
     if (free.isEmpty())
         return;
     for (TFeeReceivable& r : plan.receivables) {
-        auto it = free.find(PayerOf(r.familyId, r.parentId, r.payerMemberId));
-        if (it != free.end()) {
-            r.credits = std::move(*it);
+        // The payer's own, then those of the members it pays for that were
+        // paid before as their own payers (a family formed or a parent
+        // recorded since), the oldest first.
+        QStringList keys{PayerOf(r.familyId, r.parentId, r.payerMemberId)};
+        for (const TFeeItem& item : r.items)
+            if (!keys.contains(PayerOf(0, 0, item.memberId)))
+                keys << PayerOf(0, 0, item.memberId);
+        for (const QString& key : keys) {
+            auto it = free.find(key);
+            if (it == free.end())
+                continue;
+            r.credits.insert(r.credits.end(), it->begin(), it->end());
             free.erase(it); // a payer's overpayment is offered once
         }
+        std::sort(r.credits.begin(), r.credits.end(), [](const TFeeCredit& a, const TFeeCredit& b) { return a.receivableId < b.receivableId; });
     }
 }
 
@@ -156,11 +168,13 @@ QString TFeeRunResult::Summary() const
     return CountOf(newItems, "nový", "nové", "nových") + QStringLiteral(", ") + CountOf(alreadyCharged, "již předepsaný", "již předepsané", "již předepsaných");
 }
 
-TFeeRunResult StoreFeeRun(qint64 periodId, const QDate& date, const QDate& due, const TFeePlan& plan, bool credits)
+namespace {
+
+// The plan's receivables stored in the caller's transaction.
+TFeeRunResult storeReceivables(qint64 periodId, const QDate& date, const QDate& due, const TFeePlan& plan, bool credits)
 {
     TFeeRunResult result;
     result.alreadyCharged = plan.alreadyCharged;
-    TTransactionScope tx;
     for (const TFeeReceivable& r : plan.receivables) {
         auto q = xProcCall(QStringLiteral("PR_PREDPIS_NEW"),
                            {periodId, r.payer, r.mail, r.payerMemberId ? QVariant(r.payerMemberId) : Null,
@@ -187,7 +201,47 @@ TFeeRunResult StoreFeeRun(qint64 periodId, const QDate& date, const QDate& due, 
         }
         ++result.receivables;
     }
+    return result;
+}
+
+} // namespace
+
+TFeeRunResult StoreFeeRun(qint64 periodId, const QDate& date, const QDate& due, const TFeePlan& plan, bool credits)
+{
+    TTransactionScope tx;
+    TFeeRunResult result = storeReceivables(periodId, date, due, plan, credits);
     tx.Commit();
+    return result;
+}
+
+TFeePlan PlanOneOffCharge(qint64 chargeId, Money amount, const QSet<qint64>& members)
+{
+    TFeeSchedule schedule;
+    schedule.oneOff = true;
+    schedule.from = schedule.to = Clock::today();
+    if (chargeId)
+        schedule = LoadFeeSchedule(chargeId);
+    schedule.rates = {TFeeRate{QString(), std::nullopt, std::nullopt, amount, QString()}};
+    return PlanFees(schedule, LoadFeeMembers(chargeId), &members);
+}
+
+TFeeRunResult StoreOneOffCharge(qint64& chargeId, const QString& text, const QDate& date, const QDate& due, Money amount,
+                                const QSet<qint64>& members)
+{
+    TTransactionScope tx;
+    auto q = xProcCall(QStringLiteral("PR_JEDNORAZOVY_EDIT"),
+                       {chargeId ? QVariant(chargeId) : Null, text, date.isValid() ? QVariant(date) : Null, due.isValid() ? QVariant(due) : Null,
+                        QVariant::fromValue(amount)},
+                       {}, true);
+    if (!q->Fetch())
+        throw TTalbreckException(QStringLiteral("Jednorázový předpis se nepodařilo uložit."));
+    const qint64 id = q->GetInteger(QStringLiteral("ID_Obdobi"));
+    q.reset();
+    // Planned inside the transaction: what is charged is what is stored.
+    const TFeePlan plan = PlanOneOffCharge(id, amount, members);
+    TFeeRunResult result = storeReceivables(id, date, due, plan, false);
+    tx.Commit();
+    chargeId = id;
     return result;
 }
 
@@ -227,6 +281,14 @@ void CorrectFeeItem(qint64 receivableId, qint64 memberId, Money amount, const QS
 {
     TTransactionScope tx;
     xProcCall(QStringLiteral("PR_POLOZKA_OPRAV"),
+              {receivableId, memberId, QVariant::fromValue(amount), reason, date.isValid() ? QVariant(date) : Null});
+    tx.Commit();
+}
+
+void AddFeeItem(qint64 receivableId, qint64 memberId, Money amount, const QString& reason, const QDate& date)
+{
+    TTransactionScope tx;
+    xProcCall(QStringLiteral("PR_POLOZKA_PRIDEJ"),
               {receivableId, memberId, QVariant::fromValue(amount), reason, date.isValid() ? QVariant(date) : Null});
     tx.Commit();
 }

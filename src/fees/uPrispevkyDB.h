@@ -32,6 +32,18 @@ struct TFeeRunResult
 // amount). Raises the database's refusal.
 TFeeRunResult StoreFeeRun(qint64 periodId, const QDate& date, const QDate& due, const TFeePlan& plan, bool credits = true);
 
+// A one-off charge (a camp, a tournament, a kit: `chargeId`, 0 a new one)
+// of `amount` for each of the chosen members, grouped by payer as a run
+// groups them; members charged by it already keep what they were charged
+// and get nothing new.
+TFeePlan PlanOneOffCharge(qint64 chargeId, Money amount, const QSet<qint64>& members);
+
+// Stores the one-off charge (new when `chargeId` is 0; set to its ID) with
+// its text, day, due date and amount, and charges the chosen members not
+// charged by it yet, in one transaction. Raises the database's refusal.
+TFeeRunResult StoreOneOffCharge(qint64& chargeId, const QString& text, const QDate& date, const QDate& due, Money amount,
+                                const QSet<qint64>& members);
+
 // The period's plan as a run dated `runDate` (none: today) would make it,
 // each receivable with the overpayments of its payer still free (the same
 // family, else the same parent, else the same member paying); with
@@ -61,3 +73,8 @@ QString RechargeCancelledFee(qint64 receivableId, const QDate& date, const QDate
 // (0: nothing charged) with the reason, kept with the receivable and listed
 // in the letters that follow. Raises the database's refusal.
 void CorrectFeeItem(qint64 receivableId, qint64 memberId, Money amount, const QString& reason, const QDate& date);
+
+// Adds the member to a receivable not cancelled with `amount` and the
+// reason, kept as a correction from nothing and listed in the letters that
+// follow. Raises the database's refusal (a member charged in the period).
+void AddFeeItem(qint64 receivableId, qint64 memberId, Money amount, const QString& reason, const QDate& date);

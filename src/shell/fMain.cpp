@@ -183,7 +183,7 @@ void TfrmMain::connectActions()
 
 void TfrmMain::Initialise(const QStringList& arguments)
 {
-    m_app->SchemaVersion = {6, 2};
+    m_app->SchemaVersion = {6, 3};
 
     bool upgradable = true;
     {

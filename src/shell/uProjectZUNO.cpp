@@ -46,7 +46,7 @@ TProjectZUNO::TProjectZUNO()
     , TProjectDB(QStringLiteral("ZUNO"), true, true, QString(), QStringLiteral("oddil"), QString())
     , Settings(std::make_unique<TColl>())
 {
-    SchemaVersion = {6, 2}; // the schema this program works with
+    SchemaVersion = {6, 3}; // the schema this program works with
     Modules().Provide<TPrintService>(QStringLiteral("Print"), QString(),
                                      [this](QWidget* owner, TReportDataList dataSets, const QString& reportName) {
                                          return PrintReport(owner, std::move(dataSets), {}, reportName);
