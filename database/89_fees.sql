@@ -1019,9 +1019,16 @@ BEGIN
       ORDER BY c.Narozen NULLS LAST, 3
       INTO :Druh, :ID, :Jmeno, :Mail, :Zvolen DO
     SUSPEND;
-  FOR SELECT 'R', p.ID, TRIM(p.DisplayName), NULLIF(TRIM(p.Mail), ''), IIF(r.ID_Platce_Rodic = p.ID, 1, 0)
+  /* A parent typed with each child is one person: listed once (the first
+     contact), chosen when any of the contacts is. */
+  FOR SELECT 'R', p.ID, TRIM(p.DisplayName), NULLIF(TRIM(p.Mail), ''),
+             IIF(EXISTS (SELECT 1 FROM CL_RODIC q WHERE q.ID = r.ID_Platce_Rodic AND UPPER(TRIM(q.DisplayName)) = UPPER(TRIM(p.DisplayName))
+                           AND UPPER(COALESCE(TRIM(q.Mail), '')) = UPPER(COALESCE(TRIM(p.Mail), ''))), 1, 0)
       FROM PR_CLEN f JOIN CL_RODIC p ON p.ID_Clen = f.ID_Clen JOIN PR_RODINA r ON r.ID = f.ID_Rodina
       WHERE f.ID_Rodina = :ID_Rodina AND TRIM(COALESCE(p.DisplayName, '')) <> ''
+        AND NOT EXISTS (SELECT 1 FROM CL_RODIC q JOIN PR_CLEN g ON g.ID_Clen = q.ID_Clen
+                        WHERE g.ID_Rodina = :ID_Rodina AND q.ID < p.ID AND UPPER(TRIM(q.DisplayName)) = UPPER(TRIM(p.DisplayName))
+                          AND UPPER(COALESCE(TRIM(q.Mail), '')) = UPPER(COALESCE(TRIM(p.Mail), '')))
         /* A parent who is a member of the family is listed as the member. */
         AND (p.ID_Clen_Rodic IS NULL OR NOT EXISTS (SELECT 1 FROM PR_CLEN g WHERE g.ID_Clen = p.ID_Clen_Rodic AND g.ID_Rodina = :ID_Rodina))
       ORDER BY p.Primarni DESC, p.ID

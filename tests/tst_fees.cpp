@@ -110,6 +110,7 @@ private Q_SLOTS:
     void eachMemberKeepsAShare();
     void aOneOffChargeForChosenMembers();
     void aCreditFollowsItsMemberIntoAFamily();
+    void aFamilyPaysInTheNameOfTheOneChosen();
 };
 
 void TestFees::ratesAndAges_data()
@@ -1284,6 +1285,50 @@ void TestFees::aCreditFollowsItsMemberIntoAFamily()
     QCOMPARE(shown(plan), QStringList{QStringLiteral("Rodina Adamcových: Adamec Aleš 1200, Adamec Jan 800")});
     QCOMPARE(plan.receivables[0].Credit(), kc(300));
     QCOMPARE(StoreFeeRun(y27, QDate(2027, 1, 15), QDate(), plan).credited, kc(300));
+}
+
+// The receivable of a family is in the name of the person chosen to pay for
+// it (a member of it or a parent of one), with that person's e-mail; no one
+// chosen: the family's name and e-mail.
+void TestFees::aFamilyPaysInTheNameOfTheOneChosen()
+{
+    const qint64 mum = newMember(QStringLiteral("Malá"), QStringLiteral("Eva"), QDate(1985, 1, 1));
+    xSQLOpen(QStringLiteral("update CL_CLEN set Mail = 'eva@example.cz' where ID = %1").arg(mum), false);
+    const qint64 son = newMember(QStringLiteral("Malý"), QStringLiteral("Jakub"), QDate(2014, 1, 1));
+    newParent(son, QStringLiteral("Karel Malý"), QStringLiteral("karel@example.cz"));
+    const qint64 stranger = newMember(QStringLiteral("Cizí"), QStringLiteral("Petr"), QDate(1980, 1, 1));
+    const qint64 family = ConfirmFamily(TFamilyProposal{QStringLiteral("Rodina Malých"), QStringLiteral("rodina@example.cz"), {mum, son}, {}, {}});
+    const qint64 period = newPeriod(QStringLiteral("Příspěvky 2026"), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    const qint64 karel = QueryInt(QStringLiteral("select ID from CL_RODIC where ID_Clen = %1").arg(son));
+    auto payerOfFamily = [&] {
+        for (const TFeeReceivable& r : PlanFeeRun(period).receivables)
+            if (r.familyId == family)
+                return r.payer + QStringLiteral(" <") + r.mail + QLatin1Char('>');
+        return QString();
+    };
+    QCOMPARE(payerOfFamily(), QStringLiteral("Rodina Malých <rodina@example.cz>"));
+    xProcCall(QStringLiteral("PR_RODINA_PLATCE"), {family, mum, Null});
+    QCOMPARE(payerOfFamily(), QStringLiteral("Malá Eva <eva@example.cz>"));
+    xProcCall(QStringLiteral("PR_RODINA_PLATCE"), {family, Null, karel});
+    QCOMPARE(payerOfFamily(), QStringLiteral("Karel Malý <karel@example.cz>"));
+    // Who can be chosen: the members and their parents, the chosen one marked.
+    QStringList can;
+    auto q = xProcCall(QStringLiteral("PR_RODINA_PLATCI"), {family}, {}, true);
+    while (q->Fetch())
+        can << q->GetText(QStringLiteral("Druh")) + QLatin1Char(' ') + q->GetText(QStringLiteral("Jmeno"))
+                   + (q->GetInteger(QStringLiteral("Zvolen")) == 1 ? QStringLiteral(" *") : QString());
+    q.reset();
+    QCOMPARE(can, (QStringList{QStringLiteral("C Malá Eva"), QStringLiteral("C Malý Jakub"), QStringLiteral("R Karel Malý *")}));
+    ExpectRefusal([&] { xProcCall(QStringLiteral("PR_RODINA_PLATCE"), {family, stranger, Null}); },
+                  QStringLiteral("Plátcem rodiny může být jen její člen nebo rodič jejího člena."));
+    xProcCall(QStringLiteral("PR_RODINA_PLATCE"), {family, Null, Null});
+    QCOMPARE(payerOfFamily(), QStringLiteral("Rodina Malých <rodina@example.cz>"));
+    // Stored in the chosen one's name.
+    xProcCall(QStringLiteral("PR_RODINA_PLATCE"), {family, mum, Null});
+    StoreFeeRun(period, QDate(2026, 1, 15), QDate(), PlanFeeRun(period));
+    QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS where ID_Rodina = %1 and Platce = 'Malá Eva' and Email = 'eva@example.cz'")
+                          .arg(family)),
+             qint64(1));
 }
 
 QTEST_GUILESS_MAIN(TestFees)

@@ -380,6 +380,14 @@ private Q_SLOTS:
                 Dialogs::setNextAnswer(TMsgResult::Yes); // the sister joins too
                 press(w, "cmdNovaRodina");
                 QCOMPARE(find<TSComboBox>(w, "cmbRodina")->currentText(), QStringLiteral("Rodina Veselých"));
+                // The mother, typed with both children, is offered once as the family's payer.
+                auto* payer = find<TSComboBox>(w, "cmbPlatce");
+                QStringList offered;
+                for (int i = 0; i < payer->count(); ++i)
+                    offered << payer->itemText(i);
+                QCOMPARE(offered.filter(QStringLiteral("Jana Veselá")),
+                         QStringList{QStringLiteral("Jana Veselá (rodič, jana.vesela@example.cz)")});
+                payer->setCurrentIndex(payer->findText(QStringLiteral("Jana Veselá (rodič, jana.vesela@example.cz)")));
                 press(w, "cmdUlozit");
             });
             press(card, "cmdPrispevky");
@@ -390,6 +398,9 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_CLEN f join PR_RODINA r on r.ID = f.ID_Rodina"
                                          " where r.Nazev = 'Rodina Veselých' and r.Email = 'jana.vesela@example.cz'")),
                  qint64(2));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_RODINA r join CL_RODIC p on p.ID = r.ID_Platce_Rodic"
+                                         " where r.Nazev = 'Rodina Veselých' and p.DisplayName = 'Jana Veselá'")),
+                 qint64(1));
 
         // 8. A later run, after the day he joined, charges the member entered
         // ahead of joining; nobody else gets anything new.
@@ -482,6 +493,10 @@ private Q_SLOTS:
         });
         find<QAction>(feesAgain, "actPredpis")->trigger();
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        // The family's receivable of 2027 is in the name of the payer chosen on the card.
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREDPIS p join PR_OBDOBI o on o.ID = p.ID_Obdobi"
+                                         " where o.Nazev = 'Příspěvky 2027' and p.Platce = 'Jana Veselá' and p.ID_Rodina is not null")),
+                 qint64(1));
         // What the letter and the pairing of a statement ask for is the rest.
         QCOMPARE(QueryInt(QStringLiteral("select Zbyva from PR_PREDPIS_OTEVRENE where Platce = 'Novák Jan'")), qint64(900));
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PREPLATEK z join PR_PREDPIS p on p.ID = z.ID_Predpis_Na"

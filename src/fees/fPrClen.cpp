@@ -59,13 +59,14 @@ void TfrmPrClen::fillPayers()
     QString chosen;
     QStringList listed;
     auto add = [&](const QString& kind, qint64 id, const QString& name, const QString& mail) {
+        // A parent typed with each child is listed once.
+        const QString text = QStringLiteral("%1 (%2%3)").arg(name, kind == QLatin1String("C") ? QStringLiteral("člen") : QStringLiteral("rodič"),
+                                                             mail.isEmpty() ? QString() : QStringLiteral(", ") + mail);
         const QString key = kind + QString::number(id);
-        if (listed.contains(key))
+        if (listed.contains(key) || ui->cmbPlatce->findText(text) >= 0)
             return;
         listed << key;
-        ui->cmbPlatce->AddWithID(QStringLiteral("%1 (%2%3)").arg(name, kind == QLatin1String("C") ? QStringLiteral("člen") : QStringLiteral("rodič"),
-                                                               mail.isEmpty() ? QString() : QStringLiteral(", ") + mail),
-                                 key);
+        ui->cmbPlatce->AddWithID(text, key);
     };
     auto q = xProcCall(QStringLiteral("PR_RODINA_PLATCI"), {family}, {}, true);
     while (q->Fetch()) {
