@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -37,6 +38,7 @@ class TestNaming : public QObject
 private Q_SLOTS:
     void proceduresKeepTheirCreateSpelling();
     void latinOneLiteralsHoldNoCzechLetters();
+    void aWindowsMnemonicLeadsToOneField();
 };
 
 // QLatin1String and QLatin1Char read their bytes as Latin-1: a Czech word
@@ -102,6 +104,85 @@ void TestNaming::proceduresKeepTheirCreateSpelling()
                                  .arg(found, wanted);
             }
         }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// Alt with a letter of a window goes to one field or button: two texts of a
+// designed window with the same underlined letter make the second out of
+// reach (Alt only cycles the focus between them). Widgets on different
+// pages of a tab or stacked widget are never shown together.
+void TestNaming::aWindowsMnemonicLeadsToOneField()
+{
+    const QString root = QStringLiteral(ZUNO_SOURCE_DIR);
+    static const QRegularExpression mnemonic(QStringLiteral("&([^&\\s])"));
+    static const QStringList pageHolders{QStringLiteral("QTabWidget"), QStringLiteral("QStackedWidget"), QStringLiteral("QToolBox")};
+    QStringList wrong;
+    for (const QString& file : filesUnder(root + QStringLiteral("/src"), {QStringLiteral("*.ui")})) {
+        struct Use
+        {
+            QStringList scope; // the pages the text lies on, outermost first
+            QString text;
+        };
+        QHash<QChar, QList<Use>> uses;
+        QXmlStreamReader xml(readText(file));
+        QStringList classes; // of the open widgets
+        QStringList scope;
+        QList<int> scopeDepth; // the widget depth each page of the scope opened at
+        QString property;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                const auto name = xml.name();
+                if (name == QLatin1String("action")) {
+                    classes << QStringLiteral("QAction"); // a menu's command: the menu's own letters
+                    scopeDepth << -1;
+                    scope << QString();
+                } else if (name == QLatin1String("widget")) {
+                    if (!classes.isEmpty() && pageHolders.contains(classes.last())) {
+                        scope << xml.attributes().value(QStringLiteral("name")).toString();
+                        scopeDepth << int(classes.size());
+                    }
+                    classes << xml.attributes().value(QStringLiteral("class")).toString();
+                } else if (name == QLatin1String("property") || name == QLatin1String("attribute")) {
+                    property = xml.attributes().value(QStringLiteral("name")).toString();
+                } else if (name == QLatin1String("string") && (property == QLatin1String("text") || property == QLatin1String("title"))
+                           && !classes.isEmpty() && classes.last() != QLatin1String("QAction") && classes.last() != QLatin1String("QMenu")) {
+                    const QString text = xml.readElementText();
+                    const QString plain = QString(text).replace(QStringLiteral("&&"), QString());
+                    if (const auto m = mnemonic.match(plain); m.hasMatch()) {
+                        // A tab's title belongs to the tab widget's scope.
+                        QStringList where = scope;
+                        if (property == QLatin1String("title") && !where.isEmpty() && scopeDepth.last() == int(classes.size()) - 1)
+                            where.removeLast();
+                        uses[m.captured(1).at(0).toLower()] << Use{where, text};
+                    }
+                }
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("action")) {
+                classes.removeLast();
+                scope.removeLast();
+                scopeDepth.removeLast();
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("widget")) {
+                classes.removeLast();
+                if (!scopeDepth.isEmpty() && scopeDepth.last() == int(classes.size())) {
+                    scope.removeLast();
+                    scopeDepth.removeLast();
+                }
+            } else if (xml.isEndElement() && (xml.name() == QLatin1String("property") || xml.name() == QLatin1String("attribute"))) {
+                property.clear();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(file + QStringLiteral(": ") + xml.errorString()));
+        for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+            for (int a = 0; a < it->size(); ++a)
+                for (int b = a + 1; b < it->size(); ++b) {
+                    const QStringList& x = it->at(a).scope;
+                    const QStringList& y = it->at(b).scope;
+                    const QStringList& shorter = x.size() <= y.size() ? x : y;
+                    const QStringList& longer = x.size() <= y.size() ? y : x;
+                    if (longer.mid(0, shorter.size()) == shorter)
+                        wrong << QStringLiteral("%1: Alt+%2 – „%3“ a „%4“").arg(file.mid(root.size() + 1), it.key(), it->at(a).text, it->at(b).text);
+                }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
