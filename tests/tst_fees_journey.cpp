@@ -5,7 +5,8 @@
 // address, the board's overview, and a reminder after the due date. A
 // father who is a member and his son's parent contact is one payer; a
 // member entered ahead of joining waits for a later run; one who left pays
-// nothing. Every
+// nothing; a capped family gets one request with each member's share of the
+// cut, and a one-off charge (a summer camp) is made for chosen members. Every
 // figure is checked where the program shows, sends or prints it; the QR
 // codes are decoded from the letter's PDF and the e-mail's picture.
 #include "E2E.h"
@@ -471,7 +472,7 @@ private Q_SLOTS:
         // 11. The run of 2027 sets Jan Novák's credit against his new
         // receivable: in the preview, then in his letter.
         const qint64 y27 = QueryInt(QStringLiteral("select ID_Obdobi from PR_OBDOBI_EDIT(null, 'Příspěvky 2027', '2027-01-01', '2027-12-31',"
-                                                   " '2027-03-31', null, 100, 50, null)"));
+                                                   " '2027-03-31', null, 100, 50, 1800)")); // a family pays at most 1 800
         xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, y27, Null, 18, Null, QVariant::fromValue(Money::fromCrowns(1200)), QStringLiteral("Dospělí")});
         xProcCall(QStringLiteral("PR_SAZBA_EDIT"), {Null, y27, Null, 0, 17, QVariant::fromValue(Money::fromCrowns(800)), QStringLiteral("Děti")});
         inWindow(QStringLiteral("frmPrPredpisBeh"), [this, y27](QWidget* w) {
@@ -586,6 +587,29 @@ private Q_SLOTS:
         QVERIFY2(campLetter.contains(QStringLiteral("Výzva k platbě – Letní tábor 2027")) && campLetter.contains(QStringLiteral("prosíme o úhradu platby"))
                      && !campLetter.contains(QStringLiteral("členský příspěvek")),
                  qPrintable(campLetter.left(2000)));
+
+        // 14. The cap of 2027: the Svobodas' request lists father and son,
+        // each with his share of the cut (200 Kč over the cap, in proportion).
+        find<TSComboBox>(feesAgain, "cmbObdobi")->SelectID(y27);
+        find<TSComboBox>(feesAgain, "cmbStav")->SelectID(Null);
+        find<QAction>(feesAgain, "actVyhledat")->trigger();
+        inWindow(QStringLiteral("frmPrOdeslat"), [](QWidget* w) {
+            press(w, "cmdOdeslat");
+            press(w, "cmdZavrit");
+        });
+        find<QAction>(feesAgain, "actOdeslat")->trigger();
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        QString svobodas;
+        for (const QJsonObject& m : ReceivedMail(mailbox))
+            if (m[QStringLiteral("rcpt_tos")].toArray().first().toString() == QLatin1String("petr.svoboda@example.cz")
+                && m[QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString().contains(QStringLiteral("2027")))
+                for (const QJsonValue& part : m[QStringLiteral("parts")].toArray())
+                    if (part.toObject()[QStringLiteral("type")].toString() == QLatin1String("text/plain"))
+                        svobodas = part.toObject()[QStringLiteral("text")].toString();
+        QVERIFY2(squeeze(svobodas).contains(squeeze(QStringLiteral("Svoboda Petr: 1 080,00 Kč (Dospělí; sleva – strop rodiny 1 800 Kč: 120 Kč)")))
+                     && squeeze(svobodas).contains(squeeze(QStringLiteral("Svoboda Tomáš: 720,00 Kč (Děti; sleva – strop rodiny 1 800 Kč: 80 Kč)")))
+                     && squeeze(svobodas).contains(squeeze(QStringLiteral("Částka: 1 800,00 Kč"))),
+                 qPrintable(svobodas));
     }
 };
 
