@@ -577,6 +577,9 @@ private Q_SLOTS:
         inWindow(QStringLiteral("frmPrOdeslat"), [this, &campLetter](QWidget* w) {
             auto* grid = find<QTableWidget>(w, "grdPredpisy");
             QCOMPARE(grid->rowCount(), 2);
+            QVERIFY2(find<QLabel>(w, "lblPole")->text().contains(QStringLiteral("U jednorázového předpisu (tábor, turnaj…) se slova")),
+                     qPrintable(find<QLabel>(w, "lblPole")->text()));
+            shot(w, QStringLiteral("jednorazovy-vyzvy"));
             Dialogs::setNextAnswer(TMsgResult::Yes);
             press(w, "cmdTisk");
             campLetter = printed();

@@ -16,6 +16,8 @@
 #include <QHeaderView>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 enum Column { colVS, colPlatce, colEmail, colZbyva, colSplatnost, colVysledek };
@@ -96,6 +98,13 @@ void TfrmPrOdeslat::Nacist()
                                             : QStringLiteral("%1, z toho %2 s e-mailem.")
                                                   .arg(CountOf(int(requests.size()), "předpis", "předpisy", "předpisů"))
                                                   .arg(withMail));
+    // The default wording names the membership fee; a one-off charge is named by its text.
+    ui->lblPole->setWordWrap(true);
+    ui->lblPole->setText(QStringLiteral("Pole: {platce} {castka} {vs} {splatnost} {ucet} {iban} {obdobi} {polozky} {oddil} {zaplaceno}")
+                         + (std::any_of(requests.cbegin(), requests.cend(), [](const TFeeRequest& r) { return r.oneOff; })
+                                ? QStringLiteral("\nU jednorázového předpisu (tábor, turnaj…) se slova „členský příspěvek {obdobi}“ "
+                                                 "a „členského příspěvku na období {obdobi}“ nahradí jeho textem.")
+                                : QString()));
     const TFeeMailTemplate t = LoadFeeMailTemplate(kind);
     ui->txtPredmet->setText(t.subject);
     ui->txtText->setPlainText(t.body);
