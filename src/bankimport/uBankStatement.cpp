@@ -175,7 +175,7 @@ void TBankMovements::clear()
     d.reset();
 }
 
-TBankMovement TBankMovements::at(qsizetype i) const
+const TBankMovement TBankMovements::at(qsizetype i) const
 {
     Q_ASSERT(i >= 0 && i < size());
     const Data::Record& r = d->record(i);

@@ -61,10 +61,11 @@ public:
 
     qsizetype size() const;
     bool isEmpty() const { return size() == 0; }
-    TBankMovement at(qsizetype i) const;
-    TBankMovement operator[](qsizetype i) const { return at(i); }
-    TBankMovement first() const { return at(0); }
-    TBankMovement last() const { return at(size() - 1); }
+    // Given out const: a change goes back through replace(), never into a copy.
+    const TBankMovement at(qsizetype i) const;
+    const TBankMovement operator[](qsizetype i) const { return at(i); }
+    const TBankMovement first() const { return at(0); }
+    const TBankMovement last() const { return at(size() - 1); }
 
     void append(const TBankMovement& m);
     TBankMovements& operator<<(const TBankMovement& m)
@@ -100,10 +101,10 @@ public:
         using value_type = TBankMovement;
         using difference_type = qsizetype;
         using pointer = void;
-        using reference = TBankMovement;
+        using reference = const TBankMovement;
         const_iterator() = default;
         const_iterator(const TBankMovements* list, qsizetype i) : m_list(list), m_i(i) {}
-        TBankMovement operator*() const { return m_list->at(m_i); }
+        const TBankMovement operator*() const { return m_list->at(m_i); }
         const_iterator& operator++()
         {
             ++m_i;
