@@ -27,11 +27,11 @@ namespace {
 
 constexpr qint64 kTarget = 50LL * 1024 * 1024;
 // The goals: the memory over the file's size. A GPC record is 128 bytes,
-// the densest a movement is written; each becomes a movement with its texts
-// and the import's row with its pairing (about 1.2 kB in all); the goal
-// guards what was reached, "a few times" is not yet. An entry of CAMT.053
+// the densest a movement is written; each becomes a packed movement (its
+// texts in UTF-8 beside its dates and amount, about 100 bytes) and the
+// import's row with its pairing (about 200 bytes). An entry of CAMT.053
 // takes about 550 bytes of XML and is read from the file as it goes.
-constexpr double kGoalGpc = 10.0;
+constexpr double kGoalGpc = 4.0;
 constexpr double kGoalCamt = 4.0;
 
 const QString kOwn = QStringLiteral("0000002000123456");

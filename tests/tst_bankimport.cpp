@@ -6,6 +6,7 @@
 #include "GpcRecord.h"
 
 #include "bankimport/fBankImport.h"
+#include "bankimport/uBankImport.h"
 #include "bankimport/uFioApi.h"
 #include "core/Money.h"
 #include "core/uDialogs.h"
@@ -966,6 +967,41 @@ private Q_SLOTS:
                 QCOMPARE(rowsWithState(list, QStringLiteral("již importováno")), 2);
             });
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from BI_POHYB")), 2);
+    }
+
+    // In one file: equal movements without the bank's id are each their own,
+    // numbered in their keys in the file's order; the same movement of the
+    // bank written twice is one (the second shown as imported), wherever
+    // the two stand in the file.
+    void equalMovementsInOneFile()
+    {
+        QVERIFY(startDemo());
+        const QDate day(2026, 12, 5);
+        QByteArray file = gpc(m_account16, 0,
+                              {{45000, QString(), QStringLiteral("DAR"), day}, {20000, QString(), QStringLiteral("CLEN"), day, false},
+                               {20000, QString(), QStringLiteral("CLEN"), day, false}, {-7000, QString(), QStringLiteral("POPLATEK"), day},
+                               {20000, QString(), QStringLiteral("CLEN"), day, false}, {45000, QString(), QStringLiteral("DAR"), day}});
+        // The last record takes the bank's id of the first movement.
+        const qsizetype record = 130;
+        file.replace(6 * record + 35, 13, file.mid(record + 35, 13));
+        const TBankBook book = BankBooks().first();
+        TBankImport import(BankReaders::Read(file, book.bankCode), book);
+        QCOMPARE(import.Rows().size(), 6);
+        QStringList keys;
+        QList<bool> imported;
+        for (int i = 0; i < 6; ++i) {
+            keys << import.Key(i);
+            imported << import.Rows().at(i).imported;
+        }
+        QCOMPARE(imported, (QList<bool> {false, false, false, false, false, true}));
+        QCOMPARE(keys.at(0), keys.at(5));
+        QVERIFY(keys.at(0).contains(QStringLiteral("|id|")));
+        QVERIFY(!keys.at(1).contains(QStringLiteral("|id|")));
+        QCOMPARE(keys.at(2), keys.at(1) + QStringLiteral("|2"));
+        QCOMPARE(keys.at(4), keys.at(1) + QStringLiteral("|3"));
+        QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 5);
+        QCOMPARE(import.Movement(3).name, QStringLiteral("POPLATEK"));
+        QCOMPARE(import.Amount(3), -Money::fromCrowns(70));
     }
 
     // Two payments of one receivable with its symbol and amount: neither is

@@ -937,6 +937,75 @@ private Q_SLOTS:
         }
     }
 
+    // A statement's movements are kept packed: each comes back as it was
+    // put in, whatever its texts (none, accented, longer than the packing's
+    // short lengths or its blocks), across the blocks of a long statement,
+    // and a copy keeps its movements when the other one changes.
+    void packedMovements()
+    {
+        QList<TBankMovement> put;
+        for (int i = 0; i < 10000; ++i) {
+            TBankMovement m;
+            m.movementId = i % 3 == 0 ? QString() : QString::number(i);
+            m.booked = QDate(2026, 1, 1).addDays(i % 400);
+            m.valueDate = i % 5 == 0 ? m.booked.addDays(1) : m.booked;
+            m.amount = Money::fromUnits((i % 2 ? -1 : 1) * (qint64(i) * 123457 + 1));
+            m.currency = QStringLiteral("CZK");
+            m.counterAccount = i % 4 == 0 ? QString() : QStringLiteral("19-%1").arg(2000145399 + i);
+            m.counterBank = m.counterAccount.isEmpty() ? QString() : QStringLiteral("0800");
+            m.name = QStringLiteral("Plátce č. %1 – Žluťoučký kůň").arg(i);
+            m.message = QString(i % 700, QChar(0x10D)) + QStringLiteral("x");
+            m.vs = QString::number(i * 7);
+            m.ks = i % 2 ? QStringLiteral("308") : QString();
+            m.ss = i % 9 == 0 ? QString::number(i) : QString();
+            m.reversal = i % 11 == 0;
+            m.line = i + 2;
+            m.entryKey = i % 13 == 0 ? QStringLiteral("|id|%1").arg(i) : QString();
+            put << m;
+        }
+        TBankMovement huge;
+        huge.booked = QDate(2026, 3, 3);
+        huge.name = QStringLiteral("Velká zpráva");
+        huge.message = QString(1500000, QLatin1Char('m'));
+        put.insert(5000, huge);
+        TBankMovement bare; // no texts, no dates
+        put << bare;
+
+        TBankMovements packed;
+        for (const TBankMovement& m : std::as_const(put))
+            packed << m;
+        const auto same = [](const TBankMovement& a, const TBankMovement& b) {
+            return a.movementId == b.movementId && a.booked == b.booked && a.valueDate == b.valueDate && a.amount == b.amount
+                   && a.currency == b.currency && a.counterAccount == b.counterAccount && a.counterBank == b.counterBank && a.name == b.name
+                   && a.message == b.message && a.vs == b.vs && a.ks == b.ks && a.ss == b.ss && a.reversal == b.reversal
+                   && a.line == b.line && a.entryKey == b.entryKey;
+        };
+        QCOMPARE(packed.size(), put.size());
+        for (qsizetype i = 0; i < put.size(); ++i) {
+            QVERIFY2(same(packed.at(i), put.at(i)), qPrintable(QString::number(i)));
+            QCOMPARE(packed.amount(i), put.at(i).amount);
+            QCOMPARE(packed.booked(i), put.at(i).booked);
+            QCOMPARE(packed.vs(i), put.at(i).vs);
+            QCOMPARE(packed.movementId(i), put.at(i).movementId);
+            QCOMPARE(packed.reversal(i), put.at(i).reversal);
+            QCOMPARE(packed.line(i), put.at(i).line);
+        }
+        QVERIFY(!packed.last().booked.isValid() && !packed.last().valueDate.isValid());
+
+        // A copy shares until one of the two changes.
+        const TBankMovements copy = packed;
+        TBankMovement changed = put.at(4097);
+        changed.movementId += QStringLiteral("/2");
+        changed.message = QStringLiteral("jiná");
+        packed.replace(4097, changed);
+        packed << bare;
+        QVERIFY(same(packed.at(4097), changed));
+        QVERIFY(same(copy.at(4097), put.at(4097)));
+        QCOMPARE(copy.size(), put.size());
+        QCOMPARE(packed.size(), put.size() + 1);
+        QVERIFY(same(packed.at(4098), put.at(4098)));
+    }
+
     void movementKey()
     {
         TBankMovement a;

@@ -1302,7 +1302,8 @@ StepResult TestBookkeepingSequence::importStatement(const Step& s)
     QStringList notes;
     for (int i = 0; i < rows.size(); ++i) {
         TImportRow& r = rows[i];
-        const qint64 year = r.m.booked.year();
+        const TBankMovement m = import->Movement(i);
+        const qint64 year = m.booked.year();
         // The same file again: what was left out last time is left out again.
         if (again) {
             r.skip = m_lastSkip.value(i);
@@ -1317,12 +1318,12 @@ StepResult TestBookkeepingSequence::importStatement(const Step& s)
             continue;
         }
         // A payment that may be one entered by hand: tied when it is.
-        const auto enteredByHand = [&r](const BankMove& b) {
-            return b.byHand && b.m.amount == r.m.amount && b.m.vs == r.m.vs && b.m.booked == r.m.booked && b.m.counterAccount == r.m.counterAccount;
+        const auto enteredByHand = [&m](const BankMove& b) {
+            return b.byHand && b.m.amount == m.amount && b.m.vs == m.vs && b.m.booked == m.booked && b.m.counterAccount == m.counterAccount;
         };
         if (r.recorded < 0 && !r.recordedCandidates.isEmpty() && std::any_of(moves.cbegin(), moves.cend(), enteredByHand))
             import->Link(i, r.recordedCandidates.first());
-        if (r.item < 0 && r.parts.isEmpty() && r.recorded < 0 && !r.proposal.candidates.isEmpty() && (s.r[2] >> i) % 2 == 0 && !r.m.reversal)
+        if (r.item < 0 && r.parts.isEmpty() && r.recorded < 0 && !r.proposal.candidates.isEmpty() && (s.r[2] >> i) % 2 == 0 && !m.reversal)
             import->Pair(i, r.proposal.candidates.first());
     }
     // A movement paying two receivables: split between them.
@@ -1330,8 +1331,9 @@ StepResult TestBookkeepingSequence::importStatement(const Step& s)
         TImportRow& r = rows[i];
         if (r.imported || r.skip || r.recorded >= 0)
             continue;
+        const TBankMovement m = import->Movement(i);
         for (const BankMove& b : std::as_const(moves)) {
-            if (b.splitOf.size() != 2 || b.m.amount != r.m.amount || b.m.vs != r.m.vs || b.m.booked != r.m.booked)
+            if (b.splitOf.size() != 2 || b.m.amount != m.amount || b.m.vs != m.vs || b.m.booked != m.booked)
                 continue;
             QList<int> items;
             for (const qint64 id : b.splitOf)
@@ -1339,7 +1341,7 @@ StepResult TestBookkeepingSequence::importStatement(const Step& s)
                     if (import->Pairing().Items().at(k).kind == TOpenKind::Fee && import->Pairing().Items().at(k).id == id
                         && !import->Pairing().Items().at(k).paidInFull)
                         items << k;
-            if (items.size() == 2 && import->Pairing().Items().at(items[0]).remaining + import->Pairing().Items().at(items[1]).remaining == r.m.amount) {
+            if (items.size() == 2 && import->Pairing().Items().at(items[0]).remaining + import->Pairing().Items().at(items[1]).remaining == m.amount) {
                 import->AddPart(i, items[0], import->Pairing().Items().at(items[0]).remaining);
                 import->AddPart(i, items[1], import->Pairing().Items().at(items[1]).remaining);
                 notes << QStringLiteral("rozděleno");
@@ -1354,18 +1356,19 @@ StepResult TestBookkeepingSequence::importStatement(const Step& s)
     for (const BankMove& b : std::as_const(moves))
         if (b.byHand)
             handLeft << b;
-    for (const TImportRow& r : std::as_const(rows)) {
-        if (r.skip || again)
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).skip || again)
             continue;
-        const auto hand = std::find_if(handLeft.begin(), handLeft.end(), [&r](const BankMove& b) {
-            return b.m.amount == r.m.amount && b.m.vs == r.m.vs && b.m.booked == r.m.booked && b.m.counterAccount == r.m.counterAccount;
+        const TBankMovement m = import->Movement(i);
+        const auto hand = std::find_if(handLeft.begin(), handLeft.end(), [&m](const BankMove& b) {
+            return b.m.amount == m.amount && b.m.vs == m.vs && b.m.booked == m.booked && b.m.counterAccount == m.counterAccount;
         });
         if (hand != handLeft.end()) {
             handLeft.erase(hand);
             ++byHand;
             continue;
         }
-        brought += r.m.amount;
+        brought += m.amount;
     }
     TImportResult result;
     try {
@@ -1383,7 +1386,7 @@ StepResult TestBookkeepingSequence::importStatement(const Step& s)
     for (int i = 0; i < rows.size(); ++i)
         if (rows.at(i).skip)
             for (const BankMove& b : std::as_const(moves))
-                if (b.m.amount == rows.at(i).m.amount && b.m.booked == rows.at(i).m.booked && b.m.vs == rows.at(i).m.vs) {
+                if (const TBankMovement m = import->Movement(i); b.m.amount == m.amount && b.m.booked == m.booked && b.m.vs == m.vs) {
                     if (s.r[3] % 2 == 0)
                         m_pending << b;
                     break;

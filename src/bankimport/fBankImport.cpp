@@ -157,7 +157,7 @@ TfrmBankImport::TfrmBankImport(QWidget* parent, TImportTarget target)
     SetHelpFile(QStringLiteral("pu_importvypisu"));
     m_model = new TMovementModel(
         this, [this] { return m_import ? int(m_import->Rows().size()) : 0; }, [this](int row) { return rowTexts(row); },
-        [this](int row) { return m_import->Rows().at(row).m.amount < Money(); });
+        [this](int row) { return m_import->Amount(row) < Money(); });
     ui->lstPohyby->setModel(m_model);
     ui->lstPohyby->horizontalHeader()->setStretchLastSection(true);
     // The columns' widths from the first rows: a long statement is not measured row by row.
@@ -467,7 +467,7 @@ void TfrmBankImport::fillRow(int row)
 QStringList TfrmBankImport::rowTexts(int row) const
 {
     const TImportRow& r = m_import->Rows().at(row);
-    const TBankMovement& m = r.m;
+    const TBankMovement m = m_import->Movement(row);
     QString pairing;
     QString state;
     const auto recordedText = [&](int i) {
@@ -481,13 +481,13 @@ QStringList TfrmBankImport::rowTexts(int row) const
     } else if (r.recorded >= 0) {
         pairing = recordedText(r.recorded);
         state = QStringLiteral("již zapsáno – propojí se, znovu se nezaúčtuje");
-    } else if (r.returned.found()) {
+    } else if (m_import->Returned(r).found()) {
         QStringList what;
-        for (const auto& p : r.returned.paid)
+        for (const auto& p : m_import->Returned(r).paid)
             what << p.text;
         pairing = what.isEmpty() ? QStringLiteral("vrací pohyb bez párování") : QStringLiteral("znovu otevře: ") + what.join(QStringLiteral(", "));
         state = QStringLiteral("vrácená platba");
-    } else if (r.m.reversal && r.item < 0 && r.parts.isEmpty()) {
+    } else if (m.reversal && r.item < 0 && r.parts.isEmpty()) {
         pairing = QStringLiteral("původní platba nenalezena");
         state = QStringLiteral("vrácená platba – zvolte, čeho se týká");
     } else if (!r.parts.isEmpty()) {
@@ -558,8 +558,8 @@ void TfrmBankImport::rowSelected()
         item->setData(Qt::UserRole + 1, i);
     }
     QList<int> offer = r.proposal.candidates;
-    if (offer.isEmpty() && !r.m.vs.isEmpty())
-        offer = m_import->Pairing().Search(r.m.vs, r.m.isCredit());
+    if (const TBankMovement m = m_import->Movement(row); offer.isEmpty() && !m.vs.isEmpty())
+        offer = m_import->Pairing().Search(m.vs, m.isCredit());
     for (const int i : std::as_const(offer)) {
         auto* item = new QListWidgetItem(itemText(m_import->Pairing().Items().at(i), true), ui->lstPolozky);
         item->setData(Qt::UserRole, i);
@@ -574,7 +574,7 @@ void TfrmBankImport::search()
     if (!m_import || row < 0)
         return;
     ui->lstPolozky->clear();
-    const bool credit = m_import->Rows().at(row).m.isCredit();
+    const bool credit = m_import->Amount(row) > Money();
     const QList<int> found = m_import->Pairing().Search(ui->txtHledat->text(), credit);
     for (const int i : found.mid(0, 500)) {
         auto* item = new QListWidgetItem(itemText(m_import->Pairing().Items().at(i), true), ui->lstPolozky);

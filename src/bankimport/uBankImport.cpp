@@ -9,7 +9,10 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <numeric>
+#include <tuple>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -128,9 +131,9 @@ TBankImport::TBankImport(QList<TBankStatement> statements, const TBankBook& book
             throw TTalbreckException(QStringLiteral("Výpis je z účtu %1, bankovní kniha „%2“ vede účet %3. Zvolte knihu tohoto účtu.")
                                          .arg(s.accountText(), book.name, book.text().isEmpty() ? QStringLiteral("bez čísla") : book.text()));
         }
-        for (const TBankMovement& m : s.movements)
-            if (m.currency != QLatin1String("CZK"))
-                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb v měně %2; bankovní kniha vede koruny.").arg(m.line).arg(m.currency));
+        for (qsizetype i = 0; i < s.movements.size(); ++i)
+            if (const QString currency = s.movements.currency(i); currency != QLatin1String("CZK"))
+                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb v měně %2; bankovní kniha vede koruny.").arg(s.movements.line(i)).arg(currency));
     }
 
     QList<TOpenItem> items;
@@ -199,35 +202,63 @@ TBankImport::TBankImport(QList<TBankStatement> statements, const TBankBook& book
         }
     }
     m_pairing = std::make_unique<TBankPairing>(std::move(items), std::move(refused));
-    // Rows first, each with its key: a movement without the bank's id is
-    // known by its content, and equal movements of one file (two members
-    // paying the same on the same day) are numbered so each is its own.
-    QSet<QString> seen;
-    QHash<QString, int> occurrence;
-    // The movements move into the rows: a long statement is not held twice.
+    m_keyAccount = keyAccount;
+    // A row per movement; the movements stay packed in their statements.
     m_rows.reserve(std::accumulate(m_statements.cbegin(), m_statements.cend(), qsizetype(0),
                                    [](qsizetype n, const TBankStatement& s) { return n + s.movements.size(); }));
-    for (int si = 0; si < m_statements.size(); ++si) {
-        QList<TBankMovement> movements = std::exchange(m_statements[si].movements, {});
-        for (TBankMovement& moved : movements) {
+    for (int si = 0; si < m_statements.size(); ++si)
+        for (qsizetype i = 0; i < m_statements.at(si).movements.size(); ++i) {
             TImportRow row;
             row.statement = si;
-            row.m = std::move(moved);
-            const TBankMovement& m = row.m;
-            row.key = MovementKey(keyAccount, m);
-            if (m.movementId.isEmpty()) {
-                const int n = ++occurrence[row.key];
-                if (n > 1)
-                    row.key += QStringLiteral("|%1").arg(n);
+            row.movement = int(i);
+            m_rows << row;
+        }
+    // Each row's key: a movement without the bank's id is known by its
+    // content, and equal movements of one file (two members paying the same
+    // on the same day) are numbered so each is its own; the same movement
+    // of the bank twice in one file counts once. The rows are ordered by
+    // their keys' hashes (a long statement's keys are never all held at once).
+    QList<bool> again(m_rows.size());
+    {
+        struct Ref
+        {
+            size_t hash;
+            int row;
+        };
+        std::vector<Ref> refs;
+        refs.reserve(size_t(m_rows.size()));
+        for (int r = 0; r < m_rows.size(); ++r)
+            refs.push_back({qHash(MovementKey(keyAccount, Movement(r))), r});
+        std::sort(refs.begin(), refs.end(), [](const Ref& a, const Ref& b) { return std::tie(a.hash, a.row) < std::tie(b.hash, b.row); });
+        for (size_t from = 0; from < refs.size();) {
+            size_t to = from + 1;
+            while (to < refs.size() && refs[to].hash == refs[from].hash)
+                ++to;
+            if (to - from > 1) {
+                // The rows of one hash in the file's order, by their keys.
+                QHash<QString, int> occurrence;
+                for (size_t k = from; k < to; ++k) {
+                    const TBankMovement m = Movement(refs[k].row);
+                    const int n = ++occurrence[MovementKey(keyAccount, m)];
+                    if (m.movementId.isEmpty())
+                        m_rows[refs[k].row].occurrence = n > 1 ? n : 0;
+                    else
+                        again[refs[k].row] = n > 1;
+                }
             }
-            // The same movement of the bank twice in one file counts once;
-            // a payment of a batch whose entry was imported whole is in.
-            row.imported = imported.contains(row.key) || (!m.movementId.isEmpty() && seen.contains(row.key))
-                           || (!m.entryKey.isEmpty() && imported.contains(keyAccount + m.entryKey));
-            seen << row.key;
-            m_rows << std::move(row);
+            from = to;
         }
     }
+    for (int r = 0; r < m_rows.size(); ++r) {
+        TImportRow& row = m_rows[r];
+        // Imported before, or a payment of a batch whose entry was imported whole.
+        row.imported = again.at(r);
+        if (!row.imported && !imported.isEmpty()) {
+            const TBankMovement m = Movement(row);
+            row.imported = imported.contains(Key(row)) || (!m.entryKey.isEmpty() && imported.contains(keyAccount + m.entryKey));
+        }
+    }
+    again = {};
     const auto contentOf = [&keyAccount](const TBankMovement& m) {
         TBankMovement plain = m;
         plain.movementId.clear();
@@ -239,45 +270,61 @@ TBankImport::TBankImport(QList<TBankStatement> statements, const TBankBook& book
     // unclaimed record of the same content, when one of the two has no id.
     // (Looked up, never added: a long statement would leave an empty entry per movement.)
     const auto earlierOf = [&byContent, &contentOf](const TBankMovement& m) -> QList<Earlier>* {
-        if (byContent.isEmpty())
-            return nullptr;
         const auto found = byContent.find(contentOf(m));
         return found == byContent.end() ? nullptr : &found.value();
     };
-    for (const TImportRow& row : std::as_const(m_rows))
-        if (QList<Earlier>* earlier = row.imported ? earlierOf(row.m) : nullptr)
+    if (!byContent.isEmpty()) {
+        for (const TImportRow& row : std::as_const(m_rows))
+            if (QList<Earlier>* earlier = row.imported ? earlierOf(Movement(row)) : nullptr)
+                for (Earlier& e : *earlier)
+                    if (!e.claimed && e.key == Key(row)) {
+                        e.claimed = true;
+                        break;
+                    }
+        for (TImportRow& row : m_rows) {
+            if (row.imported)
+                continue;
+            const TBankMovement m = Movement(row);
+            QList<Earlier>* earlier = earlierOf(m);
+            if (!earlier)
+                continue;
             for (Earlier& e : *earlier)
-                if (!e.claimed && e.key == row.key) {
+                if (!e.claimed && (!e.hasId || m.movementId.isEmpty())) {
                     e.claimed = true;
+                    row.imported = true;
                     break;
                 }
-    for (TImportRow& row : m_rows) {
-        QList<Earlier>* earlier = row.imported ? nullptr : earlierOf(row.m);
-        if (!earlier)
-            continue;
-        for (Earlier& e : *earlier)
-            if (!e.claimed && (!e.hasId || row.m.movementId.isEmpty())) {
-                e.claimed = true;
-                row.imported = true;
-                break;
-            }
+        }
     }
     readRecorded();
     markRecorded();
     markReturned(keyAccount);
     for (TImportRow& row : m_rows) {
-        if (row.imported || row.recorded >= 0 || row.returned.found())
+        if (row.imported || row.recorded >= 0 || row.returned >= 0)
             continue;
-        row.proposal = m_pairing->Propose(keyAccount, row.m);
+        const TBankMovement m = Movement(row);
+        row.proposal = m_pairing->Propose(keyAccount, m);
         if (row.proposal.state == TPairState::Auto) {
             row.item = row.proposal.item;
-            row.paid = row.m.isCredit() ? row.m.amount : -row.m.amount;
+            row.paid = m.isCredit() ? m.amount : -m.amount;
         }
         row.paidTwice = row.proposal.paidBefore;
     }
     markPaidTwice();
     if (target == TImportTarget::Bookkeeping)
         proposePredkontace();
+}
+
+QString TBankImport::Key(const TImportRow& row) const
+{
+    const QString key = MovementKey(m_keyAccount, Movement(row));
+    return row.occurrence > 1 ? key + QStringLiteral("|%1").arg(row.occurrence) : key;
+}
+
+const TReturnedPayment& TBankImport::Returned(const TImportRow& row) const
+{
+    static const TReturnedPayment none;
+    return row.returned >= 0 ? m_returned.at(row.returned) : none;
 }
 
 void TBankImport::proposePredkontace()
@@ -301,12 +348,13 @@ void TBankImport::proposePredkontace()
     const QRegularExpression feeSymbol(QRegularExpression::anchoredPattern(pattern));
     QHash<int, QString> fees;
     for (TImportRow& row : m_rows) {
-        if (row.imported || row.recorded >= 0 || row.returned.found() || row.item >= 0 || !row.parts.isEmpty())
+        if (row.imported || row.recorded >= 0 || row.returned >= 0 || row.item >= 0 || !row.parts.isEmpty())
             continue;
-        if (!row.m.isCredit()) {
-            row.proposedPredkontace = lastUsed.value(row.m.counterAccountText());
-        } else if (!row.m.vs.isEmpty() && feeSymbol.match(row.m.vs).hasMatch()) {
-            const int year = row.m.booked.year();
+        const TBankMovement m = Movement(row);
+        if (!m.isCredit()) {
+            row.proposedPredkontace = lastUsed.value(m.counterAccountText());
+        } else if (!m.vs.isEmpty() && feeSymbol.match(m.vs).hasMatch()) {
+            const int year = m.booked.year();
             if (!fees.contains(year))
                 fees.insert(year, FeePredkontace(year));
             if (fees.value(year).size() == 12)
@@ -323,12 +371,14 @@ QString TBankImport::keyPrefix() const
 void TBankImport::readRecorded()
 {
     QDate from, to;
-    for (const TImportRow& r : std::as_const(m_rows)) {
-        if (!from.isValid() || r.m.booked < from)
-            from = r.m.booked;
-        if (!to.isValid() || r.m.booked > to)
-            to = r.m.booked;
-    }
+    for (const TBankStatement& s : std::as_const(m_statements))
+        for (qsizetype i = 0; i < s.movements.size(); ++i) {
+            const QDate booked = s.movements.booked(i);
+            if (!from.isValid() || booked < from)
+                from = booked;
+            if (!to.isValid() || booked > to)
+                to = booked;
+        }
     if (!from.isValid())
         return;
     auto q = xProcCall(QStringLiteral("BI_ZAPSANE_PLATBY"), {from, to}, {}, true);
@@ -363,17 +413,25 @@ void TBankImport::markRecorded()
     // Sure: one recorded payment with the movement's symbol, direction and
     // amount within three days. Within a week, or several of them: the user
     // decides. Each recorded payment is one movement at most.
+    if (m_recorded.isEmpty())
+        return;
     QSet<int> taken;
     for (TImportRow& row : m_rows) {
-        if (row.imported || row.m.reversal || row.m.vs.isEmpty())
+        const TBankMovements& list = m_statements.at(row.statement).movements;
+        if (row.imported || list.reversal(row.movement))
             continue;
-        const Money amount = row.m.isCredit() ? row.m.amount : -row.m.amount;
+        const QString vs = list.vs(row.movement);
+        if (vs.isEmpty())
+            continue;
+        const bool credit = list.isCredit(row.movement);
+        const Money amount = credit ? list.amount(row.movement) : -list.amount(row.movement);
+        const QDate booked = list.booked(row.movement);
         QList<int> near, far;
         for (int i = 0; i < m_recorded.size(); ++i) {
             const TRecordedPayment& p = m_recorded.at(i);
-            if (taken.contains(i) || p.vs != row.m.vs || p.amount != amount || !TBankPairing::RightDirection(p.kind, row.m.isCredit()))
+            if (taken.contains(i) || p.vs != vs || p.amount != amount || !TBankPairing::RightDirection(p.kind, credit))
                 continue;
-            const qint64 days = qAbs(p.date.daysTo(row.m.booked));
+            const qint64 days = qAbs(p.date.daysTo(booked));
             if (days <= 3)
                 near << i;
             else if (days <= 7)
@@ -392,11 +450,12 @@ void TBankImport::markReturned(const QString& keyAccount)
 {
     Q_UNUSED(keyAccount);
     for (TImportRow& row : m_rows) {
-        if (row.imported || !row.m.reversal)
+        if (row.imported || !m_statements.at(row.statement).movements.reversal(row.movement))
             continue;
-        auto q = xProcCall(QStringLiteral("BI_VRATKA_PUVODNI"), {m_book.account, keyPrefix(), row.m.booked, QVariant::fromValue(row.m.amount),
-                                                                 row.m.counterAccountText(), row.m.vs}, {}, true);
-        TReturnedPayment& r = row.returned;
+        const TBankMovement m = Movement(row);
+        auto q = xProcCall(QStringLiteral("BI_VRATKA_PUVODNI"), {m_book.account, keyPrefix(), m.booked, QVariant::fromValue(m.amount),
+                                                                 m.counterAccountText(), m.vs}, {}, true);
+        TReturnedPayment r;
         while (q->Fetch()) {
             r.document = q->GetInteger(QStringLiteral("ID_Doklad"));
             r.taxRow = q->GetInteger(QStringLiteral("ID_PD_Radek"));
@@ -409,6 +468,10 @@ void TBankImport::markReturned(const QString& keyAccount)
             r.paid << TReturnedPayment::Paid{kind == 0 ? TOpenKind::Fee : kind == 1 ? TOpenKind::IssuedInvoice : TOpenKind::ReceivedInvoice,
                                              q->GetInteger(QStringLiteral("ID_Polozka")), q->GetInteger(QStringLiteral("ID_Platba")),
                                              q->GetCurrency(QStringLiteral("Zaplaceno")), q->GetText(QStringLiteral("Popis"))};
+        }
+        if (r.found()) {
+            row.returned = int(m_returned.size());
+            m_returned << r;
         }
     }
 }
@@ -449,7 +512,7 @@ void TBankImport::Link(int row, int recorded)
     if (recorded >= 0) {
         for (int i = 0; i < m_rows.size(); ++i)
             if (i != row && m_rows.at(i).recorded == recorded)
-                throw TTalbreckException(QStringLiteral("Tato zapsaná platba už je spojena s pohybem na řádku %1 výpisu.").arg(m_rows.at(i).m.line));
+                throw TTalbreckException(QStringLiteral("Tato zapsaná platba už je spojena s pohybem na řádku %1 výpisu.").arg(m_statements.at(m_rows.at(i).statement).movements.line(m_rows.at(i).movement)));
         r.parts.clear();
         r.item = -1;
         r.paid = Money();
@@ -470,13 +533,15 @@ void TBankImport::Pair(int row, int item)
     r.recorded = -1;
     r.parts.clear();
     r.item = item;
-    r.paid = item < 0 ? Money() : (r.m.isCredit() ? r.m.amount : -r.m.amount);
+    const Money amount = amountOf(r);
+    r.paid = item < 0 ? Money() : (amount > Money() ? amount : -amount);
 }
 
 Money TBankImport::Unassigned(int row) const
 {
     const TImportRow& r = m_rows.at(row);
-    Money rest = r.m.isCredit() ? r.m.amount : -r.m.amount;
+    const Money amount = amountOf(r);
+    Money rest = amount > Money() ? amount : -amount;
     for (const TImportPart& p : r.parts)
         rest -= p.paid;
     return rest;
@@ -487,7 +552,8 @@ void TBankImport::AddPart(int row, int item, const Money& amount)
     TImportRow& r = m_rows[row];
     if (item < 0 || item >= m_pairing->Items().size())
         throw TTalbreckException(QStringLiteral("Vyberte předpis nebo fakturu, kterou část pohybu platí."));
-    if (!TBankPairing::RightDirection(m_pairing->Items().at(item).kind, r.m.isCredit()))
+    const Money movement = amountOf(r);
+    if (!TBankPairing::RightDirection(m_pairing->Items().at(item).kind, movement > Money()))
         throw TTalbreckException(QStringLiteral("Příchozí platbou nelze platit fakturu přijatou ani odchozí platbou předpis či fakturu vydanou."));
     if (amount <= Money())
         throw TTalbreckException(QStringLiteral("Částka části pohybu musí být kladná."));
@@ -496,7 +562,7 @@ void TBankImport::AddPart(int row, int item, const Money& amount)
     Money sum = amount;
     for (const TImportPart& p : std::as_const(parts))
         sum += p.paid;
-    const Money whole = r.m.isCredit() ? r.m.amount : -r.m.amount;
+    const Money whole = movement > Money() ? movement : -movement;
     if (sum > whole)
         throw TTalbreckException(QStringLiteral("Části pohybu by dohromady daly %1 Kč, pohyb je jen na %2 Kč. Zadejte menší částku.")
                                      .arg(sum.toText(), whole.toText()));
@@ -524,11 +590,12 @@ void TBankImport::checkParts(const TImportRow& row) const
     Money sum;
     for (const TImportPart& p : row.parts)
         sum += p.paid;
-    const Money whole = row.m.isCredit() ? row.m.amount : -row.m.amount;
+    const Money amount = amountOf(row);
+    const Money whole = amount > Money() ? amount : -amount;
     if (sum != whole)
         throw TTalbreckException(QStringLiteral("Řádek %1: pohyb na %2 Kč je rozdělen na části v součtu %3 Kč. Části musí dát dohromady "
                                                 "celou částku pohybu; nic z výpisu se neuložilo.")
-                                     .arg(row.m.line)
+                                     .arg(m_statements.at(row.statement).movements.line(row.movement))
                                      .arg(whole.toText(), sum.toText()));
 }
 
@@ -539,7 +606,7 @@ void TBankImport::Refuse(int row)
     if (item < 0)
         return;
     const TOpenItem& it = m_pairing->Items().at(item);
-    xProcCall(QStringLiteral("BI_ODMITNUTO_NEW"), {r.key, OpenKindCode(it.kind), it.id});
+    xProcCall(QStringLiteral("BI_ODMITNUTO_NEW"), {Key(r), OpenKindCode(it.kind), it.id});
     r.parts.clear();
     r.item = -1;
     r.paid = Money();
@@ -549,7 +616,7 @@ void TBankImport::Refuse(int row)
 void TBankImport::SetDefaultPredkontace(bool credit, const QString& predkontace)
 {
     for (TImportRow& r : m_rows)
-        if (r.m.isCredit() == credit && r.predkontace.isEmpty())
+        if ((amountOf(r) > Money()) == credit && r.predkontace.isEmpty())
             r.predkontace = predkontace;
 }
 
@@ -561,7 +628,7 @@ QString TBankImport::predkontaceFor(const TImportRow& row, const TOpenItem* item
     // payable account, which the payment clears; the setting for payments
     // only when the invoice names no such account.
     if (!item->account.isEmpty() && !m_book.ucet.isEmpty())
-        return row.m.isCredit() ? m_book.ucet + item->account : item->account + m_book.ucet;
+        return amountOf(row) > Money() ? m_book.ucet + item->account : item->account + m_book.ucet;
     return setting.size() == 12 ? setting : row.predkontace;
 }
 
@@ -636,11 +703,11 @@ TImportResult TBankImport::Import()
 
     qint64 statementId = 0;
     return bookRows([&statementId](int) { statementId = 0; },
-                    [&](const TImportRow& row, const QList<TImportPart>& parts, const QList<const TOpenItem*>& items, TImportResult& result) {
-        const TBankMovement& m = row.m;
+                    [&](const TImportRow& row, const TBankMovement& m, const QString& key, const QList<TImportPart>& parts,
+                        const QList<const TOpenItem*>& items, TImportResult& result) {
         const int year = m.booked.year();
         const auto record = [&](const QString& procedure, const QVariantList& tail) {
-            return xProcCall(procedure, QVariantList {row.key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount),
+            return xProcCall(procedure, QVariantList {key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount),
                                                       m.counterAccountText(), m.vs, m.ks, m.ss, dbText(m.name, 255), dbText(m.message, 1000)}
                                             + tail, {}, true);
         };
@@ -676,9 +743,9 @@ TImportResult TBankImport::Import()
                 // A fee payment recorded without a document of the bookkeeping.
                 lines << Line{feesOf(year).size() == 12 ? feesOf(year) : row.predkontace, whole, 3, recorded->payment, Null};
                 text = QStringLiteral("Členský příspěvek – ") + recorded->text;
-            } else if (row.returned.found() && row.returned.document != 0) {
+            } else if (Returned(row).found() && Returned(row).document != 0) {
                 // A returned payment: against the accounts the movement it returns was booked to.
-                const TReturnedPayment& r = row.returned;
+                const TReturnedPayment& r = Returned(row);
                 const QString back = r.accountD.size() == 6 && r.accountMd.size() == 6 ? r.accountD + r.accountMd : row.predkontace;
                 Line line {back, whole};
                 if (!r.paid.isEmpty()) {
@@ -738,8 +805,8 @@ TImportResult TBankImport::Import()
                 xProcCall(QStringLiteral("BI_POHYB_PLATI"), {document, Null, line.kind, line.item, m.booked, line.paid});
             }
             // The further payments a returned movement had paid.
-            for (qsizetype i = 1; row.returned.document != 0 && !recorded && i < row.returned.paid.size(); ++i) {
-                const auto& p = row.returned.paid.at(i);
+            for (qsizetype i = 1; Returned(row).document != 0 && !recorded && i < Returned(row).paid.size(); ++i) {
+                const auto& p = Returned(row).paid.at(i);
                 xProcCall(QStringLiteral("BI_POHYB_PLATI"), {document, Null, p.kind == TOpenKind::Fee ? 4 : 5,
                                                             p.kind == TOpenKind::Fee ? p.item : p.payment, m.booked, QVariant::fromValue(p.amount)});
             }
@@ -776,8 +843,9 @@ TImportResult TBankImport::bookRows(const std::function<void(int statement)>& ne
             QList<const TOpenItem*> items;
             for (const TImportPart& p : parts)
                 items << &m_pairing->Items().at(p.item);
-            if (!book(row, parts, items, result))
-                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb byl mezitím importován jinde.").arg(row.m.line));
+            const TBankMovement m = Movement(row);
+            if (!book(row, m, Key(row), parts, items, result))
+                throw TTalbreckException(QStringLiteral("Řádek %1: pohyb byl mezitím importován jinde.").arg(m.line));
             ++result.added;
         }
     }
@@ -802,23 +870,24 @@ TImportResult TBankImport::importTaxRecords()
     // One document of the bank series per statement and year.
     QHash<int, qint64> documents;
     return bookRows([&documents](int) { documents.clear(); },
-                    [&](const TImportRow& row, const QList<TImportPart>& parts, const QList<const TOpenItem*>& items, TImportResult& result) {
-        const TBankMovement& m = row.m;
+                    [&](const TImportRow& row, const TBankMovement& m, const QString& key, const QList<TImportPart>& parts,
+                        const QList<const TOpenItem*>& items, TImportResult& result) {
+        const TReturnedPayment& back = Returned(row);
         const TRecordedPayment* recorded = row.recorded >= 0 ? &m_recorded.at(row.recorded) : nullptr;
-        const bool returned = row.returned.found() && row.returned.taxRow != 0;
+        const bool returned = back.found() && back.taxRow != 0;
         const bool fees = recorded
                           || (!items.isEmpty() && std::all_of(items.cbegin(), items.cend(), [](const TOpenItem* i) { return i->kind == TOpenKind::Fee; }));
-        qint64 kind = fees && feeKind != 0 ? feeKind : returned && row.returned.rowKind != 0 ? row.returned.rowKind : row.predkontace.toLongLong();
+        qint64 kind = fees && feeKind != 0 ? feeKind : returned && back.rowKind != 0 ? back.rowKind : row.predkontace.toLongLong();
         QString text = describe(m, items);
         if (recorded)
             text = QStringLiteral("Členský příspěvek – ") + recorded->text;
         else if (returned) {
             QStringList what;
-            for (const auto& p : row.returned.paid)
+            for (const auto& p : back.paid)
                 what << p.text;
             text = QStringLiteral("Vrácená platba") + (what.isEmpty() ? QString() : QStringLiteral(" – ") + what.join(QStringLiteral(", ")));
         }
-        const QVariantList head {row.key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount), m.counterAccountText(), m.vs,
+        const QVariantList head {key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount), m.counterAccountText(), m.vs,
                                  m.ks, m.ss, dbText(m.name, 255), dbText(m.message, 1000)};
         bool fresh = true;
         try {
@@ -849,7 +918,7 @@ TImportResult TBankImport::importTaxRecords()
             if (recorded)
                 xProcCall(QStringLiteral("BI_POHYB_PLATI"), {Null, line, 3, recorded->payment, m.booked, Null});
             else if (returned)
-                for (const auto& p : row.returned.paid)
+                for (const auto& p : back.paid)
                     if (p.kind == TOpenKind::Fee)
                         xProcCall(QStringLiteral("BI_POHYB_PLATI"), {Null, line, 4, p.item, m.booked, QVariant::fromValue(std::min(p.amount, whole))});
             for (qsizetype i = 0; !recorded && i < parts.size(); ++i)
@@ -864,7 +933,7 @@ TImportResult TBankImport::importTaxRecords()
             throw TTalbreckException(movementText(m) + QStringLiteral(" nelze zapsat do daňové evidence; nic z výpisu se neuložilo."),
                                      e.Text());
         }
-        if (recorded || !items.isEmpty() || (returned && !row.returned.paid.isEmpty()))
+        if (recorded || !items.isEmpty() || (returned && !back.paid.isEmpty()))
             ++result.paired;
         return fresh;
     });

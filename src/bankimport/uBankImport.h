@@ -84,11 +84,16 @@ struct TReturnedPayment
     bool found() const { return document != 0 || taxRow != 0; }
 };
 
+// A movement of the statements as the import shows and books it. The
+// movement itself stays packed in its statement (TBankImport::Movement
+// gives it out, TBankImport::Key its key): a long statement is held once.
 struct TImportRow
 {
     int statement = 0; // index into the statements
-    TBankMovement m;
-    QString key;
+    int movement = 0;  // index into the statement's movements
+    // Equal movements without the bank's id in one file are numbered (from
+    // 2 on) in their keys, so that each is its own; 0 for the first.
+    int occurrence = 0;
     bool imported = false; // an earlier import holds it already
     TPairProposal proposal;
     // The user's decision, filled from the proposal: the item paid (-1
@@ -113,8 +118,9 @@ struct TImportRow
     // for its counter-account, the fees' own for a fee's symbol); it stands
     // before the statement's choice `predkontace`.
     QString proposedPredkontace;
-    // A returned payment: what it gives back (empty when not found).
-    TReturnedPayment returned;
+    // A returned payment: what it gives back (index into the returned
+    // payments, TBankImport::Returned; -1 when not found).
+    int returned = -1;
     // Several movements of the file would pay the same item with the same
     // amount, or the item was paid in full before: no automatic pairing.
     bool paidTwice = false;
@@ -137,9 +143,19 @@ public:
     // TTalbreckException for a statement of another account than the book's.
     TBankImport(QList<TBankStatement> statements, const TBankBook& book, TImportTarget target = TImportTarget::Bookkeeping);
 
-    // The statements' headers, balances and warnings; their movements are in the rows.
+    // The statements: headers, balances, warnings and the movements of the rows.
     const QList<TBankStatement>& Statements() const { return m_statements; }
     QList<TImportRow>& Rows() { return m_rows; }
+    // The row's movement as the file gives it (made anew from the packed statement).
+    TBankMovement Movement(int row) const { return Movement(m_rows.at(row)); }
+    TBankMovement Movement(const TImportRow& row) const { return m_statements.at(row.statement).movements.at(row.movement); }
+    // The row's amount, read without the movement's texts.
+    Money Amount(int row) const { return amountOf(m_rows.at(row)); }
+    // The key that recognises the row's movement in a later import.
+    QString Key(int row) const { return Key(m_rows.at(row)); }
+    QString Key(const TImportRow& row) const;
+    // What a returned payment gives back (none found: empty).
+    const TReturnedPayment& Returned(const TImportRow& row) const;
     const TBankPairing& Pairing() const { return *m_pairing; }
     const TBankBook& Book() const { return m_book; }
     TImportTarget Target() const { return m_target; }
@@ -176,6 +192,8 @@ public:
 private:
     // `setting`: the pre-assignment for payments of the movement's direction.
     QString predkontaceFor(const TImportRow& row, const TOpenItem* item, const QString& setting) const;
+    // The row's amount, read without the movement's texts.
+    Money amountOf(const TImportRow& row) const { return m_statements.at(row.statement).movements.amount(row.movement); }
     // The parts a row pays: its parts, or its single pairing as one part.
     QList<TImportPart> partsOf(const TImportRow& row) const;
     // Refuses a split whose parts do not add up to the movement's amount.
@@ -183,7 +201,7 @@ private:
     TImportResult importTaxRecords();
     // Books one movement to import with its parts and their items; false
     // when the movement was imported meanwhile (by someone else).
-    using TBookMovement = std::function<bool(const TImportRow& row, const QList<TImportPart>& parts,
+    using TBookMovement = std::function<bool(const TImportRow& row, const TBankMovement& m, const QString& key, const QList<TImportPart>& parts,
                                              const QList<const TOpenItem*>& items, TImportResult& result)>;
     // The movements to import, statement by statement (`newStatement` told
     // of each), booked in one transaction; those imported before counted,
@@ -203,6 +221,8 @@ private:
 
     QList<TBankStatement> m_statements;
     QList<TRecordedPayment> m_recorded;
+    QList<TReturnedPayment> m_returned;
+    QString m_keyAccount; // the own account as the keys begin with it
     TBankBook m_book;
     QList<TImportRow> m_rows;
     std::unique_ptr<TBankPairing> m_pairing;

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+
 // A bank statement as the bank's file gives it, before anything is stored.
 // The readers of the three formats fill it; a damaged file is refused as a
 // whole with TTalbreckException "Řádek N: …", never half read.
@@ -38,6 +42,99 @@ struct TBankMovement
     QString counterAccountText() const;
 };
 
+// The movements of a statement, kept packed: a statement of a year may have
+// hundreds of thousands of them, and each would otherwise be a TBankMovement
+// with ten texts of its own. Their texts sit one after another in blocks of
+// UTF-8, the dates, the amount and the line beside them; a movement is given
+// out whole (made anew) by at(), or a field alone where a loop over them all
+// needs no more. Copies share the packed data until one of them changes.
+class TBankMovements
+{
+public:
+    TBankMovements();
+    TBankMovements(std::initializer_list<TBankMovement> movements);
+    TBankMovements(const TBankMovements&);
+    TBankMovements(TBankMovements&&) noexcept;
+    TBankMovements& operator=(const TBankMovements&);
+    TBankMovements& operator=(TBankMovements&&) noexcept;
+    ~TBankMovements();
+
+    qsizetype size() const;
+    bool isEmpty() const { return size() == 0; }
+    // Given out const: a change goes back through replace(), never into a copy.
+    const TBankMovement at(qsizetype i) const;
+    const TBankMovement operator[](qsizetype i) const { return at(i); }
+    const TBankMovement first() const { return at(0); }
+    const TBankMovement last() const { return at(size() - 1); }
+
+    void append(const TBankMovement& m);
+    TBankMovements& operator<<(const TBankMovement& m)
+    {
+        append(m);
+        return *this;
+    }
+    TBankMovements& operator<<(const QList<TBankMovement>& list)
+    {
+        for (const TBankMovement& m : list)
+            append(m);
+        return *this;
+    }
+    // Puts a changed movement in place of the i-th.
+    void replace(qsizetype i, const TBankMovement& m);
+    void clear();
+
+    // Single fields, read without the texts.
+    Money amount(qsizetype i) const;
+    QDate booked(qsizetype i) const;
+    bool reversal(qsizetype i) const;
+    bool isCredit(qsizetype i) const { return amount(i) > Money(); }
+    int line(qsizetype i) const;
+    // Single texts.
+    QString movementId(qsizetype i) const;
+    QString vs(qsizetype i) const;
+    QString currency(qsizetype i) const;
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TBankMovement;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = const TBankMovement;
+        const_iterator() = default;
+        const_iterator(const TBankMovements* list, qsizetype i) : m_list(list), m_i(i) {}
+        const TBankMovement operator*() const { return m_list->at(m_i); }
+        const_iterator& operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++m_i;
+            return before;
+        }
+        bool operator==(const const_iterator& o) const { return m_i == o.m_i; }
+        bool operator!=(const const_iterator& o) const { return m_i != o.m_i; }
+
+    private:
+        const TBankMovements* m_list = nullptr;
+        qsizetype m_i = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+
+private:
+    struct Data;
+    std::shared_ptr<Data> d;
+    void detach();
+    QString text(qsizetype i, int field) const;
+};
+
 struct TBankStatement
 {
     QString account;   // own account, "prefix-number" without leading zeros
@@ -49,7 +146,7 @@ struct TBankStatement
     Money opening, closing;
     Money debitTurnover, creditTurnover; // both as positive amounts
     bool hasBalances = false;            // a file without balances (CSV without a header) cannot be checked
-    QList<TBankMovement> movements;
+    TBankMovements movements;
     QStringList warnings; // findings that do not refuse the file (a balance that does not add up)
 
     // Own account with its bank code for display.

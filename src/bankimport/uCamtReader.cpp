@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include <functional>
 #include <memory>
@@ -357,7 +358,7 @@ QList<TBankMovement> entry(const Node& ntry, const QString& statementCurrency, Q
 // The entries of a statement, read as the parser meets them.
 struct TEntries
 {
-    QList<TBankMovement> movements;
+    TBankMovements movements;
     QStringList warnings;
 };
 
@@ -413,8 +414,10 @@ TBankStatement statement(const Node& stmt, TEntries&& entries)
     s.hasBalances = opening && closing;
     s.movements = std::move(entries.movements);
     s.warnings << entries.warnings;
-    for (const TBankMovement& m : std::as_const(s.movements))
-        BankReaders::AddTurnover(s, m);
+    for (qsizetype i = 0; i < s.movements.size(); ++i) {
+        const Money m = s.movements.amount(i);
+        (m < Money() ? s.debitTurnover : s.creditTurnover) += m < Money() ? -m : m;
+    }
     // The bank's own totals, when it gives them, are what the balance check tests.
     const auto total = [&stmt](QStringView path, Money& into) {
         const QString t = stmt.textAt(path);
@@ -430,7 +433,7 @@ TBankStatement statement(const Node& stmt, TEntries&& entries)
     if (!s.date.isValid())
         s.date = QDate::fromString(stmt.textAt(u"FrToDt/ToDtTm").left(10), Qt::ISODate);
     if (!s.date.isValid() && !s.movements.isEmpty())
-        s.date = s.movements.last().booked;
+        s.date = s.movements.booked(s.movements.size() - 1);
     // A statement of a period without movements may give its opening balance only.
     if (!s.date.isValid())
         s.date = s.dateFrom;
@@ -471,20 +474,56 @@ bool sameContent(const TBankMovement& a, const TBankMovement& b)
 // Some banks give different entries the same reference. The first keeps
 // it (the key earlier imports stored); each other one gets its order
 // among them, so no movement is taken for one already read. The same
-// entry written twice stays one.
+// entry written twice stays one. (The movements with a reference are
+// ordered by it: no second copy of a long statement's movements is made.)
 void distinguishIds(QList<TBankStatement>& statements)
 {
-    QHash<QString, QList<TBankMovement>> seen;
-    for (TBankStatement& s : statements)
-        for (TBankMovement& m : s.movements) {
-            if (m.movementId.isEmpty())
-                continue;
-            QList<TBankMovement>& earlier = seen[m.movementId];
-            const bool again = std::any_of(earlier.cbegin(), earlier.cend(), [&m](const TBankMovement& e) { return sameContent(e, m); });
-            earlier << m;
-            if (!again && earlier.size() > 1)
-                m.movementId += QLatin1Char('/') + QString::number(earlier.size());
+    struct Ref
+    {
+        size_t hash;
+        int statement;
+        qsizetype index;
+    };
+    std::vector<Ref> refs;
+    for (int si = 0; si < statements.size(); ++si) {
+        const TBankMovements& list = statements.at(si).movements;
+        for (qsizetype i = 0; i < list.size(); ++i)
+            if (const QString id = list.movementId(i); !id.isEmpty())
+                refs.push_back({qHash(id), si, i});
+    }
+    // In the file's order within each reference.
+    std::sort(refs.begin(), refs.end(), [](const Ref& a, const Ref& b) {
+        return std::tie(a.hash, a.statement, a.index) < std::tie(b.hash, b.statement, b.index);
+    });
+    for (size_t from = 0; from < refs.size();) {
+        size_t to = from + 1;
+        while (to < refs.size() && refs[to].hash == refs[from].hash)
+            ++to;
+        if (to - from > 1) {
+            // The movements of one hash, split by their references (mostly one).
+            struct Seen
+            {
+                QString id;
+                QList<TBankMovement> earlier;
+            };
+            QList<Seen> seen;
+            for (size_t k = from; k < to; ++k) {
+                TBankMovements& list = statements[refs[k].statement].movements;
+                TBankMovement m = list.at(refs[k].index);
+                auto it = std::find_if(seen.begin(), seen.end(), [&m](const Seen& s) { return s.id == m.movementId; });
+                if (it == seen.end())
+                    it = seen.insert(seen.end(), Seen {m.movementId, {}});
+                QList<TBankMovement>& earlier = it->earlier;
+                const bool again = std::any_of(earlier.cbegin(), earlier.cend(), [&m](const TBankMovement& e) { return sameContent(e, m); });
+                earlier << m;
+                if (!again && earlier.size() > 1) {
+                    m.movementId += QLatin1Char('/') + QString::number(earlier.size());
+                    list.replace(refs[k].index, m);
+                }
+            }
         }
+        from = to;
+    }
 }
 
 } // namespace

@@ -8,10 +8,10 @@
 #include "core/uException.h"
 
 #include <QBuffer>
-#include <QSet>
 #include <QStringDecoder>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -157,35 +157,23 @@ QList<TBankStatement> ReadGpc(QIODevice& device, const QString& bankCode)
 {
     QStringDecoder decoder("windows-1250");
     QList<TBankStatement> result;
+    // The sums of each statement's credits and debits, compared with its header at the end.
+    QList<std::pair<Money, Money>> sums;
     TBankStatement* current = nullptr;
-    TBankMovement* last = nullptr;
-    int number = 0;
-    // A long statement's movements are counted first (the device read once
-    // more in pieces), so their list is made once at its size and never
-    // grown by copying.
-    qsizetype remaining = 0;
-    {
-        const qint64 start = device.pos();
-        QByteArray carry = "\n";
-        for (QByteArray piece; !(piece = device.read(1 << 20)).isEmpty();) {
-            const QByteArray text = carry + piece;
-            remaining += text.count("\n075");
-            carry = text.right(3);
-        }
-        device.seek(start);
-    }
-    // Short values repeat across movements (the currency, a bank's code, the
-    // symbols of regular payers): one copy of each is kept.
-    QSet<QString> pool;
-    const auto shared = [&pool](const QString& value) {
-        if (value.isEmpty())
-            return value;
-        const auto found = pool.constFind(value);
-        if (found != pool.constEnd())
-            return *found;
-        pool.insert(value);
-        return value;
+    // The movement read last: its text records (076–079) may follow. It
+    // joins its statement's packed movements when the next record begins
+    // one, or at the end.
+    std::optional<TBankMovement> last;
+    const auto finish = [&] {
+        if (!last)
+            return;
+        SymbolsFromText(last->message, *last);
+        auto& [credit, debit] = sums.last();
+        (last->amount < Money() ? debit : credit) += last->amount < Money() ? -last->amount : last->amount;
+        current->movements << *last;
+        last.reset();
     };
+    int number = 0;
     // Line by line from the device: the file is never whole in memory.
     while (!device.atEnd()) {
         QByteArray bytes = device.readLine();
@@ -217,12 +205,10 @@ QList<TBankStatement> ReadGpc(QIODevice& device, const QString& bankCode)
             s.date = line.date(109, QStringLiteral("Datum výpisu"));
             s.currency = QStringLiteral("CZK");
             s.hasBalances = true;
-            if (current)
-                current->movements.squeeze();
-            s.movements.reserve(remaining);
+            finish();
             result << s;
+            sums.append({Money(), Money()});
             current = &result.last();
-            last = nullptr;
         } else if (type == QLatin1String("075")) {
             if (!current)
                 line.fail(QStringLiteral("pohyb před hlavičkou výpisu (věta 074)."));
@@ -239,14 +225,14 @@ QList<TBankStatement> ReadGpc(QIODevice& device, const QString& bankCode)
             m.reversal = p.reversal;
             const Money amount = Money::fromUnits(line.digits(49, 60, QStringLiteral("Částka")).toLongLong() * (Money::Scale / 100));
             m.amount = p.sign < 0 ? -amount : amount;
-            m.vs = shared(TrimSymbol(line.digits(62, 71, QStringLiteral("Variabilní symbol"))));
+            m.vs = TrimSymbol(line.digits(62, 71, QStringLiteral("Variabilní symbol")));
             const QString bankAndKs = line.digits(72, 81, QStringLiteral("Kód banky a konstantní symbol"));
-            m.counterBank = m.counterAccount.isEmpty() ? QString() : shared(bankAndKs.mid(2, 4));
-            m.ks = shared(TrimSymbol(bankAndKs.mid(6, 4)));
-            m.ss = shared(TrimSymbol(line.digits(82, 91, QStringLiteral("Specifický symbol"))));
+            m.counterBank = m.counterAccount.isEmpty() ? QString() : bankAndKs.mid(2, 4);
+            m.ks = TrimSymbol(bankAndKs.mid(6, 4));
+            m.ss = TrimSymbol(line.digits(82, 91, QStringLiteral("Specifický symbol")));
             m.valueDate = line.date(92, QStringLiteral("Datum valuty"), true);
             m.name = line.field(98, 117).simplified();
-            m.currency = shared(currency(line));
+            m.currency = currency(line);
             m.booked = line.date(123, QStringLiteral("Datum zaúčtování"), true);
             if (!m.booked.isValid())
                 m.booked = m.valueDate;
@@ -254,9 +240,8 @@ QList<TBankStatement> ReadGpc(QIODevice& device, const QString& bankCode)
                 line.fail(QStringLiteral("pohyb nemá datum."));
             if (!m.valueDate.isValid())
                 m.valueDate = m.booked;
-            current->movements << std::move(m);
-            last = &current->movements.last();
-            remaining = std::max<qsizetype>(remaining - 1, 0);
+            finish();
+            last = std::move(m);
         } else if (type == QLatin1String("076") || type == QLatin1String("078") || type == QLatin1String("079")) {
             if (!last)
                 line.fail(QStringLiteral("doplňující věta %1 bez pohybu před ní.").arg(type));
@@ -267,15 +252,12 @@ QList<TBankStatement> ReadGpc(QIODevice& device, const QString& bankCode)
     }
     if (result.isEmpty())
         throw TTalbreckException(QStringLiteral("Soubor neobsahuje žádný výpis (věta 074)."));
-    result.last().movements.squeeze();
-    for (TBankStatement& s : result) {
+    finish();
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        TBankStatement& s = result[i];
         // The header's turnovers are the sums of its movements: a file cut
         // at a record's end lacks some of them, and is refused whole.
-        Money credit, debit;
-        for (TBankMovement& m : s.movements) {
-            SymbolsFromText(m.message, m);
-            (m.amount < Money() ? debit : credit) += m.amount < Money() ? -m.amount : m.amount;
-        }
+        const auto& [credit, debit] = sums.at(i);
         if (credit != s.creditTurnover || debit != s.debitTurnover)
             throw TTalbreckException(QStringLiteral("Výpis %1 je neúplný: jeho pohyby dávají příjmy %2 a výdaje %3 Kč, záhlaví výpisu uvádí "
                                                     "příjmy %4 a výdaje %5 Kč. Soubor je zřejmě useknutý, nebo obsahuje jen výběr pohybů; "
