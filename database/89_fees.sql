@@ -17,6 +17,10 @@
                       first and last day the day of the charge, its due date
                       the receivables', and its only rate the amount; it
                       overlaps anything and charges only the members chosen.
+                      Its payments are no membership fees: the tax records'
+                      kind of row (ID_JU_Typ; none: "účastnické poplatky") and
+                      the revenue account of the bookkeeping (PU_Ucet_D; none:
+                      the year's first analytic account of 602) are its own.
      PR_SAZBA         the schedule's items of a period: a member category (null:
                       any), an age band (the age reached in the period's first
                       year; null ends: open) and the amount.
@@ -57,7 +61,11 @@
    Procedures (arguments in order -> result columns)
      PR_OBDOBI_ALL -> the periods, the newest first, then the one-off
                       charges (Jednorazovy), the newest first.
-     PR_JEDNORAZOVY_EDIT (ID, Nazev, Datum, Splatnost, Castka) -> ID_Obdobi:
+     PR_PREDPIS_ZAUCTOVANI (ID_Predpis, Zpusob, Rok) -> JU_Typ, PU_Predkontace,
+                      Popis, Nazev (a one-off charge's text): how a payment of the receivable is booked (a
+                      one-off charge by its own kind and revenue account).
+     PR_JEDNORAZOVY_EDIT (ID, Nazev, Datum, Splatnost, Castka[, ID_JU_Typ,
+                      PU_Ucet_D]) -> ID_Obdobi:
                       a one-off charge with its amount (a change of the amount
                       charges the members charged later; those charged keep
                       theirs).
@@ -127,6 +135,8 @@ CREATE TABLE PR_OBDOBI (
   Strop NUMERIC(18,4),
   Odchod SMALLINT DEFAULT 0 NOT NULL,
   Jednorazovy D_BOOL,
+  ID_JU_Typ INTEGER REFERENCES PD_RADEK_TYP (ID) ON DELETE SET NULL,
+  PU_Ucet_D VARCHAR(6),
   CHECK (Datum_Do >= Datum_Od),
   CHECK (Pristup_Podil >= 0 AND Pristup_Podil <= 100),
   CHECK (Sleva >= 0 AND Sleva <= 100)
@@ -434,10 +444,16 @@ BEGIN
   SUSPEND;
 END^
 
-CREATE OR ALTER PROCEDURE PR_JEDNORAZOVY_EDIT (ID INTEGER, Nazev VARCHAR(100), Datum DATE, Splatnost DATE, Castka NUMERIC(18,4))
+CREATE OR ALTER PROCEDURE PR_JEDNORAZOVY_EDIT (ID INTEGER, Nazev VARCHAR(100), Datum DATE, Splatnost DATE, Castka NUMERIC(18,4),
+  ID_JU_Typ INTEGER = NULL, PU_Ucet_D VARCHAR(6) = NULL)
 RETURNS (ID_Obdobi INTEGER)
 AS
 BEGIN
+  PU_Ucet_D = NULLIF(TRIM(PU_Ucet_D), '');
+  IF (PU_Ucet_D IS NOT NULL AND NOT PU_Ucet_D SIMILAR TO '[0-9]{6}') THEN
+    EXCEPTION TALBRECK_WARNING 'Výnosový účet se zadává šesti číslicemi (např. 602001).';
+  IF (ID_JU_Typ IS NULL AND ID IS NULL) THEN
+    ID_JU_Typ = (SELECT FIRST 1 ID FROM PD_RADEK_TYP WHERE DisplayName = 'účastnické poplatky' ORDER BY Aktivni DESC, ID);
   IF (TRIM(COALESCE(Nazev, '')) = '') THEN
     EXCEPTION TALBRECK_WARNING 'Zadejte text předpisu (např. "Letní tábor 2027").';
   IF (Datum IS NULL) THEN
@@ -453,8 +469,8 @@ BEGIN
   IF (ID IS NULL) THEN
   BEGIN
     ID_Obdobi = GEN_ID(GEN_PR_OBDOBI_ID, 1);
-    INSERT INTO PR_OBDOBI (ID, Nazev, Datum_Od, Datum_Do, Splatnost, Pristup_Podil, Sleva, Odchod, Jednorazovy)
-      VALUES (:ID_Obdobi, TRIM(:Nazev), :Datum, :Datum, :Splatnost, 100, 0, 0, 1);
+    INSERT INTO PR_OBDOBI (ID, Nazev, Datum_Od, Datum_Do, Splatnost, Pristup_Podil, Sleva, Odchod, Jednorazovy, ID_JU_Typ, PU_Ucet_D)
+      VALUES (:ID_Obdobi, TRIM(:Nazev), :Datum, :Datum, :Splatnost, 100, 0, 0, 1, :ID_JU_Typ, :PU_Ucet_D);
     INSERT INTO PR_SAZBA (ID_Obdobi, Castka, Popis) VALUES (:ID_Obdobi, :Castka, TRIM(:Nazev));
   END
   ELSE
@@ -466,7 +482,8 @@ BEGIN
     IF (EXISTS (SELECT 1 FROM PR_PREDPIS WHERE ID_Obdobi = :ID)
         AND EXISTS (SELECT 1 FROM PR_OBDOBI WHERE ID = :ID AND Datum_Od <> :Datum)) THEN
       EXCEPTION TALBRECK_WARNING 'Jednorázový předpis už má předepsané členy; jeho datum nelze změnit.';
-    UPDATE PR_OBDOBI SET Nazev = TRIM(:Nazev), Datum_Od = :Datum, Datum_Do = :Datum, Splatnost = :Splatnost WHERE ID = :ID;
+    UPDATE PR_OBDOBI SET Nazev = TRIM(:Nazev), Datum_Od = :Datum, Datum_Do = :Datum, Splatnost = :Splatnost,
+      ID_JU_Typ = COALESCE(:ID_JU_Typ, ID_JU_Typ), PU_Ucet_D = COALESCE(:PU_Ucet_D, PU_Ucet_D) WHERE ID = :ID;
     UPDATE PR_SAZBA SET Castka = :Castka, Popis = TRIM(:Nazev) WHERE ID_Obdobi = :ID;
   END
   SUSPEND;
@@ -1158,6 +1175,41 @@ BEGIN
   SUSPEND;
 END^
 
+CREATE OR ALTER PROCEDURE PR_PREDPIS_ZAUCTOVANI (ID_Predpis INTEGER, Zpusob CHAR(1), Rok INTEGER)
+RETURNS (JU_Typ INTEGER, PU_Predkontace VARCHAR(12), Popis VARCHAR(255), Nazev VARCHAR(100))
+AS
+DECLARE VARIABLE hodnota VARCHAR(255);
+DECLARE VARIABLE jednorazovy SMALLINT;
+DECLARE VARIABLE typ INTEGER;
+DECLARE VARIABLE ucet VARCHAR(6);
+DECLARE VARIABLE text_ VARCHAR(100);
+DECLARE VARIABLE vs VARCHAR(10);
+DECLARE VARIABLE platce VARCHAR(100);
+BEGIN
+  SELECT o.Jednorazovy, o.ID_JU_Typ, o.PU_Ucet_D, o.Nazev, p.VS, p.Platce
+    FROM PR_PREDPIS p JOIN PR_OBDOBI o ON o.ID = p.ID_Obdobi WHERE p.ID = :ID_Predpis
+    INTO :jednorazovy, :typ, :ucet, :text_, :vs, :platce;
+  Nazev = NULL;
+  SELECT PU_Predkontace FROM PR_ZAUCTOVANI(:Zpusob, :Rok) INTO :PU_Predkontace;
+  hodnota = (SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PR_JU_Typ');
+  JU_Typ = IIF(hodnota SIMILAR TO '[0-9]+', CAST(hodnota AS INTEGER), NULL);
+  IF (JU_Typ IS NULL OR NOT EXISTS (SELECT 1 FROM PD_RADEK_TYP WHERE ID = :JU_Typ)) THEN
+    JU_Typ = (SELECT FIRST 1 ID FROM PD_RADEK_TYP WHERE DisplayName = 'členské příspěvky' ORDER BY Aktivni DESC, ID);
+  Popis = LEFT('Členský příspěvek VS ' || vs || ', ' || platce, 255);
+  IF (jednorazovy = 1) THEN
+  BEGIN
+    /* A camp or a kit is no membership fee: its own kind of income and revenue. */
+    JU_Typ = COALESCE(typ, (SELECT FIRST 1 ID FROM PD_RADEK_TYP WHERE DisplayName = 'účastnické poplatky' ORDER BY Aktivni DESC, ID), JU_Typ);
+    IF (ucet IS NULL) THEN
+      SELECT FIRST 1 Ucet FROM PU_OSNOVA WHERE ID_Rok = :Rok AND Ucet STARTING WITH '602' ORDER BY IIF(Anal = '000', 1, 0), Ucet INTO :ucet;
+    IF (ucet IS NOT NULL AND CHAR_LENGTH(COALESCE(PU_Predkontace, '')) = 12) THEN
+      PU_Predkontace = LEFT(PU_Predkontace, 6) || ucet;
+    Popis = LEFT(text_ || ' VS ' || vs || ', ' || platce, 255);
+    Nazev = text_;
+  END
+  SUSPEND;
+END^
+
 CREATE OR ALTER PROCEDURE PR_PLATBA_PD (ID INTEGER)
 RETURNS (ID_Radek INTEGER)
 AS
@@ -1171,15 +1223,17 @@ DECLARE VARIABLE rada INTEGER;
 DECLARE VARIABLE typ INTEGER;
 DECLARE VARIABLE doklad INTEGER;
 DECLARE VARIABLE nazev VARCHAR(255);
+DECLARE VARIABLE predpis INTEGER;
 BEGIN
   datum = NULL;
-  SELECT a.Datum, a.Castka, a.Zpusob, a.ID_PD_Radek, LEFT('Členský příspěvek VS ' || p.VS || ', ' || p.Platce, 255)
-    FROM PR_PLATBA a JOIN PR_PREDPIS p ON p.ID = a.ID_Predpis WHERE a.ID = :ID
-    INTO :datum, :castka, :zpusob, :zapsano, :popis;
+  SELECT a.Datum, a.Castka, a.Zpusob, a.ID_PD_Radek, a.ID_Predpis
+    FROM PR_PLATBA a WHERE a.ID = :ID
+    INTO :datum, :castka, :zpusob, :zapsano, :predpis;
   IF (datum IS NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Platba příspěvku neexistuje.';
   IF (zapsano IS NOT NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Platba už je v daňové evidenci zapsána.';
+  SELECT JU_Typ, Popis FROM PR_PREDPIS_ZAUCTOVANI(:predpis, :zpusob, EXTRACT(YEAR FROM :datum)) INTO :typ, :popis;
   rok = EXTRACT(YEAR FROM datum);
   IF (NOT EXISTS (SELECT 1 FROM PD_ROK WHERE ID = :rok)) THEN
     EXCEPTION TALBRECK_WARNING 'Rok ' || rok || ' v daňové evidenci není založen, platbu do něj nelze zapsat. '
@@ -1194,10 +1248,6 @@ BEGIN
   IF (nazev IS NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Řada dokladů zvolená v nastavení členských příspěvků nepatří k daňové evidenci roku '
       || rok || ' (nebo je zrušena); zvolte jinou.';
-  nazev = (SELECT NULLIF(TRIM(Hodnota), '') FROM OD_Nastaveni WHERE ID = 'PR_JU_Typ');
-  typ = IIF(nazev SIMILAR TO '[0-9]+', CAST(nazev AS INTEGER), NULL);
-  IF (typ IS NULL OR NOT EXISTS (SELECT 1 FROM PD_RADEK_TYP WHERE ID = :typ)) THEN
-    typ = (SELECT FIRST 1 ID FROM PD_RADEK_TYP WHERE DisplayName = 'členské příspěvky' ORDER BY Aktivni DESC, ID);
   SELECT ID_Doklad, ID_Radek FROM pd_radek_new(NULL, :rada, :rok) INTO :doklad, :ID_Radek;
   EXECUTE PROCEDURE pd_radek_edit(:ID_Radek, :datum, :popis, IIF(:zpusob = 'H', 'pokladna', 'ucet'), NULL, :castka, 0, :typ, NULL);
   UPDATE PR_PLATBA SET ID_PD_Radek = :ID_Radek WHERE ID = :ID;
@@ -1222,11 +1272,12 @@ DECLARE VARIABLE md INTEGER;
 DECLARE VARIABLE d INTEGER;
 DECLARE VARIABLE radek INTEGER;
 DECLARE VARIABLE kde VARCHAR(40);
+DECLARE VARIABLE predpis INTEGER;
 BEGIN
   datum = NULL;
-  SELECT a.Datum, a.Castka, a.Zpusob, a.ID_PU_Doklad, p.VS, LEFT('Členský příspěvek VS ' || p.VS || ', ' || p.Platce, 255)
+  SELECT a.Datum, a.Castka, a.Zpusob, a.ID_PU_Doklad, p.VS, p.ID
     FROM PR_PLATBA a JOIN PR_PREDPIS p ON p.ID = a.ID_Predpis WHERE a.ID = :ID
-    INTO :datum, :castka, :zpusob, :zapsano, :vs, :popis;
+    INTO :datum, :castka, :zpusob, :zapsano, :vs, :predpis;
   IF (datum IS NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Platba příspěvku neexistuje.';
   IF (zapsano IS NOT NULL) THEN
@@ -1241,6 +1292,7 @@ BEGIN
   IF (zamek = 1) THEN
     EXCEPTION TALBRECK_WARNING 'Účetní rok ' || rok || ' je uzavřen, platbu do něj nelze zaúčtovat. Opravte datum platby.';
   SELECT PU_Ucet, PU_Predkontace, PU_Rada FROM PR_ZAUCTOVANI(:zpusob, :rok) INTO :kniha, :predkontace, :rada;
+  SELECT PU_Predkontace, Popis FROM PR_PREDPIS_ZAUCTOVANI(:predpis, :zpusob, :rok) INTO :predkontace, :popis;
   IF (kniha IS NULL OR NOT EXISTS (SELECT 1 FROM PU_UCET WHERE ID = :kniha AND Typ = IIF(:zpusob = 'H', 'P', 'B'))) THEN
     EXCEPTION TALBRECK_WARNING IIF(zpusob = 'H', 'Zvolte v nastavení členských příspěvků pokladnu, do které se účtují platby v hotovosti.',
                                    'Zvolte v nastavení členských příspěvků bankovní účet, na který se účtují platby na účet.');

@@ -938,6 +938,53 @@ private Q_SLOTS:
         QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_PLATBA where ID_Predpis = %1 and ID_PD_Radek is not null").arg(fees.first().id)), 1);
     }
 
+    // A camp charged one-off and paid by a statement is no membership fee,
+    // in either book: its own kind of income and revenue account, its text
+    // in the description; the membership fee beside it stays a fee.
+    void aOneOffChargeIsItsOwnIncomeInBothBooks()
+    {
+        QVERIFY(startDemo());
+        profileAccountIsTheBooks();
+        const QList<Invoice> fees = newReceivables(1);
+        QCOMPARE(fees.size(), 1);
+        const qint64 camp = QueryInt(QStringLiteral("select ID_Obdobi from PR_JEDNORAZOVY_EDIT(null, 'Letní tábor', '2026-11-01', '2026-11-30', 3000)"));
+        const qint64 member = QueryInt(QStringLiteral("select first 1 skip 1 ID from CL_CLEN order by ID"));
+        auto q = xProcCall(QStringLiteral("PR_PREDPIS_NEW"), {camp, QStringLiteral("Rodič"), QString(), member, Null, Null, QDate(2026, 11, 1), Null}, {}, true);
+        QVERIFY(q->Fetch());
+        const qint64 campFee = q->GetInteger(QStringLiteral("ID"));
+        const QString campVs = q->GetText(QStringLiteral("VS"));
+        q.reset();
+        xProcCall(QStringLiteral("PR_POLOZKA_NEW"), {campFee, member, QVariant::fromValue(Money::fromCrowns(3000)), QStringLiteral("jednorázový předpis")});
+        const QString file = env->programDir() + QStringLiteral("vypis.gpc");
+        WriteBytes(file, gpc(m_account16, 0,
+                             {{fees.first().rest.units() / 100, fees.first().vs, QStringLiteral("NOVAK"), QDate(2026, 12, 2)},
+                              {300000, campVs, QStringLiteral("RODIC"), QDate(2026, 12, 3)}}));
+        importFile(file, QStringLiteral("mnuImportVypisu"));
+        importFile(file, QStringLiteral("mnuImportVypisuJU"));
+        QVERIFY2(faults().isEmpty(), qPrintable(faults()));
+        const auto text = [](const QString& sql) {
+            auto r = xSQLOpen(sql, true);
+            return r->Fetch() ? r->GetText(0).trimmed() : QString();
+        };
+        const auto booked = [&text](qint64 receivable) {
+            return QStringLiteral("%1|%2")
+                .arg(text(QStringLiteral("select d.Ucet || ' ' || p.DisplayName from PR_PLATBA a join PU_DOKLAD p on p.ID = a.ID_PU_Doklad"
+                                              " join PU_DENIK l on l.ID_Doklad = p.ID join PU_OSNOVA d on d.ID = l.ID_Anal_D where a.ID_Predpis = %1")
+                                   .arg(receivable)),
+                     text(QStringLiteral("select t.DisplayName from PR_PLATBA a join PD_RADEK r on r.ID = a.ID_PD_Radek"
+                                              " join PD_RADEK_TYP t on t.ID = r.ID_Radek_Typ where a.ID_Predpis = %1")
+                                   .arg(receivable)));
+        };
+        const QString campBooked = booked(campFee);
+        QVERIFY2(campBooked.startsWith(QStringLiteral("602")) && campBooked.contains(QStringLiteral("Letní tábor – Rodič"))
+                     && campBooked.endsWith(QStringLiteral("|účastnické poplatky")),
+                 qPrintable(campBooked));
+        const QString feeBooked = booked(fees.first().id);
+        QVERIFY2(!feeBooked.startsWith(QStringLiteral("602")) && feeBooked.contains(QStringLiteral("Členský příspěvek – "))
+                     && feeBooked.endsWith(QStringLiteral("|členské příspěvky")),
+                 qPrintable(feeBooked));
+    }
+
     // Two equal movements without the bank's id (two members paying the
     // same on the same day) are two; the file again, or the same period
     // downloaded as CAMT without ids, brings nothing new.

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void defaultsAndChosenSettings();
     void paymentWindowBooksOrSaysWhy();
     void paymentWindowAsksBeforeOverpaying();
+    void aOneOffChargeIsBookedAsItsOwnIncome();
 };
 
 void TestFeesBooking::bookedAsTheSwitchesSay_data()
@@ -360,6 +361,45 @@ void TestFeesBooking::paymentWindowAsksBeforeOverpaying()
     QCOMPARE(w2.Open(receivable, kc(200), QStringLiteral("VS 20260001")), int(mrOK));
     QVERIFY(exact.isEmpty());
     QCOMPARE(FeeLeftToPay(receivable), Money());
+}
+
+// A camp charged one-off is no membership fee: its payment is a row of
+// "účastnické poplatky" (or the kind chosen for it) and revenue of 602 (or
+// the account chosen), described by the camp's text; the membership fee's
+// payment stays as it was.
+void TestFeesBooking::aOneOffChargeIsBookedAsItsOwnIncome()
+{
+    setting(QStringLiteral("JU"), QStringLiteral("1"));
+    setting(QStringLiteral("PU"), QStringLiteral("1"));
+    const qint64 member = QueryInt(QStringLiteral("select ID from CL_CLEN"));
+    qint64 camp = 0;
+    StoreOneOffCharge(camp, QStringLiteral("Letní tábor"), QDate(Year, 4, 1), QDate(Year, 5, 31), kc(3000), {member});
+    const qint64 campFee = QueryInt(QStringLiteral("select ID from PR_PREDPIS where ID_Obdobi = %1").arg(camp));
+    TFeePaymentBooking b = RecordFeePayment(campFee, QDate(Year, 4, 10), kc(3000), u'H', QString());
+    QCOMPARE(taxRow(b.taxRowId), QStringLiteral("P26-001 pokladna 3000 účastnické poplatky 0 10.04.2026"));
+    QCOMPARE(document(b.documentId), QStringLiteral("PP26-001 POKLADNAP Pokladna 211001/602001 3000 - 10.04.2026"));
+    QCOMPARE(row(QStringLiteral("select DisplayName from PD_RADEK where ID = %1").arg(b.taxRowId)),
+             QStringLiteral("Letní tábor VS 20260002, Novák Jan"));
+    // The membership fee as before.
+    b = RecordFeePayment(receivable, QDate(Year, 4, 10), kc(1200), u'H', QString());
+    QCOMPARE(taxRow(b.taxRowId), QStringLiteral("P26-002 pokladna 1200 členské příspěvky 0 10.04.2026"));
+    QCOMPARE(document(b.documentId), QStringLiteral("PP26-002 POKLADNAP Pokladna 211001/684001 1200 - 10.04.2026"));
+    // A kit with its kind and account chosen.
+    const qint64 kind = QueryInt(QStringLiteral("select ID from PD_RADEK_TYP where DisplayName = 'ostatní'"));
+    auto q = xProcCall(QStringLiteral("PR_JEDNORAZOVY_EDIT"),
+                       {Null, QStringLiteral("Dres"), QDate(Year, 4, 1), QDate(Year, 5, 31), QVariant::fromValue(kc(500)), kind, QStringLiteral("684001")},
+                       {}, true);
+    q->Fetch();
+    qint64 kit = q->GetInteger(QStringLiteral("ID_Obdobi"));
+    q.reset();
+    StoreOneOffCharge(kit, QStringLiteral("Dres"), QDate(Year, 4, 1), QDate(Year, 5, 31), kc(500), {member});
+    b = RecordFeePayment(QueryInt(QStringLiteral("select ID from PR_PREDPIS where ID_Obdobi = %1").arg(kit)), QDate(Year, 4, 11), kc(500), u'H', QString());
+    QCOMPARE(taxRow(b.taxRowId), QStringLiteral("P26-003 pokladna 500 ostatní 0 11.04.2026"));
+    QCOMPARE(document(b.documentId), QStringLiteral("PP26-003 POKLADNAP Pokladna 211001/684001 500 - 11.04.2026"));
+    QVERIFY_REFUSED(QStringLiteral("Výnosový účet se zadává šesti číslicemi (např. 602001)."),
+                    xProcCall(QStringLiteral("PR_JEDNORAZOVY_EDIT"),
+                              {kit, QStringLiteral("Dres"), QDate(Year, 4, 1), QDate(Year, 5, 31), QVariant::fromValue(kc(500)), Null, QStringLiteral("60")},
+                              {}, true)->Fetch());
 }
 
 QTEST_MAIN(TestFeesBooking)

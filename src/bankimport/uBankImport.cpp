@@ -521,6 +521,25 @@ void TBankImport::Link(int row, int recorded)
     r.recorded = recorded;
 }
 
+const TBankImport::TFeeBooking& TBankImport::feeBooking(qint64 receivable, int year) const
+{
+    const QString key = QStringLiteral("%1/%2").arg(receivable).arg(year);
+    auto it = m_feeBookings.find(key);
+    if (it == m_feeBookings.end()) {
+        TFeeBooking b;
+        auto q = xProcCall(QStringLiteral("PR_PREDPIS_ZAUCTOVANI"), {receivable, QStringLiteral("B"), year}, {}, true);
+        if (q->Fetch()) {
+            b.kind = q->GetInteger(QStringLiteral("JU_Typ"));
+            b.predkontace = q->GetText(QStringLiteral("PU_Predkontace")).trimmed();
+            b.caption = q->GetText(QStringLiteral("Nazev"));
+        }
+        if (b.caption.isEmpty())
+            b.caption = QStringLiteral("Členský příspěvek");
+        it = m_feeBookings.insert(key, b);
+    }
+    return *it;
+}
+
 QString TBankImport::FeePredkontace(int year) const
 {
     auto q = xProcCall(QStringLiteral("PR_ZAUCTOVANI"), {QStringLiteral("B"), year}, {}, true);
@@ -636,18 +655,30 @@ namespace {
 
 // The description of a movement's document or row: what it pays, else the
 // bank's texts.
-QString describe(const TBankMovement& m, const QList<const TOpenItem*>& items)
+// `feeCaption`: what a fee receivable is ("Členský příspěvek", a camp).
+QString describe(const TBankMovement& m, const QList<const TOpenItem*>& items, const std::function<QString(const TOpenItem*)>& feeCaption)
 {
     QString text;
-    QStringList documents, payers;
-    for (const TOpenItem* item : items)
-        (item->kind == TOpenKind::Fee ? payers : documents) << (item->kind == TOpenKind::Fee ? item->name : item->document);
+    QStringList documents;
+    QList<std::pair<QString, QStringList>> fees; // payers by what they pay, in order
+    for (const TOpenItem* item : items) {
+        if (item->kind != TOpenKind::Fee) {
+            documents << item->document;
+            continue;
+        }
+        const QString caption = feeCaption(item);
+        auto it = std::find_if(fees.begin(), fees.end(), [&caption](const auto& f) { return f.first == caption; });
+        if (it == fees.end())
+            fees.append({caption, {item->name}});
+        else
+            it->second << item->name;
+    }
     if (!documents.isEmpty())
         text = (documents.size() == 1 ? QStringLiteral("Úhrada dokladu ") : QStringLiteral("Úhrada dokladů ")) + documents.join(QStringLiteral(", "));
-    if (!payers.isEmpty()) {
+    for (const auto& [caption, payers] : std::as_const(fees)) {
         if (!text.isEmpty())
             text += QStringLiteral("; ");
-        text += QStringLiteral("Členský příspěvek – ") + payers.join(QStringLiteral(", "));
+        text += caption + QStringLiteral(" – ") + payers.join(QStringLiteral(", "));
     }
     if (text.isEmpty())
         text = QStringList{m.name, m.message}.join(QLatin1Char(' ')).simplified();
@@ -688,13 +719,6 @@ TImportResult TBankImport::Import()
         }
         return anal.value(key);
     };
-    QHash<int, QString> feePredkontace;
-    const auto feesOf = [&](int year) {
-        if (!feePredkontace.contains(year))
-            feePredkontace.insert(year, FeePredkontace(year));
-        return feePredkontace.value(year);
-    };
-
     const auto setting = [](const QString& agenda) {
         return Modules().Setting(QStringLiteral("PU_") + agenda + QStringLiteral("_PredkontaceUhrada")).toString();
     };
@@ -706,6 +730,7 @@ TImportResult TBankImport::Import()
                     [&](const TImportRow& row, const TBankMovement& m, const QString& key, const QList<TImportPart>& parts,
                         const QList<const TOpenItem*>& items, TImportResult& result) {
         const int year = m.booked.year();
+        const auto caption = [this, year](const TOpenItem* i) { return feeBooking(i->id, year).caption; };
         const auto record = [&](const QString& procedure, const QVariantList& tail) {
             return xProcCall(procedure, QVariantList {key, m_book.account, m.movementId, m.booked, QVariant::fromValue(m.amount),
                                                       m.counterAccountText(), m.vs, m.ks, m.ss, dbText(m.name, 255), dbText(m.message, 1000)}
@@ -738,11 +763,12 @@ TImportResult TBankImport::Import()
             };
             QList<Line> lines;
             const Money whole = credit ? m.amount : -m.amount;
-            QString text = describe(m, items);
+            QString text = describe(m, items, caption);
             if (recorded) {
                 // A fee payment recorded without a document of the bookkeeping.
-                lines << Line{feesOf(year).size() == 12 ? feesOf(year) : row.predkontace, whole, 3, recorded->payment, Null};
-                text = QStringLiteral("Členský příspěvek – ") + recorded->text;
+                const TFeeBooking& fee = feeBooking(recorded->item, year);
+                lines << Line{fee.predkontace.size() == 12 ? fee.predkontace : row.predkontace, whole, 3, recorded->payment, Null};
+                text = fee.caption + QStringLiteral(" – ") + recorded->text;
             } else if (Returned(row).found() && Returned(row).document != 0) {
                 // A returned payment: against the accounts the movement it returns was booked to.
                 const TReturnedPayment& r = Returned(row);
@@ -765,8 +791,9 @@ TImportResult TBankImport::Import()
                 for (qsizetype i = 0; i < parts.size(); ++i) {
                     const TOpenItem* item = items.at(i);
                     QString predkontace = predkontaceFor(row, item, credit ? paymentIn : paymentOut);
-                    if (item->kind == TOpenKind::Fee && feesOf(year).size() == 12)
-                        predkontace = feesOf(year);
+                    // A fee by its own booking: a camp is no membership fee.
+                    if (item->kind == TOpenKind::Fee && feeBooking(item->id, year).predkontace.size() == 12)
+                        predkontace = feeBooking(item->id, year).predkontace;
                     lines << Line{predkontace, parts.at(i).paid, OpenKindCode(item->kind), item->id, QVariant::fromValue(parts.at(i).paid)};
                 }
             }
@@ -797,7 +824,7 @@ TImportResult TBankImport::Import()
             // The further parts of a split: each its own line on its own accounts.
             for (qsizetype i = 1; i < lines.size(); ++i) {
                 const Line& line = lines.at(i);
-                const QString partText = describe(m, {items.at(i)});
+                const QString partText = describe(m, {items.at(i)}, caption);
                 xProcCall(QStringLiteral("PU_DENIK_NEW"), {document, analId(line.predkontace.left(6), year), analId(line.predkontace.mid(6), year),
                                                           Null, QVariant::fromValue(line.amount), Null, dbText(partText, 255), 1, Null},
                           {}, true)
@@ -877,10 +904,20 @@ TImportResult TBankImport::importTaxRecords()
         const bool returned = back.found() && back.taxRow != 0;
         const bool fees = recorded
                           || (!items.isEmpty() && std::all_of(items.cbegin(), items.cend(), [](const TOpenItem* i) { return i->kind == TOpenKind::Fee; }));
-        qint64 kind = fees && feeKind != 0 ? feeKind : returned && back.rowKind != 0 ? back.rowKind : row.predkontace.toLongLong();
-        QString text = describe(m, items);
+        // Fees paid by the movement: the kind of the first one's booking (the
+        // fees' setting, a camp's own kind), as a payment by hand books it.
+        const qint64 ownKind = recorded && recorded->kind == TOpenKind::Fee ? feeBooking(recorded->item, m.booked.year()).kind
+                               : fees && !items.isEmpty()                 ? feeBooking(items.first()->id, m.booked.year()).kind
+                                                                          : 0;
+        qint64 kind = fees && ownKind != 0 ? ownKind
+                      : fees && feeKind != 0 ? feeKind
+                      : returned && back.rowKind != 0 ? back.rowKind
+                                                      : row.predkontace.toLongLong();
+        const auto caption = [this, &m](const TOpenItem* i) { return feeBooking(i->id, m.booked.year()).caption; };
+        QString text = describe(m, items, caption);
         if (recorded)
-            text = QStringLiteral("Členský příspěvek – ") + recorded->text;
+            text = (recorded->kind == TOpenKind::Fee ? feeBooking(recorded->item, m.booked.year()).caption : QStringLiteral("Členský příspěvek"))
+                   + QStringLiteral(" – ") + recorded->text;
         else if (returned) {
             QStringList what;
             for (const auto& p : back.paid)

@@ -2,6 +2,7 @@
 
 #include "bankimport/uBankPairing.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -190,6 +191,18 @@ public:
     TImportResult Import();
 
 private:
+    // How a payment of a fee receivable is booked (the kind of the tax
+    // records' row, the pre-assignment from the bank book, the caption):
+    // a one-off charge (a camp) by its own, a membership fee by the fees'.
+    struct TFeeBooking
+    {
+        qint64 kind = 0;
+        QString predkontace;
+        QString caption; // "Členský příspěvek", or the one-off charge's text
+    };
+    const TFeeBooking& feeBooking(qint64 receivable, int year) const;
+    mutable QHash<QString, TFeeBooking> m_feeBookings;
+
     // `setting`: the pre-assignment for payments of the movement's direction.
     QString predkontaceFor(const TImportRow& row, const TOpenItem* item, const QString& setting) const;
     // The row's amount, read without the movement's texts.
