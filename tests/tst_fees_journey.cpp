@@ -545,6 +545,8 @@ private Q_SLOTS:
             find<QLineEdit>(w, "txtText")->setText(QStringLiteral("Letní tábor 2027"));
             find<TSCurrencyEdit>(w, "txtCastka")->SetValue(Money::fromCrowns(3500));
             find<QDateEdit>(w, "dtmSplatnost")->setDate(QDate(2027, 5, 31));
+            QCOMPARE(find<TSComboBox>(w, "cmbTyp")->currentText(), QStringLiteral("účastnické poplatky")); // not a membership fee
+            find<QLineEdit>(w, "txtUcet")->setText(QStringLiteral("602001"));
             auto* grid = find<QTableWidget>(w, "grdClenove");
             find<QLineEdit>(w, "txtHledat")->setText(QStringLiteral("Vesel"));
             press(w, "cmdVybrat");
@@ -572,6 +574,9 @@ private Q_SLOTS:
         find<QAction>(feesAgain, "actJednorazovy")->trigger();
         QVERIFY2(faults().isEmpty(), qPrintable(faults()));
         QCOMPARE(find<TSComboBox>(feesAgain, "cmbObdobi")->currentText(), QStringLiteral("Letní tábor 2027"));
+        QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_OBDOBI o join PD_RADEK_TYP t on t.ID = o.ID_JU_Typ"
+                                         " where o.Nazev = 'Letní tábor 2027' and t.DisplayName = 'účastnické poplatky' and o.PU_Ucet_D = '602001'")),
+                 qint64(1));
         QCOMPARE(find<TSListView>(feesAgain, "lstPrispevky")->Count(), 2);
         QString campLetter;
         inWindow(QStringLiteral("frmPrOdeslat"), [this, &campLetter](QWidget* w) {

@@ -96,6 +96,7 @@ int TfrmPrJednorazovy::Open(qint64& chargeId)
 {
     m_charged = false;
     xTable2Combo(ui->cmbKategorie, QStringLiteral("CL_KATEGORIE"), true, true, QStringLiteral("všechny"));
+    xTable2Combo(ui->cmbTyp, QStringLiteral("PD_RADEK_TYP"), false);
     m_categories.clear();
     for (int i = 1; i < ui->cmbKategorie->count(); ++i)
         m_categories.insert(ui->cmbKategorie->ItemData(i).toString(), ui->cmbKategorie->itemText(i));
@@ -118,7 +119,8 @@ void TfrmPrJednorazovy::load(qint64 chargeId)
         ui->cmbPredpis->setCurrentIndex(0);
     if (chargeId) {
         m_schedule = LoadFeeSchedule(chargeId);
-        auto q = xSQLOpen(QStringLiteral("select o.Nazev, o.Datum_Od, o.Splatnost, s.Castka from PR_OBDOBI o left join PR_SAZBA s on s.ID_Obdobi = o.ID"
+        auto q = xSQLOpen(QStringLiteral("select o.Nazev, o.Datum_Od, o.Splatnost, s.Castka, o.ID_JU_Typ, o.PU_Ucet_D from PR_OBDOBI o"
+                                         " left join PR_SAZBA s on s.ID_Obdobi = o.ID"
                                          " where o.ID = ")
                               + SqlLiteral(chargeId),
                           true);
@@ -128,6 +130,8 @@ void TfrmPrJednorazovy::load(qint64 chargeId)
         ui->dtmDatum->setDate(q->GetDate(QStringLiteral("Datum_Od")));
         ui->dtmSplatnost->setDate(q->GetDate(QStringLiteral("Splatnost")));
         ui->txtCastka->SetValue(q->GetCurrency(QStringLiteral("Castka")));
+        ui->cmbTyp->SelectID(q->GetValue(QStringLiteral("ID_JU_Typ")));
+        ui->txtUcet->setText(q->GetText(QStringLiteral("PU_Ucet_D")));
     } else {
         m_schedule = TFeeSchedule();
         m_schedule.oneOff = true;
@@ -135,6 +139,10 @@ void TfrmPrJednorazovy::load(qint64 chargeId)
         ui->txtCastka->SetValue(Money());
         ui->dtmDatum->setDate(Clock::today());
         ui->dtmSplatnost->setDate(Clock::today().addDays(14));
+        // A camp or a kit: participants' fees, not membership fees.
+        const int fees = ui->cmbTyp->findText(QStringLiteral("účastnické poplatky"));
+        ui->cmbTyp->setCurrentIndex(fees >= 0 ? fees : 0);
+        ui->txtUcet->clear();
     }
     m_members = LoadFeeMembers(chargeId);
     std::sort(m_members.begin(), m_members.end(),
@@ -237,7 +245,8 @@ bool TfrmPrJednorazovy::Predepsat()
     return ShowingRefusal([this] {
         qint64 id = m_id;
         const TFeeRunResult result = StoreOneOffCharge(id, ui->txtText->text(), ui->dtmDatum->date(), ui->dtmSplatnost->date(),
-                                                       ui->txtCastka->Value(), Vybrani());
+                                                       ui->txtCastka->Value(), Vybrani(), ui->cmbTyp->SelectedID().toLongLong(),
+                                                       ui->txtUcet->text().trimmed());
         m_charged = true;
         load(id);
         MessageDlg(QStringLiteral("Předepsáno „%1“: %2 (%3, variabilní symboly %4 až %5).")

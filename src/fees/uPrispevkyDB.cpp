@@ -226,12 +226,12 @@ TFeePlan PlanOneOffCharge(qint64 chargeId, Money amount, const QSet<qint64>& mem
 }
 
 TFeeRunResult StoreOneOffCharge(qint64& chargeId, const QString& text, const QDate& date, const QDate& due, Money amount,
-                                const QSet<qint64>& members)
+                                const QSet<qint64>& members, qint64 kind, const QString& account)
 {
     TTransactionScope tx;
     auto q = xProcCall(QStringLiteral("PR_JEDNORAZOVY_EDIT"),
                        {chargeId ? QVariant(chargeId) : Null, text, date.isValid() ? QVariant(date) : Null, due.isValid() ? QVariant(due) : Null,
-                        QVariant::fromValue(amount)},
+                        QVariant::fromValue(amount), kind ? QVariant(kind) : Null, account.isEmpty() ? Null : QVariant(account)},
                        {}, true);
     if (!q->Fetch())
         throw TTalbreckException(QStringLiteral("Jednorázový předpis se nepodařilo uložit."));

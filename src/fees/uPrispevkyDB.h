@@ -41,8 +41,11 @@ TFeePlan PlanOneOffCharge(qint64 chargeId, Money amount, const QSet<qint64>& mem
 // Stores the one-off charge (new when `chargeId` is 0; set to its ID) with
 // its text, day, due date and amount, and charges the chosen members not
 // charged by it yet, in one transaction. Raises the database's refusal.
+// `kind`: the tax records' kind of row of its payments, `account` the
+// bookkeeping's revenue account (0 and empty: the defaults, participants'
+// fees and the year's first analytic account of 602).
 TFeeRunResult StoreOneOffCharge(qint64& chargeId, const QString& text, const QDate& date, const QDate& due, Money amount,
-                                const QSet<qint64>& members);
+                                const QSet<qint64>& members, qint64 kind = 0, const QString& account = {});
 
 // The period's plan as a run dated `runDate` (none: today) would make it,
 // each receivable with the overpayments of its payer still free (the same
