@@ -14,7 +14,7 @@ else
   zlib1g-dev libminizip-dev libxlsxwriter-dev libqrencode-dev libbenchmark-dev
   qt6-translations-l10n fonts-dejavu-core xvfb xauth
   poppler-utils zbar-tools iso-codes
-  libcurl4-openssl-dev qtkeychain-qt6-dev python3-aiosmtpd
+  libcurl4-openssl-dev libgmime-3.0-dev qtkeychain-qt6-dev python3-aiosmtpd
   libsodium-dev openssl
 )
 fi

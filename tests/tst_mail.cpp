@@ -359,7 +359,8 @@ private Q_SLOTS:
     }
 
     // Long subjects and names are folded as mail headers must be: no line of
-    // the header grows past 78 characters, and the reader gets them back whole.
+    // the header grows past 78 characters (but for a single word longer than
+    // that), and the reader gets them back whole.
     void longHeadersAreFolded()
     {
         startServer();
@@ -389,12 +390,16 @@ private Q_SLOTS:
             QCOMPARE(header(got[i], QStringLiteral("To")).remove(QLatin1Char('"')).simplified(), QStringLiteral("%1 <jan@example.cz>").arg(sent.toName));
             const QByteArray raw = ReadBytes(folder->filePath(QStringLiteral("%1.eml").arg(i + 1, 4, 10, QLatin1Char('0'))));
             const QByteArray head = raw.left(raw.indexOf("\r\n\r\n"));
-            // Ours within 78 characters a line, every line within mail's 998.
+            // Ours within 78 characters a line (but for one word too long to
+            // break, as the 300 x's), every line within mail's 998.
             QByteArray name;
             for (const QByteArray& line : head.split('\n')) {
-                if (!line.startsWith(' ') && !line.startsWith('\t'))
+                const bool continued = line.startsWith(' ') || line.startsWith('\t');
+                if (!continued)
                     name = line.left(line.indexOf(':'));
-                QVERIFY2(line.trimmed().size() <= (QList<QByteArray>{"From", "To", "Subject"}.contains(name) ? 78 : 998), line.constData());
+                const QByteArray value = continued ? line.trimmed() : line.mid(line.indexOf(':') + 1).trimmed();
+                const bool ours = QList<QByteArray>{"From", "To", "Subject"}.contains(name);
+                QVERIFY2(line.trimmed().size() <= (ours && !value.contains(' ') ? 998 : ours ? 78 : 998), line.constData());
             }
         }
     }

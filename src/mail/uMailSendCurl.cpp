@@ -6,6 +6,7 @@
 #include "core/uClock.h"
 
 #include <curl/curl.h>
+#include <gmime/gmime.h>
 
 #include <QUuid>
 
@@ -106,97 +107,55 @@ QString oneLine(const QString& text)
     return out.trimmed();
 }
 
-bool printableAscii(const QString& text)
+// GMime's state, made once before the first message's headers.
+void initMime()
 {
-    for (QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-            return false;
-    return true;
+    static std::once_flag once;
+    std::call_once(once, [] { g_mime_init(); });
 }
 
-// The words of a header's text as mail carries them (RFC 2047): a word of
-// plain ASCII as it is; a run of words that need encoding (other characters,
-// and in a name also those with a meaning in an address) as encoded words of
-// UTF-8 in base64, the run's own spaces inside them, each at most 39 bytes of
-// text and broken after a space where the run has one.
-QList<QByteArray> headerWords(const QString& text, bool phrase)
+// Header lines as the SMTP conversation wants them: CRLF, no line break at the end.
+QByteArray headerLines(const char* text)
 {
-    static const QString specials = QStringLiteral("()<>[]:;@\\,.\"");
-    const auto plain = [phrase](const QString& word) {
-        if (!printableAscii(word) || word.contains(QLatin1String("=?")) || word.size() > 60)
-            return false;
-        return !phrase || std::none_of(word.cbegin(), word.cend(), [](QChar c) { return specials.contains(c); });
-    };
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QList<QByteArray> out;
-    for (qsizetype w = 0; w < words.size();) {
-        if (plain(words.at(w))) {
-            out << words.at(w).toLatin1();
-            ++w;
-            continue;
-        }
-        QStringList run;
-        while (w < words.size() && !plain(words.at(w)))
-            run << words.at(w++);
-        const QByteArray utf8 = run.join(QLatin1Char(' ')).toUtf8();
-        QByteArray chunk;
-        for (qsizetype i = 0; i < utf8.size();) {
-            qsizetype end = i + 1;
-            while (end < utf8.size() && (uchar(utf8[end]) & 0xC0) == 0x80)
-                ++end;
-            if (chunk.size() + (end - i) > 39) {
-                const qsizetype space = chunk.lastIndexOf(' ');
-                const qsizetype cut = space > 0 ? space + 1 : chunk.size();
-                out << "=?UTF-8?B?" + chunk.left(cut).toBase64() + "?=";
-                chunk = chunk.mid(cut);
-            }
-            chunk += utf8.mid(i, end - i);
-            i = end;
-        }
-        if (!chunk.isEmpty())
-            out << "=?UTF-8?B?" + chunk.toBase64() + "?=";
-    }
+    QByteArray out(text);
+    out.replace("\r\n", "\n");
+    while (out.endsWith('\n'))
+        out.chop(1);
+    return out.replace("\n", "\r\n");
+}
+
+// An unstructured header ("Subject: …") as mail carries it, by the MIME
+// library: its text in UTF-8 encoded words where needed (RFC 2047) and
+// folded within 78 characters a line.
+QByteArray textHeader(const char* name, const QString& text)
+{
+    initMime();
+    GMimeFormatOptions* format = g_mime_format_options_get_default();
+    char* encoded = g_mime_utils_header_encode_text(format, text.toUtf8().constData(), "utf-8");
+    const QByteArray line = QByteArray(name) + ": " + encoded;
+    g_free(encoded);
+    char* folded = g_mime_utils_unstructured_header_fold(nullptr, format, line.constData());
+    const QByteArray out = headerLines(folded);
+    g_free(folded);
     return out;
 }
 
-// Words joined into a header's value, folded before a line grows past 78
-// characters; `used`: what the line holds before the value ("Subject: ").
-QByteArray folded(const QList<QByteArray>& words, qsizetype used)
+// An address header ("From: Name <address>"), the name encoded and the
+// line folded by the MIME library.
+QByteArray addressHeader(const char* name, const QString& display, const QString& address)
 {
-    QByteArray out;
-    qsizetype line = used;
-    for (const QByteArray& word : words) {
-        if (!out.isEmpty()) {
-            if (line + 1 + word.size() > 78) {
-                out += "\r\n";
-                line = 0;
-            }
-            out += ' ';
-            ++line;
-        }
-        out += word;
-        line += word.size();
-    }
+    initMime();
+    InternetAddressList* list = internet_address_list_new();
+    InternetAddress* mailbox = internet_address_mailbox_new(display.toUtf8().constData(), address.toUtf8().constData());
+    internet_address_list_add(list, mailbox);
+    g_object_unref(mailbox);
+    GString* line = g_string_new(name);
+    g_string_append(line, ": ");
+    internet_address_list_encode(list, g_mime_format_options_get_default(), line);
+    const QByteArray out = headerLines(line->str);
+    g_string_free(line, TRUE);
+    g_object_unref(list);
     return out;
-}
-
-QByteArray headerText(const QString& text, qsizetype used)
-{
-    return folded(headerWords(text, false), used);
-}
-
-QByteArray mailbox(const QString& name, const QString& address, qsizetype used)
-{
-    const QString shown = oneLine(name);
-    const QByteArray addr = '<' + address.toUtf8() + '>';
-    if (shown.isEmpty())
-        return addr;
-    if (printableAscii(shown) && !shown.contains(QLatin1String("=?")) && used + shown.size() + addr.size() + 3 <= 78) {
-        QByteArray quoted = shown.toLatin1();
-        quoted.replace('\\', "\\\\").replace('"', "\\\"");
-        return '"' + quoted + "\" " + addr;
-    }
-    return folded(headerWords(shown, true) << addr, used);
 }
 
 // A body as lines ending CRLF, as mail wants them.
@@ -363,9 +322,9 @@ TSendResult send(CURL* c, const TMailSettings& settings, const QString& password
 
     TSlist headers;
     headers.Append("Date: " + Clock::now().toString(Qt::RFC2822Date).toLatin1());
-    headers.Append("From: " + mailbox(settings.senderName, settings.senderAddress.trimmed(), 6));
-    headers.Append("To: " + mailbox(message.toName, to, 4));
-    headers.Append("Subject: " + headerText(oneLine(message.subject), 9));
+    headers.Append(addressHeader("From", oneLine(settings.senderName), settings.senderAddress.trimmed()));
+    headers.Append(addressHeader("To", oneLine(message.toName), to));
+    headers.Append(textHeader("Subject", oneLine(message.subject)));
     headers.Append("Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@'
                    + senderDomain(settings).toUtf8() + '>');
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.Get());
