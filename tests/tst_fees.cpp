@@ -1203,6 +1203,7 @@ void TestFees::aOneOffChargeForChosenMembers()
     QVERIFY(camp != 0);
     QCOMPARE(result.symbols, (QStringList{QStringLiteral("20260003"), QStringLiteral("20260004"), QStringLiteral("20260005")}));
     QCOMPARE(result.Summary(), QStringLiteral("4 nové, 0 již předepsaných"));
+    QCOMPARE(result.SymbolsText(), QStringLiteral("variabilní symboly 20260003 až 20260005"));
     std::map<QString, QString> shownNow;
     auto q = xProcCall(QStringLiteral("PR_PREDPIS_ALL"), {camp, Null, Null, QDate(2026, 5, 2)}, {}, true);
     while (q->Fetch())
@@ -1226,6 +1227,7 @@ void TestFees::aOneOffChargeForChosenMembers()
     // charges him the new one, the children keep theirs.
     result = StoreOneOffCharge(camp, QStringLiteral("Letní tábor 2026"), QDate(2026, 5, 1), QDate(2026, 6, 15), kc(2700), {son, dad});
     QCOMPARE(result.Summary(), QStringLiteral("1 nový, 1 již předepsaný"));
+    QCOMPARE(result.SymbolsText(), QStringLiteral("variabilní symbol 20260006"));
     QCOMPARE(QueryInt(QStringLiteral("select sum(Castka) from PR_POLOZKA where ID_Obdobi = %1").arg(camp)), qint64(10000 + 2700));
     QCOMPARE(QueryInt(QStringLiteral("select count(*) from PR_OBDOBI where Jednorazovy = 1")), qint64(1));
 

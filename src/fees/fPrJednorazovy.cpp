@@ -249,10 +249,9 @@ bool TfrmPrJednorazovy::Predepsat()
                                                        ui->txtUcet->text().trimmed());
         m_charged = true;
         load(id);
-        MessageDlg(QStringLiteral("Předepsáno „%1“: %2 (%3, variabilní symboly %4 až %5).")
+        MessageDlg(QStringLiteral("Předepsáno „%1“: %2 (%3, %4).")
                        .arg(ui->txtText->text(), CountOf(result.newItems, "člen", "členové", "členů"),
-                            CountOf(result.receivables, "předpis", "předpisy", "předpisů"), result.symbols.value(0),
-                            result.symbols.value(result.symbols.size() - 1)),
+                            CountOf(result.receivables, "předpis", "předpisy", "předpisů"), result.SymbolsText()),
                    TMsgKind::Information);
     });
 }

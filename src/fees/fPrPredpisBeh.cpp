@@ -172,9 +172,8 @@ bool TfrmPrPredpisBeh::Predepsat()
                                                    ui->chkPreplatky->isChecked());
         m_charged = true;
         Nahled();
-        MessageDlg(QStringLiteral("Předepsáno: %1 (%2, variabilní symboly %3 až %4).")
-                           .arg(result.Summary(), CountOf(result.receivables, "předpis", "předpisy", "předpisů"), result.symbols.value(0),
-                                result.symbols.value(result.symbols.size() - 1))
+        MessageDlg(QStringLiteral("Předepsáno: %1 (%2, %3).")
+                           .arg(result.Summary(), CountOf(result.receivables, "předpis", "předpisy", "předpisů"), result.SymbolsText())
                        + (result.credited > Money() ? QStringLiteral("\nZapočteny přeplatky: %1.").arg(MoneyToText(result.credited, true))
                                                     : QString()),
                    TMsgKind::Information);

@@ -206,6 +206,13 @@ TFeeRunResult storeReceivables(qint64 periodId, const QDate& date, const QDate& 
 
 } // namespace
 
+QString TFeeRunResult::SymbolsText() const
+{
+    if (symbols.size() == 1)
+        return QStringLiteral("variabilní symbol ") + symbols.first();
+    return QStringLiteral("variabilní symboly %1 až %2").arg(symbols.value(0), symbols.value(symbols.size() - 1));
+}
+
 TFeeRunResult StoreFeeRun(qint64 periodId, const QDate& date, const QDate& due, const TFeePlan& plan, bool credits)
 {
     TTransactionScope tx;

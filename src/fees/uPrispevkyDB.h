@@ -23,6 +23,8 @@ struct TFeeRunResult
 
     // "3 nových, 12 již předepsaných"
     QString Summary() const;
+    // "variabilní symboly 20260001 až 20260003", of one "variabilní symbol 20260001"
+    QString SymbolsText() const;
 };
 
 // Stores the plan's receivables of the period, dated `date` and due on
