@@ -548,7 +548,7 @@ private Q_SLOTS:
             QCOMPARE(find<TSComboBox>(w, "cmbTyp")->currentText(), QStringLiteral("účastnické poplatky")); // not a membership fee
             find<QLineEdit>(w, "txtUcet")->setText(QStringLiteral("602001"));
             auto* grid = find<QTableWidget>(w, "grdClenove");
-            find<QLineEdit>(w, "txtHledat")->setText(QStringLiteral("Vesel"));
+            find<QLineEdit>(w, "txtHledat")->setText(QStringLiteral("vesel")); // as typed without the accents
             press(w, "cmdVybrat");
             find<QLineEdit>(w, "txtHledat")->clear();
             int tomas = -1;

@@ -7,6 +7,7 @@
 #include "db/uDB_FB.h"
 #include "fees/uPrTabulka.h"
 #include "fees/uPrispevkyDB.h"
+#include "payment/uSpd.h"
 #include "resources/Images.h"
 #include "ui/uDB_GUI.h"
 #include "ui/uGUI.h"
@@ -182,14 +183,15 @@ QSet<qint64> TfrmPrJednorazovy::Vybrani() const
 
 void TfrmPrJednorazovy::Filtrovat()
 {
-    const QString text = ui->txtHledat->text().trimmed();
+    // "novak" finds "Novák" as the member list does.
+    const QString text = WithoutDiacritics(ui->txtHledat->text().trimmed());
     const QVariant category = ui->cmbKategorie->SelectedID();
     const bool members = ui->chkClenove->isChecked();
     const QDate day = ui->dtmDatum->date();
     for (int row = 0; row < int(m_members.size()); ++row) {
         const TFeeMember& m = m_members[size_t(row)];
         const bool shown = m.charged
-                           || ((text.isEmpty() || m.name.contains(text, Qt::CaseInsensitive))
+                           || ((text.isEmpty() || WithoutDiacritics(m.name).contains(text, Qt::CaseInsensitive))
                                && (VarIsNull(category) || category.toString() == m.category) && (!members || memberOn(m, day)));
         ui->grdClenove->setRowHidden(row, !shown);
     }

@@ -82,13 +82,9 @@ TFeePayee LoadFeePayee()
 
 QString FeeMessage(const QString& period, const QString& payer, bool oneOff)
 {
-    QString text = (oneOff ? QString() : QStringLiteral("Clensky prispevek ")) + period + QLatin1Char(' ') + payer;
-    text = text.normalized(QString::NormalizationForm_D);
-    QString out;
-    for (const QChar c : text)
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += c;
-    out = out.toUpper().simplified();
+    QString out = WithoutDiacritics((oneOff ? QString() : QStringLiteral("Clensky prispevek ")) + period + QLatin1Char(' ') + payer)
+                      .toUpper()
+                      .simplified();
     // "CLENSKY PRISPEVEK PRISPEVKY 2026" reads twice: the period's own word goes.
     out.replace(QStringLiteral("PRISPEVEK PRISPEVKY "), QStringLiteral("PRISPEVEK "));
     return out;

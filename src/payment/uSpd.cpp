@@ -86,9 +86,9 @@ QString cut(const QString& text, int length)
     return out;
 }
 
-// The text without diacritics ("Horní" → "Horni"), as every bank's
-// application reads a name.
-QString withoutDiacritics(const QString& text)
+} // namespace
+
+QString WithoutDiacritics(const QString& text)
 {
     QString out;
     for (const QChar c : text.normalized(QString::NormalizationForm_D))
@@ -96,8 +96,6 @@ QString withoutDiacritics(const QString& text)
             out += c;
     return out;
 }
-
-} // namespace
 
 QString CzechIban(const TBankAccount& account)
 {
@@ -136,7 +134,7 @@ QString SpdText(const TSpdPayment& payment)
     const QString msg = cut(payment.message, 60);
     if (!msg.isEmpty())
         text += QStringLiteral("*MSG:") + spdValue(msg);
-    const QString name = cut(withoutDiacritics(payment.recipient), 35);
+    const QString name = cut(WithoutDiacritics(payment.recipient), 35);
     if (!name.isEmpty())
         text += QStringLiteral("*RN:") + spdValue(name);
     return text;

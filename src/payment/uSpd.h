@@ -15,6 +15,10 @@
 // (ISO 13616, modulo 97), the four-digit bank code, the prefix padded to six
 // digits and the number padded to ten. Empty for an account that fails the
 // modulo-11 test, has no number or has no four-digit bank code.
+// The text without diacritics ("Horní" → "Horni"), as every bank's
+// application reads a name.
+QString WithoutDiacritics(const QString& text);
+
 QString CzechIban(const TBankAccount& account);
 
 // One payment in Czech crowns as the descriptor carries it.
