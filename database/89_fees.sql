@@ -729,11 +729,11 @@ BEGIN
   DELETE FROM PR_PREPLATEK WHERE ID_Predpis_Na = :ID;
 END^
 
-CREATE OR ALTER PROCEDURE PR_POLOZKA_OPRAV (ID_Predpis INTEGER, ID_Clen INTEGER, Castka NUMERIC(18,4), Duvod VARCHAR(255), Datum DATE)
+/* What every correction of a receivable needs: the receivable, not
+   cancelled, a reason and a day. */
+CREATE OR ALTER PROCEDURE PR_OPRAVA_LZE (ID_Predpis INTEGER, Duvod VARCHAR(255), Datum DATE)
 AS
 DECLARE VARIABLE storno SMALLINT;
-DECLARE VARIABLE puvodne NUMERIC(18,4);
-DECLARE VARIABLE jmeno VARCHAR(100);
 BEGIN
   storno = NULL;
   SELECT Storno FROM PR_PREDPIS WHERE ID = :ID_Predpis INTO :storno;
@@ -741,14 +741,22 @@ BEGIN
     EXCEPTION TALBRECK_WARNING 'Předpis neexistuje.';
   IF (storno = 1) THEN
     EXCEPTION TALBRECK_WARNING 'Předpis je stornován; opravit jej nelze.';
-  puvodne = NULL;
-  SELECT Castka, Jmeno FROM PR_POLOZKA WHERE ID_Predpis = :ID_Predpis AND ID_Clen = :ID_Clen INTO :puvodne, :jmeno;
-  IF (puvodne IS NULL) THEN
-    EXCEPTION TALBRECK_WARNING 'Člen na předpisu není.';
   IF (TRIM(COALESCE(Duvod, '')) = '') THEN
     EXCEPTION TALBRECK_WARNING 'Zadejte důvod opravy.';
   IF (Datum IS NULL) THEN
     EXCEPTION TALBRECK_WARNING 'Zadejte datum opravy.';
+END^
+
+CREATE OR ALTER PROCEDURE PR_POLOZKA_OPRAV (ID_Predpis INTEGER, ID_Clen INTEGER, Castka NUMERIC(18,4), Duvod VARCHAR(255), Datum DATE)
+AS
+DECLARE VARIABLE puvodne NUMERIC(18,4);
+DECLARE VARIABLE jmeno VARCHAR(100);
+BEGIN
+  EXECUTE PROCEDURE PR_OPRAVA_LZE(:ID_Predpis, :Duvod, :Datum);
+  puvodne = NULL;
+  SELECT Castka, Jmeno FROM PR_POLOZKA WHERE ID_Predpis = :ID_Predpis AND ID_Clen = :ID_Clen INTO :puvodne, :jmeno;
+  IF (puvodne IS NULL) THEN
+    EXCEPTION TALBRECK_WARNING 'Člen na předpisu není.';
   IF (Castka IS NULL OR Castka < 0 OR Castka > 10000000) THEN
     EXCEPTION TALBRECK_WARNING 'Částka položky musí být od 0 do 10 000 000 Kč.';
   IF (Castka = puvodne) THEN
@@ -763,21 +771,11 @@ END^
    already is refused. */
 CREATE OR ALTER PROCEDURE PR_POLOZKA_PRIDEJ (ID_Predpis INTEGER, ID_Clen INTEGER, Castka NUMERIC(18,4), Duvod VARCHAR(255), Datum DATE)
 AS
-DECLARE VARIABLE storno SMALLINT;
 DECLARE VARIABLE jmeno VARCHAR(100);
 BEGIN
-  storno = NULL;
-  SELECT Storno FROM PR_PREDPIS WHERE ID = :ID_Predpis INTO :storno;
-  IF (storno IS NULL) THEN
-    EXCEPTION TALBRECK_WARNING 'Předpis neexistuje.';
-  IF (storno = 1) THEN
-    EXCEPTION TALBRECK_WARNING 'Předpis je stornován; opravit jej nelze.';
+  EXECUTE PROCEDURE PR_OPRAVA_LZE(:ID_Predpis, :Duvod, :Datum);
   IF (NOT EXISTS (SELECT 1 FROM CL_CLEN WHERE ID = :ID_Clen)) THEN
     EXCEPTION TALBRECK_WARNING 'Člen v evidenci není.';
-  IF (TRIM(COALESCE(Duvod, '')) = '') THEN
-    EXCEPTION TALBRECK_WARNING 'Zadejte důvod opravy.';
-  IF (Datum IS NULL) THEN
-    EXCEPTION TALBRECK_WARNING 'Zadejte datum opravy.';
   IF (Castka IS NULL OR Castka <= 0 OR Castka > 10000000) THEN
     EXCEPTION TALBRECK_WARNING 'Částka přidaného člena musí být víc než 0 a nejvýš 10 000 000 Kč.';
   EXECUTE PROCEDURE PR_POLOZKA_NEW(:ID_Predpis, :ID_Clen, :Castka, 'přidán opravou');

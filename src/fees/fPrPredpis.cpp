@@ -175,20 +175,31 @@ void TfrmPrPredpis::Opravit()
     }
     const qint64 member = ui->grdPolozky->item(row, 0)->data(Qt::UserRole).toLongLong();
     const QString name = ui->grdPolozky->item(row, 0)->text();
-    std::optional<QString> text = TextInputDialog(this, QStringLiteral("Oprava předpisu"), QStringLiteral("Nová částka za člena %1 (Kč):").arg(name),
-                                                  ui->grdPolozky->item(row, 1)->text().remove(QStringLiteral(" Kč")));
+    if (const auto fix = askCorrection(QStringLiteral("Nová částka za člena %1 (Kč):").arg(name),
+                                       ui->grdPolozky->item(row, 1)->text().remove(QStringLiteral(" Kč"))))
+        store([&] { CorrectFeeItem(m_id, member, fix->first, fix->second, Clock::today()); });
+}
+
+std::optional<std::pair<Money, QString>> TfrmPrPredpis::askCorrection(const QString& label, const QString& proposal)
+{
+    const std::optional<QString> text = TextInputDialog(this, QStringLiteral("Oprava předpisu"), label, proposal);
     if (!text)
-        return;
+        return std::nullopt;
     const std::optional<Money> amount = Money::parse(*text);
     if (!amount) {
         ShowWarning(QStringLiteral("„%1“ není částka; zadejte ji například jako 1 200 nebo 800,50.").arg(*text));
-        return;
+        return std::nullopt;
     }
     const std::optional<QString> reason =
         TextInputDialog(this, QStringLiteral("Oprava předpisu"), QStringLiteral("Důvod opravy (uvede se v příští výzvě):"), QString());
     if (!reason)
-        return;
-    if (ShowingRefusal([&] { CorrectFeeItem(m_id, member, *amount, *reason, Clock::today()); })) {
+        return std::nullopt;
+    return std::make_pair(*amount, *reason);
+}
+
+void TfrmPrPredpis::store(const std::function<void()>& correction)
+{
+    if (ShowingRefusal(correction)) {
         m_changed = true;
         fill();
     }
@@ -213,21 +224,6 @@ void TfrmPrPredpis::PridatClena()
                                     : QStringLiteral("Jménem „%1“ je v evidenci víc lidí; odlište je v jejich kartách a přidejte člena znovu.").arg(name->simplified()));
         return;
     }
-    const std::optional<QString> text =
-        TextInputDialog(this, QStringLiteral("Oprava předpisu"), QStringLiteral("Částka za člena %1 (Kč):").arg(name->simplified()), QString());
-    if (!text)
-        return;
-    const std::optional<Money> amount = Money::parse(*text);
-    if (!amount) {
-        ShowWarning(QStringLiteral("„%1“ není částka; zadejte ji například jako 1 200 nebo 800,50.").arg(*text));
-        return;
-    }
-    const std::optional<QString> reason =
-        TextInputDialog(this, QStringLiteral("Oprava předpisu"), QStringLiteral("Důvod opravy (uvede se v příští výzvě):"), QString());
-    if (!reason)
-        return;
-    if (ShowingRefusal([&] { AddFeeItem(m_id, found.first(), *amount, *reason, Clock::today()); })) {
-        m_changed = true;
-        fill();
-    }
+    if (const auto fix = askCorrection(QStringLiteral("Částka za člena %1 (Kč):").arg(name->simplified()), QString()))
+        store([&] { AddFeeItem(m_id, found.first(), fix->first, fix->second, Clock::today()); });
 }

@@ -3,7 +3,10 @@
 #include "core/Money.h"
 #include "ui/SForm.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace Ui { class TfrmPrPredpis; }
 
@@ -30,6 +33,11 @@ public:
 
 private:
     void fill();
+    // The new amount (typed after `label`, `proposal` offered) and the reason
+    // of a correction; none when cancelled or not an amount (said).
+    std::optional<std::pair<Money, QString>> askCorrection(const QString& label, const QString& proposal);
+    // Stores a correction; the window shows the receivable anew unless refused.
+    void store(const std::function<void()>& correction);
 
     std::unique_ptr<Ui::TfrmPrPredpis> ui;
     qint64 m_id = 0;
